@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "view.h"
+
+enum class TPhase { Focused, PreProcess, PostProcess };
+
+// A view of views. Insertion order is the Tab order; a later inserted view is
+// drawn in front of the earlier ones; each child is clipped to the group.
+class TGroup : public TView {
+public:
+    explicit TGroup(const TRect& bounds);
+    ~TGroup() override;
+
+    // Takes ownership; returns the view for chaining.
+    TView* Insert(TView* view);
+    // Gives ownership back to the caller.
+    void Remove(TView* view);
+    // Removes and deletes.
+    void Destroy(TView* view);
+
+    const std::vector<TView*>& Children() const { return children_; }
+    TView* Current() const { return current_; }
+    void SetCurrent(TView* view);
+    // Focus moves in Tab order (forwards true) among selectable views.
+    void SelectNext(bool forwards);
+    TView* FirstSelectable() const;
+
+    void Draw(TCanvas& canvas) override;
+    void HandleEvent(TEvent& event) override;
+    void SetState(uint16_t state, bool enable) override;
+    void ChangeBounds(const TRect& bounds) override;
+
+    // Modal run: handles events until EndModal(); returns its command.
+    virtual uint16_t Execute();
+    // Inserts the view, runs it modally, removes it (does not delete it).
+    uint16_t ExecView(TView* view);
+    void EndModal(uint16_t command) override;
+
+    // Data transfer over all data-bearing children in insertion order.
+    void SetData();
+    void GetData();
+
+    TPhase phase = TPhase::Focused;
+
+protected:
+    uint16_t endState_ = 0;
+    bool running_ = false;
+
+private:
+    std::vector<TView*> children_;
+    TView* current_ = nullptr;
+};
