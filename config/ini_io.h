@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "config/settings.h"
+
+// What the reader and the writer need from the user interface. The store
+// knows nothing of the screen; the application answers with message boxes.
+class TIniUserInterface {
+public:
+    virtual ~TIniUserInterface() = default;
+    // An error box ("Fehler", "O~K~"); the text is UTF-8.
+    virtual void ShowError(std::string_view text) = 0;
+    // The version question ("Bestätigung", "~J~a"/"~N~ein"); true only for Ja.
+    virtual bool AskConvertVersion(std::string_view text) = 0;
+    // Points IniPath at the current directory's file after the defaults were
+    // set, and tells the user that the file still has to be saved.
+    virtual void UseDefaultIniPath() = 0;
+};
+
+enum class TReadResult {
+    Ok,    // the record holds what was read
+    Quit,  // the file could not be opened or the version was refused: end the program
+};
+
+// Clears the record and fills it from the file named by s.IniPath.
+TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s = Settings);
+
+// Writes the whole file to s.IniPath without ever destroying the previous file
+// (a temporary file in the same directory, flushed, then renamed over it).
+// On any failure the error box "Fehler beim Erstellen der Datei ZENTROVA.INI!"
+// is shown, the old file stays as it was, and false is returned.
+bool WriteIniFile(TIniUserInterface& ui, const TSettings& s = Settings);
