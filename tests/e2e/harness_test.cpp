@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/e2e/harness/term_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+  public:
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "e2e_harness_XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+TTermSession::Options Shell(const std::string& script, const std::string& cwd = "") {
+    TTermSession::Options o;
+    o.program = "/bin/sh";
+    o.args = {"-c", script};
+    o.cwd = cwd;
+    return o;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(TermSession, ReadsTextColoursAndModesAndExitStatus) {
+    TTermSession s(
+        Shell("printf '\\033[?1049h\\033[?25l\\033[1;31;44mRed\\033[0m "
+              "\\033[94;103mBright\\033[0m h\\303\\251llo'; read x; "
+              "printf '\\033[?25h\\033[?1049l'; exit 3"));
+    ASSERT_TRUE(s.WaitForText("Red Bright héllo"));
+    EXPECT_EQ(s.Row(0).substr(0, 18), "Red Bright héllo ");  // bytes, é takes two
+    EXPECT_TRUE(s.AltScreen());
+    EXPECT_FALSE(s.CursorVisible());
+    TTermSession::Cell red = s.CellAt(0, 0);
+    EXPECT_EQ(red.ch, U'R');
+    EXPECT_EQ(red.fg, 1);
+    EXPECT_EQ(red.bg, 4);
+    EXPECT_TRUE(red.bold);
+    TTermSession::Cell bright = s.CellAt(4, 0);
+    EXPECT_EQ(bright.fg, 12);
+    EXPECT_EQ(bright.bg, 11);
+    EXPECT_FALSE(bright.bold);
+    TTermSession::Cell plain = s.CellAt(3, 0);
+    EXPECT_EQ(plain.fg, -1);
+    EXPECT_EQ(plain.bg, -1);
+    EXPECT_EQ(s.CellAt(12, 0).ch, U'é');
+    EXPECT_FALSE(s.TerminalRestored());
+
+    s.Key("Enter");
+    int status = 0;
+    ASSERT_TRUE(s.WaitExit(5000, &status));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_FALSE(s.AltScreen());
+    EXPECT_TRUE(s.TerminalRestored());
+    EXPECT_NE(s.Raw().find("\x1b[?1049l"), std::string::npos);
+}
+
+// What a key name puts on the wire, with and without the application
+// cursor-key mode that curses programs switch on.
+TEST(TermSession, KeysAreSentAsAnXtermSendsThem) {
+    struct Case {
+        const char* key;
+        std::string normal;
+        std::string application;
+    };
+    const Case cases[] = {
+        {"Up", "\x1b[A", "\x1bOA"},
+        {"Left", "\x1b[D", "\x1bOD"},
+        {"Home", "\x1b[H", "\x1bOH"},
+        {"End", "\x1b[F", "\x1bOF"},
+        {"Del", "\x1b[3~", "\x1b[3~"},
+        {"Ins", "\x1b[2~", "\x1b[2~"},
+        {"PgUp", "\x1b[5~", "\x1b[5~"},
+        {"PgDn", "\x1b[6~", "\x1b[6~"},
+        {"F1", "\x1bOP", "\x1bOP"},
+        {"F10", "\x1b[21~", "\x1b[21~"},
+        {"Alt+F4", "\x1b[1;3S", "\x1b[1;3S"},
+        {"Alt+X", "\x1bx", "\x1bx"},
+        {"Alt+7",
+         "\x1b"
+         "7",
+         "\x1b"
+         "7"},
+        {"Shift+Tab", "\x1b[Z", "\x1b[Z"},
+        {"Tab", "\t", "\t"},
+        {"Enter", "\r", "\r"},
+        {"Backspace", "\x7f", "\x7f"},
+        {"Space", " ", " "},
+        {"Ctrl+C", "\x03", "\x03"},
+        {"Esc", "\x1b", "\x1b"},
+    };
+    for (bool app : {false, true}) {
+        std::string expected;
+        for (const Case& c : cases) {
+            expected += app ? c.application : c.normal;
+        }
+        TempDir dir;
+        TTermSession s(Shell(std::string("stty raw -echo; printf '") + (app ? "\\033[?1h" : "") +
+                                 "READY'; head -c " + std::to_string(expected.size()) +
+                                 " > keys.bin; printf DONE; read x",
+                             dir.Path().string()));
+        ASSERT_TRUE(s.WaitForText("READY"));
+        for (const Case& c : cases) {
+            s.Key(c.key);
+        }
+        ASSERT_TRUE(s.WaitForText("DONE")) << (app ? "application mode" : "normal mode");
+        EXPECT_EQ(ReadFile(dir.Path() / "keys.bin"), expected)
+            << (app ? "application mode" : "normal mode");
+    }
+    TTermSession s(Shell("true"));
+    EXPECT_THROW(s.Key("Hyper+Q"), std::invalid_argument);
+}
+
+TEST(TermSession, ClicksFollowTheMouseProtocolTheProgramEnabled) {
+    TempDir dir;
+    const std::string expected = "\x1b[<0;4;6M\x1b[<0;4;6m";
+    TTermSession s(Shell("stty raw -echo; printf '\\033[?1000h\\033[?1006hREADY'; head -c " +
+                             std::to_string(expected.size()) +
+                             " > mouse.bin; printf '\\033[?1006l\\033[?1000lDONE'; read x",
+                         dir.Path().string()));
+    ASSERT_TRUE(s.WaitForText("READY"));
+    EXPECT_TRUE(s.MouseReporting());
+    s.Click(3, 5);
+    ASSERT_TRUE(s.WaitForText("DONE"));
+    EXPECT_EQ(ReadFile(dir.Path() / "mouse.bin"), expected);
+    EXPECT_FALSE(s.MouseReporting());
+}
+
+TEST(TermSession, ResizeReachesTheChild) {
+    TTermSession s(
+        Shell("trap 'printf \"\\033[2J\\033[Hsize %s.\" \"$(stty size)\"' WINCH; printf READY; "
+              "while :; do sleep 0.05; done"));
+    ASSERT_TRUE(s.WaitForText("READY"));
+    s.Resize(100, 30);
+    ASSERT_TRUE(s.WaitForText("size 30 100."));
+    EXPECT_EQ(s.Rows(), 30);
+    EXPECT_EQ(s.Row(29).size(), 100u);
+    s.Signal(SIGTERM);
+    int status = 0;
+    ASSERT_TRUE(s.WaitExit(5000, &status));
+    EXPECT_TRUE(WIFSIGNALED(status) || WIFEXITED(status));
+}
+
+TEST(TermSession, StartFailuresShowAsExitStatus) {
+    TempDir dir;
+    struct Case {
+        std::string program;
+        std::string cwd;
+        int status;
+    };
+    const Case cases[] = {
+        {(dir.Path() / "no-such-program").string(), "", 127},
+        {"/bin/true", (dir.Path() / "no-such-dir").string(), 126},
+    };
+    for (const Case& c : cases) {
+        TTermSession::Options o;
+        o.program = c.program;
+        o.cwd = c.cwd;
+        TTermSession s(o);
+        int status = 0;
+        ASSERT_TRUE(s.WaitExit(5000, &status)) << c.program;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.program;
+    }
+}
+
+TEST(TermSession, EnvironmentDefaultsAndOverrides) {
+    TTermSession::Options o =
+        Shell("printf '%s|%s|%s|%s|' \"$TERM\" \"$LC_ALL\" \"$ZUX_PROBE\" \"${COLUMNS-unset}\"");
+    o.env = {{"ZUX_PROBE", "probe value"}};
+    setenv("COLUMNS", "33", 1);
+    TTermSession s(o);
+    unsetenv("COLUMNS");
+    EXPECT_TRUE(s.WaitForText("xterm-256color|C.UTF-8|probe value|unset|"));
+}
+
+}  // namespace
