@@ -1,0 +1,175 @@
+#include "dialogs/dialog_table.h"
+
+#include <utility>
+
+#include "app/commands.h"
+#include "tui/cluster.h"
+#include "tui/input_line.h"
+#include "tui/label.h"
+#include "tui/static_text.h"
+
+namespace {
+
+TDialogTable One(TControlRow row) {
+    TDialogTable t;
+    t.push_back(std::move(row));
+    return t;
+}
+
+TControlRow Row(TRowKind kind, TRect bounds) {
+    TControlRow row;
+    row.kind = kind;
+    row.bounds = bounds;
+    return row;
+}
+
+}  // namespace
+
+TDialogTable Table(std::initializer_list<TDialogTable> parts) {
+    TDialogTable all;
+    for (const TDialogTable& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TDialogTable CheckBoxes(TRect bounds, std::vector<std::string> items, TWordRef word) {
+    TControlRow row = Row(TRowKind::CheckBoxes, bounds);
+    row.items = std::move(items);
+    row.word = std::move(word);
+    return One(std::move(row));
+}
+
+TDialogTable RadioButtons(TRect bounds, std::vector<std::string> items, TWordRef word) {
+    TControlRow row = Row(TRowKind::RadioButtons, bounds);
+    row.items = std::move(items);
+    row.word = std::move(word);
+    return One(std::move(row));
+}
+
+TDialogTable InputLine(TRect bounds, size_t maxChars, TTextRef field) {
+    TControlRow row = Row(TRowKind::InputLine, bounds);
+    row.maxChars = maxChars;
+    row.field = std::move(field);
+    return One(std::move(row));
+}
+
+TDialogTable Label(TRect bounds, std::string text) {
+    TControlRow row = Row(TRowKind::Label, bounds);
+    row.text = std::move(text);
+    return One(std::move(row));
+}
+
+TDialogTable Button(TRect bounds, std::string title, uint16_t command, uint8_t flags) {
+    TControlRow row = Row(TRowKind::Button, bounds);
+    row.text = std::move(title);
+    row.command = command;
+    row.buttonFlags = flags;
+    return One(std::move(row));
+}
+
+TDialogTable OkButton(TRect bounds) {
+    return Button(bounds, "~O~K", cmOK, bfDefault);
+}
+
+TDialogTable CancelButton(TRect bounds, std::string title) {
+    return Button(bounds, std::move(title), cmCancel, bfNormal);
+}
+
+TDialogTable ToggleButton(TRect bounds) {
+    return One(Row(TRowKind::ToggleButton, bounds));
+}
+
+TDialogTable StaticText(TRect bounds, std::string text) {
+    TControlRow row = Row(TRowKind::StaticText, bounds);
+    row.text = std::move(text);
+    return One(std::move(row));
+}
+
+TDialogTable FrameText(TRect bounds, std::string text) {
+    TControlRow row = Row(TRowKind::FrameText, bounds);
+    row.text = std::move(text);
+    return One(std::move(row));
+}
+
+TDialogTable FrameLine(TRect bounds, std::string_view left, int n, std::string_view right) {
+    std::string text(left);
+    for (int i = 0; i < n; ++i) text += "\u2500";
+    text += right;
+    return FrameText(bounds, std::move(text));
+}
+
+TDialogTable Borders(int r1, int r2, int a, int b) {
+    TDialogTable t;
+    for (int r = r1; r <= r2; ++r) {
+        t.push_back(Row(TRowKind::FrameText, TRect(a, r, a + 1, r + 1)));
+        t.back().text = "\u2502";
+        t.push_back(Row(TRowKind::FrameText, TRect(b, r, b + 1, r + 1)));
+        t.back().text = "\u2502";
+    }
+    return t;
+}
+
+TButton* BuildControls(TGroup& group, const TDialogTable& table, TSettings& s,
+                       std::string_view toggleTitle) {
+    TButton* toggle = nullptr;
+    TView* previous = nullptr;
+    for (const TControlRow& row : table) {
+        TView* view = nullptr;
+        switch (row.kind) {
+            case TRowKind::CheckBoxes: {
+                auto* c = new TCheckBoxes(row.bounds, row.items);
+                c->Bind(row.word(s));
+                view = c;
+                break;
+            }
+            case TRowKind::RadioButtons: {
+                auto* c = new TRadioButtons(row.bounds, row.items);
+                c->Bind(row.word(s));
+                view = c;
+                break;
+            }
+            case TRowKind::InputLine: {
+                auto* line = new TInputLine(row.bounds, row.maxChars, TTextKind::Cp437);
+                line->Bind(row.field(s));
+                view = line;
+                break;
+            }
+            case TRowKind::Label:
+                view = new TLabel(row.bounds, row.text, previous);
+                break;
+            case TRowKind::Button:
+                view = new TButton(row.bounds, row.text, row.command, row.buttonFlags);
+                break;
+            case TRowKind::ToggleButton:
+                toggle = new TButton(row.bounds, std::string(toggleTitle), cmToggleAll, bfNormal);
+                view = toggle;
+                break;
+            case TRowKind::StaticText:
+                view = new TStaticText(row.bounds, row.text, TStaticText::Style::Normal);
+                break;
+            case TRowKind::FrameText:
+                view = NewFrameText(row.bounds, row.text);
+                break;
+        }
+        group.Insert(view);
+        previous = view;
+    }
+    return toggle;
+}
+
+TSavedFields::TSavedFields(const TDialogTable& table, TSettings& s) {
+    for (const TControlRow& row : table) {
+        if (row.word)
+            entries_.push_back({&row, row.word(s), {}});
+        else if (row.field)
+            entries_.push_back({&row, 0, row.field(s)});
+    }
+}
+
+void TSavedFields::Restore(TSettings& s) const {
+    for (const TEntry& e : entries_) {
+        if (e.row->word)
+            e.row->word(s) = e.word;
+        else
+            e.row->field(s) = e.text;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+#include "config/settings.h"
+#include "tui/dialog.h"
+#include "tui/program.h"
+
+// An entry takes at most this many characters: the writer cuts a file-name
+// line (key included) to 255 characters, so a longer entry would lose its
+// end without a word when saved.
+inline constexpr size_t kFileNameEntryMax = 242;
+
+// "Dateipfade": ten input lines for ExtraFileNames, built and loaded.
+TDialog* NewFilePathsDialog(TSettings& s = Settings);
+
+// Command 101: OK takes the ten texts, any other end leaves them.
+void RunFilePathsDialog(TProgram& app);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "config/settings.h"
+#include "dialogs/option_dialog.h"
+#include "tui/program.h"
+
+// "Hardwaremenü" (toggle flag 1): nine clusters, one per group of hardware
+// windows, and the buttons that open the Plug&Play and the port diagnosis
+// sub-dialogs. Its toggle switches all nine words of HardwareReport.
+const TOptionDialogSpec& HardwareReportSpec();
+
+class THardwareReportDialog : public TOptionDialog {
+  public:
+    explicit THardwareReportDialog(TSettings& s = Settings);
+    void HandleEvent(TEvent& event) override;
+};
+
+// Command 110, with the standard opener: cancelling restores only the nine
+// words, never what the sub-dialogs stored.
+void RunHardwareReport(TProgram& app, TSettings& s = Settings);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "config/settings.h"
+#include "dialogs/option_dialog.h"
+#include "tui/program.h"
+
+// The four report dialogs of one word and one boxed cluster each (toggle
+// flags 4 to 7), opened from "Menüauswahl" with the standard opener.
+const TOptionDialogSpec& MemoryReportSpec();
+const TOptionDialogSpec& DriveReportSpec();
+const TOptionDialogSpec& SoftwareReportSpec();
+const TOptionDialogSpec& BenchmarkReportSpec();

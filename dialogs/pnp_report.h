@@ -1,0 +1,12 @@
+#pragma once
+
+#include "config/settings.h"
+#include "dialogs/option_dialog.h"
+#include "tui/program.h"
+
+// "Plug&Play-Optionen" (toggle flag 2), a sub-dialog of "Hardwaremenü".
+const TOptionDialogSpec& PnpReportSpec();
+
+// Command 126. Saves nothing: OK takes PnpReport, and after a cancel the
+// record keeps whatever the toggle wrote.
+void RunPnpReport(TProgram& app, TSettings& s = Settings);

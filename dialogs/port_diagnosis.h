@@ -1,0 +1,15 @@
+#pragma once
+
+#include "config/settings.h"
+#include "dialogs/option_dialog.h"
+#include "tui/program.h"
+
+// "Schnittstellen-Diagnose" (toggle flag 3), a sub-dialog of "Hardwaremenü".
+// Its toggle also moves the two user-defined port addresses between their
+// lines and their kept texts.
+const TOptionDialogSpec& PortDiagnosisSpec();
+
+// Command 127. Saves nothing; after OK both addresses are checked, COM
+// first, and the dialog opens again after a rejected address, showing the
+// placeholder in its line.
+void RunPortDiagnosis(TProgram& app, TSettings& s = Settings);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "config/settings.h"
+#include "tui/dialog.h"
+#include "tui/event.h"
+#include "tui/program.h"
+
+// "Menüauswahl": the switch "Systemüberblick" (ReportOverview) and one
+// button per report dialog, each opening it on top of this one.
+class TReportMenuDialog : public TDialog {
+  public:
+    explicit TReportMenuDialog(TSettings& s = Settings);
+    void HandleEvent(TEvent& event) override;
+
+  private:
+    TSettings& settings_;
+};
+
+// Command 102: runs "Menüauswahl"; ReportOverview is taken only on OK.
+void RunReportSelection(TProgram& app);
