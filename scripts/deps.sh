@@ -1,0 +1,38 @@
+# Sourced by the other scripts: installs the Debian packages a step needs.
+# Usage: zux_need_packages pkg...
+# Runs apt-get as root, through sudo otherwise; stays quiet when all is there.
+
+zux_need_packages() {
+    local missing=() p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "zux: missing packages: ${missing[*]} (install them as root: apt-get install ${missing[*]})" >&2
+            return 1
+        fi
+    fi
+    echo "zux: installing ${missing[*]}" >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null >&2 &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" </dev/null >&2
+}
+
+# What building the program needs (the test tree is configured too, so
+# GoogleTest and Google Benchmark are part of it).
+ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev)
+# What the tests add: the terminal emulator library and tmux for the
+# end-to-end tests, clang for the fuzzers.
+ZUX_TEST_PACKAGES=(libvterm-dev tmux clang-14)
+# The benchmarks compare with dialog(1).
+ZUX_BENCH_PACKAGES=(dialog)
+
+zux_jobs() { nproc 2>/dev/null || echo 2; }
