@@ -1,0 +1,187 @@
+#include "tui/filedialog/file_dialog.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "tui/commands.h"
+#include "tui/filedialog/directory_reader.h"
+#include "tui/filedialog/file_info_pane.h"
+#include "tui/filedialog/file_input_line.h"
+#include "tui/filedialog/file_list.h"
+#include "tui/filedialog/file_name_check.h"
+#include "tui/filedialog/wildcard.h"
+#include "tui/msgbox.h"
+#include "tui/program.h"
+
+namespace {
+
+std::string CurrentDirectory() {
+    std::string dir;
+    if (char* cwd = getcwd(nullptr, 0)) {
+        dir = cwd;
+        std::free(cwd);
+    }
+    // Without a current directory (it was removed) the root is listed.
+    if (dir.empty() || dir.front() != '/')
+        dir = "/";
+    if (dir.back() != '/')
+        dir.push_back('/');
+    return dir;
+}
+
+}  // namespace
+
+TFileDialog::TFileDialog(const TRect& bounds, std::string title, std::string_view wildcard,
+                         uint16_t openCommand)
+    : TDialog(bounds, std::move(title)),
+      wildcard_(wildcard),
+      directory_(CurrentDirectory()),
+      openCommand_(openCommand) {
+    options |= ofCentered;
+    flags |= wfClose;
+}
+
+void TFileDialog::SetParts(TFileInputLine* nameField, TFileList* fileList,
+                           TFileInfoPane* infoPane) {
+    nameField_ = nameField;
+    fileList_ = fileList;
+    infoPane_ = infoPane;
+    if (fileList_ != nullptr) {
+        fileList_->onFocused = [this](const TFileEntry* e) { FileFocused(e); };
+        fileList_->onChosen = [this](const TFileEntry* e) { FileChosen(e); };
+    }
+}
+
+void TFileDialog::ShowError(std::string_view text) {
+    if (TProgram* program = Program())
+        MessageBox(*program, text, mfError | mfOKButton);
+}
+
+bool TFileDialog::ReadDirectory() {
+    TDirectoryListing listing = ::ReadDirectory(directory_, wildcard_, maxEntries);
+    if (listing.status == TReadStatus::Unreadable && Program() != nullptr) {
+        ShowError(kInvalidDirectory);
+        return false;
+    }
+    if (infoPane_ != nullptr)
+        infoPane_->SetDirectory(directory_, wildcard_);
+    if (fileList_ != nullptr)
+        fileList_->SetEntries(std::move(listing.entries));
+    if (infoPane_ != nullptr && fileList_ != nullptr)
+        infoPane_->SetEntry(fileList_->FocusedEntry());
+    if (listing.status == TReadStatus::TooMany) {
+        if (Program() != nullptr)
+            ShowError(kTooManyFiles);
+        else
+            warnPending_ = true;
+    }
+    return listing.status != TReadStatus::Unreadable;
+}
+
+void TFileDialog::SetFileName(std::string_view name) {
+    if (nameField_ == nullptr)
+        return;
+    const size_t slash = name.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    if (HasWildcard(last)) {
+        TNameCheck check = CheckFileName(name, directory_, wildcard_);
+        if (check.kind == TNameKind::ChangeWildcard) {
+            directory_ = check.directory;
+            wildcard_ = check.wildcard;
+            ReadDirectory();
+            nameField_->SetText(wildcard_);
+            nameField_->SelectAll(true);
+            nameField_->Focus();
+            return;
+        }
+    }
+    nameField_->SetText(std::string(name));
+}
+
+void TFileDialog::FileFocused(const TFileEntry* entry) {
+    if (entry != nullptr && nameField_ != nullptr)
+        nameField_->ShowEntry(*entry, wildcard_);
+    if (infoPane_ != nullptr)
+        infoPane_->SetEntry(entry);
+}
+
+void TFileDialog::FileChosen(const TFileEntry* entry) {
+    if (entry == nullptr || nameField_ == nullptr)
+        return;
+    // The chosen entry, whatever is typed in the name field.
+    std::string text = entry->name;
+    if (entry->isDirectory)
+        text += "/" + wildcard_;
+    nameField_->SetText(std::move(text));
+    OpenName();
+}
+
+bool TFileDialog::OpenName() {
+    if (nameField_ == nullptr)
+        return false;
+    const TNameCheck check = CheckFileName(nameField_->Text(), directory_, wildcard_);
+    switch (check.kind) {
+        case TNameKind::InvalidName:
+            ShowError(kInvalidFileName);
+            return false;
+        case TNameKind::InvalidDirectory:
+            ShowError(kInvalidDirectory);
+            return false;
+        case TNameKind::ChangeDirectory:
+        case TNameKind::ChangeWildcard: {
+            const std::string oldDirectory = directory_;
+            const std::string oldWildcard = wildcard_;
+            directory_ = check.directory;
+            if (check.kind == TNameKind::ChangeWildcard)
+                wildcard_ = check.wildcard;
+            if (!ReadDirectory()) {
+                directory_ = oldDirectory;
+                wildcard_ = oldWildcard;
+                return false;
+            }
+            nameField_->SetText(wildcard_);
+            nameField_->SelectAll(true);
+            nameField_->DrawView();
+            return false;
+        }
+        case TNameKind::File:
+            break;
+    }
+    fileName_ = check.path;
+    // The history keeps the full path, so it is found again from anywhere.
+    nameField_->SetText(fileName_);
+    TEvent record = TEvent::Broadcast(cmRecordHistory);
+    TDialog::HandleEvent(record);
+    EndModal(openCommand_);
+    return true;
+}
+
+uint16_t TFileDialog::Execute() {
+    if (warnPending_) {
+        warnPending_ = false;
+        ShowError(kTooManyFiles);
+    }
+    return TDialog::Execute();
+}
+
+void TFileDialog::HandleEvent(TEvent& event) {
+    if (event.what == evCommand && event.message.command == openCommand_) {
+        ClearEvent(event);
+        OpenName();
+        return;
+    }
+    TDialog::HandleEvent(event);
+}
+
+uint16_t ExecFileDialog(TProgram& app, TFileDialog* dialog, std::string& fileName) {
+    if (dialog == nullptr)
+        return cmCancel;
+    std::unique_ptr<TFileDialog> owned(dialog);
+    dialog->SetFileName(fileName);
+    const uint16_t result = app.ExecView(dialog);
+    if (result != cmCancel && !dialog->FileName().empty())
+        fileName = dialog->FileName();
+    return result;
+}

@@ -1,0 +1,40 @@
+#include "tui/filedialog/file_list.h"
+
+TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)
+    : TListViewer(bounds, 2, scrollBar) {}
+
+void TFileList::SetEntries(std::vector<TFileEntry> entries) {
+    entries_ = std::move(entries);
+    SetRange(static_cast<int>(entries_.size()), 0);
+}
+
+const TFileEntry* TFileList::FocusedEntry() const {
+    if (entries_.empty())
+        return nullptr;
+    return &entries_[static_cast<size_t>(Focused())];
+}
+
+std::string TFileList::GetText(int item) const {
+    const TFileEntry& e = entries_[static_cast<size_t>(item)];
+    return e.isDirectory ? e.name + "/" : e.name;
+}
+
+void TFileList::FocusItem(int item) {
+    TListViewer::FocusItem(item);
+    if (onFocused)
+        onFocused(FocusedEntry());
+}
+
+void TFileList::SelectItem(int item) {
+    FocusItem(item);
+    if (onChosen && FocusedEntry() != nullptr)
+        onChosen(FocusedEntry());
+}
+
+void TFileList::SetState(uint16_t state, bool enable) {
+    const bool had = GetState(sfFocused);
+    TListViewer::SetState(state, enable);
+    // Getting the focus shows the focused entry in the name field.
+    if (!had && GetState(sfFocused) && onFocused)
+        onFocused(FocusedEntry());
+}

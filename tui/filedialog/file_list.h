@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tui/filedialog/file_entry.h"
+#include "tui/filedialog/list_viewer.h"
+
+// The files and subdirectories of the listed directory in two columns,
+// scrolled sideways with its scroll bar. Directories carry a trailing "/".
+// The owner hears of every focus move (onFocused, also when the list itself
+// gets the focus) and of Enter or a double click (onChosen).
+class TFileList : public TListViewer {
+  public:
+    TFileList(const TRect& bounds, TScrollBar* scrollBar);
+
+    void SetEntries(std::vector<TFileEntry> entries);
+    const std::vector<TFileEntry>& Entries() const { return entries_; }
+    // The focused entry, or nullptr for an empty list.
+    const TFileEntry* FocusedEntry() const;
+
+    std::string GetText(int item) const override;
+    void FocusItem(int item) override;
+    void SelectItem(int item) override;
+    void SetState(uint16_t state, bool enable) override;
+
+    std::function<void(const TFileEntry*)> onFocused;
+    std::function<void(const TFileEntry*)> onChosen;
+
+  private:
+    std::vector<TFileEntry> entries_;
+};
