@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+// The few file operations a save needs, as a seam: the default methods call
+// the OS; tests override single ones to make a write, a flush or the rename
+// fail the way a full disk or a vanished directory would. Each returns 0 (or a
+// descriptor / byte count) on success and -1 with errno set on failure.
+class TFileSystem {
+  public:
+    virtual ~TFileSystem() = default;
+
+    virtual int Lstat(const std::string& path, struct stat& info);
+    virtual std::optional<std::string> ReadLink(const std::string& path);
+    virtual int CheckWritable(const std::string& path);
+    // Creates a file that did not exist (O_EXCL), open for writing.
+    virtual int CreateExclusive(const std::string& path, mode_t mode);
+    virtual ssize_t Write(int fd, const char* data, size_t size);
+    virtual int Fsync(int fd);
+    virtual int Close(int fd);
+    virtual int Fchmod(int fd, mode_t mode);
+    virtual int Fchown(int fd, uid_t owner, gid_t group);
+    virtual int Rename(const std::string& from, const std::string& to);
+    virtual int Unlink(const std::string& path);
+    // Makes a rename in the directory durable; failures are not fatal.
+    virtual void SyncDirectory(const std::string& directory);
+};

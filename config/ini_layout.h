@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "config/cp437_literal.h"
+#include "config/settings.h"
+
+// The file as written, line by line. The writer walks this table to produce the
+// file, and the reader tests each line against its key lines in the same order.
+
+enum class TLineKind : uint8_t {
+    Header,   // the fixed text followed by IniVersion
+    Comment,  // written as it stands
+    Empty,
+    YesNo,       // key "=" Ja/Nein of one bit of an option word
+    ScreenMode,  // key "=" ScreenModeLimit + 1
+    FileName,    // key "=" an ExtraFileNames entry
+    ComAddress,  // key "=" the COM port address
+    LptAddress,  // key "=" the LPT port address
+    DumpRange,   // key "=" the dump range
+};
+
+// One option word of the record, by member pointer (the hardware words live in
+// a nested record).
+class TWordField {
+  public:
+    constexpr TWordField() = default;
+    constexpr explicit TWordField(uint16_t TSettings::*word) : word_(word) {}
+    constexpr explicit TWordField(uint16_t THardwareReport::*hardware) : hardware_(hardware) {}
+
+    uint16_t& Of(TSettings& s) const { return word_ ? s.*word_ : s.HardwareReport.*hardware_; }
+    uint16_t Of(const TSettings& s) const { return word_ ? s.*word_ : s.HardwareReport.*hardware_; }
+
+  private:
+    uint16_t TSettings::*word_ = nullptr;
+    uint16_t THardwareReport::*hardware_ = nullptr;
+};
+
+struct TIniLine {
+    TLineKind Kind = TLineKind::Empty;
+    TKeyText Text;  // a comment as written, or a key without "=" (CP437)
+    TWordField Word;
+    unsigned Bit = 0;        // yes/no lines
+    unsigned FileIndex = 0;  // file-name lines: index into ExtraFileNames
+};
+
+// The header as written, up to the version (44 characters, the last a blank).
+inline constexpr std::string_view kHeaderPrefix = ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION ";
+// What the reader looks for, case-sensitively, to find the header line.
+inline constexpr std::string_view kHeaderMark = "ZENTROVAXIS KONFIGURATIONSDATEI";
+
+std::span<const TIniLine> IniLayout();

@@ -1,0 +1,68 @@
+#include "config/ini_line_reader.h"
+
+#include <algorithm>
+
+#include "config/settings.h"
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+bool EndsLine(char c) {
+    return c == '\r' || c == '\n' || c == kCtrlZ;
+}
+
+}  // namespace
+
+TIniLineReader::TIniLineReader(TByteSource& source) : source_(source), chunk_(kChunkSize) {}
+
+bool TIniLineReader::Fill() {
+    if (atEnd_) {
+        return false;
+    }
+    const ssize_t n = source_.Read(chunk_.data(), chunk_.size());
+    if (n <= 0) {
+        atEnd_ = true;
+        failed_ = n < 0;
+        return false;
+    }
+    pos_ = 0;
+    end_ = static_cast<size_t>(n);
+    return true;
+}
+
+bool TIniLineReader::Next(std::string& line) {
+    line.clear();
+    bool any = false;  // a line was started, even an empty one
+    for (;;) {
+        if (pos_ == end_ && !Fill()) {
+            return any;
+        }
+        if (afterCr_) {
+            afterCr_ = false;
+            if (chunk_[pos_] == '\n') {
+                ++pos_;
+                continue;
+            }
+        }
+        const char* begin = chunk_.data() + pos_;
+        const char* limit = chunk_.data() + end_;
+        const char* stop = std::find_if(begin, limit, EndsLine);
+        const size_t length = static_cast<size_t>(stop - begin);
+        const size_t room = kTextMax - std::min(line.size(), kTextMax);
+        line.append(begin, std::min(length, room));
+        pos_ += length;
+        any = true;
+        if (pos_ == end_) {
+            continue;  // the line goes on in the next chunk
+        }
+        const char terminator = chunk_[pos_++];
+        if (terminator == kCtrlZ) {
+            atEnd_ = true;
+            pos_ = end_;
+            return true;
+        }
+        afterCr_ = terminator == '\r';
+        return true;
+    }
+}

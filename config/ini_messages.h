@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Texts the reader and the writer show (UTF-8). The address texts are in
+// config/hex_address.h, beside the checks.
+
+inline constexpr std::string_view kCreateErrorMessage =
+    "Fehler beim Erstellen der Datei ZENTROVA.INI!";
+inline constexpr std::string_view kOpenErrorPrefix = "Fehler beim Öffnen der Konfigurationsdatei ";
+inline constexpr std::string_view kReadErrorPrefix = "Fehler beim Lesen der Konfigurationsdatei ";
+
+// The open and read errors name the path upper-cased, as the user knows it.
+std::string OpenErrorMessage(std::string_view iniPathUtf8);
+std::string ReadErrorMessage(std::string_view iniPathUtf8);
+// The question asked for a file of another version; the version is CP437.
+std::string VersionQuestion(std::string_view fileVersionCp437);

@@ -1,0 +1,220 @@
+#include "config/ini_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <initializer_list>
+
+#include "config/hex_address.h"
+#include "config/ini_layout.h"
+#include "config/ini_messages.h"
+#include "config/upcase.h"
+
+namespace {
+
+constexpr size_t kVersionStart = 44;
+constexpr size_t kVersionLength = 4;
+constexpr size_t kAddressValueStart = 16;
+
+bool IsKeyWithValue(std::string_view line, std::string_view key,
+                    std::initializer_list<std::string_view> values) {
+    if (line.size() <= key.size() || line[key.size()] != '=' || !line.starts_with(key)) {
+        return false;
+    }
+    const std::string_view value = line.substr(key.size() + 1);
+    for (std::string_view accepted : values) {
+        if (value == accepted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The key followed by "=" at the very start of the line.
+bool StartsWithKey(std::string_view line, std::string_view key) {
+    return line.size() > key.size() && line[key.size()] == '=' && line.starts_with(key);
+}
+
+std::string_view Rest(std::string_view line, size_t from) {
+    return from < line.size() ? line.substr(from) : std::string_view();
+}
+
+class TLineInterpreter {
+  public:
+    TLineInterpreter(TIniUserInterface& ui, TSettings& s) : ui_(ui), s_(s) {}
+
+    // Tests the upper-cased line against every key line in file order.
+    void Apply(std::string_view line) {
+        for (const TIniLine& entry : IniLayout()) {
+            if (!ApplyOne(entry, line)) {
+                return;
+            }
+        }
+    }
+
+  private:
+    // False when the line is used up and no later key may see it.
+    bool ApplyOne(const TIniLine& entry, std::string_view line) {
+        const std::string_view key = entry.Text.UpperCase;
+        switch (entry.Kind) {
+            case TLineKind::Header:
+            case TLineKind::Comment:
+            case TLineKind::Empty:
+                return true;
+            case TLineKind::YesNo: {
+                uint16_t& word = entry.Word.Of(s_);
+                if (IsYesLine(line, key)) {
+                    word = SetBit(word, entry.Bit);
+                } else if (IsNoLine(line, key)) {
+                    word = ClearBit(word, entry.Bit);
+                }
+                return true;
+            }
+            case TLineKind::ScreenMode:
+                if (!StartsWithKey(line, key)) {
+                    return true;
+                }
+                ApplyScreenMode(line.substr(key.size() + 1));
+                return false;  // what is left is a bare value
+            case TLineKind::FileName:
+                if (StartsWithKey(line, key) && line.size() > key.size() + 1) {
+                    AssignText(s_.ExtraFileNames[entry.FileIndex], line.substr(key.size() + 1),
+                               kTextMax);
+                }
+                return true;
+            case TLineKind::ComAddress:
+            case TLineKind::LptAddress:
+                if (line.find(key) != std::string_view::npos) {
+                    ApplyPort(entry.Kind == TLineKind::ComAddress ? TPortSelector::Com
+                                                                  : TPortSelector::Lpt,
+                              Rest(line, kAddressValueStart));
+                }
+                return true;
+            case TLineKind::DumpRange:
+                if (line.find(key) != std::string_view::npos) {
+                    ApplyDump(Rest(line, kAddressValueStart));
+                }
+                return true;
+        }
+        return true;
+    }
+
+    void ApplyScreenMode(std::string_view value) {
+        if (value == "2") {
+            s_.ScreenModeLimit = 1;
+        } else if (value == "3") {
+            s_.ScreenModeLimit = 2;
+        } else {
+            s_.ScreenModeLimit = 0;
+        }
+    }
+
+    void ApplyPort(TPortSelector which, std::string_view value) {
+        // The check stores into field and kept text whatever the outcome.
+        std::string text(value);
+        if (!CheckPortAddress(text, which, s_)) {
+            ui_.ShowError(which == TPortSelector::Com ? kComAddrMessage : kLptAddrMessage);
+        }
+    }
+
+    void ApplyDump(std::string_view value) {
+        if (CheckDumpRange(value, s_) != 0) {
+            ui_.ShowError(kDumpLineMessage);
+        }
+    }
+
+    TIniUserInterface& ui_;
+    TSettings& s_;
+};
+
+class TFdSource : public TByteSource {
+  public:
+    explicit TFdSource(int fd) : fd_(fd) {}
+    ssize_t Read(char* buffer, size_t size) override {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, size);
+            if (n >= 0 || errno != EINTR) {
+                return n;
+            }
+        }
+    }
+
+  private:
+    int fd_;
+};
+
+// Never blocks: a FIFO or a device named as the file counts as one that
+// cannot be opened, as does a directory.
+int OpenRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool IsYesLine(std::string_view upperLine, std::string_view upperKey) {
+    return IsKeyWithValue(upperLine, upperKey, {"JA", "J", "YES", "Y"});
+}
+
+bool IsNoLine(std::string_view upperLine, std::string_view upperKey) {
+    return IsKeyWithValue(upperLine, upperKey, {"NEIN", "NO", "N"});
+}
+
+TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& source,
+                         std::string_view iniPath) {
+    TIniLineReader reader(source);
+    TLineInterpreter interpreter(ui, s);
+    bool headerSeen = false;
+    std::string line;
+    while (reader.Next(line)) {
+        if (!headerSeen && line.find(kHeaderMark) != std::string::npos) {
+            headerSeen = true;
+            const std::string_view version = Rest(line, kVersionStart).substr(0, kVersionLength);
+            if (version != IniVersion) {
+                if (!ui.AskConvertVersion(VersionQuestion(version))) {
+                    return TReadResult::Quit;
+                }
+                SetDefaults(s);
+                ui.UseDefaultIniPath();
+            }
+            continue;  // shortened to its version, the line matches no key
+        }
+        if (line.empty() || line[0] == ';' || line[0] == ' ') {
+            continue;
+        }
+        interpreter.Apply(UpperCaseGerman(line));
+    }
+    if (reader.Failed()) {
+        // Going on with half a file would let the next save overwrite the
+        // rest of the user's settings.
+        ui.ShowError(ReadErrorMessage(iniPath));
+        return TReadResult::Quit;
+    }
+    return TReadResult::Ok;
+}
+
+TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s) {
+    ClearSettings(s);
+    const int fd = OpenRegularFile(s.IniPath);
+    if (fd < 0) {
+        ui.ShowError(OpenErrorMessage(s.IniPath));
+        return TReadResult::Quit;
+    }
+    TFdSource source(fd);
+    // The path may change while reading (a converted file is saved in the
+    // current directory), the message names the file that was opened.
+    const std::string path = s.IniPath;
+    const TReadResult result = ReadIniLines(ui, s, source, path);
+    ::close(fd);
+    return result;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "config/file_system.h"
+#include "config/ini_io.h"
+
+// WriteIniFile with the file operations given, so that tests can make any of
+// them fail.
+bool WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs);

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "config/settings.h"
+#include "config/upcase.h"
+
+namespace {
+
+// Every field set to something neither cleared nor default.
+TSettings Scrambled() {
+    TSettings s;
+    s.IniPath = "/home/anna/Zentrova.ini";
+    s.GraphicsOpts = 0x1234;
+    s.ScreenModeLimit = 2;
+    s.ProcessorOpts = 0x0101;
+    s.InterruptOpts = 0x0202;
+    s.PortOpts = 0x0303;
+    s.OtherOpts = 0x4004;  // bit 2 and bit 14
+    s.PnpReport = 0x0505;
+    s.ComDiag = 0x0606;
+    s.ComXAddr = "03F8";
+    s.LptXAddr = "0378";
+    for (size_t i = 0; i < kFileNameCount; ++i) {
+        s.ExtraFileNames[i] = "C:\\FILE" + std::to_string(i);
+    }
+    s.ReportOverview = 0x0707;
+    s.HardwareReport = {0x11, 0x8010, 0x13, 0x14, 0x8008, 0x16, 0x17, 0x18, 0x19};
+    s.MemoryReport = 0x21;
+    s.DriveReport = 0x22;
+    s.SoftwareReport = 0x23;
+    s.BenchmarkReport = 0x24;
+    s.SystemFilesReport = 0x25;
+    s.ExtraFilesReport = 0x26;
+    s.DumpReport = 0x27;
+    s.CustomDump = "C000,0000-1000";
+    s.OtherReport = 0x28;
+    s.ComXAddrKept = "02E8";
+    s.LptXAddrKept = "0278";
+    s.CustomDumpKept = "D000,0000-0100";
+    return s;
+}
+
+// The defaults as listed, with the three additive words given separately.
+TSettings Defaults(const std::string& path, uint16_t otherOpts, uint16_t bios, uint16_t graphics) {
+    TSettings d;
+    d.IniPath = path;
+    d.GraphicsOpts = d.ProcessorOpts = d.InterruptOpts = d.PortOpts = 0xFFFF;
+    d.OtherOpts = otherOpts;
+    d.ScreenModeLimit = 0;
+    d.ReportOverview = d.PnpReport = 0xFFFF;
+    d.HardwareReport = {0xFFFF, bios, 0xFFFF, 0xFFFF, graphics, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    d.MemoryReport = d.DriveReport = d.SoftwareReport = d.BenchmarkReport = 0xFFFF;
+    d.SystemFilesReport = d.ExtraFilesReport = d.OtherReport = 0xFFFF;
+    d.DumpReport = 0;
+    d.CustomDump = d.CustomDumpKept = "XXXX,XXXX-XXXX";
+    d.ComDiag = d.LptDiag = 0xFFFF;
+    d.ComXAddr = d.ComXAddrKept = d.LptXAddr = d.LptXAddrKept = "XXXX";
+    return d;
+}
+
+TEST(SettingsTest, ClearSettingsEmptiesEverythingButThePath) {
+    TSettings s = Scrambled();
+    ClearSettings(s);
+    TSettings expected;
+    expected.IniPath = "/home/anna/Zentrova.ini";
+    EXPECT_TRUE(s == expected);
+    EXPECT_EQ(s.IniPath, "/home/anna/Zentrova.ini");
+    for (const std::string& name : s.ExtraFileNames) {
+        EXPECT_TRUE(name.empty());
+    }
+    EXPECT_TRUE(s.ComXAddrKept.empty() && s.LptXAddrKept.empty() && s.CustomDumpKept.empty());
+}
+
+TEST(SettingsTest, SetDefaultsOnAClearedRecord) {
+    TSettings s;
+    s.IniPath = "ZENTROVA.INI";
+    SetDefaults(s);
+    EXPECT_TRUE(s == Defaults("ZENTROVA.INI", 0x3DCB, 0x000F, 0x0007));
+    EXPECT_EQ(s.OtherOpts, 0x3DCB);
+    EXPECT_EQ(s.HardwareReport.Bios, 0x000F);
+    EXPECT_EQ(s.HardwareReport.Graphics, 0x0007);
+}
+
+TEST(SettingsTest, SetDefaultsAddsBitsToThreeWordsAndAssignsTheRest) {
+    TSettings s = Scrambled();
+    SetDefaults(s);
+    // OtherOpts keeps bit 2 ("PCI-Register im Report") and bit 14; the BIOS
+    // and graphics words keep their high bit and bit 4 / bit 3.
+    EXPECT_TRUE(s == Defaults("/home/anna/Zentrova.ini", 0x3DCB | 0x4004, 0x8010 | 0x000F,
+                              0x8008 | 0x0007));
+    EXPECT_TRUE((s.OtherOpts >> 2) & 1);
+
+    TSettings twice = s;
+    SetDefaults(twice);
+    EXPECT_TRUE(twice == s);
+}
+
+struct TBitCase {
+    uint16_t Word;
+    unsigned K;
+    uint16_t AfterSet;
+    uint16_t AfterClear;
+    bool Tested;
+};
+
+TEST(SettingsTest, BitOperationsTakeKModulo16) {
+    const TBitCase cases[] = {
+        {0x0000, 0, 0x0001, 0x0000, false},  {0xFFFF, 3, 0xFFFF, 0xFFF7, true},
+        {0x0000, 19, 0x0008, 0x0000, false}, {0x0008, 19, 0x0008, 0x0000, true},
+        {0x8000, 15, 0x8000, 0x0000, true},  {0x0001, 16, 0x0001, 0x0000, true},
+        {0x1234, 35, 0x123C, 0x1234, false}, {0xA5A5, 32 + 5, 0xA5A5, 0xA585, true},
+    };
+    for (const TBitCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "word " << c.Word << " k " << c.K);
+        EXPECT_EQ(SetBit(c.Word, c.K), c.AfterSet);
+        EXPECT_EQ(ClearBit(c.Word, c.K), c.AfterClear);
+        EXPECT_EQ(TestBit(c.Word, c.K), c.Tested);
+    }
+}
+
+TEST(SettingsTest, AssignTextKeepsTheLeadingCharacters) {
+    std::string field = "old";
+    AssignText(field, "3F8AB", kPortAddrMax);
+    EXPECT_EQ(field, "3F8A");
+    AssignText(field, "", kPortAddrMax);
+    EXPECT_EQ(field, "");
+    AssignText(field, std::string(300, 'a'), kTextMax);
+    EXPECT_EQ(field, std::string(255, 'a'));
+}
+
+TEST(UpperCaseTest, Cp437MapsAsciiAndUmlautsOnly) {
+    EXPECT_EQ(UpperCaseGerman("grafik\x84\x94\x81 az AZ"), "GRAFIK\x8E\x99\x9A AZ AZ");
+    EXPECT_EQ(UpperCaseGerman(""), "");
+    // ß, é, digits, punctuation, NUL, control bytes and the upper half stay.
+    const std::string untouched("\xE1\x82\x31\x39.;=-\x1A\r\n\xFF\x8E\x99\x9A@[`{", 19);
+    EXPECT_EQ(UpperCaseGerman(untouched), untouched);
+    const std::string withNul("a\0b", 3);
+    EXPECT_EQ(UpperCaseGerman(withNul), std::string("A\0B", 3));
+}
+
+TEST(UpperCaseTest, Utf8PathsKeepEverythingButTheGermanLetters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/j\xC3\xBCrgen/zentrova.ini", "/HOME/J\xC3\x9CRGEN/ZENTROVA.INI"},
+        {"\xC3\xA4\xC3\xB6\xC3\xBC", "\xC3\x84\xC3\x96\xC3\x9C"},
+        {"stra\xC3\x9F"
+         "e",
+         "STRA\xC3\x9F"
+         "E"},                                             // ß stays
+        {"caf\xC3\xA9", "CAF\xC3\xA9"},                    // é stays
+        {"\xA4\xB6\xBC", "\xA4\xB6\xBC"},                  // stray continuation bytes
+        {"x\xC3", "X\xC3"},                                // cut sequence at the end
+        {"\xC3(a", "\xC3(A"},                              // broken sequence
+        {"\xE2\x82\xAC\xC3\xA4", "\xE2\x82\xAC\xC3\x84"},  // € then ä
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(UpperCaseGermanUtf8(in), out) << in;
+    }
+}
+
+}  // namespace
