@@ -101,3 +101,9 @@ char32_t HotKeyOf(std::string_view utf8) {
         return 0;
     return UpperHotKey(ch);
 }
+
+void TCanvas::Shade(const TRect& r, TAttr attr) {
+    TRect area = r.Moved(origin_.x, origin_.y).Intersect(clip_);
+    for (int y = area.a.y; y < area.b.y; ++y)
+        for (int x = area.a.x; x < area.b.x; ++x) screen_->At(x, y).attr = attr;
+}

@@ -24,6 +24,8 @@ public:
     // Draws UTF-8 text in which "~" switches between the normal and the
     // hot-key attribute; the tildes take no cells.
     int HotText(int x, int y, std::string_view utf8, TAttr normal, TAttr hot, int maxCells = -1);
+    // Recolours the cells of r, keeping their characters (shadows).
+    void Shade(const TRect& r, TAttr attr);
 
     TPoint Origin() const { return origin_; }
     const TRect& Clip() const { return clip_; }

@@ -12,6 +12,8 @@ public:
     explicit TDesktop(const TRect& bounds);
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;
+    // Follows the screen; centred views are centred again.
+    void ChangeBounds(const TRect& bounds) override;
 
     // Modeless insertion of a window (centring applied); returns it.
     TWindow* InsertWindow(TWindow* window);

@@ -17,4 +17,5 @@ public:
 protected:
     TAttr FrameAttr(bool active) const override;
     TAttr BackAttr() const override;
+    TAttr IconAttr() const override;
 };

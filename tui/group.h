@@ -38,6 +38,8 @@ public:
     // Inserts the view, runs it modally, removes it (does not delete it).
     uint16_t ExecView(TView* view);
     void EndModal(uint16_t command) override;
+    // Every child must agree.
+    bool Valid(uint16_t command) override;
 
     // Data transfer over all data-bearing children in insertion order.
     void SetData();
@@ -46,10 +48,19 @@ public:
     TPhase phase = TPhase::Focused;
 
 protected:
+    // Places a view marked ofCenterX/ofCenterY in the middle of this group,
+    // never with its top-left corner above or left of the group's.
+    void CenterChild(TView* view) const;
+
     uint16_t endState_ = 0;
     bool running_ = false;
 
 private:
+    friend class TView;
+    // Takes the view out of the list without telling it (used while it dies).
+    void Detach(TView* view);
+
     std::vector<TView*> children_;
     TView* current_ = nullptr;
+    bool ended_ = false;
 };

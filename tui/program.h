@@ -22,7 +22,9 @@ public:
 
     // Builds desktop, status line and menu bar through the factories below.
     // A derived constructor calls it (virtual calls do not reach the derived
-    // class from the base constructor).
+    // class from the base constructor). Each factory gets the rectangle its
+    // view takes: the top row, the bottom row, the rows between. A factory
+    // may return nullptr for none; the default desktop is a plain TDesktop.
     void InitScreen();
     virtual TMenuBar* InitMenuBar(TRect r);
     virtual TStatusLine* InitStatusLine(TRect r);
@@ -62,12 +64,13 @@ public:
     const TScreenBuffer& Screen() const { return screen_; }
     TDisplay& Display() { return display_; }
 
-    // Milliseconds the loop may sleep when idle (the clock needs a wake-up at
-    // the next second); the default is 1000.
+    // Milliseconds the loop may sleep when idle: by default up to the next
+    // full second of the wall clock, so the clock ticks on time.
     virtual int IdleTimeout() const;
 
 private:
     void Resize();
+    void AnnounceCommandSet();
 
     TDisplay& display_;
     TInputSource& input_;

@@ -25,6 +25,8 @@ public:
 
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;
+    // Selection makes the window active (double frame).
+    void SetState(uint16_t state, bool enable) override;
     // Close icon or cmClose: a modal window ends with cmCancel, a modeless one
     // is removed from its owner and deleted.
     virtual void Close();
@@ -33,8 +35,12 @@ protected:
     // Colours of the frame; dialogs use the grey ones.
     virtual TAttr FrameAttr(bool active) const;
     virtual TAttr BackAttr() const;
+    virtual TAttr IconAttr() const;
 
 private:
+    // Follows the mouse until the button is released.
+    void DragFrom(TPoint grip);
+
     std::string title_;
     TPoint dragOffset_;
 };
