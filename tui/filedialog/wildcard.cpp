@@ -40,6 +40,11 @@ char32_t Fold(char32_t ch) {
 }  // namespace
 
 bool MatchWildcard(std::string_view pattern, std::string_view name) {
+    // As in DOS, "NAME.*" also takes a name without any extension.
+    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+        name.find('.') == std::string_view::npos &&
+        MatchWildcard(pattern.substr(0, pattern.size() - 2), name))
+        return true;
     const std::u32string p = Characters(pattern);
     const std::u32string n = Characters(name);
     // Greedy match with one backtrack point: linear in practice, never

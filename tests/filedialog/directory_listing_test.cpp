@@ -1,0 +1,88 @@
+#include "tui/filedialog/directory_reader.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/filedialog/temp_tree.h"
+
+namespace {
+
+std::vector<std::string> Shown(const TDirectoryListing& l) {
+    std::vector<std::string> out;
+    for (const auto& e : l.entries) out.push_back(e.isDirectory ? e.name + "/" : e.name);
+    return out;
+}
+
+TEST(DirectoryListing, MatchingFilesThenDirectoriesThenParent) {
+    TTempTree t;
+    for (const char* f : {"zentrova.ini", "B.INI", "a.Ini", "readme.txt", "ini", "C.INI.bak"})
+        t.File(f);
+    for (const char* d : {"Zeta", "alpha", ".versteckt", "x.INI"}) t.Dir(d);
+    symlink(t.Path("alpha").c_str(), t.Path("zu_alpha").c_str());
+    symlink(t.Path("B.INI").c_str(), t.Path("link.ini").c_str());
+
+    TDirectoryListing l = ReadDirectory(t.Root(), "*.INI", 1000);
+    EXPECT_EQ(l.status, TReadStatus::Ok);
+    // Files by name without regard to case, then every directory (also a
+    // link to one, also one whose name matches the pattern), ".." last.
+    const std::vector<std::string> expected = {"a.Ini",       "B.INI",  "link.ini", "zentrova.ini",
+                                               ".versteckt/", "alpha/", "x.INI/",   "Zeta/",
+                                               "zu_alpha/",   "../"};
+    EXPECT_EQ(Shown(l), expected);
+}
+
+TEST(DirectoryListing, RootHasNoParentEntry) {
+    TDirectoryListing l = ReadDirectory("/", "*.INI", 100000);
+    ASSERT_EQ(l.status, TReadStatus::Ok);
+    for (const auto& e : l.entries) {
+        EXPECT_NE(e.name, "..");
+        EXPECT_NE(e.name, ".");
+    }
+}
+
+TEST(DirectoryListing, OddNamesAreListedAsTheyAre) {
+    TTempTree t;
+    const std::string control = "steuer\x01\x1b[2J.ini";
+    const std::string invalid = "kaputt\xFF\xFE.ini";
+    const std::string longest = std::string(251, 'L') + ".ini";
+    const std::string greek = "αρχείο.ini";
+    for (const auto& f : {control, invalid, longest, greek}) t.File(f);
+    TDirectoryListing l = ReadDirectory(t.Root(), "*.INI", 1000);
+    ASSERT_EQ(l.status, TReadStatus::Ok);
+    std::vector<std::string> names;
+    for (const auto& e : l.entries) names.push_back(e.name);
+    for (const auto& f : {control, invalid, longest, greek})
+        EXPECT_NE(std::find(names.begin(), names.end(), f), names.end());
+}
+
+TEST(DirectoryListing, MissingOrUnreadableDirectory) {
+    TTempTree t;
+    EXPECT_EQ(ReadDirectory(t.Path("fehlt/"), "*", 10).status, TReadStatus::Unreadable);
+    t.File("datei");
+    EXPECT_EQ(ReadDirectory(t.Path("datei/"), "*", 10).status, TReadStatus::Unreadable);
+
+    t.Dir("zu");
+    t.File("zu/a.ini");
+    chmod(t.Path("zu").c_str(), 0);
+    const std::string dir = t.Path("zu/");
+    const int rc = RunUnprivileged([&] {
+        TDirectoryListing l = ReadDirectory(dir, "*.INI", 10);
+        return l.status == TReadStatus::Unreadable && l.entries.empty() ? 0 : 1;
+    });
+    if (rc < 0)
+        GTEST_SKIP() << "cannot drop privileges, so permission bits do not apply";
+    EXPECT_EQ(rc, 0);
+}
+
+TEST(DirectoryListing, LimitCutsTheListButKeepsTheWayUp) {
+    TTempTree t;
+    for (int i = 0; i < 30; ++i) t.File("f" + std::to_string(i) + ".ini");
+    TDirectoryListing l = ReadDirectory(t.Root(), "*.INI", 10);
+    EXPECT_EQ(l.status, TReadStatus::TooMany);
+    ASSERT_FALSE(l.entries.empty());
+    EXPECT_EQ(l.entries.back().name, "..");
+    EXPECT_LE(l.entries.size(), 11u);
+}
+
+}  // namespace
