@@ -17,7 +17,7 @@ enum : uint8_t {
 // between tildes: Alt+letter always, the plain letter when the focused control
 // takes no text. A disabled command greys the button out.
 class TButton : public TView {
-public:
+  public:
     TButton(const TRect& bounds, std::string title, uint16_t command, uint8_t flags);
 
     const std::string& Title() const { return title_; }
@@ -31,9 +31,17 @@ public:
     void SetState(uint16_t state, bool enable) override;
     virtual void Press();
 
-private:
+    // Whether the button currently answers Enter (cmDefault).
+    bool ActsAsDefault() const { return amDefault_; }
+
+  private:
+    void MakeDefault(bool enable);
+    void TrackMouse(TEvent& event);
+    bool Usable() const;
+
     std::string title_;
     uint16_t command_;
     uint8_t flags_;
     bool amDefault_;
+    bool down_ = false;  // held down by the mouse
 };

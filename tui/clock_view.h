@@ -10,7 +10,7 @@
 // Update() reads the time and redraws only when the seconds changed. The time
 // source is injectable so that tests can fix it.
 class TClockView : public TView {
-public:
+  public:
     using TTimeSource = std::function<std::time_t()>;
     explicit TClockView(const TRect& bounds, TTimeSource now = nullptr);
 
@@ -18,7 +18,7 @@ public:
     const std::string& Text() const { return text_; }
     void Draw(TCanvas& canvas) override;
 
-private:
+  private:
     TTimeSource now_;
     std::string text_;
     std::time_t last_ = static_cast<std::time_t>(-1);

@@ -12,7 +12,7 @@
 // click toggles/selects, arrows move, an item's hot key (if it has one)
 // selects it. Data: one 16-bit word bound to a settings field.
 class TCluster : public TView {
-public:
+  public:
     TCluster(const TRect& bounds, std::vector<std::string> items);
 
     uint16_t Value() const { return value_; }
@@ -31,28 +31,37 @@ public:
     void HandleEvent(TEvent& event) override;
     void SetState(uint16_t state, bool enable) override;
 
-protected:
+  protected:
     virtual bool Mark(int item) const = 0;
     virtual void Press(int item) = 0;
     virtual void MovedTo(int item);
     // The marker as drawn, for instance " [ ] " or " ( ) ".
     virtual const char* Icon() const = 0;
     virtual char32_t MarkChar() const = 0;
+    // Called after the value was set from outside (SetValue, LoadData).
+    virtual void ValueChanged() {}
 
     uint16_t value_ = 0;
     int sel_ = 0;
 
-private:
+  private:
+    int Rows() const;
+    // Left cell of every column, and the right end of the last as last entry.
+    std::vector<int> ColumnStarts() const;
+    int ItemAt(TPoint local) const;
+    void MoveTo(int item);
+    void PressItem(int item);
+
     std::vector<std::string> items_;
     uint16_t* field_ = nullptr;
 };
 
 // Bit k of the value is item k.
 class TCheckBoxes : public TCluster {
-public:
+  public:
     using TCluster::TCluster;
 
-protected:
+  protected:
     bool Mark(int item) const override;
     void Press(int item) override;
     const char* Icon() const override { return " [ ] "; }
@@ -61,13 +70,14 @@ protected:
 
 // The value is the index of the selected item.
 class TRadioButtons : public TCluster {
-public:
+  public:
     using TCluster::TCluster;
 
-protected:
+  protected:
     bool Mark(int item) const override;
     void Press(int item) override;
     void MovedTo(int item) override;
+    void ValueChanged() override;
     const char* Icon() const override { return " ( ) "; }
     char32_t MarkChar() const override { return U'\u2022'; }
 };

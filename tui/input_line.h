@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "view.h"
 
@@ -15,7 +17,7 @@ enum class TTextKind { Cp437, Utf8 };
 // End, Left, Right, Del, Backspace and Ins (insert/overwrite). A click places
 // the cursor. Data: the text, bound to a string field.
 class TInputLine : public TView {
-public:
+  public:
     TInputLine(const TRect& bounds, size_t maxChars, TTextKind kind = TTextKind::Cp437);
 
     const std::string& Text() const { return text_; }
@@ -36,7 +38,21 @@ public:
     void HandleEvent(TEvent& event) override;
     void SetState(uint16_t state, bool enable) override;
 
-private:
+    // Cursor position in characters.
+    size_t CursorPos() const { return curPos_; }
+    size_t FirstShown() const { return firstPos_; }
+    bool HasSelection() const { return selStart_ < selEnd_; }
+
+  private:
+    // Byte offset of every character, and of the end as the last entry.
+    std::vector<size_t> Offsets() const;
+    size_t CharCount() const { return Offsets().size() - 1; }
+    char32_t Glyph(std::string_view character) const;
+    bool DeleteSelection();
+    void DeleteChars(size_t from, size_t to);
+    void InsertChar(char32_t ch);
+    void AdjustView();
+
     std::string text_;
     size_t maxChars_;
     TTextKind kind_;

@@ -8,7 +8,7 @@
 // control. The text is drawn from the label's second cell on, highlighted
 // while the linked control has the focus.
 class TLabel : public TView {
-public:
+  public:
     TLabel(const TRect& bounds, std::string text, TView* link);
 
     const std::string& Text() const { return text_; }
@@ -16,7 +16,7 @@ public:
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;
 
-private:
+  private:
     std::string text_;
     TView* link_;
     bool light_ = false;

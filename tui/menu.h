@@ -20,8 +20,7 @@ struct TMenuItem {
 
     static TMenuItem Command(std::string text, uint16_t command, uint16_t keyCode = 0,
                              std::string keyText = {}, uint16_t helpCtx = 0);
-    static TMenuItem SubMenu(std::string text, std::vector<TMenuItem> items,
-                             uint16_t helpCtx = 0);
+    static TMenuItem SubMenu(std::string text, std::vector<TMenuItem> items, uint16_t helpCtx = 0);
     static TMenuItem Line();
 };
 
@@ -29,7 +28,7 @@ struct TMenuItem {
 // arrows, Enter, Esc and the hot keys navigate; the key codes of enabled items
 // become their commands from anywhere.
 class TMenuBar : public TView {
-public:
+  public:
     TMenuBar(const TRect& bounds, std::vector<TMenuItem> menus);
     ~TMenuBar() override;
 
@@ -37,9 +36,18 @@ public:
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;
 
-private:
+    // The open menu (-1 while closed), for drawing and for tests.
+    int OpenMenu() const { return current_; }
+    // Left cell of each top-level title in the bar, and the end of the last.
+    std::vector<int> TitleStarts() const;
+
+  private:
     // Runs the menu modally; returns the chosen command or 0.
     uint16_t ExecuteMenu(int openIndex, bool byMouse);
+    int TitleAt(TPoint global) const;
+    int TitleWithHotKey(char32_t key) const;
+    // An enabled item anywhere in the menus with this key code, or nullptr.
+    const TMenuItem* ItemWithKeyCode(uint16_t keyCode) const;
     std::vector<TMenuItem> menus_;
     int current_ = -1;
 };

@@ -8,7 +8,7 @@
 // view's width. Normal and centred texts use the static-text colour; frame
 // texts (the boxes drawn inside dialogs) use the highlighted-label colour.
 class TStaticText : public TView {
-public:
+  public:
     enum class Style { Normal, Centered, Frame };
     TStaticText(const TRect& bounds, std::string text, Style style = Style::Normal);
 
@@ -17,7 +17,7 @@ public:
     Style GetStyle() const { return style_; }
     void Draw(TCanvas& canvas) override;
 
-private:
+  private:
     std::string text_;
     Style style_;
 };

@@ -23,14 +23,17 @@ struct TStatusDef {
 // The bottom row. Its keys (by key code or by click) become their commands;
 // keys of disabled commands are drawn greyed and do nothing.
 class TStatusLine : public TView {
-public:
+  public:
     TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs);
 
     const std::vector<TStatusDef>& Defs() const { return defs_; }
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;
 
-private:
+  private:
     const TStatusDef* Current() const;
+    // The visible item under a point of the row, or nullptr.
+    const TStatusItem* ItemAt(int x) const;
     std::vector<TStatusDef> defs_;
+    const TStatusItem* pressed_ = nullptr;  // held down by the mouse
 };
