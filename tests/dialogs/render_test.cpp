@@ -1,0 +1,220 @@
+// The dialogs as they appear on the screen: frame texts in the highlighted
+// label colour wherever no later control covers them, static texts in the
+// normal colour, the rows where boxes, labels and columns meet, the focus at
+// the start and the Tab order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/analysis_options.h"
+#include "dialogs/analysis_selection.h"
+#include "dialogs/config_files_report.h"
+#include "dialogs/file_paths.h"
+#include "dialogs/hardware_report.h"
+#include "dialogs/menu_reports.h"
+#include "dialogs/misc_report.h"
+#include "dialogs/openers.h"
+#include "dialogs/pnp_report.h"
+#include "dialogs/port_diagnosis.h"
+#include "dialogs/report_menu.h"
+#include "tests/dialogs/dialog_harness.h"
+#include "tui/colors.h"
+#include "tui/keys.h"
+#include "tui/static_text.h"
+
+namespace {
+
+using TRunner = std::function<void(TProgram&)>;
+
+struct TScreenCase {
+    const char* name;
+    TRunner run;
+    std::vector<std::string> tabOrder;  // focus at the start, then after each Tab
+};
+
+TRunner Standard(const TOptionDialogSpec& (*spec)()) {
+    return [spec](TProgram& app) { RunStandardOpener(app, spec()); };
+}
+
+std::vector<TScreenCase> Cases() {
+    const std::string on = "Alles a~n~";
+    return {
+        {"Analyseauswahl",
+         RunAnalysisSelection,
+         {"~O~K", "~G~rafikoptionen", "~P~rozessoroptionen", "~I~nterruptoptionen",
+          "I/O-Po~r~toptionen", "~S~onstige Optionen", "~O~K"}},
+        {"Grafikoptionen",
+         Standard(GraphicsOptionsSpec),
+         {"Grafikkartenerkennung", "VGA-Modi", "~O~K", "~A~bbruch", on, "Grafikkartenerkennung"}},
+        {"Prozessoroptionen", Standard(ProcessorOptionsSpec), {"CPU-Fehleranalyse", "~O~K"}},
+        {"Interruptoptionen", Standard(InterruptOptionsSpec), {"IRQ-Infos über PCI", "~O~K"}},
+        {"I/O-Portoptionen", Standard(PortOptionsSpec), {"Port-Standardbereich scannen", "~O~K"}},
+        {"Sonstige Optionen", Standard(OtherOptionsSpec), {"Hardwarecache", "~O~K"}},
+        {"Menüauswahl",
+         RunReportSelection,
+         {"Systemüberblick", "~H~ardwaremenü", "~S~peichermenü", "~L~aufwerksmenü",
+          "So~f~twaremenü", "~B~enchmarkmenü", "~K~onfigurationsdateien", "So~n~stiges", "~O~K",
+          "Systemüberblick"}},
+        {"Hardwaremenü",
+         [](TProgram& app) { RunHardwareReport(app); },
+         {"Mainboard", "BIOS", "CMOS-Setup   ", "PCI", "~P~nP", "Port-~D~iag.", "Grafikkarte",
+          "Schnittstellen", "Tastatur", "Netzwerküberblick", "Hardware-IRQ", "~O~K", "~A~bb.",
+          "A. a~n~", "Mainboard"}},
+        {"Plug&Play-Optionen",
+         [](TProgram& app) { RunPnpReport(app); },
+         {"PnP-OnBoard Geräte", "~O~K", "~A~bbruch", on, "PnP-OnBoard Geräte"}},
+        {"Schnittstellen-Diagnose",
+         [](TProgram& app) { RunPortDiagnosis(app); },
+         {"Diagnose COM1", "~C~OM-Benutzerdefiniert", "Diagnose LPT1", "~L~PT-Benutzerdefiniert",
+          "~O~K", "~A~bbruch", on, "Diagnose COM1"}},
+        {"Speichermenü", Standard(MemoryReportSpec), {"Speicher-Überblick", "~O~K"}},
+        {"Laufwerksmenü", Standard(DriveReportSpec), {"Laufwerks-Überblick", "~O~K"}},
+        {"Softwaremenü", Standard(SoftwareReportSpec), {"Umgebungsvariablen", "~O~K"}},
+        {"Benchmarkmenü",
+         Standard(BenchmarkReportSpec),
+         {"CPU-/Mainboard", "~O~K", "~A~bbruch", on, "CPU-/Mainboard"}},
+        {"Konfigurationsdateien",
+         Standard(ConfigFilesReportSpec),
+         {"AUTOEXEC.BAT", "Datei 1     ", "~O~K", "~A~bbruch", on, "AUTOEXEC.BAT"}},
+        {"Sonstiges",
+         [](TProgram& app) { RunMiscReport(app); },
+         {"Dump C-Bereich", "An~g~epasst", "Seriennummern", "~O~K", "~A~bbruch", on,
+          "Dump C-Bereich"}},
+        {"Dateipfade",
+         RunFilePathsDialog,
+         {"Datei ~1~", "Datei ~2~", "Datei ~3~", "Datei ~4~", "Datei ~5~", "Datei ~6~", "Datei ~7~",
+          "Datei ~8~", "Datei ~9~", "Datei 1~0~", "~O~K", "~A~bbruch", "Datei ~1~"}},
+    };
+}
+
+// Whether a control inserted after index k covers the cell.
+bool CoveredLater(const TGroup& d, size_t k, TPoint cell) {
+    for (size_t j = k + 1; j < d.Children().size(); ++j)
+        if (d.Children()[j]->GetBounds().Contains(cell))
+            return true;
+    return false;
+}
+
+std::vector<std::string> Cells(const std::string& utf8) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t n = 1;
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
+        out.push_back(utf8.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+void CheckStaticTexts(TDialogHarness& h) {
+    const TDialog& d = *h.Front();
+    for (size_t k = 0; k < d.Children().size(); ++k) {
+        auto* s = dynamic_cast<const TStaticText*>(d.Children()[k]);
+        if (s == nullptr)
+            continue;
+        const TRect b = s->GetBounds();
+        const std::vector<std::string> cells = Cells(s->Text());
+        const TAttr want = s->GetStyle() == TStaticText::Style::Frame ? Colors::LabelHighlight
+                                                                      : Colors::StaticText;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const TPoint cell{b.a.x + static_cast<int>(i), b.a.y};
+            if (CoveredLater(d, k, cell))
+                continue;
+            EXPECT_EQ(h.TextAt(cell.x, cell.y, 1), cells[i]) << "#" << k << " at " << cell.x;
+            EXPECT_EQ(h.AttrAt(cell.x, cell.y), want) << "#" << k << " at " << cell.x;
+        }
+    }
+}
+
+class DialogScreen : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetRun(); }
+    void TearDown() override { ResetRun(); }
+    TDialogHarness h;
+};
+
+}  // namespace
+
+TEST_F(DialogScreen, FrameAndStaticTextsShowInTheirColoursWithFocusAndTabOrder) {
+    for (const TScreenCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        h.Then([&] {
+            ASSERT_NE(h.Front(), nullptr);
+            EXPECT_EQ(h.Front()->Title(), c.name);
+            CheckStaticTexts(h);
+            EXPECT_EQ(h.FocusName(), c.tabOrder.front());
+            h.term.PushKey(kbTab);
+        });
+        for (size_t i = 1; i < c.tabOrder.size(); ++i)
+            h.Then([&, i] {
+                EXPECT_EQ(h.FocusName(), c.tabOrder[i]) << "after Tab " << i;
+                h.term.PushKey(i + 1 < c.tabOrder.size() ? kbTab : kbEsc);
+            });
+        if (c.tabOrder.size() == 1)
+            h.Then([&] { h.term.PushKey(kbEsc); });
+        c.run(h.app);
+        EXPECT_TRUE(h.AllStepsRan());
+    }
+}
+
+TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
+    struct TRowCase {
+        const char* name;
+        TRunner run;
+        int x, y;
+        std::string text;
+    };
+    auto dashes = [](int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += "─";
+        return out;
+    };
+    const std::string blanks26(26, ' ');
+    const TRunner hardware = [](TProgram& app) { RunHardwareReport(app); };
+    const TRunner ports = [](TProgram& app) { RunPortDiagnosis(app); };
+    const TRunner misc = [](TProgram& app) { RunMiscReport(app); };
+    const TRunner files = Standard(ConfigFilesReportSpec);
+    const std::vector<TRowCase> rows = {
+        // The Eingabegeräte top line is two cells wider than its text; the
+        // Netzwerk box's side piece covers the first of them.
+        {"Hardwaremenü", hardware, 2, 16, "┌─ Eingabegeräte " + dashes(4) + "┐│"},
+        {"Hardwaremenü", hardware, 2, 1,
+         "┌─ Mainboard " + dashes(8) + "┐┌─ BIOS " + dashes(15) + "┐┌─ CMOS " + dashes(15) + "┐"},
+        {"Schnittstellen-Diagnose", ports, 2, 1, "┌─ Seriell " + dashes(28) + "┐"},
+        {"Schnittstellen-Diagnose", ports, 2, 14, "├─ LPT-Benutzerdefiniert " + dashes(14) + "┤"},
+        {"Sonstiges", misc, 2, 5, "├─ Angepasst " + dashes(8) + "┤"},
+        {"Sonstiges", misc, 2, 8, "│mit je 4 Hex-Stellen│"},
+        // The top line leaves the 70th cell of its bounds blank; the bottom
+        // line lies in front of the borders of row 12; the left borders lie
+        // in front of the labels' first cells.
+        {"Dateipfade", RunFilePathsDialog, 2, 1, "┌" + dashes(33) + "┬" + dashes(33) + "┐ "},
+        {"Dateipfade", RunFilePathsDialog, 2, 12, "└" + dashes(33) + "┴" + dashes(33) + "┘"},
+        {"Dateipfade", RunFilePathsDialog, 2, 2, "│Datei 1" + blanks26 + "│ Datei 6"},
+        // Second columns start 18 cells right of the cluster: the mark's
+        // five cells, then the item.
+        {"Konfigurationsdateien", files, 26, 2, "CONFIG.PTS"},
+        {"Konfigurationsdateien", files, 26, 8, "SYSTEM.INI"},
+        {"Konfigurationsdateien", files, 26, 11, "Datei 6"},
+        {"Konfigurationsdateien", files, 26, 15, "Datei 10"},
+        {"Konfigurationsdateien", files, 2, 10, "┌─ Zusätzliche Dateien " + dashes(14) + "┐"},
+    };
+    for (const TRowCase& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " row " + std::to_string(r.y));
+        const int width = static_cast<int>(Cells(r.text).size());
+        h.Then([&] {
+            EXPECT_EQ(h.TextAt(r.x, r.y, width), r.text);
+            h.term.PushKey(kbEsc);
+        });
+        r.run(h.app);
+        EXPECT_TRUE(h.AllStepsRan());
+    }
+}
