@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Runs a program inside a real tmux at 80x25 on a private server socket,
+# drives it with send-keys and reads it back with capture-pane.
+#   tmux_smoke.sh demo|zux BINARY
+set -euo pipefail
+
+mode="$1"
+binary="$2"
+work="$(mktemp -d)"
+socket="zux-e2e-$$-$RANDOM"
+tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+    tm kill-server >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen:" >&2
+    tm capture-pane -p -t smoke >&2 || true
+    exit 1
+}
+
+# The pane stays after the program ends so its exit status can be read.
+cat >"$work/tmux.conf" <<'EOF'
+set -g remain-on-exit on
+set -g default-terminal tmux-256color
+set -g status off
+set -g escape-time 0
+EOF
+
+# Polls the pane until it shows the text; the program paints asynchronously.
+wait_for() {
+    local text="$1" i
+    for ((i = 0; i < 200; i++)); do
+        if tm capture-pane -p -t smoke | grep -qF -- "$text"; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "\"$text\" did not appear"
+}
+
+wait_dead() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        if [ "$(tm display-message -p -t smoke '#{pane_dead}')" = 1 ]; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "the program did not end"
+}
+
+mkdir "$work/cwd"
+tm new-session -d -s smoke -x 80 -y 25 -c "$work/cwd" \
+    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 $(printf '%q' "$binary")"
+
+case "$mode" in
+    demo)
+        wait_for "Alt-X"
+        # The demo opens its dialog on top of the desktop: some frame is drawn.
+        wait_for "═"
+        ;;
+    zux)
+        wait_for "Optionen"
+        wait_for "Über"
+        wait_for "Alt-X Beenden mit Speichern"
+        ;;
+    *)
+        fail "unknown mode $mode"
+        ;;
+esac
+
+# Colours reach the terminal: the captured pane carries SGR colour codes.
+if ! tm capture-pane -p -e -t smoke | grep -qE $'\e\\[[0-9;]*(3[0-7]|4[0-7]|9[0-7]|10[0-7]|38;5;[0-9]+|48;5;[0-9]+)[;m]'; then
+    fail "no colours in the captured pane"
+fi
+rows="$(tm capture-pane -p -t smoke | wc -l)"
+[ "$rows" -eq 25 ] || fail "pane has $rows rows, not 25"
+
+case "$mode" in
+    demo)
+        tm send-keys -t smoke M-x
+        ;;
+    zux)
+        tm send-keys -t smoke M-F4
+        wait_for "Beenden ohne Änderungen zu speichern ?"
+        tm send-keys -t smoke j
+        ;;
+esac
+wait_dead
+status="$(tm display-message -p -t smoke '#{pane_dead_status}')"
+[ "$status" = 0 ] || fail "exit status $status"
+if [ "$mode" = zux ] && [ -e "$work/cwd/ZENTROVA.INI" ]; then
+    fail "leaving without saving wrote ZENTROVA.INI"
+fi
+# Leaving the alternate screen brings back the (empty) shell screen.
+if tm capture-pane -p -t smoke | grep -qF "Alt-X"; then
+    fail "the program's screen is still shown after it ended"
+fi
+echo "tmux $mode smoke test passed"
