@@ -1,0 +1,373 @@
+#include "tui/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "tui/keys.h"
+
+namespace {
+
+std::string Describe(const TEvent& e) {
+    char buf[64];
+    if (e.what == evKeyDown) {
+        std::string s;
+        std::snprintf(buf, sizeof buf, "k%04X", e.keyDown.keyCode);
+        s = buf;
+        if (e.keyDown.charCode) {
+            std::snprintf(buf, sizeof buf, " c%X", static_cast<unsigned>(e.keyDown.charCode));
+            s += buf;
+        }
+        if (e.keyDown.modifiers) {
+            std::snprintf(buf, sizeof buf, " m%X", e.keyDown.modifiers);
+            s += buf;
+        }
+        return s;
+    }
+    const char* kind = e.what == evMouseDown    ? "down"
+                       : e.what == evMouseUp    ? "up"
+                       : e.what == evMouseMove  ? "move"
+                       : e.what == evMouseWheel ? "wheel"
+                                                : "?";
+    std::snprintf(buf, sizeof buf, "%s %d,%d b%X%s", kind, e.mouse.where.x, e.mouse.where.y,
+                  e.mouse.buttons, e.mouse.doubleClick ? " dbl" : "");
+    std::string s = buf;
+    if (e.mouse.modifiers) {
+        std::snprintf(buf, sizeof buf, " m%X", e.mouse.modifiers);
+        s += buf;
+    }
+    return s;
+}
+
+std::string Drain(TKeyDecoder& d) {
+    std::string out;
+    while (auto e = d.Take()) {
+        if (!out.empty())
+            out += '|';
+        out += Describe(*e);
+    }
+    return out;
+}
+
+// Everything in one read, then long enough silence for anything pending.
+std::string Whole(std::string_view bytes) {
+    TKeyDecoder d;
+    d.Feed(bytes, 0);
+    d.Timeout(10000);
+    return Drain(d);
+}
+
+// One byte per read, all within the Esc delay.
+std::string Bytewise(std::string_view bytes) {
+    TKeyDecoder d;
+    for (char c : bytes) d.Feed(std::string_view(&c, 1), 0);
+    d.Timeout(10000);
+    return Drain(d);
+}
+
+struct TCase {
+    std::string_view bytes;
+    std::string_view events;
+};
+
+void Check(const TCase& c) {
+    EXPECT_EQ(Whole(c.bytes), c.events)
+        << "whole: " << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(Bytewise(c.bytes), c.events)
+        << "bytewise: " << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST(KeyDecoder, TypedCharactersAndControlKeys) {
+    const TCase cases[] = {
+        {"a", "k0061 c61"},
+        {"Z~ ", "k005A c5A|k007E c7E|k0020 c20"},
+        {"ä€", "k0000 cE4|k0000 c20AC"},
+        {"\xF0\x9F\x98\x80", "k0000 c1F600"},
+        {"\r", "k1C0D"},
+        {"\n", "k1C0D"},
+        {"\t", "k0F09"},
+        {"\x7F", "k0E08"},
+        {"\x08", "k0E08"},
+        {"\x01\x1A", "k0001 m4|k001A m4"},
+        {"\x1B[Z", "k0F00 m1"},
+        // Nothing to say: NUL, Ctrl+\ ... Ctrl+_.
+        {std::string_view("\0\x1C\x1F"
+                          "b",
+                          4),
+         "k0062 c62"},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(KeyDecoder, CursorAndEditingKeysInEveryForm) {
+    const TCase cases[] = {
+        {"\x1B[A\x1B[B\x1B[C\x1B[D", "k4800|k5000|k4D00|k4B00"},
+        {"\x1BOA\x1BOB\x1BOC\x1BOD", "k4800|k5000|k4D00|k4B00"},
+        // Home and End as xterm, VT220, rxvt, linux console and SS3 send them.
+        {"\x1B[H\x1B[1~\x1B[7~\x1BOH", "k4700|k4700|k4700|k4700"},
+        {"\x1B[F\x1B[4~\x1B[8~\x1BOF", "k4F00|k4F00|k4F00|k4F00"},
+        {"\x1B[2~\x1B[3~\x1B[5~\x1B[6~", "k5200|k5300|k4900|k5100"},
+        // xterm modifier parameters.
+        {"\x1B[1;3A", "k9800 m8"},
+        {"\x1B[1;2A", "k4800 m1"},
+        {"\x1B[1;5D\x1B[1;5C", "k7300 m4|k7400 m4"},
+        {"\x1B[1;5H\x1B[1;5F", "k7700 m4|k7500 m4"},
+        {"\x1B[2;2~\x1B[3;2~", "k0500 m1|k0700 m1"},
+        {"\x1B[3;5~", "k0600 m4"},
+        {"\x1B[1;7B", "kA000 mC"},
+        // rxvt: Shift and Ctrl through other finals.
+        {"\x1B[a\x1BOd", "k4800 m1|k7300 m4"},
+        {"\x1B[2^\x1B[3$", "k0400 m4|k0700 m1"},
+        // Keypad in application mode.
+        {"\x1BOM\x1BOp\x1BOy\x1BOk", "k1C0D|k0030 c30|k0039 c39|k002B c2B"},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(KeyDecoder, FunctionKeys) {
+    const TCase cases[] = {
+        {"\x1BOP\x1BOQ\x1BOR\x1BOS", "k3B00|k3C00|k3D00|k3E00"},
+        {"\x1B[11~\x1B[12~\x1B[13~\x1B[14~\x1B[15~", "k3B00|k3C00|k3D00|k3E00|k3F00"},
+        {"\x1B[17~\x1B[18~\x1B[19~\x1B[20~\x1B[21~", "k4000|k4100|k4200|k4300|k4400"},
+        {"\x1B[23~\x1B[24~", "k8500|k8600"},
+        {"\x1B[[A\x1B[[B\x1B[[E", "k3B00|k3C00|k3F00"},
+        {"\x1B[1;2P\x1B[21;2~", "k5400 m1|k5D00 m1"},
+        {"\x1B[1;5P", "k5E00 m4"},
+        {"\x1BO2P", "k5400 m1"},
+        // Alt+F4 from xterm, from a VT220-style F4, and as ESC before SS3.
+        {"\x1B[1;3S", "k6B00 m8"},
+        {"\x1B[14;3~", "k6B00 m8"},
+        {"\x1B\x1BOS", "k6B00 m8"},
+        {"\x1B\x1B[A", "k9800 m8"},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(KeyDecoder, AltKeys) {
+    const TCase cases[] = {
+        {"\x1Bx", "k2D00 m8"},
+        {"\x1BX", "k2D00 m8"},
+        {"\x1B"
+         "1\x1B"
+         "0",
+         "k7800 m8|k8100 m8"},
+        {"\x1B\r", "k1C0D m8"},
+        {"\x1B\x05", "k0005 mC"},
+        {"\x1Bä", "k0000 cE4 m8"},
+        {"\x1B-", "k002D c2D m8"},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(KeyDecoder, UnknownAndMalformedInputIsSwallowedWhole) {
+    // Each is followed by "q", which must come out alone.
+    const std::string_view junk[] = {
+        "\x1B[I",  // focus in
+        "\x1B[O",  // focus out
+        "\x1B[?1;2c",
+        "\x1B[>0;136;0c",
+        "\x1B[99~",
+        "\x1B[1;2;3;4;5;6X",
+        "\x1B[24;80R",
+        "\x1B[E\x1B[G",
+        "\x1B[1 q",
+        "\x1B[2"
+        "5;1u",
+        "\x1BOE",
+        "\x1BO5~",
+        "\x1B]11;rgb:0000/0000/0000\x07",
+        "\x1B]11;rgb:0000/0000/0000\x1B\\",
+        "\x1BP1$r0m\x1B\\",
+        "\x1B_private\x07",
+        "\xFF",
+        "\x80\xBF",
+        "\xC3",
+        "\xC2\x85",  // C1 NEL
+        "\xC2\x9B"
+        "31m",  // 8-bit CSI is no CSI here: its parameters are typed text
+        "\xED\xA0\x80",
+        "\xC0\xAF",
+        "\xF4\x90\x80\x80",
+    };
+    for (std::string_view j : junk) {
+        std::string bytes(j);
+        const bool csi8 = j.starts_with("\xC2\x9B");
+        bytes += 'q';
+        const std::string want = csi8 ? "k0033 c33|k0031 c31|k006D c6D|k0071 c71" : "k0071 c71";
+        Check({bytes, want});
+    }
+}
+
+TEST(KeyDecoder, EscAloneBecomesEscAfterTheDelay) {
+    TKeyDecoder d;
+    d.Feed("\x1B", 100);
+    EXPECT_EQ(Drain(d), "");
+    ASSERT_TRUE(d.Deadline().has_value());
+    EXPECT_EQ(*d.Deadline(), 100 + TKeyDecoder::kEscDelayMs);
+    d.Timeout(100 + TKeyDecoder::kEscDelayMs - 1);
+    EXPECT_EQ(Drain(d), "");
+    d.Timeout(100 + TKeyDecoder::kEscDelayMs);
+    EXPECT_EQ(Drain(d), "k011B");
+    EXPECT_FALSE(d.Deadline().has_value());
+
+    // A key within the delay makes Alt+key, one after it is a key of its own.
+    d.Feed("\x1B", 1000);
+    d.Feed("x", 1010);
+    EXPECT_EQ(Drain(d), "k2D00 m8");
+    d.Feed("\x1B", 2000);
+    d.Feed("x", 2000 + TKeyDecoder::kEscDelayMs);
+    EXPECT_EQ(Drain(d), "k011B|k0078 c78");
+
+    // A sequence split over reads within the delay.
+    d.Feed("\x1B[", 3000);
+    d.Feed("1;3", 3010);
+    d.Feed("S", 3020);
+    EXPECT_EQ(Drain(d), "k6B00 m8");
+    EXPECT_FALSE(d.Deadline().has_value());
+}
+
+TEST(KeyDecoder, WhatIsPendingAtTheDeadline) {
+    const TCase cases[] = {
+        {"\x1B", "k011B"},         {"\x1B\x1B", "k011B m8"},  {"\x1BO", "k1800 m8"},
+        {"\x1B[", "k005B c5B m8"}, {"\x1B]", "k005D c5D m8"}, {"\x1BP", "k1900 m8"},
+        {"\x1B[1;3", ""},          {"\x1B[<0;1", ""},         {"\x1B[M", ""},
+        {"\x1B]0;title", ""},      {"\xE2\x82", ""},
+    };
+    for (const auto& c : cases) {
+        TKeyDecoder d;
+        d.Feed(c.bytes, 0);
+        EXPECT_EQ(Drain(d), "");
+        ASSERT_TRUE(d.Deadline().has_value()) << testing::PrintToString(std::string(c.bytes));
+        d.Timeout(*d.Deadline());
+        EXPECT_EQ(Drain(d), c.events) << testing::PrintToString(std::string(c.bytes));
+        d.Feed("q", 1000);
+        EXPECT_EQ(Drain(d), "k0071 c71");
+    }
+}
+
+TEST(KeyDecoder, Mouse) {
+    const TCase cases[] = {
+        // SGR reports, 1-based.
+        {"\x1B[<0;1;1M", "down 0,0 b1"},
+        {"\x1B[<0;10;5M\x1B[<0;10;5m", "down 9,4 b1|up 9,4 b1"},
+        {"\x1B[<2;3;4M", "down 2,3 b2"},
+        {"\x1B[<1;3;4M", "down 2,3 b4"},
+        {"\x1B[<0;1;1M\x1B[<32;2;1M\x1B[<32;3;2M\x1B[<0;3;2m",
+         "down 0,0 b1|move 1,0 b1|move 2,1 b1|up 2,1 b1"},
+        {"\x1B[<0;1;1M\x1B[<2;1;1M\x1B[<0;1;1m", "down 0,0 b1|down 0,0 b3|up 0,0 b1"},
+        {"\x1B[<64;5;6M\x1B[<65;5;6M", "wheel 4,5 b10|wheel 4,5 b20"},
+        {"\x1B[<66;5;6M", ""},
+        {"\x1B[<16;1;1M", "down 0,0 b1 m4"},
+        {"\x1B[<0;300;120M", "down 299,119 b1"},
+        {"\x1B[<0;0;0M", "down 0,0 b1"},
+        {"\x1B[<0;99999999999;1M", "down 99999,0 b1"},
+        {"\x1B[<0;5M", ""},
+        // X10 reports: button, column and row as bytes offset by 32.
+        {"\x1B[M !!", "down 0,0 b1"},
+        {"\x1B[M \"+\x1B[M#\"+", "down 1,10 b1|up 1,10 b1"},
+        {"\x1B[M`++\x1B[Ma++", "wheel 10,10 b10|wheel 10,10 b20"},
+        {"\x1B[M \xFF\xFF", "down 222,222 b1"},
+        {"\x1B[M@!!", "move 0,0 b1"},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(KeyDecoder, DoubleClick) {
+    const struct {
+        int64_t secondAt;
+        std::string_view second;
+        bool dbl;
+    } cases[] = {
+        {100, "\x1B[<0;5;5M", true},
+        {TKeyDecoder::kDoubleClickMs, "\x1B[<0;5;5M", true},
+        {TKeyDecoder::kDoubleClickMs + 1, "\x1B[<0;5;5M", false},
+        {100, "\x1B[<0;6;5M", false},
+        {100, "\x1B[<2;5;5M", false},
+    };
+    for (const auto& c : cases) {
+        TKeyDecoder d;
+        d.Feed("\x1B[<0;5;5M\x1B[<0;5;5m", 0);
+        Drain(d);
+        d.Feed(c.second, c.secondAt);
+        auto e = d.Take();
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->mouse.doubleClick, c.dbl) << c.secondAt << " " << c.second;
+    }
+    // A third click starts over.
+    TKeyDecoder d;
+    for (int64_t t : {0, 100, 200}) d.Feed("\x1B[<0;5;5M\x1B[<0;5;5m", t);
+    EXPECT_EQ(Drain(d), "down 4,4 b1|up 4,4 b1|down 4,4 b1 dbl|up 4,4 b1|down 4,4 b1|up 4,4 b1");
+}
+
+TEST(KeyDecoder, BracketedPasteIsTyped) {
+    const TCase cases[] = {
+        {"\x1B[200~ab\x1B[201~c", "k0061 c61|k0062 c62|k0063 c63"},
+        {"\x1B[200~1\r\n2\n3\r\x1B[201~", "k0031 c31|k1C0D|k0032 c32|k1C0D|k0033 c33|k1C0D"},
+        {"\x1B[200~\x1B[A\x1Bx\x03\tä\x1B[201~\x1B[A",
+         "k005B c5B|k0041 c41|k0078 c78|k0F09|k0000 cE4|k4800"},
+    };
+    for (const auto& c : cases) Check(c);
+
+    // A paste that never ends is closed after a pause, and keys work again.
+    TKeyDecoder d;
+    d.Feed("\x1B[200~ab\x1B[20", 0);
+    EXPECT_EQ(Drain(d), "k0061 c61|k0062 c62");
+    ASSERT_TRUE(d.Deadline().has_value());
+    d.Timeout(*d.Deadline());
+    d.Feed("\x1B[A", *d.Deadline() + 1);
+    EXPECT_EQ(Drain(d), "k4800");
+}
+
+TEST(KeyDecoder, OverlongSequencesAreSkippedWithoutLeaking) {
+    const std::string longCsi = "\x1B[" + std::string(5000, '1') + "~q";
+    const std::string longOsc = "\x1B]0;" + std::string(20000, 'x') + "\x07q";
+    const std::string longDcs = "\x1BP" + std::string(20000, 'y') + "\x1B\\q";
+    for (const std::string& s : {longCsi, longOsc, longDcs}) {
+        EXPECT_EQ(Whole(s), "k0071 c71");
+        TKeyDecoder d;
+        for (size_t i = 0; i < s.size(); i += 700) d.Feed(std::string_view(s).substr(i, 700), 0);
+        EXPECT_EQ(Drain(d), "k0071 c71");
+    }
+}
+
+TEST(KeyDecoder, TerminalSpecificSequences) {
+    TKeyDecoder d({{"\x1BOw", kbF10, 0},
+                   {"\x1B[~q", 0x8600, 0},
+                   {"\x1B[[[Z", kbF2, kbShift},
+                   {"x", kbF1, 0}});
+    d.Feed("\x1BOw\x1B\x1BOw", 0);
+    d.Feed("\x1B[", 1);
+    d.Feed("~q", 2);
+    d.Feed("\x1B[[[", 3);
+    d.Feed("Z", 4);
+    // Sequences that do not start with ESC are not taken.
+    d.Feed("x", 5);
+    EXPECT_EQ(Drain(d), "k4400|k4400 m8|k8600|k3C00 m1|k0078 c78");
+}
+
+TEST(KeyDecoder, NoControlCharacterEverComesOutAsTyped) {
+    std::mt19937 rng(437);
+    std::string bytes;
+    const std::string_view pieces[] = {"\x1B", "[", "O", "<", ";", "1", "2", "~", "M", "m", "\x07"};
+    for (int i = 0; i < 50000; ++i)
+        bytes +=
+            rng() % 3 ? std::string(1, static_cast<char>(rng())) : std::string(pieces[rng() % 11]);
+    TKeyDecoder d;
+    int64_t t = 0;
+    for (size_t i = 0; i < bytes.size(); t += rng() % 40) {
+        const size_t n = 1 + rng() % 16;
+        d.Feed(std::string_view(bytes).substr(i, n), t);
+        i += n;
+        while (auto e = d.Take()) {
+            if (e->what != evKeyDown)
+                continue;
+            const char32_t c = e->keyDown.charCode;
+            EXPECT_FALSE(c != 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c > 0x10FFFF))
+                << static_cast<uint32_t>(c);
+        }
+    }
+}
+
+}  // namespace
