@@ -141,14 +141,6 @@ void TMenuBox::Draw(TCanvas& canvas) {
     }
 
     // The shadow darkens what lies under it, two cells right and one below.
-    const TScreenBuffer& screen = canvas.Screen();
-    auto shade = [&](int x, int y) {
-        const TPoint p = canvas.Origin() + TPoint{x, y};
-        if (!canvas.Clip().Contains(p) || !screen.InBounds(p.x, p.y))
-            return;
-        canvas.Put(x, y, screen.At(p.x, p.y).ch, kShadowAttr);
-    };
-    for (int y = 1; y <= h; ++y)
-        for (int x = w; x < w + kShadowWidth; ++x) shade(x, y);
-    for (int x = kShadowWidth; x < w; ++x) shade(x, h);
+    canvas.Shade({w, 1, w + kShadowWidth, h + kShadowHeight}, kShadowAttr);
+    canvas.Shade({kShadowWidth, h, w, h + kShadowHeight}, kShadowAttr);
 }

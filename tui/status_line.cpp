@@ -86,15 +86,29 @@ void TStatusLine::HandleEvent(TEvent& event) {
             }
             break;
         }
-        case evMouseDown:
-            if (!MouseInView(event.mouse.where))
+        case evMouseDown: {
+            if (tracking_ || !MouseInView(event.mouse.where))
                 return;
-            pressed_ = ItemAt(MakeLocal(event.mouse.where).x);
-            if (pressed_ != nullptr && !CommandEnabled(pressed_->command))
-                pressed_ = nullptr;
-            DrawView();
-            ClearEvent(event);
+            const TStatusItem* item = ItemAt(MakeLocal(event.mouse.where).x);
+            if (item == nullptr || !CommandEnabled(item->command)) {
+                ClearEvent(event);
+                return;
+            }
+            if (Program() == nullptr) {
+                // Nothing to follow the mouse with: wait for the release event.
+                pressed_ = item;
+                DrawView();
+                ClearEvent(event);
+                return;
+            }
+            // The release is followed here because a modal view would get it
+            // otherwise; the press itself becomes the command.
+            if (TrackMouse(item) && CommandEnabled(item->command))
+                event = TEvent::Command(item->command);
+            else
+                ClearEvent(event);
             break;
+        }
         case evMouseUp: {
             if (pressed_ == nullptr)
                 return;
@@ -103,8 +117,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
             DrawView();
             if (MouseInView(event.mouse.where) && ItemAt(MakeLocal(event.mouse.where).x) == item &&
                 CommandEnabled(item->command)) {
-                const uint16_t command = item->command;
-                event = TEvent::Command(command);
+                event = TEvent::Command(item->command);
                 return;
             }
             ClearEvent(event);
@@ -117,4 +130,38 @@ void TStatusLine::HandleEvent(TEvent& event) {
         default:
             break;
     }
+}
+
+bool TStatusLine::TrackMouse(const TStatusItem* item) {
+    TProgram* program = Program();
+    tracking_ = true;
+    pressed_ = item;
+    DrawView();
+    bool released = false;
+    for (;;) {
+        TEvent e;
+        program->GetEvent(e);
+        if (e.what == evMouseUp) {
+            released = MouseInView(e.mouse.where) && ItemAt(MakeLocal(e.mouse.where).x) == item;
+            break;
+        }
+        if (e.what == evMouseMove || e.what == evMouseAuto) {
+            const bool over =
+                MouseInView(e.mouse.where) && ItemAt(MakeLocal(e.mouse.where).x) == item;
+            if (over != (pressed_ != nullptr)) {
+                pressed_ = over ? item : nullptr;
+                DrawView();
+            }
+            continue;
+        }
+        if (e.what == evNothing)
+            continue;
+        // The release got lost: give the event back and forget the press.
+        program->PutEvent(e);
+        break;
+    }
+    tracking_ = false;
+    pressed_ = nullptr;
+    DrawView();
+    return released;
 }

@@ -1,0 +1,145 @@
+#include "tui/button.h"
+
+#include "fixture.h"
+#include "tui/colors.h"
+#include "tui/input_line.h"
+
+namespace {
+
+class ButtonTest : public ControlsTest {
+  protected:
+    // An input line first (it takes the focus), then two buttons.
+    void Build(const std::string& secondTitle = "~A~bbruch") {
+        line = Add(new TInputLine(TRect(2, 1, 20, 2), 10));
+        ok = Add(new TButton(TRect(2, 3, 14, 5), "~O~K", cmYes, bfDefault));
+        other = Add(new TButton(TRect(14, 3, 27, 5), secondTitle, cmNo, bfNormal));
+        line->Focus();
+    }
+    TInputLine* line = nullptr;
+    TButton* ok = nullptr;
+    TButton* other = nullptr;
+};
+
+TEST_F(ButtonTest, DrawsFaceTitleAndShadow) {
+    Build();
+    Draw();
+    // "~O~K" on a face of 11 cells starts at cell 4 of the button.
+    EXPECT_EQ(Text(2, 3, 12), "    OK     ▄");
+    EXPECT_EQ(Cell(6, 3).attr, Colors::ButtonShortcut);
+    EXPECT_EQ(Cell(7, 3).attr, Colors::ButtonDefault);
+    EXPECT_EQ(Cell(12, 3).attr, Colors::ButtonDefault);
+    EXPECT_EQ(Cell(13, 3), (TCell{U'▄', Colors::ButtonShadow}));
+    EXPECT_EQ(Cell(2, 4), (TCell{U' ', Colors::ButtonShadow}));
+    EXPECT_EQ(Text(3, 4, 11), "▀▀▀▀▀▀▀▀▀▀▀");
+    EXPECT_EQ(Cell(3, 4).attr, Colors::ButtonShadow);
+    // The second button: face 12 cells, "Abbruch" from its cell 2.
+    EXPECT_EQ(Text(14, 3, 13), "  Abbruch   ▄");
+    EXPECT_EQ(Cell(16, 3).attr, Colors::ButtonShortcut);
+    EXPECT_EQ(Cell(17, 3).attr, Colors::ButtonNormal);
+}
+
+TEST_F(ButtonTest, ColoursFollowFocusDefaultAndCommandSet) {
+    Build();
+    other->Focus();
+    Draw();
+    // The focused button acts as default; the real default steps back.
+    EXPECT_EQ(Cell(18, 3).attr, Colors::ButtonSelected);
+    EXPECT_EQ(Cell(7, 3).attr, Colors::ButtonNormal);
+    EXPECT_FALSE(ok->ActsAsDefault());
+
+    line->Focus();
+    Draw();
+    EXPECT_EQ(Cell(7, 3).attr, Colors::ButtonDefault);
+    EXPECT_TRUE(ok->ActsAsDefault());
+
+    program.DisableCommands({cmNo});
+    Draw();
+    EXPECT_EQ(Cell(16, 3).attr, Colors::ButtonDisabled);
+    EXPECT_EQ(Cell(18, 3).attr, Colors::ButtonDisabled);
+    EXPECT_TRUE(other->GetState(sfDisabled));
+}
+
+TEST_F(ButtonTest, KeysAndClicksPressTheRightButton) {
+    struct Case {
+        const char* what;
+        std::vector<TEvent> events;
+        uint16_t result;
+    };
+    const std::vector<Case> cases = {
+        {"Enter presses the default button", {Key(kbEnter)}, cmYes},
+        {"Alt+hot key presses while an input line has the focus", {Alt('A')}, cmNo},
+        {"a plain letter goes into the input line", {Char('a'), Key(kbEsc)}, cmCancel},
+        {"Tab to the default button, Space", {Key(kbTab), Char(' ')}, cmYes},
+        {"the focused button takes Enter", {Key(kbTab), Key(kbTab), Key(kbEnter)}, cmNo},
+        {"a click presses", {Down(Screen(18, 3)), Up(Screen(18, 3))}, cmNo},
+        {"a release outside does not press",
+         {Down(Screen(18, 3)), Up(Screen(40, 10)), Key(kbEsc)},
+         cmCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog = new TDialog(TRect(0, 0, 50, 16), "Test");
+        program.InsertWindow(dialog);
+        Build();
+        EXPECT_EQ(RunModal(c.events), c.result);
+        program.Desktop()->Destroy(dialog);
+    }
+}
+
+TEST_F(ButtonTest, PlainHotLetterWhenTheFocusTakesNoText) {
+    Build();
+    ok->Focus();
+    EXPECT_EQ(RunModal({Char('a')}), cmNo);
+}
+
+TEST_F(ButtonTest, LaterInsertedButtonWinsASharedHotKey) {
+    Build("Datei ~e~rstellen");
+    auto* last = Add(new TButton(TRect(27, 3, 45, 5), "Programm b~e~enden", cmOK, bfNormal));
+    ok->Focus();
+    EXPECT_EQ(RunModal({Char('e')}), cmOK);
+    line->Focus();
+    EXPECT_EQ(RunModal({Alt('E')}), cmOK);
+    (void)last;
+}
+
+TEST_F(ButtonTest, DisabledButtonDoesNothing) {
+    Build();
+    program.DisableCommands({cmYes, cmNo});
+    // Enter (default), Alt+hot key and a click: none of them ends the dialog.
+    EXPECT_EQ(RunModal({Key(kbEnter), Alt('A'), Alt('O'), Down(Screen(18, 3)), Up(Screen(18, 3)),
+                        Key(kbEsc)}),
+              cmCancel);
+}
+
+TEST_F(ButtonTest, RetitleKeepsBoundsAndMovesTheHotKey) {
+    Build("Alles a~n~");
+    const TRect bounds = other->GetBounds();
+    other->SetTitle("Alles au~s~");
+    Draw();
+    EXPECT_EQ(other->GetBounds(), bounds);
+    EXPECT_EQ(Text(14, 3, 13), " Alles aus  ▄");
+    EXPECT_EQ(Cell(23, 3).attr, Colors::ButtonShortcut);
+    EXPECT_EQ(RunModal({Alt('N'), Alt('S')}), cmNo);
+}
+
+// Notes the broadcasts it hears.
+class TProbe : public TView {
+  public:
+    TProbe() : TView(TRect(0, 0, 1, 1)) {}
+    void HandleEvent(TEvent& e) override {
+        if (e.what == evBroadcast)
+            heard.push_back({e.message.command, e.message.infoPtr});
+    }
+    std::vector<std::pair<uint16_t, void*>> heard;
+};
+
+TEST_F(ButtonTest, BroadcastButtonTellsItsOwner) {
+    auto* probe = Add(new TProbe);
+    auto* button = Add(new TButton(TRect(2, 3, 14, 5), "~L~os", 500, bfBroadcast));
+    button->Press();
+    EXPECT_NE(std::find(probe->heard.begin(), probe->heard.end(),
+                        std::pair<uint16_t, void*>{500, button}),
+              probe->heard.end());
+}
+
+}  // namespace

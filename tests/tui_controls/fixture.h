@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tui/commands.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
+#include "tui/headless_terminal.h"
+#include "tui/keys.h"
+#include "tui/menu.h"
+#include "tui/program.h"
+#include "tui/status_line.h"
+
+// A program on the headless terminal that notes every command reaching it.
+class TTestProgram : public TProgram {
+  public:
+    TTestProgram(THeadlessTerminal& term, std::vector<TMenuItem> menus = {},
+                 std::vector<TStatusDef> status = {})
+        : TProgram(term, term), menus_(std::move(menus)), status_(std::move(status)) {
+        InitScreen();
+    }
+
+    TMenuBar* InitMenuBar(TRect r) override {
+        return menus_.empty() ? nullptr : new TMenuBar(r, menus_);
+    }
+    TStatusLine* InitStatusLine(TRect r) override {
+        return status_.empty() ? nullptr : new TStatusLine(r, status_);
+    }
+    void HandleEvent(TEvent& event) override {
+        TProgram::HandleEvent(event);
+        if (event.what == evCommand) {
+            commands.push_back(event.message.command);
+            ClearEvent(event);
+        }
+    }
+
+    std::vector<uint16_t> commands;
+
+  private:
+    std::vector<TMenuItem> menus_;
+    std::vector<TStatusDef> status_;
+};
+
+// A terminal and a program with an empty dialog on the desktop, placed at
+// the desktop's top left so that dialog cell (x, y) is screen cell (x, y + 1).
+class ControlsTest : public ::testing::Test {
+  protected:
+    ControlsTest() : program(term) {
+        dialog = new TDialog(TRect(0, 0, 50, 16), "Test");
+        program.InsertWindow(dialog);
+    }
+
+    template <class T>
+    T* Add(T* view) {
+        dialog->Insert(view);
+        return view;
+    }
+    // Screen cell of dialog cell (x, y).
+    TCell Cell(int x, int y) { return term.CellAt(x, y + 1); }
+    std::string Text(int x, int y, int width) { return term.Text(x, y + 1, width); }
+    TPoint Screen(int x, int y) const { return {x, y + 1}; }
+
+    // Runs the program loop over the given events and stops.
+    void Run(const std::vector<TEvent>& events) {
+        for (const TEvent& e : events) term.Push(e);
+        term.PushCommand(cmQuit);
+        program.Run();
+        program.Redraw();
+    }
+    // Runs the dialog modally over the given events; returns its end command.
+    uint16_t RunModal(const std::vector<TEvent>& events) {
+        for (const TEvent& e : events) term.Push(e);
+        const uint16_t result = program.ExecView(dialog);
+        program.Redraw();
+        return result;
+    }
+    void Draw() { program.Redraw(); }
+
+    THeadlessTerminal term{80, 25};
+    TTestProgram program;
+    TDialog* dialog = nullptr;
+};
+
+inline TEvent Key(uint16_t code) {
+    const char32_t ch = code >= 0x20 && code < 0x7F ? code : 0;
+    return TEvent::Key(code, ch);
+}
+inline TEvent Char(char32_t ch) {
+    return TEvent::Key(ch < 0x80 ? static_cast<uint16_t>(ch) : 0, ch);
+}
+inline TEvent Alt(char letter) {
+    return TEvent::Key(GetAltCode(static_cast<unsigned char>(letter)), 0, kbAltShift);
+}
+inline TEvent Down(TPoint p) {
+    return TEvent::Mouse(evMouseDown, p, mbLeftButton);
+}
+inline TEvent Up(TPoint p) {
+    return TEvent::Mouse(evMouseUp, p, 0);
+}
