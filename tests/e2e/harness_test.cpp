@@ -60,6 +60,11 @@ TEST(TermSession, ReadsTextColoursAndModesAndExitStatus) {
     EXPECT_EQ(bright.fg, 12);
     EXPECT_EQ(bright.bg, 11);
     EXPECT_FALSE(bright.bold);
+    // The same cells as PC attributes: ANSI red on blue is PC red (4) on
+    // PC blue (1); bright blue on bright yellow is PC 9 on PC 14.
+    EXPECT_EQ(s.AttrAt(0, 0), 0x14);
+    EXPECT_EQ(s.AttrAt(4, 0), 0xE9);
+    EXPECT_EQ(s.AttrAt(3, 0), -1);
     TTermSession::Cell plain = s.CellAt(3, 0);
     EXPECT_EQ(plain.fg, -1);
     EXPECT_EQ(plain.bg, -1);

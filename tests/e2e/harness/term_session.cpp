@@ -507,6 +507,15 @@ TTermSession::Cell TTermSession::CellAt(int x, int y) const {
     return out;
 }
 
+int TTermSession::AttrAt(int x, int y) const {
+    Cell c = CellAt(x, y);
+    if (c.fg < 0 || c.fg > 15 || c.bg < 0 || c.bg > 15) {
+        return -1;
+    }
+    // The swap of bits 0 and 2 is its own inverse.
+    return AnsiFromPc(c.fg) | (AnsiFromPc(c.bg) << 4);
+}
+
 TTermSession::Cursor TTermSession::CursorPos() const {
     VTermPos pos;
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);

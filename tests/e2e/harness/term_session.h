@@ -74,6 +74,14 @@ class TTermSession {
         bool bold;
     };
     Cell CellAt(int x, int y) const;
+    // The cell's colours as a PC text attribute (foreground in bits 0-3,
+    // background in bits 4-7, bit 7 a bright background), the form the
+    // framework's colour table uses; -1 when a colour is the default or not
+    // one of the 16.
+    int AttrAt(int x, int y) const;
+    // The terminal palette index (ANSI order) of a PC colour 0-15: PC blue
+    // is ANSI 4, PC red ANSI 1, PC cyan ANSI 6, PC brown ANSI 3.
+    static int AnsiFromPc(int pc) { return (pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2); }
     int Cols() const { return cols_; }
     int Rows() const { return rows_; }
     struct Cursor {

@@ -1,0 +1,106 @@
+// The real ZUX on a pseudo terminal: it starts, shows its frame, and leaves
+// without saving cleanly.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/e2e/harness/term_session.h"
+#include "tests/e2e/run_without_tty.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ZuxSmoke : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "zux_e2e_XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    TTermSession::Options Opts() const {
+        TTermSession::Options o;
+        o.program = ZUX_BINARY;
+        o.cwd = dir_.string();
+        return o;
+    }
+    fs::path dir_;
+};
+
+// Cell column of the first occurrence of a text on a row.
+int CellColumn(const TTermSession& s, int y, const std::string& text) {
+    std::string row = s.Row(y);
+    size_t at = row.find(text);
+    if (at == std::string::npos) {
+        return -1;
+    }
+    int cells = 0;
+    for (size_t i = 0; i < at; ++i) {
+        cells += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return cells;
+}
+
+TEST_F(ZuxSmoke, ShowsItsFrameAndLeavesWithoutSaving) {
+    TTermSession s(Opts());
+    ASSERT_TRUE(s.WaitForText("Alt-X Beenden mit Speichern")) << s.Screen();
+    std::string top = s.Row(0);
+    EXPECT_NE(top.find("Optionen"), std::string::npos) << top;
+    EXPECT_NE(top.find("Über"), std::string::npos) << top;
+    std::string bottom = s.Row(s.Rows() - 1);
+    for (const char* key :
+         {"Alt-X Beenden mit Speichern", "Alt-F4 Beenden ohne Speichern", "F1 Über ZUX"}) {
+        EXPECT_NE(bottom.find(key), std::string::npos) << key << " in: " << bottom;
+    }
+    // The clock: hh:mm:ss from column 71, column 79 blank.
+    ASSERT_TRUE(s.WaitUntil([&] {
+        std::string clock = s.Row(0).substr(s.Row(0).size() - 9);
+        return std::regex_match(clock, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9] "));
+    })) << s.Row(0);
+    // The menu bar's hot letter stands out from the rest of its title.
+    // Classic colours: black on grey bar with a red hot letter, blue-on-grey
+    // shaded desktop.
+    int o = CellColumn(s, 0, "Optionen");
+    ASSERT_GE(o, 0);
+    EXPECT_EQ(s.AttrAt(o, 0), 0x74);
+    EXPECT_EQ(s.AttrAt(o + 1, 0), 0x70);
+    EXPECT_EQ(s.CellAt(0, 1).ch, U'\u2591');
+    EXPECT_EQ(s.AttrAt(0, 1), 0x71);
+
+    s.Key("Alt+F4");
+    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu speichern ?")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("Bestätigung"));
+    s.Key("N");
+    ASSERT_TRUE(s.WaitUntil([&] {
+        return s.Screen().find("Beenden ohne Änderungen") == std::string::npos;
+    })) << "Nein did not close the question";
+    EXPECT_TRUE(s.Running());
+
+    s.Key("Alt+F4");
+    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu speichern ?"));
+    s.Key("J");
+    int status = -1;
+    ASSERT_TRUE(s.WaitExit(5000, &status));
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(s.TerminalRestored());
+    EXPECT_FALSE(fs::exists(dir_ / "ZENTROVA.INI"));
+}
+
+TEST_F(ZuxSmoke, RefusesToStartWithoutATerminal) {
+    TNoTtyRun r = RunWithoutTty(ZUX_BINARY, dir_.string());
+    EXPECT_GT(r.exitCode, 0) << "crashed, hung or succeeded without a terminal";
+    EXPECT_EQ(r.stdoutText, "");
+    ASSERT_FALSE(r.stderrText.empty());
+    EXPECT_EQ(r.stderrText.find('\n'), r.stderrText.size() - 1) << r.stderrText;
+    EXPECT_EQ(r.stderrText.find('\x1b'), std::string::npos) << "escape sequences on stderr";
+}
+
+}  // namespace
