@@ -190,10 +190,14 @@ TEST(IniFormatTest, PortAddressChoice) {
     const TAddressCase cases[] = {
         {"03F8", "XXXX", "03F8"},  // kept text first
         {"XXXX", "02E8", "02E8"},  // placeholder kept: the field
-        {"", "", "XXXX"},         {"", "02E8", "02E8"},   {"03F8", "02E8", "03F8"},
-        {"XXXX", "XXXX", "XXXX"}, {"zz", "02E8", "XXXX"},  // invalid kept text: placeholder, never
-                                                           // "zz"
-        {"", "zz", "XXXX"},       {"3f8", "", "03F8"},     // valid but unchecked: normalised
+        {"", "", "XXXX"},
+        {"", "02E8", "02E8"},
+        {"03F8", "02E8", "03F8"},
+        {"XXXX", "XXXX", "XXXX"},
+        {"zz", "02E8", "XXXX"},  // invalid kept text: placeholder, never
+                                 // "zz"
+        {"", "zz", "XXXX"},
+        {"3f8", "", "03F8"},       // valid but unchecked: normalised
         {"xxxx", "02E8", "XXXX"},  // not exactly the placeholder, but "not set"
         {"12345", "", "XXXX"},
     };

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "as_nobody.h"
+#include "config/ini_io.h"
+#include "fake_ui.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string OpenError(const std::string& upperPath) {
+    return "Fehler beim \xC3\x96"
+           "ffnen der Konfigurationsdatei " +
+           upperPath;
+}
+
+TSettings Junk(const std::string& path) {
+    TSettings s;
+    SetDefaults(s);
+    s.IniPath = path;
+    return s;
+}
+
+TEST(IniOpenTest, WhatCannotBeOpenedIsReportedAndEndsTheProgram) {
+    TTempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);  // no writer: opening must not wait
+    fs::create_directory(dir.Path() / "dir");
+    const std::string cases[] = {
+        dir.File("missing.ini"), dir.File("fifo"), dir.File("dir"), "/dev/null", "/dev/zero", "",
+    };
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        TSettings s = Junk(path);
+        TFakeUi ui;
+        EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Quit);
+        TSettings cleared;
+        cleared.IniPath = path;
+        EXPECT_TRUE(s == cleared);
+        std::string upper = path;
+        for (char& c : upper) {
+            c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        }
+        EXPECT_EQ(ui.Errors, std::vector<std::string>{OpenError(upper)});
+    }
+}
+
+TEST(IniOpenTest, PathKeepsItsCaseAndMessageShowsItUpperCased) {
+    TTempDir dir;
+    const std::string path = dir.File("M\xC3\xBCller/Zentrova.ini");  // Müller
+    fs::create_directory(dir.Path() / "M\xC3\xBCller");
+    WriteBytes(path, "Grafikkartenerkennung=Ja\r\n");
+    TSettings s;
+    s.IniPath = path;
+    TFakeUi ui;
+    EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Ok);
+    EXPECT_EQ(s.GraphicsOpts, 1);
+    EXPECT_EQ(s.IniPath, path);
+
+    s.IniPath = dir.File("M\xC3\xBCller/zentrova.INI");  // another file on Linux
+    EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Quit);
+    std::string shown = dir.Path().string();
+    for (char& c : shown) {
+        c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    }
+    EXPECT_EQ(ui.Errors,
+              std::vector<std::string>{OpenError(shown + "/M\xC3\x9CLLER/ZENTROVA.INI")});
+}
+
+TEST(IniOpenTest, EmptyFileGivesTheClearedRecord) {
+    TTempDir dir;
+    const std::string path = dir.File("ZENTROVA.INI");
+    WriteBytes(path, "");
+    TSettings s = Junk(path);
+    TFakeUi ui;
+    EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Ok);
+    TSettings cleared;
+    cleared.IniPath = path;
+    EXPECT_TRUE(s == cleared);
+    EXPECT_TRUE(ui.Errors.empty() && ui.Questions.empty());
+}
+
+TEST(IniOpenTest, FileWithoutReadPermission) {
+    TTempDir dir;
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    const std::string path = dir.File("ZENTROVA.INI");
+    WriteBytes(path, "Grafikkartenerkennung=Ja\r\n");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    }
+    ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+    const int code = RunAsNobody([&] {
+        TSettings s;
+        s.IniPath = path;
+        TFakeUi ui;
+        const bool ok = ReadIniFile(ui, s) == TReadResult::Quit && s.GraphicsOpts == 0 &&
+                        ui.Errors.size() == 1 &&
+                        ui.Errors[0].starts_with(
+                            "Fehler beim \xC3\x96"
+                            "ffnen");
+        return ok ? 0 : 1;
+    });
+    if (code == kCannotDrop) {
+        GTEST_SKIP() << "cannot give up root privileges here";
+    }
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "as_nobody.h"
+#include "config/ini_format.h"
+#include "config/ini_io.h"
+#include "config/ini_writer.h"
+#include "fake_ui.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kOldContent = "the user's old file\r\n";
+const std::string kCreateError = "Fehler beim Erstellen der Datei ZENTROVA.INI!";
+
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TSettings Record(const std::string& path) {
+    TSettings s;
+    SetDefaults(s);
+    s.IniPath = path;
+    return s;
+}
+
+// A fixed umask for the tests that look at the mode of a new file.
+class TUmask {
+  public:
+    explicit TUmask(mode_t mask) : old_(umask(mask)) {}
+    ~TUmask() { umask(old_); }
+
+  private:
+    mode_t old_;
+};
+
+TEST(SafeSaveTest, NewFileGetsTheContentAndTheUmaskMode) {
+    TUmask mask(022);
+    TTempDir dir;
+    const TSettings s = Record(dir.File("ZENTROVA.INI"));
+    TFakeUi ui;
+    ASSERT_TRUE(WriteIniFile(ui, s));
+    EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
+    EXPECT_EQ(ModeOf(s.IniPath), 0644u);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"ZENTROVA.INI"});
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
+    TUmask mask(077);
+    TTempDir dir;
+    const TSettings s = Record(dir.File("zentrova.ini"));
+    for (mode_t mode : {0640u, 0604u, 0600u}) {
+        WriteBytes(s.IniPath, kOldContent);
+        ASSERT_EQ(chmod(s.IniPath.c_str(), mode), 0);
+        TFakeUi ui;
+        ASSERT_TRUE(WriteIniFile(ui, s));
+        EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
+        EXPECT_EQ(ModeOf(s.IniPath), mode);
+        EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"zentrova.ini"});
+    }
+}
+
+TEST(SafeSaveTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
+    TTempDir dir;
+    fs::create_directory(dir.Path() / "real");
+    const std::string target = dir.File("real/ZENTROVA.INI");
+    WriteBytes(target, kOldContent);
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    // A chain: relative link to a link to the file.
+    fs::create_symlink("real/ZENTROVA.INI", dir.Path() / "inner");
+    fs::create_symlink("inner", dir.Path() / "ZENTROVA.INI");
+    const TSettings s = Record(dir.File("ZENTROVA.INI"));
+    TFakeUi ui;
+    ASSERT_TRUE(WriteIniFile(ui, s));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "ZENTROVA.INI"));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "inner"));
+    EXPECT_EQ(ReadBytes(target), FormatIniFile(s));
+    EXPECT_EQ(ModeOf(target), 0640u);
+    EXPECT_EQ(Names(dir.Path() / "real"), std::set<std::string>{"ZENTROVA.INI"});
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"ZENTROVA.INI", "inner", "real"}));
+
+    // A dangling link gets its file created where it points.
+    fs::create_symlink(dir.File("real/NEW.INI"), dir.Path() / "dangling");
+    ASSERT_TRUE(WriteIniFile(ui, Record(dir.File("dangling"))));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "dangling"));
+    EXPECT_EQ(ReadBytes(dir.File("real/NEW.INI")), FormatIniFile(s));
+}
+
+TEST(SafeSaveTest, RefusedTargetsLeaveEverythingAsItWas) {
+    TTempDir dir;
+    fs::create_directory(dir.Path() / "sub");
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);
+    fs::create_symlink("loop", dir.Path() / "loop");
+    const std::string cases[] = {
+        dir.File("missing/ZENTROVA.INI"),  // a directory that does not exist
+        dir.File("sub"),                   // a directory
+        dir.File("sub/"),
+        dir.File("fifo"),  // never replaced by a regular file
+        dir.File("loop"),  // a link to itself
+        "",
+    };
+    const std::set<std::string> before = Names(dir.Path());
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        TFakeUi ui;
+        EXPECT_FALSE(WriteIniFile(ui, Record(path)));
+        EXPECT_EQ(ui.Errors, std::vector<std::string>{kCreateError});
+        EXPECT_EQ(Names(dir.Path()), before);
+        EXPECT_TRUE(fs::is_empty(dir.Path() / "sub"));
+    }
+}
+
+// Fails one chosen operation the way the OS would.
+class TFailingFileSystem : public TFileSystem {
+  public:
+    enum class TFail { Create, Write, ShortThenFull, Fsync, Close, Chmod, Rename };
+    explicit TFailingFileSystem(TFail fail) : fail_(fail) {}
+
+    int CreateExclusive(const std::string& path, mode_t mode) override {
+        if (fail_ == TFail::Create) {
+            errno = EACCES;
+            return -1;
+        }
+        const int fd = TFileSystem::CreateExclusive(path, mode);
+        created_.push_back(path);
+        return fd;
+    }
+    ssize_t Write(int fd, const char* data, size_t size) override {
+        if (fail_ == TFail::Write) {
+            errno = EIO;
+            return -1;
+        }
+        if (fail_ == TFail::ShortThenFull) {
+            // Part of the file fits, then the disk is full.
+            if (written_ > 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            written_ = size / 2;
+            return TFileSystem::Write(fd, data, written_);
+        }
+        return TFileSystem::Write(fd, data, size);
+    }
+    int Fsync(int fd) override {
+        return Fail(TFail::Fsync, EIO, [&] { return TFileSystem::Fsync(fd); });
+    }
+    int Close(int fd) override {
+        if (fail_ == TFail::Close) {
+            TFileSystem::Close(fd);  // the descriptor is gone even when close reports an error
+            errno = EIO;
+            return -1;
+        }
+        return TFileSystem::Close(fd);
+    }
+    int Fchmod(int fd, mode_t mode) override {
+        return Fail(TFail::Chmod, EPERM, [&] { return TFileSystem::Fchmod(fd, mode); });
+    }
+    int Rename(const std::string& from, const std::string& to) override {
+        return Fail(TFail::Rename, EXDEV, [&] { return TFileSystem::Rename(from, to); });
+    }
+
+    const std::vector<std::string>& Created() const { return created_; }
+
+  private:
+    template <typename F>
+    int Fail(TFail which, int error, F real) {
+        if (fail_ == which) {
+            errno = error;
+            return -1;
+        }
+        return real();
+    }
+
+    TFail fail_;
+    size_t written_ = 0;
+    std::vector<std::string> created_;
+};
+
+TEST(SafeSaveTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
+    using TFail = TFailingFileSystem::TFail;
+    for (TFail fail : {TFail::Create, TFail::Write, TFail::ShortThenFull, TFail::Fsync,
+                       TFail::Close, TFail::Chmod, TFail::Rename}) {
+        SCOPED_TRACE(static_cast<int>(fail));
+        TTempDir dir;
+        const TSettings s = Record(dir.File("ZENTROVA.INI"));
+        WriteBytes(s.IniPath, kOldContent);
+        ASSERT_EQ(chmod(s.IniPath.c_str(), 0640), 0);
+        TFailingFileSystem failing(fail);
+        TFakeUi ui;
+        EXPECT_FALSE(WriteIniFileUsing(ui, s, failing));
+        EXPECT_EQ(ui.Errors, std::vector<std::string>{kCreateError});
+        EXPECT_EQ(ReadBytes(s.IniPath), kOldContent);
+        EXPECT_EQ(ModeOf(s.IniPath), 0640u);
+        EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"ZENTROVA.INI"});
+        if (fail != TFail::Create) {
+            ASSERT_EQ(failing.Created().size(), 1u);
+            EXPECT_EQ(fs::path(failing.Created()[0]).parent_path(), dir.Path());
+        }
+    }
+}
+
+TEST(SafeSaveTest, ReadOnlyDirectoryAndWriteProtectedFile) {
+    TTempDir dir;
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    fs::create_directory(dir.Path() / "ro");
+    fs::create_directory(dir.Path() / "rw");
+    const std::string inReadOnly = dir.File("ro/ZENTROVA.INI");
+    const std::string protectedFile = dir.File("rw/ZENTROVA.INI");
+    WriteBytes(inReadOnly, kOldContent);
+    WriteBytes(protectedFile, kOldContent);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir.File("rw").c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chown(protectedFile.c_str(), kNobody, kNobody), 0);
+    }
+    ASSERT_EQ(chmod(dir.File("ro").c_str(), 0555), 0);
+    ASSERT_EQ(chmod(inReadOnly.c_str(), 0666), 0);  // the file would allow it, its directory not
+    ASSERT_EQ(chmod(protectedFile.c_str(), 0444), 0);
+
+    for (const std::string& path : {inReadOnly, protectedFile}) {
+        SCOPED_TRACE(path);
+        const int code = RunAsNobody([&] {
+            TFakeUi ui;
+            const bool saved = WriteIniFile(ui, Record(path));
+            return !saved && ui.Errors == std::vector<std::string>{kCreateError} ? 0 : 1;
+        });
+        if (code == kCannotDrop) {
+            GTEST_SKIP() << "cannot give up root privileges here";
+        }
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(ReadBytes(path), kOldContent);
+        EXPECT_EQ(Names(fs::path(path).parent_path()), std::set<std::string>{"ZENTROVA.INI"});
+    }
+}
+
+TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {
+    TTempDir dir;
+    const std::string mountPoint = dir.File("small");
+    fs::create_directory(mountPoint);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A private mount namespace, so the tiny file system is never seen
+        // outside this child.
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
+            _exit(kCannotDrop);
+        }
+        const std::string path = mountPoint + "/ZENTROVA.INI";
+        TSettings s = Record(path);
+        const std::string old = FormatIniFile(s);  // about 11 KB: no room for a second copy
+        WriteBytes(path, old);
+        if (ReadBytes(path) != old) {
+            _exit(kCannotDrop);
+        }
+        s.GraphicsOpts = 0;
+        TFakeUi ui;
+        const bool saved = WriteIniFile(ui, s);
+        const bool ok = !saved && ui.Errors == std::vector<std::string>{kCreateError} &&
+                        ReadBytes(path) == old &&
+                        Names(mountPoint) == std::set<std::string>{"ZENTROVA.INI"};
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotDrop) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
