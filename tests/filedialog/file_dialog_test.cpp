@@ -1,1 +1,357 @@
+#include "tui/filedialog/file_dialog.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "app/commands.h"
+#include "tests/filedialog/dialog_fixture.h"
+#include "tui/commands.h"
+#include "tui/filedialog/file_info_pane.h"
+#include "tui/filedialog/file_list.h"
+#include "tui/filedialog/scroll_bar.h"
+#include "tui/keys.h"
+
+namespace {
+
+class FileDialog : public DialogFixture {
+  protected:
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> out;
+        for (const auto& e : dialog->FileList()->Entries())
+            out.push_back(e.isDirectory ? e.name + "/" : e.name);
+        return out;
+    }
+    void Type(const std::string& text) {
+        term.PushText(text);
+        term.PushKey(kbEnter);
+    }
+};
+
+TEST_F(FileDialog, StartsWithTheWildcardAndTheIniFilesOfTheCurrentDirectory) {
+    tree.File("zentrova.ini");
+    std::string name = "*.INI";
+    std::vector<std::string> listed;
+    std::string field;
+    bool shown = false;
+    steps.push_back([&] {
+        listed = Listed();
+        field = NameText();
+        shown = Shows("ZENTROVA.INI") && Shows("zentrova.ini") && Shows("sub/") && Shows("../");
+        term.PushKey(kbEsc);
+    });
+    EXPECT_EQ(Run(name), cmCancel);
+    EXPECT_EQ(name, "*.INI");  // Abbruch hands nothing back
+    EXPECT_EQ(field, "*.INI");
+    const std::vector<std::string> expected = {"b.ini", "ZENTROVA.INI", "zentrova.ini", "sub/",
+                                               "../"};
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(FileDialog, DirectoryNameOrWildcardChangesTheListingAndKeepsTheDialogOpen) {
+    std::string name = "*.INI";
+    std::vector<std::vector<std::string>> seen;
+    std::vector<std::string> dirs, fields;
+    auto look = [&] {
+        seen.push_back(Listed());
+        dirs.push_back(dialog->Directory());
+        fields.push_back(NameText());
+    };
+    steps.push_back([&] { Type("sub"); });  // Enter on the name field
+    steps.push_back([&] {
+        look();
+        term.PushText("..");
+        term.PushAlt('F');
+    });  // "Ö~f~fnen"
+    steps.push_back([&] {
+        look();
+        Type("*.TXT");
+    });
+    steps.push_back([&] {
+        look();
+        Type("sub/");
+    });
+    steps.push_back([&] {
+        look();
+        term.PushKey(kbEsc);
+    });
+    EXPECT_EQ(Run(name), cmCancel);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(dirs[0], tree.Path("sub/"));
+    EXPECT_EQ(seen[0], (std::vector<std::string>{"a.ini", "../"}));
+    EXPECT_EQ(fields[0], "*.INI");
+    EXPECT_EQ(dirs[1], tree.Root());
+    EXPECT_EQ(dirs[2], tree.Root());
+    EXPECT_EQ(seen[2], (std::vector<std::string>{"readme.txt", "sub/", "../"}));
+    EXPECT_EQ(fields[2], "*.TXT");
+    // The new wildcard stays in force in the next directory.
+    EXPECT_EQ(dirs[3], tree.Path("sub/"));
+    EXPECT_EQ(seen[3], (std::vector<std::string>{"../"}));
+}
+
+TEST_F(FileDialog, ListEnterAndDoubleClickEnterDirectoriesAndChooseFiles) {
+    std::string name = "*.INI";
+    std::string dirAfterEnter;
+    steps.push_back([&] {
+        term.PushKey(kbTab);  // to the list: b.ini, ZENTROVA.INI, sub/, ../
+        term.PushKey(kbDown);
+        term.PushKey(kbDown);
+        term.PushKey(kbEnter);
+    });
+    steps.push_back([&] {
+        dirAfterEnter = dialog->Directory();
+        // Double click on "../", the second entry of sub/.
+        term.PushClick(At(5, 7), true);
+    });
+    steps.push_back([&] { term.PushClick(At(5, 6), true); });  // b.ini
+    EXPECT_EQ(Run(name), cmFileOpen);
+    EXPECT_EQ(dirAfterEnter, tree.Path("sub/"));
+    EXPECT_EQ(name, tree.Path("b.ini"));
+}
+
+TEST_F(FileDialog, NamesAreHandedBackAsFullPaths) {
+    struct {
+        std::string typed;
+        std::string path;
+    } cases[] = {
+        {"ZENTROVA.INI", tree.Path("ZENTROVA.INI")},
+        {"sub/a.ini", tree.Path("sub/a.ini")},
+        {"neu", tree.Path("neu.INI")},  // no such file: the wildcard's extension
+        {"readme.txt", tree.Path("readme.txt")},
+        {tree.Path("sub/../b.ini"), tree.Path("b.ini")},
+    };
+    for (const auto& c : cases) {
+        std::string name = "*.INI";
+        steps.push_back([&] { Type(c.typed); });
+        EXPECT_EQ(Run(name), cmFileOpen) << c.typed;
+        EXPECT_EQ(name, c.path) << c.typed;
+    }
+}
+
+TEST_F(FileDialog, UnusableNamesGiveMessagesAndKeepTheDialogOpen) {
+    struct {
+        std::string typed;
+        std::string message;
+    } cases[] = {
+        {"sub//a.ini", "Invalid file name."},
+        {std::string(300, 'n'), "Invalid file name."},
+        {"fehlt/a.ini", "Invalid drive or directory."},
+        {"fehlt/*.INI", "Invalid drive or directory."},
+    };
+    for (const auto& c : cases) {
+        std::string name = "*.INI";
+        bool boxShown = false, stillOpen = false;
+        steps.push_back([&] { Type(c.typed); });
+        steps.push_back([&] {
+            boxShown = Shows(c.message) && Shows("Fehler");
+            term.PushKey(kbEnter);  // O~K~
+        });
+        steps.push_back([&] {
+            stillOpen = !Shows(c.message) && Shows("Konfigurationsdatei wählen");
+            term.PushKey(kbEsc);
+        });
+        EXPECT_EQ(Run(name), cmCancel) << c.message;
+        EXPECT_TRUE(boxShown) << c.typed.substr(0, 20);
+        EXPECT_TRUE(stillOpen) << c.typed.substr(0, 20);
+        EXPECT_EQ(name, "*.INI");
+    }
+}
+
+TEST_F(FileDialog, InfoPaneShowsSizeDateAndTimeOrVerzeichnis) {
+    std::tm tm{};
+    tm.tm_year = 2024 - 1900;
+    tm.tm_mon = 2;
+    tm.tm_mday = 5;
+    tm.tm_hour = 14;
+    tm.tm_min = 7;
+    tm.tm_isdst = -1;
+    const timeval times[2] = {{std::mktime(&tm), 0}, {std::mktime(&tm), 0}};
+    utimes(tree.Path("ZENTROVA.INI").c_str(), times);
+
+    std::string name = "*.INI";
+    std::string fileRow, dirRow, fileDetails, dirDetails, field;
+    steps.push_back([&] {
+        term.PushKey(kbTab);
+        term.PushKey(kbDown);  // ZENTROVA.INI
+    });
+    steps.push_back([&] {
+        fileDetails = dialog->InfoPane()->Details();
+        fileRow = term.Text(At(1, 17).x, At(1, 17).y, 46);
+        field = NameText();
+        term.PushKey(kbDown);  // sub/
+    });
+    steps.push_back([&] {
+        dirDetails = dialog->InfoPane()->Details();
+        dirRow = term.Text(At(1, 17).x, At(1, 17).y, 46);
+        term.PushKey(kbEsc);
+    });
+    Run(name);
+    EXPECT_EQ(fileDetails, "1234  05.03.2024  14:07");
+    EXPECT_NE(fileRow.find("ZENTROVA.INI"), std::string::npos);
+    EXPECT_NE(fileRow.find("1234  05.03.2024  14:07"), std::string::npos);
+    EXPECT_EQ(field, "ZENTROVA.INI");
+    EXPECT_EQ(dirDetails, "Verzeichnis");
+    EXPECT_NE(dirRow.find("sub"), std::string::npos);
+    EXPECT_NE(dirRow.find("Verzeichnis"), std::string::npos);
+}
+
+TEST_F(FileDialog, HistoryOffersTheEarlierChoiceOnTheNextOpening) {
+    std::string first = "*.INI";
+    steps.push_back([&] { Type("sub/a.ini"); });
+    ASSERT_EQ(Run(first), cmFileOpen);
+
+    std::string second = "*.INI";
+    bool offered = false;
+    steps.push_back([&] { term.PushKey(kbDown); });  // drops the history down
+    steps.push_back([&] {
+        offered = Shows(tree.Path("sub/a.ini"));
+        term.PushKey(kbEnter);  // takes it into the name field
+    });
+    steps.push_back([&] { term.PushKey(kbEnter); });  // and opens it
+    EXPECT_EQ(Run(second), cmFileOpen);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(second, tree.Path("sub/a.ini"));
+    // Another history id has its own list.
+    EXPECT_TRUE(ProcessHistory().Entries(7).empty());
+}
+
+TEST_F(FileDialog, OddNamesAreDrawnAsGlyphs) {
+    tree.File(std::string("a\x01\x1b[2J.ini"));
+    tree.File(std::string("a\xFF\xFE.ini"));
+    std::string name = "*.INI";
+    std::vector<std::u32string> rows;
+    steps.push_back([&] {
+        for (int y = 6; y < 13; ++y) {
+            std::u32string row;
+            for (int x = 3; x < 34; ++x) row += term.CellAt(At(x, y).x, At(x, y).y).ch;
+            rows.push_back(row);
+        }
+        term.PushKey(kbEsc);
+    });
+    Run(name);
+    ASSERT_EQ(rows.size(), 7u);
+    bool control = false, replacement = false;
+    for (const auto& row : rows) {
+        for (char32_t ch : row) {
+            EXPECT_FALSE(ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) << static_cast<unsigned>(ch);
+        }
+        control = control || row.find(U"a\u263A\u2190[2J.ini") != std::u32string::npos;
+        replacement = replacement || row.find(U"a\uFFFD\uFFFD.ini") != std::u32string::npos;
+    }
+    EXPECT_TRUE(control);
+    EXPECT_TRUE(replacement);
+}
+
+TEST_F(FileDialog, ListScrollsSidewaysWithItsScrollBar) {
+    for (int i = 0; i < 30; ++i) tree.File("f" + std::to_string(100 + i) + ".ini");
+    std::string name = "*.INI";
+    int topAfterEnd = -1, barAfterEnd = -1, focusAfterRight = -1, range = 0;
+    steps.push_back([&] {
+        term.PushKey(kbTab);
+        term.PushKey(kbEnd);
+    });
+    steps.push_back([&] {
+        TFileList* list = dialog->FileList();
+        range = list->Range();
+        topAfterEnd = list->TopItem();
+        barAfterEnd = dynamic_cast<TScrollBar*>(dialog->Children()[3])->Value();
+        term.PushKey(kbHome);
+        term.PushKey(kbRight);
+    });
+    steps.push_back([&] {
+        focusAfterRight = dialog->FileList()->Focused();
+        term.PushKey(kbEsc);
+    });
+    Run(name);
+    ASSERT_EQ(range, 34);  // 32 files, sub/ and ../
+    // The last column shown holds the last entry; whole columns of 7 rows.
+    EXPECT_EQ(topAfterEnd % 7, 0);
+    EXPECT_GT(topAfterEnd, 33 - 14);
+    EXPECT_LE(topAfterEnd, 33);
+    EXPECT_EQ(barAfterEnd, 33);
+    EXPECT_EQ(focusAfterRight, 7);
+}
+
+TEST_F(FileDialog, OverlongListingWarnsZuVieleDateien) {
+    for (int i = 0; i < 10; ++i) tree.File("g" + std::to_string(i) + ".ini");
+    std::string name = "*.INI";
+    bool warned = false;
+    size_t listed = 0;
+    steps.push_back([&] {
+        dialog->maxEntries = 4;
+        Type("*.INI");
+    });
+    steps.push_back([&] {
+        warned = Shows("Zu viele Dateien.");
+        term.PushKey(kbEnter);
+    });
+    steps.push_back([&] {
+        listed = dialog->FileList()->Entries().size();
+        term.PushKey(kbEsc);
+    });
+    Run(name);
+    EXPECT_TRUE(warned);
+    EXPECT_GE(listed, 4u);
+    EXPECT_LE(listed, 5u);
+}
+
+TEST_F(FileDialog, VanishedEntriesNeverCrash) {
+    tree.File("weg.ini");
+    tree.Dir("leer");
+    std::string name = "*.INI";
+    std::string details = "x";
+    bool invalidDir = false;
+    // Listed: b.ini, weg.ini, ZENTROVA.INI, leer/, sub/, ../
+    steps.push_back([&] {
+        unlink(tree.Path("weg.ini").c_str());
+        rmdir(tree.Path("leer").c_str());
+        term.PushKey(kbTab);
+        term.PushKey(kbDown);  // weg.ini, gone
+    });
+    steps.push_back([&] {
+        details = dialog->InfoPane()->Details();
+        term.PushKey(kbDown);
+        term.PushKey(kbDown);   // leer/, gone
+        term.PushKey(kbEnter);  // enter it
+    });
+    steps.push_back([&] {
+        invalidDir = Shows("Invalid drive or directory.");
+        term.PushKey(kbEnter);
+    });
+    steps.push_back([&] {
+        term.PushKey(kbUp);
+        term.PushKey(kbUp);     // weg.ini
+        term.PushKey(kbEnter);  // chosen: the caller finds out it is gone
+    });
+    EXPECT_EQ(Run(name), cmFileOpen);
+    EXPECT_EQ(details, "");
+    EXPECT_TRUE(invalidDir);
+    EXPECT_EQ(name, tree.Path("weg.ini"));
+}
+
+TEST_F(FileDialog, UnreadableDirectoryGivesTheMessage) {
+    tree.Dir("zu");
+    tree.File("zu/a.ini");
+    chmod(tree.Path("zu").c_str(), 0);
+    const int rc = RunUnprivileged([&] {
+        std::string name = "*.INI";
+        bool message = false;
+        steps.push_back([&] { Type("zu"); });
+        steps.push_back([&] {
+            message = Shows("Invalid drive or directory.");
+            term.PushKey(kbEnter);
+        });
+        steps.push_back([&] { term.PushKey(kbEsc); });
+        const uint16_t result = Run(name);
+        return message && result == cmCancel ? 0 : 1;
+    });
+    if (rc < 0)
+        GTEST_SKIP() << "cannot drop privileges, so permission bits do not apply";
+    EXPECT_EQ(rc, 0);
+}
+
+}  // namespace

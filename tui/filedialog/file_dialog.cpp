@@ -101,7 +101,10 @@ void TFileDialog::SetFileName(std::string_view name) {
 }
 
 void TFileDialog::FileFocused(const TFileEntry* entry) {
-    if (entry != nullptr && nameField_ != nullptr)
+    // Only a move made in the list itself shows in the name field; a new
+    // listing leaves what the user typed there.
+    if (entry != nullptr && nameField_ != nullptr && fileList_ != nullptr &&
+        fileList_->GetState(sfFocused))
         nameField_->ShowEntry(*entry, wildcard_);
     if (infoPane_ != nullptr)
         infoPane_->SetEntry(entry);

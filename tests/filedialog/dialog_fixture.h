@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ini_file_dialog.h"
+#include "tests/filedialog/temp_tree.h"
+#include "tui/filedialog/file_input_line.h"
+#include "tui/filedialog/history_store.h"
+#include "tui/headless_terminal.h"
+#include "tui/program.h"
+
+// A program on the headless terminal whose working directory is a scratch
+// tree, and a script of steps: each step runs when the dialog waits for
+// input (the screen is drawn by then), looks at it and queues more keys.
+class DialogFixture : public ::testing::Test {
+  protected:
+    using TStep = std::function<void()>;
+
+    void SetUp() override {
+        tree.File("ZENTROVA.INI", std::string(1234, 'z'));
+        tree.File("b.ini");
+        tree.File("readme.txt");
+        tree.Dir("sub");
+        tree.File("sub/a.ini");
+        cwd = std::make_unique<TWorkingDir>(tree.Root());
+        app.InitScreen();
+        ProcessHistory().Clear();
+        term.onEmpty = [this](THeadlessTerminal&) {
+            if (steps.empty())
+                return;
+            TStep s = std::move(steps.front());
+            steps.pop_front();
+            s();
+        };
+    }
+
+    TIniFileDialog* Make(uint8_t historyId = 100) {
+        dialog =
+            new TIniFileDialog("*.INI", "Konfigurationsdatei wählen", "Datei~n~ame:", historyId);
+        return dialog;
+    }
+    // Runs a new dialog as the program does, with the name "*.INI".
+    uint16_t Run(std::string& fileName, uint8_t historyId = 100) {
+        return ExecFileDialog(app, Make(historyId), fileName);
+    }
+
+    std::string Screen() const {
+        std::string all;
+        for (int y = 0; y < 25; ++y) all += term.RowText(y) + "\n";
+        return all;
+    }
+    bool Shows(const std::string& text) const { return Screen().find(text) != std::string::npos; }
+    // Screen position of a point of the running dialog.
+    TPoint At(int x, int y) const { return dialog->MakeGlobal(TPoint{x, y}); }
+    // The text the name field holds while the dialog runs.
+    std::string NameText() const { return dialog->NameField()->Text(); }
+
+    TTempTree tree;
+    std::unique_ptr<TWorkingDir> cwd;
+    THeadlessTerminal term{80, 25};
+    TProgram app{term, term};
+    std::deque<TStep> steps;
+    TIniFileDialog* dialog = nullptr;
+};
