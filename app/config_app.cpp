@@ -1,0 +1,187 @@
+#include "app/config_app.h"
+
+#include "app/about_box.h"
+#include "app/commands.h"
+#include "app/enter_path_dialog.h"
+#include "app/ini_file_dialog.h"
+#include "app/ini_path.h"
+#include "app/menus.h"
+#include "app/missing_ini_dialog.h"
+#include "config/settings.h"
+#include "config/upcase.h"
+#include "dialogs/analysis_selection.h"
+#include "dialogs/file_paths.h"
+#include "dialogs/report_menu.h"
+#include "tui/desktop.h"
+#include "tui/filedialog/file_dialog.h"
+#include "tui/menu.h"
+#include "tui/msgbox.h"
+#include "tui/status_line.h"
+
+TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
+    : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
+    Settings.ComXAddrKept.clear();
+    Settings.LptXAddrKept.clear();
+    Settings.CustomDumpKept.clear();
+    InitScreen();
+    clock_ = new TClockView(TRect(71, 0, 80, 1), std::move(now));
+    Insert(clock_);
+    clock_->Update();
+    FindIniFile();
+}
+
+TConfigApp::~TConfigApp() {
+    Destroy(clock_);
+    clock_ = nullptr;
+}
+
+TMenuBar* TConfigApp::InitMenuBar(TRect r) {
+    r.b.y = r.a.y + 1;
+    return new TMenuBar(r, ConfigMenus());
+}
+
+TStatusLine* TConfigApp::InitStatusLine(TRect r) {
+    r.a.y = r.b.y - 1;
+    return new TStatusLine(r, ConfigStatusDefs());
+}
+
+void TConfigApp::Idle() {
+    if (clock_ != nullptr)
+        clock_->Update();
+    TProgram::Idle();
+}
+
+void TConfigApp::HandleEvent(TEvent& event) {
+    TProgram::HandleEvent(event);
+    if (event.what == evCommand) {
+        switch (event.message.command) {
+            case cmAnalysisOptions:
+                RunAnalysisSelection(*this);
+                break;
+            case cmFilePaths:
+                RunFilePathsDialog(*this);
+                break;
+            case cmReportOptions:
+                RunReportSelection(*this);
+                break;
+            case cmSaveAndExit:
+                // A failed save has shown its box; the edits stay so that the
+                // user can mend the cause and save again.
+                if (WriteIniFile(messages_))
+                    PutEvent(TEvent::Command(cmQuit));
+                break;
+            case cmExitWithoutSaving:
+                ExitWithoutSaving();
+                break;
+            case cmAbout:
+                ShowAbout();
+                break;
+            case cmBrowseIni:
+                BrowseIniFile();
+                break;
+            case cmEnterIniPath:
+                EnterIniPath();
+                break;
+            case cmCreateIni:
+                // SetDefaults adds bits to some words, so the edits made after
+                // an earlier "INI-Datei neu erstellen..." must go first.
+                ClearSettings();
+                SetDefaults();
+                UseDefaultIniPath(true);
+                break;
+            case cmRecreateIni:
+                ClearSettings();
+                SetDefaults();
+                UseDefaultIniPath(false);
+                break;
+            default:
+                break;
+        }
+    }
+    ClearEvent(event);
+}
+
+void TConfigApp::EnableIniCommands() {
+    EnableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit});
+}
+
+void TConfigApp::DisableIniCommands() {
+    DisableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit});
+}
+
+void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
+    // Kept as the system names it: an upper-cased path would be another
+    // directory on a case-sensitive file system.
+    Settings.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
+    EnableIniCommands();
+    if (closeMissingDialog)
+        CloseMissingIniDialog();
+    MessageBox(*this, "Standardwerte wurden gesetzt, die Datei muß aber noch abgespeichert werden.",
+               mfInformation | mfOKButton);
+}
+
+void TConfigApp::ExitWithoutSaving() {
+    if (MessageBox(*this, "Beenden ohne Änderungen zu speichern ?",
+                   mfConfirmation | mfYesButton | mfNoButton) == cmYes)
+        PutEvent(TEvent::Command(cmQuit));
+}
+
+void TConfigApp::ShowAbout() {
+    ShowAboutBox(*this);
+}
+
+void TConfigApp::FindIniFile() {
+    std::string entry = FindReadableIniEntry();
+    if (!entry.empty()) {
+        Settings.IniPath = JoinIniPath(CurrentDirectory(), entry);
+        if (ReadIniFile(messages_) == TReadResult::Quit)
+            PutEvent(TEvent::Command(cmQuit));
+        return;
+    }
+    DisableIniCommands();
+    missingIniDialog_ = new TMissingIniDialog([this] { missingIniDialog_ = nullptr; });
+    InsertWindow(missingIniDialog_);
+}
+
+void TConfigApp::EnterIniPath() {
+    std::string typedPath;
+    if (!AskIniPath(*this, typedPath))
+        return;
+    if (!IsReadableFile(typedPath)) {
+        MessageBox(*this, "Datei " + UpperCaseGermanUtf8(typedPath) + " existiert nicht!",
+                   mfError | mfOKButton);
+        return;
+    }
+    LoadIniFile(std::move(typedPath));
+}
+
+void TConfigApp::BrowseIniFile() {
+    std::string fileName = "*.INI";
+    uint16_t result = ExecFileDialog(
+        *this, new TIniFileDialog("*.INI", "Konfigurationsdatei wählen", "Datei~n~ame:", 100),
+        fileName);
+    if (result == cmCancel)
+        return;
+    if (!IsReadableFile(fileName)) {
+        MessageBox(*this, "Fehler beim Öffnen der Datei " + UpperCaseGermanUtf8(fileName),
+                   mfError | mfOKButton);
+        return;
+    }
+    LoadIniFile(std::move(fileName));
+}
+
+void TConfigApp::LoadIniFile(std::string path) {
+    // The path stays exactly as given: on Linux another case or a cut path
+    // would be another file, and the save would go there.
+    Settings.IniPath = std::move(path);
+    EnableIniCommands();
+    CloseMissingIniDialog();
+    if (ReadIniFile(messages_) == TReadResult::Quit)
+        PutEvent(TEvent::Command(cmQuit));
+}
+
+void TConfigApp::CloseMissingIniDialog() {
+    if (missingIniDialog_ != nullptr && Desktop() != nullptr)
+        Desktop()->Destroy(missingIniDialog_);
+    missingIniDialog_ = nullptr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "app/ini_messages.h"
+#include "tui/clock_view.h"
+#include "tui/program.h"
+
+class TMissingIniDialog;
+
+// The application: menu bar, status line, clock, the command dispatch, and
+// finding the INI file while it is constructed (so the program is fully
+// drawable before any of the reader's message boxes shows up).
+class TConfigApp : public TProgram {
+  public:
+    TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now = nullptr);
+    ~TConfigApp() override;
+
+    void HandleEvent(TEvent& event) override;
+    void Idle() override;
+    TMenuBar* InitMenuBar(TRect r) override;
+    TStatusLine* InitStatusLine(TRect r) override;
+
+    // Commands 100 to 103 need a settled INI path and are switched together.
+    void EnableIniCommands();
+    void DisableIniCommands();
+    // Points IniPath at the current directory's file and tells the user it
+    // still has to be saved; optionally closes the missing-file dialog.
+    void UseDefaultIniPath(bool closeMissingDialog);
+    void ExitWithoutSaving();
+    void ShowAbout();
+
+    // Start-up: load the current directory's INI file, or disable the INI
+    // commands and leave the missing-file dialog on the desktop.
+    void FindIniFile();
+    void EnterIniPath();
+    void BrowseIniFile();
+
+    TClockView* Clock() const { return clock_; }
+    TMissingIniDialog* MissingIniDialog() const { return missingIniDialog_; }
+
+  private:
+    // The file at path has passed the readability test: settle it and load it.
+    void LoadIniFile(std::string path);
+    void CloseMissingIniDialog();
+
+    TIniMessages messages_;
+    TClockView* clock_ = nullptr;
+    TMissingIniDialog* missingIniDialog_ = nullptr;
+};

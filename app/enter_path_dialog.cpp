@@ -1,0 +1,40 @@
+#include "app/enter_path_dialog.h"
+
+#include "tui/button.h"
+#include "tui/commands.h"
+#include "tui/dialog.h"
+#include "tui/input_line.h"
+#include "tui/program.h"
+#include "tui/static_text.h"
+
+namespace {
+// A path is bytes in the OS's encoding and may be as long as the system
+// allows; cutting it would name another file.
+constexpr size_t kTypedPathMax = 4095;
+}  // namespace
+
+TDialog* NewEnterPathDialog(std::string& typedPath) {
+    auto* d = new TDialog(TRect(0, 5, 53, 14), "Pfad eintragen");
+    d->options |= ofCentered;
+    d->flags &= static_cast<uint8_t>(~wfClose);
+    d->Insert(new TStaticText(TRect(2, 2, 50, 3), "Bitte tragen Sie hier den kompletten"));
+    d->Insert(new TStaticText(TRect(2, 3, 50, 4), "Pfad mit Dateinamen ein:"));
+    auto* input = new TInputLine(TRect(2, 4, 50, 5), kTypedPathMax, TTextKind::Utf8);
+    input->Bind(typedPath);
+    d->Insert(input);
+    d->Insert(new TButton(TRect(12, 6, 24, 8), "~O~K", cmOK, bfDefault));
+    d->Insert(new TButton(TRect(26, 6, 38, 8), "~A~bbruch", cmCancel, bfNormal));
+    d->SetCurrent(input);
+    return d;
+}
+
+bool AskIniPath(TProgram& program, std::string& typedPath) {
+    typedPath = "C:\\ZENTROVA\\ZENTROVA.INI";
+    TDialog* d = NewEnterPathDialog(typedPath);
+    d->SetData();
+    uint16_t result = program.ExecView(d);
+    if (result == cmOK)
+        d->GetData();
+    delete d;
+    return result == cmOK;
+}

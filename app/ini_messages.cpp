@@ -1,0 +1,22 @@
+#include "app/ini_messages.h"
+
+#include "tui/commands.h"
+#include "tui/msgbox.h"
+
+TIniMessages::TIniMessages(TProgram& program, std::function<void()> useDefaultIniPath)
+    : program_(program), useDefaultIniPath_(std::move(useDefaultIniPath)) {}
+
+void TIniMessages::ShowError(std::string_view text) {
+    MessageBox(program_, text, mfError | mfOKButton);
+}
+
+bool TIniMessages::AskConvertVersion(std::string_view text) {
+    // The long question gets a box of its own size.
+    return MessageBoxRect(program_, TRect(10, 7, 70, 17), text,
+                          mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+}
+
+void TIniMessages::UseDefaultIniPath() {
+    if (useDefaultIniPath_)
+        useDefaultIniPath_();
+}

@@ -1,0 +1,174 @@
+#include "tests/app/app_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/ini_path.h"
+#include "tui/desktop.h"
+#include "tui/static_text.h"
+
+TTempDir::TTempDir() {
+    oldCwd_ = CurrentDirectory();
+    std::string templ = (std::filesystem::temp_directory_path() / "zux-app-XXXXXX").string();
+    if (::mkdtemp(templ.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    path_ = templ;
+    if (::chdir(path_.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+}
+
+TTempDir::~TTempDir() {
+    if (::chdir(oldCwd_.c_str()) != 0)
+        std::abort();
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void WriteIniFixture(const std::string& path, TSettings s) {
+    s.IniPath = path;
+    TFakeIniUi ui;
+    ASSERT_TRUE(WriteIniFile(ui, s)) << path;
+}
+
+TSettings ReadBack(const std::string& path) {
+    TSettings s;
+    s.IniPath = path;
+    TFakeIniUi ui;
+    EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Ok) << path;
+    return s;
+}
+
+TSettings SampleRecord() {
+    TSettings s;
+    ClearSettings(s);
+    SetDefaults(s);
+    s.GraphicsOpts = ClearBit(s.GraphicsOpts, 0);
+    s.ProcessorOpts = ClearBit(s.ProcessorOpts, 1);
+    s.ScreenModeLimit = 1;
+    s.ExtraFileNames[2] = "C:\\AUTOEXEC.BAT";
+    s.ComXAddr = s.ComXAddrKept = "03F8";
+    return s;
+}
+
+TSettings DefaultRecord(const std::string& iniPath) {
+    TSettings s;
+    ClearSettings(s);
+    SetDefaults(s);
+    s.IniPath = iniPath;
+    return s;
+}
+
+void Scramble(TSettings& s) {
+    for (uint16_t* w : {&s.GraphicsOpts,
+                        &s.ProcessorOpts,
+                        &s.InterruptOpts,
+                        &s.PortOpts,
+                        &s.OtherOpts,
+                        &s.PnpReport,
+                        &s.ComDiag,
+                        &s.LptDiag,
+                        &s.ReportOverview,
+                        &s.HardwareReport.Mainboard,
+                        &s.HardwareReport.Bios,
+                        &s.HardwareReport.Cmos,
+                        &s.HardwareReport.BusSystems,
+                        &s.HardwareReport.Graphics,
+                        &s.HardwareReport.Ports,
+                        &s.HardwareReport.InputDevices,
+                        &s.HardwareReport.Network,
+                        &s.HardwareReport.Miscellaneous,
+                        &s.MemoryReport,
+                        &s.DriveReport,
+                        &s.SoftwareReport,
+                        &s.BenchmarkReport,
+                        &s.SystemFilesReport,
+                        &s.ExtraFilesReport,
+                        &s.DumpReport,
+                        &s.OtherReport})
+        *w = 0xFFFF;
+    s.ScreenModeLimit = 2;
+    for (std::string& name : s.ExtraFileNames) name = "X.TXT";
+    s.ComXAddr = s.ComXAddrKept = "02E8";
+    s.LptXAddr = s.LptXAddrKept = "0378";
+    s.CustomDump = s.CustomDumpKept = "C000,0000-1000";
+}
+
+void ResetSettings() {
+    Settings = TSettings{};
+    ClearSettings(Settings);
+}
+
+bool SameValues(TSettings a, TSettings b) {
+    a.IniPath.clear();
+    b.IniPath.clear();
+    return a == b;
+}
+
+TWindow* TopWindow(TProgram& app) {
+    if (app.Desktop() == nullptr)
+        return nullptr;
+    const auto& children = app.Desktop()->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* w = dynamic_cast<TWindow*>(*it))
+            return w;
+    return nullptr;
+}
+
+std::string TopTitle(TProgram& app) {
+    TWindow* w = TopWindow(app);
+    return w != nullptr ? w->Title() : std::string();
+}
+
+std::string TopTexts(TProgram& app) {
+    std::string out;
+    TWindow* w = TopWindow(app);
+    if (w == nullptr)
+        return out;
+    for (TStaticText* t : ViewsOf<TStaticText>(w)) {
+        if (!out.empty())
+            out += '\n';
+        out += t->Text();
+    }
+    return out;
+}
+
+TPoint FindOnScreen(const THeadlessTerminal& term, std::string_view utf8) {
+    for (int y = 0; y < term.Shown().Height(); ++y) {
+        std::string row = term.RowText(y);
+        size_t at = row.find(utf8);
+        if (at == std::string::npos)
+            continue;
+        int x = 0;
+        for (size_t i = 0; i < at; ++i)
+            if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80)
+                ++x;
+        return {x, y};
+    }
+    return {-1, -1};
+}
+
+bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8) {
+    return FindOnScreen(term, utf8).x >= 0;
+}
+
+void AppTest::SetUp() {
+    ResetSettings();
+    term.onEmpty = [this](THeadlessTerminal&) {
+        if (steps_.empty())
+            return;
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+    };
+}
+
+void AppTest::ThenQuit() {
+    Then([this] { term.PushCommand(cmQuit); });
+}
+
+std::unique_ptr<TConfigApp> AppTest::MakeApp() {
+    return std::make_unique<TConfigApp>(term, term, [this] { return now; });
+}

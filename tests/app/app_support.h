@@ -1,0 +1,103 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/config_app.h"
+#include "config/ini_io.h"
+#include "config/settings.h"
+#include "tui/group.h"
+#include "tui/headless_terminal.h"
+#include "tui/window.h"
+
+// A fresh directory that is the current directory for the test's lifetime.
+class TTempDir {
+  public:
+    TTempDir();
+    ~TTempDir();
+    TTempDir(const TTempDir&) = delete;
+    TTempDir& operator=(const TTempDir&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string Sub(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+  private:
+    std::string path_;
+    std::string oldCwd_;
+};
+
+// Records what the store would have shown; answers the version question.
+class TFakeIniUi : public TIniUserInterface {
+  public:
+    void ShowError(std::string_view text) override { errors.emplace_back(text); }
+    bool AskConvertVersion(std::string_view) override { return convert; }
+    void UseDefaultIniPath() override {}
+    std::vector<std::string> errors;
+    bool convert = false;
+};
+
+// Writes a complete INI file holding s (its IniPath is replaced by path).
+void WriteIniFixture(const std::string& path, TSettings s);
+// What the reader makes of the file at path.
+TSettings ReadBack(const std::string& path);
+// A record that differs from the defaults and from the cleared record.
+TSettings SampleRecord();
+// The record after "Datei erstellen": defaults, IniPath at path.
+TSettings DefaultRecord(const std::string& iniPath);
+// Every word and text set to something no default has.
+void Scramble(TSettings& s);
+// The record as at program start: cleared, no path.
+void ResetSettings();
+// Equal except for IniPath.
+bool SameValues(TSettings a, TSettings b);
+
+// Views of a type anywhere below a view, in insertion order.
+template <class T>
+void CollectViews(TView* view, std::vector<T*>& out) {
+    if (auto* t = dynamic_cast<T*>(view))
+        out.push_back(t);
+    if (auto* g = dynamic_cast<TGroup*>(view))
+        for (TView* child : g->Children()) CollectViews(child, out);
+}
+template <class T>
+std::vector<T*> ViewsOf(TView* view) {
+    std::vector<T*> out;
+    CollectViews(view, out);
+    return out;
+}
+// The frontmost window on the desktop, or nullptr.
+TWindow* TopWindow(TProgram& app);
+std::string TopTitle(TProgram& app);
+// The static texts of the frontmost window joined with "\n".
+std::string TopTexts(TProgram& app);
+
+// Where a text stands on the shown screen (columns in cells), or {-1, -1}.
+TPoint FindOnScreen(const THeadlessTerminal& term, std::string_view utf8);
+bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8);
+
+// A test of the running application: the steps run one after another each
+// time the program waits for input, and may look at the screen and queue
+// more input.
+class AppTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    // Queues the end of the run as the last step.
+    void ThenQuit();
+    std::unique_ptr<TConfigApp> MakeApp();
+    bool StepsDone() const { return steps_.empty(); }
+
+    TTempDir dir;
+    THeadlessTerminal term;
+    std::time_t now = 1700000000;  // 22:13:20 UTC
+
+  private:
+    std::deque<std::function<void()>> steps_;
+};

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "config/ini_io.h"
+#include "config/settings.h"
+#include "tests/e2e/harness/term_session.h"
+
+namespace {
+
+class TQuietUi : public TIniUserInterface {
+  public:
+    void ShowError(std::string_view) override {}
+    bool AskConvertVersion(std::string_view) override { return false; }
+    void UseDefaultIniPath() override {}
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The bytes the program writes for a record.
+std::string FileOf(TSettings s, const std::string& scratch) {
+    s.IniPath = scratch;
+    TQuietUi ui;
+    EXPECT_TRUE(WriteIniFile(ui, s));
+    std::string bytes = ReadBytes(scratch);
+    std::filesystem::remove(scratch);
+    return bytes;
+}
+
+TSettings Defaults() {
+    TSettings s;
+    ClearSettings(s);
+    SetDefaults(s);
+    return s;
+}
+
+TSettings Sample() {
+    TSettings s = Defaults();
+    s.GraphicsOpts = ClearBit(s.GraphicsOpts, 0);
+    s.ExtraFileNames[0] = "C:\\CONFIG.SYS";
+    return s;
+}
+
+class AppEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string templ = (std::filesystem::temp_directory_path() / "zux-e2e-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        dir_ = templ;
+    }
+    void TearDown() override {
+        session_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    std::string Sub(std::string_view name) const { return dir_ + "/" + std::string(name); }
+
+    TTermSession& Start() {
+        TTermSession::Options o;
+        o.program = ZUX_BINARY;
+        o.cwd = dir_;
+        session_ = std::make_unique<TTermSession>(o);
+        return *session_;
+    }
+    // Waits for the end of the run; true when it ended with exit code 0.
+    bool EndsCleanly() {
+        int status = 0;
+        if (!session_->WaitExit(5000, &status))
+            return false;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    // Replaces what an input line holds by typing.
+    void Retype(size_t oldChars, std::string_view text) {
+        session_->Key("End");
+        for (size_t i = 0; i < oldChars; ++i) session_->Key("Backspace");
+        session_->Type(text);
+    }
+
+    std::string dir_;
+    std::unique_ptr<TTermSession> session_;
+};
+
+TEST_F(AppEndToEnd, StartsWithFileAndSavesItUnchanged) {
+    const std::string original = FileOf(Sample(), Sub("scratch"));
+    { std::ofstream(Sub("ZENTROVA.INI"), std::ios::binary) << original; }
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
+    EXPECT_EQ(s.Screen().find("Fehlende Konfigurationsdatei"), std::string::npos);
+    EXPECT_NE(s.Row(0).find("Optionen"), std::string::npos);
+    s.Key("Alt+X");
+    ASSERT_TRUE(EndsCleanly());
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), original);
+    EXPECT_TRUE(s.TerminalRestored());
+}
+
+TEST_F(AppEndToEnd, CreateWithDefaults) {
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
+    s.Key("Enter");  // "Datei erstellen" has the focus
+    ASSERT_TRUE(s.WaitForText("Standardwerte wurden gesetzt")) << s.Screen();
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitUntil(
+        [&] { return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos; }));
+    EXPECT_FALSE(Exists(Sub("ZENTROVA.INI")));
+    s.Key("Alt+X");
+    ASSERT_TRUE(EndsCleanly());
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), FileOf(Defaults(), Sub("scratch")));
+}
+
+TEST_F(AppEndToEnd, TypePathWithUmlauts) {
+    ASSERT_EQ(::mkdir(Sub("Daten äöü").c_str(), 0755), 0);
+    const std::string path = Sub("Daten äöü/meine.ini");
+    const std::string original = FileOf(Sample(), Sub("scratch"));
+    { std::ofstream(path, std::ios::binary) << original; }
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
+    s.Type("p");
+    ASSERT_TRUE(s.WaitForText("C:\\ZENTROVA\\ZENTROVA.INI")) << s.Screen();
+    Retype(24, path);
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitUntil([&] {
+        return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos &&
+               s.Screen().find("Pfad eintragen") == std::string::npos;
+    })) << s.Screen();
+    s.Key("Alt+X");
+    ASSERT_TRUE(EndsCleanly());
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_FALSE(Exists(Sub("ZENTROVA.INI")));
+}
+
+TEST_F(AppEndToEnd, BrowseForFile) {
+    ASSERT_EQ(::mkdir(Sub("sub").c_str(), 0755), 0);
+    const std::string path = Sub("sub/Zentrova.ini");
+    const std::string original = FileOf(Sample(), Sub("scratch"));
+    { std::ofstream(path, std::ios::binary) << original; }
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
+    s.Type("d");
+    ASSERT_TRUE(s.WaitForText("Konfigurationsdatei wählen")) << s.Screen();
+    Retype(5, path);
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitUntil([&] {
+        return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos &&
+               s.Screen().find("Konfigurationsdatei wählen") == std::string::npos;
+    })) << s.Screen();
+    s.Key("Alt+X");
+    ASSERT_TRUE(EndsCleanly());
+    EXPECT_EQ(ReadBytes(path), original);
+}
+
+TEST_F(AppEndToEnd, ExitWithoutSavingRestoresTheTerminal) {
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
+    s.Key("Alt+F4");
+    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu speichern ?")) << s.Screen();
+    s.Key("Esc");
+    ASSERT_TRUE(s.WaitUntil(
+        [&] { return s.Screen().find("Beenden ohne Änderungen") == std::string::npos; }));
+    EXPECT_TRUE(s.Running());
+    s.Key("Alt+F4");
+    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu speichern ?")) << s.Screen();
+    s.Type("j");
+    ASSERT_TRUE(EndsCleanly());
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+    EXPECT_TRUE(s.TerminalRestored());
+    EXPECT_FALSE(s.AltScreen());
+}
+
+TEST_F(AppEndToEnd, FailedSaveShowsTheErrorAndKeepsRunning) {
+    ASSERT_EQ(::mkdir(Sub("weg").c_str(), 0755), 0);
+    const std::string path = Sub("weg/ZENTROVA.INI");
+    { std::ofstream(path, std::ios::binary) << FileOf(Sample(), Sub("scratch")); }
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
+    s.Type("p");
+    ASSERT_TRUE(s.WaitForText("C:\\ZENTROVA\\ZENTROVA.INI")) << s.Screen();
+    Retype(24, path);
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitUntil(
+        [&] { return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos; }));
+    std::filesystem::remove_all(Sub("weg"));
+    s.Key("Alt+X");
+    ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
+    s.Key("Enter");
+    ASSERT_TRUE(
+        s.WaitUntil([&] { return s.Screen().find("Fehler beim Erstellen") == std::string::npos; }));
+    EXPECT_TRUE(s.Running());
+    ASSERT_EQ(::mkdir(Sub("weg").c_str(), 0755), 0);
+    s.Key("Alt+X");
+    ASSERT_TRUE(EndsCleanly());
+    EXPECT_EQ(ReadBytes(path), FileOf(Sample(), Sub("scratch")));
+}
+
+TEST(AppWithoutTerminal, SaysSoOnOneLineAndFails) {
+    char errName[] = "/tmp/zux-stderr-XXXXXX";
+    int fd = ::mkstemp(errName);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const std::string command =
+        std::string("'") + ZUX_BINARY + "' </dev/null >/dev/null 2>'" + errName + "'";
+    int status = std::system(command.c_str());
+    std::string err = ReadBytes(errName);
+    ::unlink(errName);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+}
+
+}  // namespace
