@@ -1,1 +1,151 @@
-#include <gtest/gtest.h>
+#include "tui/cluster.h"
+
+#include "fixture.h"
+#include "tui/button.h"
+#include "tui/colors.h"
+
+namespace {
+
+const std::vector<std::string> kSystemFiles = {
+    "AUTOEXEC.BAT", "AUTOEXEC.DOS", "AUTOEXEC.W40", "AUTOEXEC.NT", "CONFIG.SYS",
+    "CONFIG.DOS",   "CONFIG.W40",   "CONFIG.PTS",   "CONFIG.NT",   "DCONFIG.SYS",
+    "DBLSPACE.INI", "DRVSPACE.INI", "WIN.INI",      "SYSTEM.INI"};
+const std::vector<std::string> kExtraFiles = {
+    "Datei 1     ", "Datei 2     ", "Datei 3     ", "Datei 4     ", "Datei 5     ",
+    "Datei 6",      "Datei 7",      "Datei 8",      "Datei 9",      "Datei 10"};
+
+using ClusterTest = ControlsTest;
+
+TEST_F(ClusterTest, DrawsIconsMarksTextAndColours) {
+    auto* boxes = Add(new TCheckBoxes(TRect(3, 2, 30, 4), {"~G~rafik", "Maus"}));
+    auto* radio = Add(new TRadioButtons(TRect(3, 5, 30, 8), {"eins", "zwei", "drei"}));
+    boxes->SetValue(0x0002);
+    radio->SetValue(1);
+    boxes->Focus();
+    Draw();
+    EXPECT_EQ(Text(3, 2, 14), " [ ] Grafik   ");
+    EXPECT_EQ(Text(3, 3, 14), " [X] Maus     ");
+    EXPECT_EQ(Text(3, 5, 10), " ( ) eins ");
+    EXPECT_EQ(Text(3, 6, 10), " (•) zwei ");
+    // The item with the cursor is highlighted while the cluster has the focus.
+    EXPECT_EQ(Cell(3, 2).attr, Colors::ClusterSelected);
+    EXPECT_EQ(Cell(8, 2).attr, Colors::ClusterShortcut);
+    EXPECT_EQ(Cell(9, 2).attr, Colors::ClusterSelected);
+    EXPECT_EQ(Cell(3, 3).attr, Colors::ClusterNormal);
+    EXPECT_EQ(Cell(29, 3).attr, Colors::ClusterNormal);
+    EXPECT_EQ(Cell(4, 6).attr, Colors::ClusterNormal);
+    EXPECT_EQ(term.CursorPos(), Screen(5, 2));
+
+    radio->Focus();
+    Draw();
+    EXPECT_EQ(Cell(3, 2).attr, Colors::ClusterNormal);
+    EXPECT_EQ(Cell(4, 6).attr, Colors::ClusterSelected);
+    EXPECT_EQ(term.CursorPos(), Screen(5, 6));
+}
+
+TEST_F(ClusterTest, MoreItemsThanRowsFillFurtherColumns) {
+    auto* system = Add(new TCheckBoxes(TRect(3, 2, 39, 9), kSystemFiles));
+    auto* extra = Add(new TCheckBoxes(TRect(3, 10, 39, 15), kExtraFiles));
+    // The longest first-column item has 12 characters (trailing blanks count).
+    for (auto [cluster, second] : {std::pair{system, 7}, std::pair{extra, 5}}) {
+        EXPECT_EQ(cluster->ItemOrigin(0), (TPoint{0, 0}));
+        EXPECT_EQ(cluster->ItemOrigin(second - 1), (TPoint{0, second - 1}));
+        EXPECT_EQ(cluster->ItemOrigin(second), (TPoint{18, 0}));
+        EXPECT_EQ(cluster->ItemOrigin(second + 1), (TPoint{18, 1}));
+    }
+    system->SetValue(0x2080);  // CONFIG.PTS and SYSTEM.INI
+    Draw();
+    EXPECT_EQ(Text(3, 2, 36), " [ ] AUTOEXEC.BAT  [X] CONFIG.PTS   ");
+    EXPECT_EQ(Text(3, 8, 36), " [ ] CONFIG.W40    [X] SYSTEM.INI   ");
+    EXPECT_EQ(Text(3, 14, 36), " [ ] Datei 5       [ ] Datei 10     ");
+}
+
+TEST_F(ClusterTest, KeysAndClicksMoveAndPress) {
+    struct Case {
+        const char* what;
+        std::vector<TEvent> events;
+        uint16_t value;
+        int selected;
+    };
+    // Seven rows: item k sits in column k / 7.
+    const std::vector<Case> cases = {
+        {"Space toggles the current item", {Char(' ')}, 0x0001, 0},
+        {"Space twice toggles back", {Char(' '), Char(' ')}, 0x0000, 0},
+        {"Down, Space", {Key(kbDown), Char(' ')}, 0x0002, 1},
+        {"Up wraps to the last item", {Key(kbUp), Char(' ')}, 0x2000, 13},
+        {"Down runs into the next column", {Key(kbUp), Key(kbUp), Key(kbDown)}, 0x0000, 13},
+        {"Right jumps a column", {Key(kbRight), Char(' ')}, 0x0080, 7},
+        {"Right from the last column goes to the next row",
+         {Key(kbRight), Key(kbRight), Char(' ')},
+         0x0002,
+         1},
+        {"Left from the first column goes to the previous row of the last",
+         {Key(kbDown), Key(kbLeft)},
+         0x0000,
+         7},
+        {"a click presses the item under it", {Down(Screen(22, 3)), Up(Screen(22, 3))}, 0x0100, 8},
+        {"a click on the text of the first column",
+         {Down(Screen(12, 4)), Up(Screen(12, 4))},
+         0x0004,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* boxes = Add(new TCheckBoxes(TRect(3, 2, 39, 9), kSystemFiles));
+        boxes->Focus();
+        Run(c.events);
+        EXPECT_EQ(boxes->Value(), c.value);
+        EXPECT_EQ(boxes->Selected(), c.selected);
+        const TPoint at = boxes->ItemOrigin(c.selected);
+        EXPECT_EQ(term.CursorPos(), Screen(3 + at.x + 2, 2 + at.y));
+        dialog->Destroy(boxes);
+    }
+}
+
+TEST_F(ClusterTest, RadioButtonsFollowTheCursorAndHotKeys) {
+    auto* radio = Add(new TRadioButtons(TRect(3, 2, 30, 5), {"~1~ x", "~2~ y", "~3~ z"}));
+    auto* boxes = Add(new TCheckBoxes(TRect(3, 6, 30, 8), {"~M~aus", "~T~astatur"}));
+    radio->Focus();
+    Run({Key(kbDown)});
+    EXPECT_EQ(radio->Value(), 1);
+    Run({Key(kbDown), Key(kbDown)});
+    EXPECT_EQ(radio->Value(), 0);
+    Run({Char('3')});
+    EXPECT_EQ(radio->Value(), 2);
+    // Alt+hot key of another cluster focuses it and presses the item.
+    Run({Alt('T')});
+    EXPECT_TRUE(boxes->GetState(sfFocused));
+    EXPECT_EQ(boxes->Value(), 0x0002);
+    Run({Char('m')});
+    EXPECT_EQ(boxes->Value(), 0x0003);
+    EXPECT_EQ(radio->Value(), 2);
+}
+
+TEST_F(ClusterTest, EnterIsLeftToTheDefaultButton) {
+    auto* boxes = Add(new TCheckBoxes(TRect(3, 2, 30, 4), {"eins", "zwei"}));
+    Add(new TButton(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
+    boxes->Focus();
+    EXPECT_EQ(RunModal({Char(' '), Key(kbEnter)}), cmOK);
+    EXPECT_EQ(boxes->Value(), 0x0001);
+}
+
+TEST_F(ClusterTest, DataCarriesTheOtherBitsThrough) {
+    uint16_t checks = 0xFFFF;
+    uint16_t choice = 2;
+    auto* boxes = Add(new TCheckBoxes(TRect(3, 2, 30, 4), {"eins", "zwei"}));
+    auto* radio = Add(new TRadioButtons(TRect(3, 5, 30, 8), {"a", "b", "c"}));
+    boxes->Bind(checks);
+    radio->Bind(choice);
+    dialog->SetData();
+    EXPECT_EQ(radio->Selected(), 2);
+    dialog->GetData();
+    EXPECT_EQ(checks, 0xFFFF);
+    EXPECT_EQ(choice, 2);
+
+    boxes->Focus();
+    Run({Char(' ')});
+    dialog->GetData();
+    EXPECT_EQ(checks, 0xFFFE);
+}
+
+}  // namespace

@@ -1,1 +1,205 @@
-#include <gtest/gtest.h>
+#include "tui/input_line.h"
+
+#include "fixture.h"
+#include "tui/button.h"
+#include "tui/colors.h"
+#include "tui/cp437.h"
+
+namespace {
+
+class InputLineTest : public ControlsTest {
+  protected:
+    // Ten cells wide: eight characters show, in cells 1 to 8.
+    TInputLine* Line(size_t maxChars, TTextKind kind = TTextKind::Cp437) {
+        line = Add(new TInputLine(TRect(3, 2, 13, 3), maxChars, kind));
+        return line;
+    }
+    std::vector<TEvent> Typed(std::u32string_view text) {
+        std::vector<TEvent> events;
+        for (char32_t ch : text) events.push_back(Char(ch));
+        return events;
+    }
+    TInputLine* line = nullptr;
+};
+
+TEST_F(InputLineTest, DrawsTextArrowsAndCursor) {
+    Line(20);
+    line->SetText("abcdefghijkl");
+    line->Focus();
+    line->SelectAll(false);
+    Run({Key(kbEnd)});
+    // Scrolled to the end: an arrow at the left, the cursor past the text.
+    EXPECT_EQ(Text(3, 2, 10), "◄efghijkl ");
+    EXPECT_EQ(Cell(3, 2).attr, Colors::InputArrows);
+    EXPECT_EQ(Cell(4, 2).attr, Colors::InputNormal);
+    EXPECT_EQ(Cell(12, 2).attr, Colors::InputNormal);
+    EXPECT_EQ(term.CursorPos(), Screen(12, 2));
+    EXPECT_EQ(term.CursorShape(), TCursorShape::Underline);
+
+    Run({Key(kbHome)});
+    EXPECT_EQ(Text(3, 2, 10), " abcdefgh►");
+    EXPECT_EQ(Cell(12, 2).attr, Colors::InputArrows);
+    EXPECT_EQ(term.CursorPos(), Screen(4, 2));
+
+    Run({Key(kbIns)});
+    EXPECT_EQ(term.CursorShape(), TCursorShape::Block);
+}
+
+TEST_F(InputLineTest, FocusSelectsAllAndTypingReplacesIt) {
+    Line(20);
+    Add(new TButton(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
+    line->SetText("alt");
+    dialog->SelectNext(true);  // Tab away to the button ...
+    dialog->SelectNext(true);  // ... and back
+    Draw();
+    EXPECT_TRUE(line->HasSelection());
+    EXPECT_EQ(Cell(4, 2).attr, Colors::InputSelected);
+    EXPECT_EQ(Cell(6, 2).attr, Colors::InputSelected);
+    EXPECT_EQ(Cell(7, 2).attr, Colors::InputNormal);
+    Run(Typed(U"neu"));
+    EXPECT_EQ(line->Text(), "neu");
+}
+
+TEST_F(InputLineTest, EditingKeys) {
+    struct Case {
+        const char* what;
+        size_t maxChars;
+        std::string start;
+        std::vector<TEvent> keys;
+        std::string text;
+        size_t cursor;
+    };
+    const std::vector<Case> cases = {
+        {"Home, then insert", 10, "abc", {Key(kbHome), Char('x')}, "xabc", 1},
+        {"Left and Backspace", 10, "abc", {Key(kbEnd), Key(kbLeft), Key(kbBack)}, "ac", 1},
+        {"Del at the start", 10, "abc", {Key(kbHome), Key(kbDel)}, "bc", 0},
+        {"Backspace removes the selection", 10, "abc", {Key(kbBack)}, "", 0},
+        {"Del at the end does nothing", 10, "abc", {Key(kbEnd), Key(kbDel)}, "abc", 3},
+        {"Backspace at the start does nothing", 10, "abc", {Key(kbHome), Key(kbBack)}, "abc", 0},
+        {"Right stops at the end",
+         10,
+         "ab",
+         {Key(kbHome), Key(kbRight), Key(kbRight), Key(kbRight), Char('c')},
+         "abc",
+         3},
+        {"Ins overwrites", 10, "abc", {Key(kbHome), Key(kbIns), Char('x'), Char('y')}, "xyc", 2},
+        {"overwriting past the end appends",
+         4,
+         "ab",
+         {Key(kbEnd), Key(kbIns), Char('c'), Char('d'), Char('e')},
+         "abcd",
+         4},
+        {"the maximum length holds",
+         4,
+         "ab",
+         {Key(kbEnd), Char('c'), Char('d'), Char('e')},
+         "abcd",
+         4},
+        {"overwrite works on a full line",
+         4,
+         "abcd",
+         {Key(kbHome), Key(kbIns), Char('x')},
+         "xbcd",
+         1},
+        {"a full line's selection is replaced", 4, "abcd", {Char('x')}, "x", 1},
+        {"a blank is a character", 10, "a", {Key(kbEnd), Char(' '), Char('b')}, "a b", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line(c.maxChars);
+        line->SetText(c.start);
+        line->SelectAll(true);  // as the focus arriving by Tab leaves it
+        Run(c.keys);
+        EXPECT_EQ(line->Text(), c.text);
+        EXPECT_EQ(line->CursorPos(), c.cursor);
+        dialog->Destroy(line);
+    }
+}
+
+TEST_F(InputLineTest, Cp437LineRefusesWhatCodePage437CannotHold) {
+    Line(10);
+    line->Focus();
+    Run(Typed(U"ä€ßЖé"));
+    EXPECT_EQ(line->Text(), "\x84\xE1\x82");
+    EXPECT_EQ(Text(3, 2, 5), " äßé ");
+}
+
+TEST_F(InputLineTest, RefusedCharactersDoNotReachTheButtons) {
+    Line(2);
+    Add(new TButton(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
+    line->SetText("ab");
+    line->Focus();
+    // A full line and a letter CP437 lacks: both swallowed, OK stays unpressed.
+    EXPECT_EQ(RunModal({Key(kbEnd), Char('o'), Char(U'Ж'), Key(kbEsc)}), cmCancel);
+    EXPECT_EQ(line->Text(), "ab");
+}
+
+TEST_F(InputLineTest, Utf8LineHoldsCodePoints) {
+    Line(4, TTextKind::Utf8);
+    line->Focus();
+    Run(Typed(U"Жü/文x"));
+    EXPECT_EQ(line->Text(), "Жü/文");
+    // A wide character cannot show in one cell; it shows as a replacement.
+    EXPECT_EQ(Text(3, 2, 6), " Жü/\uFFFD ");
+    Run({Key(kbBack), Key(kbLeft), Key(kbBack)});
+    EXPECT_EQ(line->Text(), "Ж/");
+    EXPECT_EQ(line->CursorPos(), 1u);
+    Run({Char(0x1B), Char(0x85)});  // control characters are not typed in
+    EXPECT_EQ(line->Text(), "Ж/");
+}
+
+TEST_F(InputLineTest, ClickPlacesTheCursor) {
+    Line(20);
+    line->SetText("abcdef");
+    Run({Down(Screen(7, 2)), Up(Screen(7, 2)), Char('x')});
+    EXPECT_EQ(line->Text(), "abcxdef");
+    Run({Down(Screen(12, 2)), Up(Screen(12, 2)), Char('y')});
+    EXPECT_EQ(line->Text(), "abcxdefy");
+}
+
+TEST_F(InputLineTest, DataIsCutToTheMaximumAndWrittenBack) {
+    std::string field = "abcdefgh";
+    Line(4)->Bind(field);
+    EXPECT_TRUE(line->CarriesData());
+    dialog->SetData();
+    EXPECT_EQ(line->Text(), "abcd");
+    line->Focus();
+    Run({Key(kbEnd), Key(kbBack), Char('x')});
+    dialog->GetData();
+    EXPECT_EQ(field, "abcx");
+
+    std::string stored;
+    auto* path = Add(new TInputLine(TRect(3, 4, 13, 5), 3, TTextKind::Utf8));
+    path->Bind([] { return std::string("äöüß"); }, [&](const std::string& s) { stored = s; });
+    dialog->SetData();
+    dialog->GetData();
+    EXPECT_EQ(stored, "äöü");
+}
+
+TEST(InputLineBytes, EveryByteShowsAsAGlyph) {
+    THeadlessTerminal term(300, 6);
+    TTestProgram program(term);
+    auto* dialog = new TDialog(TRect(0, 0, 280, 5), "Bytes");
+    program.InsertWindow(dialog);
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    auto* cp437 = new TInputLine(TRect(1, 1, 270, 2), 256, TTextKind::Cp437);
+    auto* utf8 = new TInputLine(TRect(1, 2, 270, 3), 256, TTextKind::Utf8);
+    dialog->Insert(cp437);
+    dialog->Insert(utf8);
+    cp437->SetText(all);
+    utf8->SetText(all);
+    cp437->SelectAll(false);
+    program.Redraw();
+    ASSERT_EQ(cp437->Text(), all);
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(term.CellAt(2 + b, 2).ch, Cp437ToUnicode(static_cast<uint8_t>(b)));
+        for (int row : {2, 3}) {
+            const char32_t ch = term.CellAt(2 + b, row).ch;
+            EXPECT_FALSE(ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) << "row " << row;
+        }
+    }
+}
+
+}  // namespace
