@@ -152,28 +152,27 @@ void TGroup::Draw(TCanvas& canvas) {
 void TGroup::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if ((event.what & (evKeyboard | evCommand)) != 0) {
-        // Work on a copy: a handler may insert or destroy views.
+        // Work on a copy: a handler may insert or destroy views, so a view of
+        // the copy is looked at only while it is still a child.
         const std::vector<TView*> views = children_;
-        auto offer = [&](TView* v) {
-            if (event.what == evNothing || !TakesInput(v))
+        auto offer = [&](TView* v, uint16_t option) {
+            if (event.what == evNothing)
                 return;
             if (std::find(children_.begin(), children_.end(), v) == children_.end())
+                return;
+            if ((v->options & option) != option || !TakesInput(v))
                 return;
             v->HandleEvent(event);
         };
         // Both outer phases run in reverse insertion order: of two views with
         // the same hot key, the one inserted later (drawn in front) answers.
         phase = TPhase::PreProcess;
-        for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if (((*it)->options & ofPreProcess) != 0)
-                offer(*it);
+        for (auto it = views.rbegin(); it != views.rend(); ++it) offer(*it, ofPreProcess);
         phase = TPhase::Focused;
         if (current_ != nullptr)
-            offer(current_);
+            offer(current_, 0);
         phase = TPhase::PostProcess;
-        for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if (((*it)->options & ofPostProcess) != 0)
-                offer(*it);
+        for (auto it = views.rbegin(); it != views.rend(); ++it) offer(*it, ofPostProcess);
         phase = TPhase::Focused;
     } else if ((event.what & evMouse) != 0) {
         TView* target = nullptr;

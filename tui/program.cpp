@@ -99,8 +99,10 @@ void TProgram::GetEvent(TEvent& event) {
             return;
         }
     }
+    // The status line sees every key, presses on it, and every release (it
+    // ignores a release unless one of its keys is held).
     if (statusLine_ != nullptr && statusLine_->GetState(sfVisible) &&
-        (event.what == evKeyDown ||
+        (event.what == evKeyDown || event.what == evMouseUp ||
          (event.what == evMouseDown && statusLine_->MouseInView(event.mouse.where))))
         statusLine_->HandleEvent(event);
 }

@@ -1,0 +1,104 @@
+#include "tui/desktop.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/tui_core/probe.h"
+#include "tui/dialog.h"
+#include "tui/headless_terminal.h"
+#include "tui/keys.h"
+
+namespace {
+struct CenterCase {
+    TPoint screen;
+    TPoint dialog;
+    TPoint origin;  // relative to the desktop
+};
+
+// The desktop takes every row but the top and the bottom one.
+const CenterCase kCenterCases[] = {
+    {{80, 25}, {51, 12}, {14, 5}},   {{80, 25}, {40, 9}, {20, 7}}, {{132, 43}, {51, 12}, {40, 14}},
+    {{132, 43}, {49, 19}, {41, 11}}, {{40, 10}, {51, 12}, {0, 0}}, {{60, 8}, {49, 19}, {5, 0}},
+    {{80, 25}, {80, 23}, {0, 0}},
+};
+
+TDialog* Centered(TPoint size) {
+    // Only the size counts; the corner it is created at must not matter.
+    auto* d = new TDialog({1, 3, 1 + size.x, 3 + size.y}, "Mitte");
+    d->options |= ofCentered;
+    return d;
+}
+
+TEST(Desktop, CentresModelessWindowsAndNeverPushesThemOff) {
+    for (const CenterCase& c : kCenterCases) {
+        THeadlessTerminal term(c.screen.x, c.screen.y);
+        TTestProgram app(term, term);
+        TDialog* d = Centered(c.dialog);
+        EXPECT_EQ(app.InsertWindow(d), d);
+        EXPECT_EQ(d->Origin(), c.origin) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(d->Size(), c.dialog);
+        EXPECT_EQ(app.Desktop()->Current(), d);
+    }
+}
+
+TEST(Desktop, CentresModalDialogs) {
+    for (const CenterCase& c : kCenterCases) {
+        THeadlessTerminal term(c.screen.x, c.screen.y);
+        TTestProgram app(term, term);
+        TDialog* d = Centered(c.dialog);
+        TPoint seen{-1, -1};
+        term.onEmpty = [&](THeadlessTerminal& t) {
+            seen = d->Origin();
+            t.PushKey(kbEsc);
+        };
+        EXPECT_EQ(app.ExecView(d), cmCancel);
+        EXPECT_EQ(seen, c.origin) << c.screen.x << "x" << c.screen.y;
+        delete d;
+    }
+}
+
+TEST(Desktop, OnlyTheMarkedAxisIsCentred) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    auto* x = new TDialog({3, 4, 23, 9}, "X");
+    x->options |= ofCenterX;
+    auto* y = new TDialog({3, 4, 23, 9}, "Y");
+    y->options |= ofCenterY;
+    auto* none = new TDialog({3, 4, 23, 9}, "-");
+    app.InsertWindow(x);
+    app.InsertWindow(y);
+    app.InsertWindow(none);
+    EXPECT_EQ(x->Origin(), (TPoint{30, 4}));
+    EXPECT_EQ(y->Origin(), (TPoint{3, 9}));
+    EXPECT_EQ(none->Origin(), (TPoint{3, 4}));
+}
+
+TEST(Desktop, FollowsTheScreenAndCentresAgain) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    TDialog* centred = Centered({51, 12});
+    auto* fixed = new TDialog({2, 2, 20, 8}, "Fest");
+    app.InsertWindow(centred);
+    app.InsertWindow(fixed);
+    int round = 0;
+    term.onEmpty = [&](THeadlessTerminal& t) {
+        switch (round++) {
+            case 0:
+                t.Resize(132, 43);
+                break;
+            case 1:
+                EXPECT_EQ(app.Desktop()->GetBounds(), (TRect{0, 1, 132, 42}));
+                EXPECT_EQ(centred->Origin(), (TPoint{40, 14}));
+                EXPECT_EQ(fixed->Origin(), (TPoint{2, 2}));
+                EXPECT_EQ(t.Shown().Size(), (TPoint{132, 43}));
+                EXPECT_EQ(t.CellAt(131, 41).ch, U'░');
+                t.Resize(30, 6);
+                break;
+            default:
+                EXPECT_EQ(centred->Origin(), (TPoint{0, 0}));
+                t.PushCommand(cmQuit);
+        }
+    };
+    app.Run();
+    EXPECT_EQ(round, 3);
+}
+}  // namespace

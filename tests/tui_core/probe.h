@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tui/commands.h"
+#include "tui/desktop.h"
+#include "tui/group.h"
+#include "tui/program.h"
+#include "tui/view.h"
+
+// A view that writes what reaches it into a shared log and, if told to,
+// claims one key.
+class TProbe : public TView {
+  public:
+    TProbe(const TRect& bounds, std::string name, std::vector<std::string>* log,
+           uint16_t options = ofSelectable)
+        : TView(bounds), name_(std::move(name)), log_(log) {
+        this->options = options;
+    }
+
+    uint16_t claimKey = 0;
+    std::vector<uint16_t> broadcasts;
+    std::vector<uint16_t> commands;
+
+    void HandleEvent(TEvent& event) override {
+        if (event.what == evKeyDown) {
+            const char* phase = "focused";
+            if (Owner() != nullptr && Owner()->phase == TPhase::PreProcess)
+                phase = "pre";
+            if (Owner() != nullptr && Owner()->phase == TPhase::PostProcess)
+                phase = "post";
+            if (log_ != nullptr)
+                log_->push_back(name_ + ":" + phase);
+            if (claimKey != 0 && event.keyDown.keyCode == claimKey)
+                ClearEvent(event);
+        } else if (event.what == evCommand) {
+            commands.push_back(event.message.command);
+        } else if (event.what == evBroadcast) {
+            broadcasts.push_back(event.message.command);
+        } else if (event.what == evMouseDown && log_ != nullptr) {
+            log_->push_back(name_ + ":click");
+        }
+    }
+
+    bool CarriesData() const override { return carries; }
+    void LoadData() override {
+        if (log_ != nullptr)
+            log_->push_back(name_ + ":load");
+    }
+    void StoreData() override {
+        if (log_ != nullptr)
+            log_->push_back(name_ + ":store");
+    }
+    bool carries = false;
+
+  private:
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+// A program with the default desktop and nothing else, recording what the
+// application's own handler sees.
+class TTestProgram : public TProgram {
+  public:
+    // A derived program with factories of its own builds the screen itself.
+    TTestProgram(TDisplay& display, TInputSource& input, bool initScreen = true)
+        : TProgram(display, input) {
+        if (initScreen)
+            InitScreen();
+    }
+    void HandleEvent(TEvent& event) override {
+        TProgram::HandleEvent(event);
+        if (event.what == evCommand)
+            appCommands.push_back(event.message.command);
+        if (event.what == evBroadcast)
+            appBroadcasts.push_back(event.message.command);
+    }
+    void Idle() override { ++idleCalls; }
+
+    std::vector<uint16_t> appCommands;
+    std::vector<uint16_t> appBroadcasts;
+    int idleCalls = 0;
+};

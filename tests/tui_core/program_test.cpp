@@ -1,0 +1,321 @@
+#include "tui/program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "tests/tui_core/probe.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
+#include "tui/headless_terminal.h"
+#include "tui/keys.h"
+#include "tui/status_line.h"
+
+namespace {
+constexpr uint16_t cmSave = 103;
+
+// With a status line whose Alt+X becomes cmSave, like the application's.
+class TStatusProgram : public TTestProgram {
+  public:
+    explicit TStatusProgram(THeadlessTerminal& t) : TTestProgram(t, t, false) { InitScreen(); }
+    TStatusLine* InitStatusLine(TRect r) override {
+        return new TStatusLine(r, {TStatusDef{0, 0xFFFF, {{"~Alt-X~ Sichern", kbAltX, cmSave}}}});
+    }
+};
+
+// Says no to the first request to end with cmOK.
+class TVeto : public TView {
+  public:
+    using TView::TView;
+    bool Valid(uint16_t command) override {
+        if (command == cmOK && !asked_) {
+            asked_ = true;
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    bool asked_ = false;
+};
+
+TDialog* NewDialog(TRect r = {0, 0, 30, 8}) {
+    auto* d = new TDialog(r, "Dialog");
+    d->options |= ofCentered;
+    return d;
+}
+
+TEST(Program, PostedEventsComeBeforeInputAndQuitEndsRun) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    app.PutEvent(TEvent::Command(200));
+    term.PushCommand(201);
+    term.PushCommand(cmQuit);
+    term.PushCommand(202);  // never fetched
+    app.Run();
+    EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{200, 201}));
+    EXPECT_FALSE(term.Empty());
+}
+
+TEST(Program, IdlesAndRepaintsBeforeWaiting) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    int idleSeen = -1;
+    int presentsSeen = -1;
+    term.onEmpty = [&](THeadlessTerminal& t) {
+        idleSeen = app.idleCalls;
+        presentsSeen = t.Presents();
+        t.PushCommand(cmQuit);
+    };
+    app.Run();
+    EXPECT_GE(idleSeen, 1);
+    EXPECT_GE(presentsSeen, 1);
+    EXPECT_EQ(term.CellAt(0, 5).ch, U'░');
+}
+
+TEST(Program, AForgottenKeyFailsInsteadOfHanging) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    EXPECT_THROW(app.Run(), std::runtime_error);
+}
+
+TEST(Program, IdleTimeoutReachesTheNextSecond) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    const int ms = app.IdleTimeout();
+    EXPECT_GE(ms, 1);
+    EXPECT_LE(ms, 1000);
+}
+
+TEST(Program, StatusKeyInsideAModalDialogReachesOnlyTheDialog) {
+    THeadlessTerminal term;
+    TStatusProgram app(term);
+    TDialog* dialog = NewDialog();
+    auto* probe = new TProbe({2, 2, 10, 3}, "p", nullptr);
+    dialog->Insert(probe);
+    term.PushAlt('X');
+    term.PushKey(kbEsc);
+    EXPECT_EQ(app.ExecView(dialog), cmCancel);
+    EXPECT_EQ(probe->commands, (std::vector<uint16_t>{cmSave, cmCancel}));
+    EXPECT_TRUE(app.appCommands.empty());
+    delete dialog;
+
+    // Outside any dialog the same key is the application's.
+    term.PushAlt('X');
+    term.PushCommand(cmQuit);
+    app.Run();
+    EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{cmSave}));
+}
+
+TEST(Program, DisabledCommandsAreAnnouncedAndRefused) {
+    THeadlessTerminal term;
+    TStatusProgram app(term);
+    auto* probe = new TProbe({0, 0, 1, 1}, "p", nullptr, 0);
+    app.Desktop()->Insert(probe);
+
+    app.DisableCommands({100, cmSave});
+    EXPECT_EQ(probe->broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
+    EXPECT_FALSE(app.CommandEnabled(cmSave));
+    EXPECT_FALSE(probe->CommandEnabled(100));
+    EXPECT_TRUE(probe->CommandEnabled(102));
+    app.DisableCommands({100});  // no change, no announcement
+    EXPECT_EQ(probe->broadcasts.size(), 1u);
+
+    // The status key of a disabled command gives nothing.
+    term.PushAlt('X');
+    term.PushCommand(cmQuit);
+    app.Run();
+    EXPECT_TRUE(app.appCommands.empty());
+
+    app.EnableCommands({100, cmSave});
+    EXPECT_EQ(probe->broadcasts.size(), 2u);
+    EXPECT_TRUE(probe->CommandEnabled(cmSave));
+}
+
+TEST(Program, ModalDialogEndsWithItsCommandAfterValid) {
+    struct Case {
+        uint16_t command;
+        bool veto;
+    } cases[] = {{cmOK, false}, {cmYes, false}, {cmNo, false}, {cmCancel, false}, {cmOK, true}};
+    for (const Case& c : cases) {
+        THeadlessTerminal term;
+        TTestProgram app(term, term);
+        TDialog* dialog = NewDialog();
+        if (c.veto)
+            dialog->Insert(new TVeto({1, 1, 2, 2}));
+        term.PushCommand(c.command);
+        if (c.veto)
+            term.PushCommand(c.command);  // the second request is granted
+        EXPECT_EQ(app.ExecView(dialog), c.command);
+        EXPECT_TRUE(term.Empty());
+        EXPECT_EQ(dialog->Owner(), nullptr);
+        delete dialog;
+    }
+}
+
+TEST(Program, EnterPressesOnlyInsideTheModalDialog) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    auto* behind = NewDialog({0, 0, 40, 12});
+    auto* behindProbe = new TProbe({1, 1, 5, 2}, "behind", nullptr);
+    behind->Insert(behindProbe);
+    app.InsertWindow(behind);
+
+    TDialog* dialog = NewDialog();
+    auto* probe = new TProbe({1, 1, 5, 2}, "front", nullptr);
+    dialog->Insert(probe);
+    term.PushKey(kbEnter);
+    term.PushKey(kbEsc);
+    EXPECT_EQ(app.ExecView(dialog), cmCancel);
+    EXPECT_NE(std::find(probe->broadcasts.begin(), probe->broadcasts.end(), cmDefault),
+              probe->broadcasts.end());
+    delete dialog;
+    EXPECT_EQ(std::find(behindProbe->broadcasts.begin(), behindProbe->broadcasts.end(), cmDefault),
+              behindProbe->broadcasts.end());
+    // The window below has the focus back.
+    EXPECT_EQ(app.Desktop()->Current(), behind);
+    EXPECT_TRUE(behindProbe->GetState(sfFocused));
+}
+
+TEST(Program, ModelessDialogLetsItsCommandsTravelOn) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    TDialog* dialog = NewDialog();
+    app.InsertWindow(dialog);
+    term.PushKey(kbEsc);
+    term.PushCommand(cmOK);
+    term.PushCommand(cmQuit);
+    app.Run();
+    EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{cmCancel, cmOK}));
+    EXPECT_EQ(dialog->Owner(), app.Desktop());
+}
+
+// Ends the run it is part of when it sees command 300.
+class TEnder : public TView {
+  public:
+    using TView::TView;
+    void HandleEvent(TEvent& event) override {
+        if (event.what == evCommand && event.message.command == 300) {
+            ClearEvent(event);
+            EndModal(300);
+        }
+    }
+};
+
+TEST(Program, EndModalEndsTheInnermostRun) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    TDialog* outer = NewDialog({0, 0, 40, 12});
+    TDialog* inner = NewDialog();
+    auto* nest = new TGroup({1, 1, 20, 5});
+    auto* ender = new TEnder({0, 0, 5, 1});
+    ender->options |= ofSelectable;
+    nest->options |= ofSelectable;
+    nest->Insert(ender);
+    inner->Insert(nest);
+    uint16_t innerResult = 0;
+    // The outer dialog's first event opens the inner one on top of it.
+    class TOpener : public TView {
+      public:
+        TOpener(TProgram& app, TDialog* inner, uint16_t& result)
+            : TView({1, 1, 2, 2}), app_(app), inner_(inner), result_(result) {
+            options |= ofSelectable;
+        }
+        void HandleEvent(TEvent& event) override {
+            if (event.what == evCommand && event.message.command == 301) {
+                ClearEvent(event);
+                result_ = app_.ExecView(inner_);
+            }
+        }
+
+      private:
+        TProgram& app_;
+        TDialog* inner_;
+        uint16_t& result_;
+    };
+    outer->Insert(new TOpener(app, inner, innerResult));
+    term.PushCommand(301);
+    term.PushCommand(300);
+    term.PushCommand(cmOK);
+    EXPECT_EQ(app.ExecView(outer), cmOK);
+    EXPECT_EQ(innerResult, 300);
+    delete inner;
+    delete outer;
+}
+
+TEST(Program, CursorOfTheFocusedViewIsShown) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    TDialog* dialog = NewDialog({0, 0, 30, 8});
+    auto* probe = new TProbe({3, 2, 10, 3}, "p", nullptr);
+    dialog->Insert(probe);
+    std::vector<std::pair<TPoint, TCursorShape>> seen;
+    int step = 0;
+    term.onEmpty = [&](THeadlessTerminal& t) {
+        seen.emplace_back(t.CursorPos(), t.CursorShape());
+        switch (step++) {
+            case 0:
+                probe->SetCursor(2, 0);
+                probe->ShowCursor();
+                break;
+            case 1:
+                probe->BlockCursor();
+                break;
+            case 2:
+                probe->HideCursor();
+                break;
+            default:
+                t.PushKey(kbEsc);
+                return;
+        }
+        t.Push(TEvent{});  // wake the loop so it repaints
+    };
+    app.ExecView(dialog);
+    delete dialog;
+    // The 30 x 8 dialog is centred on the 80 x 23 desktop at (25, 7).
+    const TPoint at{25 + 3 + 2, 1 + 7 + 2};
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].second, TCursorShape::Hidden);
+    EXPECT_EQ(seen[1], std::make_pair(at, TCursorShape::Underline));
+    EXPECT_EQ(seen[2], std::make_pair(at, TCursorShape::Block));
+    EXPECT_EQ(seen[3].second, TCursorShape::Hidden);
+}
+
+TEST(Program, ResizingDownToNothingAndBackRestoresThePicture) {
+    THeadlessTerminal term;
+    TStatusProgram app(term);
+    auto* modeless = new TDialog({3, 2, 30, 10}, "Hinten");
+    app.InsertWindow(modeless);
+    TDialog* dialog = NewDialog({0, 0, 50, 12});
+    auto* probe = new TProbe({2, 2, 12, 3}, "p", nullptr);
+    dialog->Insert(probe);
+    probe->SetCursor(1, 0);
+    probe->ShowCursor();
+
+    TScreenBuffer before;
+    TPoint cursorBefore;
+    int round = 0;
+    term.onEmpty = [&](THeadlessTerminal& t) {
+        if (round++ == 0) {
+            before = t.Shown();
+            cursorBefore = t.CursorPos();
+            const TPoint sizes[] = {{1, 1}, {0, 0}, {2, 3}, {7, 1}, {200, 60}, {80, 25}};
+            for (TPoint s : sizes) t.Resize(s.x, s.y);
+            return;
+        }
+        EXPECT_EQ(t.Shown().Size(), (TPoint{80, 25}));
+        EXPECT_TRUE(t.Shown() == before);
+        EXPECT_EQ(t.CursorPos(), cursorBefore);
+        t.PushKey(kbEsc);
+    };
+    EXPECT_EQ(app.ExecView(dialog), cmCancel);
+    EXPECT_EQ(round, 2);
+    EXPECT_EQ(app.Screen().Size(), (TPoint{80, 25}));
+    EXPECT_EQ(app.Desktop()->GetBounds(), (TRect{0, 1, 80, 24}));
+    EXPECT_EQ(app.StatusLine()->GetBounds(), (TRect{0, 24, 80, 25}));
+    delete dialog;
+}
+}  // namespace

@@ -1,0 +1,151 @@
+#include "tui/window.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/tui_core/probe.h"
+#include "tui/colors.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
+#include "tui/headless_terminal.h"
+#include "tui/keys.h"
+
+namespace {
+// Tells the test when it is deleted.
+class TTracked : public TDialog {
+  public:
+    TTracked(const TRect& r, bool* gone) : TDialog(r, "Weg"), gone_(gone) {}
+    ~TTracked() override { *gone_ = true; }
+
+  private:
+    bool* gone_;
+};
+
+// Runs the program until the queue is empty, then shows the picture.
+void Settle(TTestProgram& app, THeadlessTerminal& term) {
+    term.onEmpty = [](THeadlessTerminal& t) {
+        t.onEmpty = nullptr;
+        t.PushCommand(cmQuit);
+    };
+    app.Run();
+}
+
+TEST(Window, DrawsItsFrameTitleIconAndShadow) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    auto* w = new TDialog({10, 3, 30, 10}, "Titel");
+    auto* a = new TProbe({2, 2, 4, 3}, "a", nullptr);
+    auto* b = new TProbe({2, 3, 4, 4}, "b", nullptr);
+    w->Insert(a);
+    w->Insert(b);
+    EXPECT_EQ(w->Children(), (std::vector<TView*>{a, b}));
+    app.InsertWindow(w);
+    Settle(app, term);
+
+    // The desktop starts in screen row 1.
+    EXPECT_EQ(term.CellAt(10, 4), (TCell{U'╔', Colors::DialogFrameActive}));
+    EXPECT_EQ(term.CellAt(29, 10).ch, U'╝');
+    EXPECT_EQ(term.Text(12, 4, 3), "[■]");
+    EXPECT_EQ(term.CellAt(13, 4).attr, Colors::DialogFrameIcon);
+    EXPECT_EQ(term.Text(16, 4, 7), " Titel ");
+    EXPECT_EQ(term.CellAt(11, 5), (TCell{U' ', Colors::DialogBack}));
+    // Two columns right and one row below, offset by one and two cells.
+    for (TPoint p : {TPoint{30, 5}, TPoint{31, 5}, TPoint{31, 11}, TPoint{12, 11}})
+        EXPECT_EQ(term.CellAt(p.x, p.y), (TCell{U'░', 0x08})) << p.x << "," << p.y;
+    for (TPoint p : {TPoint{30, 4}, TPoint{11, 11}, TPoint{32, 6}})
+        EXPECT_EQ(term.CellAt(p.x, p.y), (TCell{U'░', Colors::DesktopBack})) << p.x << "," << p.y;
+
+    // Another window in front makes this one passive: single line, no focus.
+    auto* other = new TDialog({40, 3, 60, 10}, "Vorn");
+    other->flags &= ~wfClose;
+    app.InsertWindow(other);
+    Settle(app, term);
+    EXPECT_EQ(term.CellAt(10, 4), (TCell{U'┌', Colors::DialogFramePassive}));
+    EXPECT_FALSE(a->GetState(sfFocused));
+    EXPECT_EQ(term.CellAt(40, 4).ch, U'╔');
+    EXPECT_EQ(term.Text(41, 4, 5), "═════");  // no close icon
+}
+
+TEST(Window, LongTitlesStayInsideTheFrame) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    auto* w = new TDialog({0, 0, 14, 4}, "Ein viel zu langer Titel");
+    app.InsertWindow(w);
+    Settle(app, term);
+    EXPECT_EQ(term.CellAt(0, 1).ch, U'╔');
+    EXPECT_EQ(term.CellAt(13, 1).ch, U'╗');
+    EXPECT_EQ(term.Text(2, 1, 3), "[■]");
+}
+
+TEST(Window, CloseIconEndsAModalRunWithCancel) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    auto* d = new TDialog({0, 0, 30, 8}, "Modal");
+    d->options |= ofCentered;
+    // Centred at (25, 7) on the desktop, so its top row is screen row 8.
+    term.PushClick({28, 8});
+    EXPECT_EQ(app.ExecView(d), cmCancel);
+    delete d;
+}
+
+TEST(Window, CloseIconOrCmCloseDestroysAModelessWindow) {
+    for (bool byCommand : {false, true}) {
+        THeadlessTerminal term;
+        TTestProgram app(term, term);
+        bool gone = false;
+        app.InsertWindow(new TTracked({10, 3, 40, 10}, &gone));
+        if (byCommand)
+            term.PushCommand(cmClose);
+        else
+            term.PushClick({13, 4});
+        term.PushCommand(cmQuit);
+        app.Run();
+        EXPECT_TRUE(gone) << byCommand;
+        EXPECT_TRUE(app.Desktop()->Children().empty());
+    }
+}
+
+TEST(Window, DraggingStopsWhereTheTitleRowCanStillBeReached) {
+    struct Case {
+        TPoint to;      // screen position the title row is dragged to
+        TPoint origin;  // resulting origin on the desktop
+    } cases[] = {
+        {{40, 12}, {35, 11}},    {{-50, -50}, {-18, 0}}, {{500, 300}, {78, 22}},
+        {{-50, 300}, {-18, 22}}, {{15, 1}, {10, 0}},
+    };
+    for (const Case& c : cases) {
+        THeadlessTerminal term;
+        TTestProgram app(term, term);
+        auto* w = new TDialog({10, 3, 30, 10}, "Zieh");
+        app.InsertWindow(w);
+        // Grabbed five cells right of its left corner.
+        term.Push(TEvent::Mouse(evMouseDown, {15, 4}, mbLeftButton));
+        term.Push(TEvent::Mouse(evMouseMove, {c.to.x / 2, c.to.y / 2}, mbLeftButton));
+        term.Push(TEvent::Mouse(evMouseMove, c.to, mbLeftButton));
+        term.Push(TEvent::Mouse(evMouseUp, c.to, 0));
+        Settle(app, term);
+        EXPECT_EQ(w->Origin(), c.origin) << c.to.x << "," << c.to.y;
+
+        // What is left of the title row on the screen still grabs the window.
+        const TPoint grip{c.origin.x < 0 ? 1 : c.origin.x, c.origin.y + 1};
+        const TPoint step{c.origin.x < 40 ? 3 : -3, c.origin.y < 11 ? 2 : -2};
+        term.Push(TEvent::Mouse(evMouseDown, grip, mbLeftButton));
+        term.Push(TEvent::Mouse(evMouseUp, grip + step, 0));
+        Settle(app, term);
+        EXPECT_EQ(w->Origin(), c.origin + step) << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST(Window, AKeyEndsADragWhoseReleaseWasLost) {
+    THeadlessTerminal term;
+    TTestProgram app(term, term);
+    auto* d = new TDialog({0, 0, 30, 8}, "Modal");
+    d->options |= ofCentered;
+    term.Push(TEvent::Mouse(evMouseDown, {35, 8}, mbLeftButton));
+    term.Push(TEvent::Mouse(evMouseMove, {37, 9}, mbLeftButton));
+    term.PushKey(kbEsc);
+    EXPECT_EQ(app.ExecView(d), cmCancel);
+    EXPECT_EQ(d->Origin(), (TPoint{27, 8}));
+    EXPECT_FALSE(d->GetState(sfDragging));
+    delete d;
+}
+}  // namespace
