@@ -1,0 +1,166 @@
+// Which dialog ends how, and what the settings record holds afterwards:
+// the standard opener restores on cancel, the sub-dialogs' openers keep what
+// the toggle wrote, "Menüauswahl" takes ReportOverview only on OK.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/analysis_options.h"
+#include "dialogs/analysis_selection.h"
+#include "dialogs/config_files_report.h"
+#include "dialogs/hardware_report.h"
+#include "dialogs/menu_reports.h"
+#include "dialogs/misc_report.h"
+#include "dialogs/openers.h"
+#include "dialogs/pnp_report.h"
+#include "dialogs/report_menu.h"
+#include "dialogs/toggle_flags.h"
+#include "tests/dialogs/dialog_harness.h"
+#include "tui/keys.h"
+
+namespace {
+
+using TAction = std::function<void(TDialogHarness&)>;
+
+TAction Alt(char c) {
+    return [c](TDialogHarness& h) { h.term.PushAlt(c); };
+}
+TAction Key(uint16_t k) {
+    return [k](TDialogHarness& h) { h.term.PushKey(k); };
+}
+TAction CloseIcon() {
+    return [](TDialogHarness& h) { h.ClickCloseIcon(); };
+}
+// Waits until the dialog of that title is in front.
+TAction In(std::string title) {
+    return [title](TDialogHarness& h) { EXPECT_EQ(h.Front()->Title(), title); };
+}
+
+struct TOpenerCase {
+    const char* name;
+    std::function<void(TProgram&)> run;
+    std::vector<TAction> actions;            // one per wait for input
+    std::function<void(TSettings&)> expect;  // applied to the record as it was before
+    std::vector<std::pair<int, bool>> flags;
+};
+
+std::vector<TOpenerCase> Cases() {
+    auto standard = [](const TOptionDialogSpec& (*f)()) {
+        return [f](TProgram& app) { RunStandardOpener(app, f()); };
+    };
+    auto unchanged = [](TSettings&) {};
+    return {
+        {"Grafikoptionen: toggle, other radio button, Abbruch",
+         standard(GraphicsOptionsSpec),
+         {Alt('S'), Key(kbTab), Key(kbUp), Alt('A')},
+         unchanged,
+         {{10, true}}},
+        {"Grafikoptionen: toggle, other radio button, OK",
+         standard(GraphicsOptionsSpec),
+         {Alt('S'), Key(kbTab), Key(kbUp), Alt('O')},
+         [](TSettings& s) {
+             s.GraphicsOpts = 0;
+             s.ScreenModeLimit = 1;
+         },
+         {{10, true}}},
+        {"Speichermenü: Space, Enter on the cluster is OK",
+         standard(MemoryReportSpec),
+         {Key(kbSpace), Key(kbEnter)},
+         [](TSettings& s) { s.MemoryReport = 0x0300; },
+         {{4, false}}},
+        {"Speichermenü: toggle, Esc",
+         standard(MemoryReportSpec),
+         {Alt('S'), Key(kbEsc)},
+         unchanged,
+         {{4, true}}},
+        {"Konfigurationsdateien: toggle, close icon",
+         standard(ConfigFilesReportSpec),
+         {Alt('S'), CloseIcon()},
+         unchanged,
+         {{8, true}}},
+        {"Hardwaremenü: toggle, Abb.",
+         [](TProgram& app) { RunHardwareReport(app); },
+         {Alt('S'), Alt('A')},
+         unchanged,
+         {{1, true}}},
+        {"Hardwaremenü: PnP OK, then Abb. keeps PnpReport",
+         [](TProgram& app) { RunHardwareReport(app); },
+         {Key(kbSpace), Alt('P'), In("Plug&Play-Optionen"), Key(kbSpace), Alt('O'),
+          In("Hardwaremenü"), Alt('A')},
+         [](TSettings& s) { s.PnpReport = 0x0107; },
+         {}},
+        {"Plug&Play-Optionen: toggle, Abbruch keeps the toggle",
+         [](TProgram& app) { RunPnpReport(app); },
+         {Alt('S'), Alt('A')},
+         [](TSettings& s) { s.PnpReport = 0; },
+         {{2, true}}},
+        {"Plug&Play-Optionen: boxes by hand, Abbruch",
+         [](TProgram& app) { RunPnpReport(app); },
+         {Key(kbSpace), Key(kbDown), Key(kbSpace), Alt('A')},
+         unchanged,
+         {}},
+        {"Menüauswahl: Systemüberblick off, Esc",
+         RunReportSelection,
+         {Key(kbSpace), Key(kbEsc)},
+         unchanged,
+         {}},
+        {"Menüauswahl: Systemüberblick off, OK keeps the other bits",
+         RunReportSelection,
+         {Key(kbSpace), Alt('O')},
+         [](TSettings& s) { s.ReportOverview = 0x0108; },
+         {}},
+        {"Menüauswahl: Speichermenü OK, then Esc keeps the report change",
+         RunReportSelection,
+         {Alt('S'), In("Speichermenü"), Key(kbSpace), Alt('O'), In("Menüauswahl"), Key(kbEsc)},
+         [](TSettings& s) { s.MemoryReport = 0x0300; },
+         {}},
+        {"Menüauswahl: Enter on a menu button opens its dialog",
+         RunReportSelection,
+         {Key(kbTab), Key(kbEnter), In("Hardwaremenü"), Key(kbEsc), In("Menüauswahl"), Key(kbEsc)},
+         unchanged,
+         {}},
+        {"Menüauswahl: Sonstiges toggled off, Abbruch keeps the toggle",
+         RunReportSelection,
+         {Alt('N'), In("Sonstiges"), Alt('S'), Alt('A'), In("Menüauswahl"), Key(kbEsc)},
+         [](TSettings& s) {
+             s.DumpReport = 0;
+             s.OtherReport = 0;
+             s.CustomDumpKept = s.CustomDump;
+             s.CustomDump.clear();
+         },
+         {{9, true}}},
+        {"Analyseauswahl: Grafikoptionen OK, then Esc keeps it",
+         RunAnalysisSelection,
+         {Alt('G'), In("Grafikoptionen"), Key(kbSpace), Alt('O'), In("Analyseauswahl"), Key(kbEsc)},
+         [](TSettings& s) { s.GraphicsOpts = 0x0100; },
+         {}},
+    };
+}
+
+class OpenerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetRun(); }
+    void TearDown() override { ResetRun(); }
+};
+
+}  // namespace
+
+TEST_F(OpenerTest, EndingsLeaveTheRecordAsTheirOpenerPromises) {
+    for (const TOpenerCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        ResetRun();
+        Settings = DistinctRecord();
+        TSettings expected = Settings;
+        c.expect(expected);
+        TDialogHarness h;
+        // An In() check takes no input; the next action runs in the same wait.
+        for (const TAction& a : c.actions) h.Then([&h, &a] { a(h); });
+        c.run(h.app);
+        EXPECT_TRUE(h.AllStepsRan());
+        EXPECT_EQ(Settings, expected);
+        for (auto [no, value] : c.flags) EXPECT_EQ(ToggleFlag(no), value) << "flag " << no;
+    }
+}
