@@ -17,6 +17,12 @@ std::vector<TMenuItem> Menus() {
             I::SubMenu("Ü~b~er", {I::Command("Ü~b~er ZUX...", 105, kbF1, "F1")})};
 }
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 class MenuTest : public ::testing::Test {
   protected:
     MenuTest() : program(term, Menus()) {}
@@ -72,11 +78,7 @@ TEST_F(MenuTest, OpenMenuDrawsItsBox) {
     EXPECT_EQ(s.At(2, 0).attr, Colors::MenuSelected);
     EXPECT_EQ(s.At(1, 0).attr, Colors::MenuSelShortcut);
     EXPECT_EQ(
-        Row(s, 1, 0, 34), "┌" + std::string() + [] {
-            std::string line;
-            for (int i = 0; i < 32; ++i) line += "─";
-            return line;
-        }() + "┐");
+    EXPECT_EQ(Row(s, 1, 0, 34), "┌" + Repeat("─", 32) + "┐");
     EXPECT_EQ(Row(s, 2, 0, 34), "│ Analyseoptionen...             │");
     EXPECT_EQ(Row(s, 5, 0, 3), "├──");
     EXPECT_EQ(Row(s, 5, 31, 3), "──┤");
