@@ -77,7 +77,6 @@ TEST_F(MenuTest, OpenMenuDrawsItsBox) {
     // The open title is highlighted; the box hangs below it.
     EXPECT_EQ(s.At(2, 0).attr, Colors::MenuSelected);
     EXPECT_EQ(s.At(1, 0).attr, Colors::MenuSelShortcut);
-    EXPECT_EQ(
     EXPECT_EQ(Row(s, 1, 0, 34), "┌" + Repeat("─", 32) + "┐");
     EXPECT_EQ(Row(s, 2, 0, 34), "│ Analyseoptionen...             │");
     EXPECT_EQ(Row(s, 5, 0, 3), "├──");
