@@ -203,6 +203,14 @@ TEST_F(FileDialog, HistoryOffersTheEarlierChoiceOnTheNextOpening) {
     std::string first = "*.INI";
     steps.push_back([&] { Type("sub/a.ini"); });
     ASSERT_EQ(Run(first), cmFileOpen);
+    // Abbruch, also by its button, records nothing.
+    std::string cancelled = "*.INI";
+    steps.push_back([&] {
+        term.PushText("verworfen.ini");
+        term.PushAlt('A');
+    });
+    ASSERT_EQ(Run(cancelled), cmCancel);
+    EXPECT_EQ(ProcessHistory().Entries(100), (std::vector<std::string>{tree.Path("sub/a.ini")}));
 
     std::string second = "*.INI";
     bool offered = false;

@@ -11,6 +11,7 @@
 #include "tui/filedialog/file_input_line.h"
 #include "tui/filedialog/file_list.h"
 #include "tui/filedialog/file_name_check.h"
+#include "tui/filedialog/history.h"
 #include "tui/filedialog/wildcard.h"
 #include "tui/msgbox.h"
 #include "tui/program.h"
@@ -48,10 +49,23 @@ void TFileDialog::SetParts(TFileInputLine* nameField, TFileList* fileList,
     nameField_ = nameField;
     fileList_ = fileList;
     infoPane_ = infoPane;
+    // Only an accepted name is worth keeping, not whatever the field held
+    // when some button was pressed.
+    for (THistory* h : NameHistories()) h->recordOnPress = false;
     if (fileList_ != nullptr) {
         fileList_->onFocused = [this](const TFileEntry* e) { FileFocused(e); };
         fileList_->onChosen = [this](const TFileEntry* e) { FileChosen(e); };
     }
+}
+
+std::vector<THistory*> TFileDialog::NameHistories() const {
+    std::vector<THistory*> out;
+    for (TView* v : Children()) {
+        auto* h = dynamic_cast<THistory*>(v);
+        if (h != nullptr && nameField_ != nullptr && h->Link() == nameField_)
+            out.push_back(h);
+    }
+    return out;
 }
 
 void TFileDialog::ShowError(std::string_view text) {
@@ -155,8 +169,7 @@ bool TFileDialog::OpenName() {
     fileName_ = check.path;
     // The history keeps the full path, so it is found again from anywhere.
     nameField_->SetText(fileName_);
-    TEvent record = TEvent::Broadcast(cmRecordHistory);
-    TDialog::HandleEvent(record);
+    for (THistory* h : NameHistories()) h->Record();
     EndModal(openCommand_);
     return true;
 }

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tui/dialog.h"
 
 class TFileInputLine;
 class TFileList;
 class TFileInfoPane;
+class THistory;
 struct TFileEntry;
 class TProgram;
 
@@ -69,6 +71,7 @@ class TFileDialog : public TDialog {
     void SetParts(TFileInputLine* nameField, TFileList* fileList, TFileInfoPane* infoPane);
 
   private:
+    std::vector<THistory*> NameHistories() const;
     void ShowError(std::string_view text);
     void FileFocused(const TFileEntry* entry);
     void FileChosen(const TFileEntry* entry);

@@ -36,9 +36,14 @@ void THistory::HandleEvent(TEvent& event) {
         ClearEvent(event);
         Open();
     } else if (event.what == evBroadcast && event.message.command == cmRecordHistory &&
-               link_ != nullptr) {
-        store_.Add(historyId_, link_->Text());
+               recordOnPress) {
+        Record();
     }
+}
+
+void THistory::Record() {
+    if (link_ != nullptr)
+        store_.Add(historyId_, link_->Text());
 }
 
 void THistory::Open() {

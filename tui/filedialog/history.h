@@ -9,8 +9,10 @@ class THistoryStore;
 
 // The small button beside an input line that drops down the line's earlier
 // entries (a click on it, or Down while the line has the focus). The entry
-// taken replaces the line's text. On the broadcast cmRecordHistory it stores
-// the line's text under its history id.
+// taken replaces the line's text. Record() stores the line's text under the
+// history id; so does every button press in the dialog (the broadcast
+// cmRecordHistory) unless recordOnPress is cleared by an owner that records
+// at a moment of its own choosing.
 class THistory : public TView {
   public:
     THistory(const TRect& bounds, TInputLine* link, uint8_t historyId);
@@ -23,6 +25,8 @@ class THistory : public TView {
     void HandleEvent(TEvent& event) override;
     // Drops the list down and runs it; does nothing when there is no entry.
     void Open();
+    void Record();
+    bool recordOnPress = true;
 
   private:
     TInputLine* link_;
