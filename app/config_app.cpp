@@ -33,6 +33,9 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
 TConfigApp::~TConfigApp() {
     Destroy(clock_);
     clock_ = nullptr;
+    // Gone before the framework's destructor takes the desktop down, while
+    // its callback can still reach this object.
+    CloseMissingIniDialog();
 }
 
 TMenuBar* TConfigApp::InitMenuBar(TRect r) {
