@@ -1,1 +1,84 @@
-#include <gtest/gtest.h>
+#include "tui/status_line.h"
+
+#include "fixture.h"
+#include "tui/button.h"
+#include "tui/colors.h"
+
+namespace {
+
+std::vector<TStatusDef> StatusDefs() {
+    return {{0,
+             0xFFFF,
+             {{"~Alt-X~ Beenden mit Speichern", kbAltX, 103},
+              {"~Alt-F4~ Beenden ohne Speichern", kbAltF4, 104},
+              {"~F1~ Über ZUX", kbF1, 105},
+              {"", kbF10, cmMenu},
+              {"", kbF5, cmOK}}}};
+}
+
+std::vector<TMenuItem> OneMenu() {
+    return {TMenuItem::SubMenu("~O~ptionen", {TMenuItem::Command("~A~nalyse...", 100)})};
+}
+
+class StatusLineTest : public ControlsTest {
+  protected:
+    StatusLineTest() : app(term, OneMenu(), StatusDefs()) {}
+    void RunApp(const std::vector<TEvent>& events) {
+        for (const TEvent& e : events) term.Push(e);
+        term.PushCommand(cmQuit);
+        app.Run();
+        app.Redraw();
+    }
+    TTestProgram app;
+};
+
+TEST_F(StatusLineTest, DrawsVisibleKeysAndGreysDisabledOnes) {
+    app.DisableCommands({104});
+    app.Redraw();
+    EXPECT_EQ(term.Text(0, 24, 73),
+              " Alt-X Beenden mit Speichern  Alt-F4 Beenden ohne Speichern  F1 Über ZUX ");
+    EXPECT_EQ(term.Text(73, 24, 7), "       ");
+    EXPECT_EQ(term.CellAt(0, 24).attr, Colors::MenuNormal);
+    EXPECT_EQ(term.CellAt(1, 24).attr, Colors::MenuShortcut);
+    EXPECT_EQ(term.CellAt(5, 24).attr, Colors::MenuShortcut);
+    EXPECT_EQ(term.CellAt(6, 24).attr, Colors::MenuNormal);
+    for (int x = 29; x < 60; ++x) EXPECT_EQ(term.CellAt(x, 24).attr, Colors::MenuDisabled) << x;
+    EXPECT_EQ(term.CellAt(61, 24).attr, Colors::MenuShortcut);
+    EXPECT_EQ(term.CellAt(63, 24).attr, Colors::MenuNormal);
+}
+
+TEST_F(StatusLineTest, KeysBecomeTheirCommands) {
+    struct Case {
+        const char* what;
+        std::vector<TEvent> events;
+        std::vector<uint16_t> commands;
+    };
+    const std::vector<Case> cases = {
+        {"visible keys", {Key(kbAltX), Key(kbF1)}, {103, 105}},
+        {"a disabled key is dead", {Key(kbAltF4)}, {}},
+        {"an invisible key works", {Key(kbF10), Key(kbEnter)}, {100}},
+        {"a click on a key", {Down({65, 24}), Up({65, 24})}, {105}},
+        {"a click on a disabled key", {Down({33, 24}), Up({33, 24})}, {}},
+        {"a click released elsewhere", {Down({65, 24}), Up({10, 10})}, {}},
+        {"a click past the last key", {Down({77, 24}), Up({77, 24})}, {}},
+    };
+    app.DisableCommands({104});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.commands.clear();
+        RunApp(c.events);
+        EXPECT_EQ(app.commands, c.commands);
+    }
+}
+
+TEST_F(StatusLineTest, KeysReachAModalDialog) {
+    auto* dialog = new TDialog(TRect(0, 0, 30, 8), "Modal");
+    dialog->Insert(new TButton(TRect(2, 4, 12, 6), "~J~a", cmYes, bfDefault));
+    term.PushKey(kbAltX);  // becomes 103, which the dialog ignores
+    term.PushKey(kbF5);    // becomes cmOK, which ends it
+    EXPECT_EQ(app.ExecView(dialog), cmOK);
+    EXPECT_TRUE(app.commands.empty());
+    delete dialog;
+}
+
+}  // namespace
