@@ -87,26 +87,12 @@ void TStatusLine::HandleEvent(TEvent& event) {
             break;
         }
         case evMouseDown: {
-            if (tracking_ || !MouseInView(event.mouse.where))
+            if (!MouseInView(event.mouse.where))
                 return;
             const TStatusItem* item = ItemAt(MakeLocal(event.mouse.where).x);
-            if (item == nullptr || !CommandEnabled(item->command)) {
-                ClearEvent(event);
-                return;
-            }
-            if (Program() == nullptr) {
-                // Nothing to follow the mouse with: wait for the release event.
-                pressed_ = item;
-                DrawView();
-                ClearEvent(event);
-                return;
-            }
-            // The release is followed here because a modal view would get it
-            // otherwise; the press itself becomes the command.
-            if (TrackMouse(item) && CommandEnabled(item->command))
-                event = TEvent::Command(item->command);
-            else
-                ClearEvent(event);
+            pressed_ = item != nullptr && CommandEnabled(item->command) ? item : nullptr;
+            DrawView();
+            ClearEvent(event);
             break;
         }
         case evMouseUp: {
@@ -130,38 +116,4 @@ void TStatusLine::HandleEvent(TEvent& event) {
         default:
             break;
     }
-}
-
-bool TStatusLine::TrackMouse(const TStatusItem* item) {
-    TProgram* program = Program();
-    tracking_ = true;
-    pressed_ = item;
-    DrawView();
-    bool released = false;
-    for (;;) {
-        TEvent e;
-        program->GetEvent(e);
-        if (e.what == evMouseUp) {
-            released = MouseInView(e.mouse.where) && ItemAt(MakeLocal(e.mouse.where).x) == item;
-            break;
-        }
-        if (e.what == evMouseMove || e.what == evMouseAuto) {
-            const bool over =
-                MouseInView(e.mouse.where) && ItemAt(MakeLocal(e.mouse.where).x) == item;
-            if (over != (pressed_ != nullptr)) {
-                pressed_ = over ? item : nullptr;
-                DrawView();
-            }
-            continue;
-        }
-        if (e.what == evNothing)
-            continue;
-        // The release got lost: give the event back and forget the press.
-        program->PutEvent(e);
-        break;
-    }
-    tracking_ = false;
-    pressed_ = nullptr;
-    DrawView();
-    return released;
 }

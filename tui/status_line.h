@@ -35,9 +35,5 @@ class TStatusLine : public TView {
     // The visible item under a point of the row, or nullptr.
     const TStatusItem* ItemAt(int x) const;
     std::vector<TStatusDef> defs_;
-    // Follows the mouse until the button is released; true when it was
-    // released on `item`.
-    bool TrackMouse(const TStatusItem* item);
     const TStatusItem* pressed_ = nullptr;  // held down by the mouse
-    bool tracking_ = false;
 };
