@@ -12,6 +12,7 @@
 #include "tui/commands.h"
 #include "tui/filedialog/file_info_pane.h"
 #include "tui/filedialog/file_list.h"
+#include "tui/filedialog/file_name_check.h"
 #include "tui/filedialog/scroll_bar.h"
 #include "tui/keys.h"
 
@@ -305,6 +306,33 @@ TEST_F(FileDialog, OverlongListingWarnsZuVieleDateien) {
     EXPECT_TRUE(warned);
     EXPECT_GE(listed, 4u);
     EXPECT_LE(listed, 5u);
+}
+
+TEST_F(FileDialog, OverlongListingBeforeTheDialogRunsWarnsWhenItStarts) {
+    for (int i = 0; i < 10; ++i) tree.File("g" + std::to_string(i) + ".ini");
+    TIniFileDialog* d = Make();
+    d->maxEntries = 4;
+    d->ReadDirectory();  // not on screen yet: nobody to tell
+    bool warned = false, dialogBehind = false;
+    steps.push_back([&] {
+        warned = Shows("Zu viele Dateien.");
+        dialogBehind = Shows("Konfigurationsdatei wählen");
+        term.PushKey(kbEnter);
+    });
+    steps.push_back([&] { term.PushKey(kbEsc); });
+    std::string name = "x.ini";
+    EXPECT_EQ(ExecFileDialog(app, d, name), cmCancel);
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(dialogBehind);
+}
+
+TEST_F(FileDialog, StartedInTheRootDirectory) {
+    TWorkingDir root("/");
+    std::unique_ptr<TIniFileDialog> d(Make());
+    EXPECT_EQ(d->Directory(), "/");
+    for (const auto& e : d->FileList()->Entries()) EXPECT_NE(e.name, "..");
+    TNameCheck r = CheckFileName("ZENTROVA", d->Directory(), d->Wildcard());
+    EXPECT_EQ(r.path, "/ZENTROVA.INI");
 }
 
 TEST_F(FileDialog, VanishedEntriesNeverCrash) {
