@@ -1,6 +1,7 @@
 #include "config/ini_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -381,9 +382,34 @@ static_assert(std::all_of(std::begin(kLayout), std::end(kLayout), [](const TIniL
     return line.Text.AsWritten.size() <= kTextMax && line.Bit < 16 &&
            line.FileIndex < kFileNameCount;
 }));
+// The reader finds a key's end at the first "=" of a line.
+static_assert(std::none_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {
+    return line.Kind != TLineKind::Comment && line.Kind != TLineKind::Header &&
+           line.Text.AsWritten.find('=') != std::string_view::npos;
+}));
+
+constexpr bool IsKeyLine(const TIniLine& line) {
+    return line.Kind != TLineKind::Header && line.Kind != TLineKind::Comment &&
+           line.Kind != TLineKind::Empty;
+}
+
+constexpr auto kKeyLines = [] {
+    std::array<TIniLine, 157> keys{};
+    size_t n = 0;
+    for (const TIniLine& line : kLayout) {
+        if (IsKeyLine(line)) {
+            keys[n++] = line;
+        }
+    }
+    return keys;
+}();
 
 }  // namespace
 
 std::span<const TIniLine> IniLayout() {
     return kLayout;
+}
+
+std::span<const TIniLine> IniKeyLines() {
+    return kKeyLines;
 }

@@ -52,3 +52,5 @@ inline constexpr std::string_view kHeaderPrefix = ";ZENTROVAXIS KONFIGURATIONSDA
 inline constexpr std::string_view kHeaderMark = "ZENTROVAXIS KONFIGURATIONSDATEI";
 
 std::span<const TIniLine> IniLayout();
+// The key lines of IniLayout alone, in the same order.
+std::span<const TIniLine> IniKeyLines();

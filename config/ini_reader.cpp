@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <initializer_list>
+#include <span>
 
 #include "config/hex_address.h"
 #include "config/ini_layout.h"
@@ -18,23 +19,17 @@ constexpr size_t kVersionStart = 44;
 constexpr size_t kVersionLength = 4;
 constexpr size_t kAddressValueStart = 16;
 
-bool IsKeyWithValue(std::string_view line, std::string_view key,
-                    std::initializer_list<std::string_view> values) {
-    if (line.size() <= key.size() || line[key.size()] != '=' || !line.starts_with(key)) {
-        return false;
-    }
-    const std::string_view value = line.substr(key.size() + 1);
-    for (std::string_view accepted : values) {
-        if (value == accepted) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The key followed by "=" at the very start of the line.
 bool StartsWithKey(std::string_view line, std::string_view key) {
-    return line.size() > key.size() && line[key.size()] == '=' && line.starts_with(key);
+    return line.size() > key.size() && line[key.size()] == '=' && !key.empty() &&
+           line[0] == key[0] && line.starts_with(key);
+}
+
+constexpr std::string_view kYesWords[] = {"JA", "J", "YES", "Y"};
+constexpr std::string_view kNoWords[] = {"NEIN", "NO", "N"};
+
+bool IsOneOf(std::string_view value, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), value) != words.end();
 }
 
 std::string_view Rest(std::string_view line, size_t from) {
@@ -47,8 +42,11 @@ class TLineInterpreter {
 
     // Tests the upper-cased line against every key line in file order.
     void Apply(std::string_view line) {
-        for (const TIniLine& entry : IniLayout()) {
-            if (!ApplyOne(entry, line)) {
+        // No key holds "=", so a key line's key ends at the first one; this
+        // lets most tests fail on one comparison.
+        const size_t keyEnd = line.find('=');
+        for (const TIniLine& entry : IniKeyLines()) {
+            if (!ApplyOne(entry, line, keyEnd)) {
                 return;
             }
         }
@@ -56,7 +54,7 @@ class TLineInterpreter {
 
   private:
     // False when the line is used up and no later key may see it.
-    bool ApplyOne(const TIniLine& entry, std::string_view line) {
+    bool ApplyOne(const TIniLine& entry, std::string_view line, size_t keyEnd) {
         const std::string_view key = entry.Text.UpperCase;
         switch (entry.Kind) {
             case TLineKind::Header:
@@ -64,22 +62,28 @@ class TLineInterpreter {
             case TLineKind::Empty:
                 return true;
             case TLineKind::YesNo: {
+                if (keyEnd != key.size() || !StartsWithKey(line, key)) {
+                    return true;
+                }
+                // As IsYesLine, then IsNoLine, with the key compared once.
                 uint16_t& word = entry.Word.Of(s_);
-                if (IsYesLine(line, key)) {
+                const std::string_view value = line.substr(key.size() + 1);
+                if (IsOneOf(value, kYesWords)) {
                     word = SetBit(word, entry.Bit);
-                } else if (IsNoLine(line, key)) {
+                } else if (IsOneOf(value, kNoWords)) {
                     word = ClearBit(word, entry.Bit);
                 }
                 return true;
             }
             case TLineKind::ScreenMode:
-                if (!StartsWithKey(line, key)) {
+                if (keyEnd != key.size() || !StartsWithKey(line, key)) {
                     return true;
                 }
                 ApplyScreenMode(line.substr(key.size() + 1));
                 return false;  // what is left is a bare value
             case TLineKind::FileName:
-                if (StartsWithKey(line, key) && line.size() > key.size() + 1) {
+                if (keyEnd == key.size() && StartsWithKey(line, key) &&
+                    line.size() > key.size() + 1) {
                     AssignText(s_.ExtraFileNames[entry.FileIndex], line.substr(key.size() + 1),
                                kTextMax);
                 }
@@ -163,11 +167,13 @@ int OpenRegularFile(const std::string& path) {
 }  // namespace
 
 bool IsYesLine(std::string_view upperLine, std::string_view upperKey) {
-    return IsKeyWithValue(upperLine, upperKey, {"JA", "J", "YES", "Y"});
+    return StartsWithKey(upperLine, upperKey) &&
+           IsOneOf(upperLine.substr(upperKey.size() + 1), kYesWords);
 }
 
 bool IsNoLine(std::string_view upperLine, std::string_view upperKey) {
-    return IsKeyWithValue(upperLine, upperKey, {"NEIN", "NO", "N"});
+    return StartsWithKey(upperLine, upperKey) &&
+           IsOneOf(upperLine.substr(upperKey.size() + 1), kNoWords);
 }
 
 TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& source,

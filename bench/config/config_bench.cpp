@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "config/ini_format.h"
+#include "config/ini_io.h"
+#include "null_ui.h"
+
+namespace {
+
+class TScratchDir {
+  public:
+    TScratchDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zux-bench-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~TScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string File(const char* name) const { return path_ + "/" + name; }
+    bool Ok() const { return !path_.empty(); }
+
+  private:
+    std::string path_;
+};
+
+TSettings DefaultRecord(const std::string& path) {
+    TSettings s;
+    SetDefaults(s);
+    s.IniPath = path;
+    s.ComXAddr = s.ComXAddrKept = "03F8";
+    s.ExtraFileNames[0] = "C:\\AUTOEXEC.BAT";
+    return s;
+}
+
+void BM_FormatIniFile(benchmark::State& state) {
+    const TSettings s = DefaultRecord("");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatIniFile(s));
+    }
+}
+BENCHMARK(BM_FormatIniFile);
+
+// A whole save: temporary file, write, fsync, rename.
+void BM_WriteIniFile(benchmark::State& state) {
+    TScratchDir dir;
+    const TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
+    TNullUi ui;
+    for (auto _ : state) {
+        if (!dir.Ok() || !WriteIniFile(ui, s)) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_WriteIniFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadIniFile(benchmark::State& state) {
+    TScratchDir dir;
+    TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
+    TNullUi ui;
+    if (!dir.Ok() || !WriteIniFile(ui, s)) {
+        state.SkipWithError("could not write the file");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadIniFile(ui, s));
+    }
+}
+BENCHMARK(BM_ReadIniFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
