@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "tests/tui_core/probe.h"
+#include "tui/button.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
 #include "tui/headless_terminal.h"
@@ -191,6 +193,28 @@ TEST(Program, ModelessDialogLetsItsCommandsTravelOn) {
     app.Run();
     EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{cmCancel, cmOK}));
     EXPECT_EQ(dialog->Owner(), app.Desktop());
+}
+
+TEST(Program, OfTwoButtonsWithOneHotKeyTheLaterInsertedIsPressed) {
+    const std::function<void(THeadlessTerminal&)> presses[] = {
+        [](THeadlessTerminal& t) { t.PushChar(U'e'); },
+        [](THeadlessTerminal& t) { t.PushChar(U'E'); },
+        [](THeadlessTerminal& t) { t.PushAlt('E'); },
+    };
+    for (const auto& press : presses) {
+        THeadlessTerminal term;
+        TTestProgram app(term, term);
+        auto* dialog = NewDialog({0, 5, 51, 17});
+        dialog->flags &= ~wfClose;
+        dialog->Insert(new TButton({2, 7, 24, 9}, "Datei ~e~rstellen", 124, bfNormal));
+        dialog->Insert(new TButton({27, 7, 49, 9}, "~P~fad eintragen", 123, bfNormal));
+        dialog->Insert(new TButton({27, 9, 49, 11}, "Programm b~e~enden", 130, bfNormal));
+        app.InsertWindow(dialog);
+        press(term);
+        term.PushCommand(cmQuit);
+        app.Run();
+        EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{130}));
+    }
 }
 
 // Ends the run it is part of when it sees command 300.
