@@ -1,0 +1,236 @@
+// Options changed through the menus of the real program reach exactly their
+// lines of the file written on Alt+X; confirming every dialog unchanged
+// writes the file as it was.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ini_io.h"
+#include "config/settings.h"
+#include "tests/e2e/harness/term_session.h"
+
+namespace {
+
+class TQuietUi : public TIniUserInterface {
+  public:
+    void ShowError(std::string_view) override {}
+    bool AskConvertVersion(std::string_view) override { return false; }
+    void UseDefaultIniPath() override {}
+};
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        out.push_back(line);
+        start = end + 1;
+    }
+    return out;
+}
+
+class DialogsEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string templ = (std::filesystem::temp_directory_path() / "zux-dlg-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        dir_ = templ;
+        TSettings s;
+        ClearSettings(s);
+        SetDefaults(s);
+        s.IniPath = Ini();
+        TQuietUi ui;
+        ASSERT_TRUE(WriteIniFile(ui, s));
+        before_ = Lines(Ini());
+        ASSERT_FALSE(before_.empty());
+    }
+    void TearDown() override {
+        session_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    std::string Ini() const { return dir_ + "/ZENTROVA.INI"; }
+
+    TTermSession& Start() {
+        TTermSession::Options o;
+        o.program = ZUX_BINARY;
+        o.cwd = dir_;
+        session_ = std::make_unique<TTermSession>(o);
+        EXPECT_TRUE(session_->WaitForText("Optionen"));
+        return *session_;
+    }
+    // A key that opens a dialog, and a text only that dialog shows.
+    void Open(std::string_view key, std::string_view marker) {
+        session_->Key(key);
+        ASSERT_TRUE(session_->WaitForText(marker)) << marker << "\n" << session_->Screen();
+    }
+    void Close(std::string_view key, std::string_view marker) {
+        session_->Key(key);
+        ASSERT_TRUE(session_->WaitUntil([&] {
+            return session_->Screen().find(marker) == std::string::npos;
+        })) << marker
+            << "\n"
+            << session_->Screen();
+    }
+    void Menu(std::string_view letter, std::string_view marker) {
+        session_->Key("Alt+O");
+        ASSERT_TRUE(session_->WaitForText("Analyseoptionen"));
+        session_->Type(letter);
+        ASSERT_TRUE(session_->WaitForText(marker)) << session_->Screen();
+    }
+    void SaveAndExit() {
+        session_->Key("Alt+X");
+        int status = -1;
+        ASSERT_TRUE(session_->WaitExit(5000, &status));
+        EXPECT_EQ(status, 0);
+    }
+    // Lines that differ from the file as it was, by line number.
+    std::map<size_t, std::string> Changed() const {
+        const std::vector<std::string> after = Lines(Ini());
+        EXPECT_EQ(after.size(), before_.size());
+        std::map<size_t, std::string> out;
+        for (size_t i = 0; i < after.size() && i < before_.size(); ++i)
+            if (after[i] != before_[i])
+                out[i] = after[i];
+        return out;
+    }
+    static std::vector<std::string> Values(const std::map<size_t, std::string>& m) {
+        std::vector<std::string> out;
+        for (const auto& [line, text] : m) out.push_back(text);
+        return out;
+    }
+
+    std::string dir_;
+    std::vector<std::string> before_;
+    std::unique_ptr<TTermSession> session_;
+};
+
+}  // namespace
+
+TEST_F(DialogsEndToEnd, AnalysisOptionsReachExactlyTheirLines) {
+    TTermSession& s = Start();
+    Menu("a", "Analyseauswahl");
+    const char* dialogs[][2] = {{"Alt+G", "Grafikkartenerkennung"},
+                                {"Alt+P", "CPU-Fehleranalyse"},
+                                {"Alt+I", "IRQ-Infos"},
+                                {"Alt+R", "Port-Standardbereich"},
+                                {"Alt+S", "Hardwarecache"}};
+    for (auto& d : dialogs) {
+        Open(d[0], d[1]);
+        s.Key("Space");  // the first check box off
+        Close("Alt+O", d[1]);
+    }
+    Close("Esc", "Analyseauswahl");
+    SaveAndExit();
+    EXPECT_EQ(Values(Changed()), (std::vector<std::string>{
+                                     "Grafikkartenerkennung=Nein",
+                                     "CPU-Fehleranalyse=Nein",
+                                     "IRQ-Infos \x81"
+                                     "ber PCI=Nein",
+                                     "Port-Standardbereich scannen=Nein",
+                                     "Hardwarecache=Nein",
+                                 }));
+}
+
+TEST_F(DialogsEndToEnd, ReportOptionsReachExactlyTheirLines) {
+    TTermSession& s = Start();
+    Menu("r", "Systemüberblick");
+    s.Key("Space");
+    Open("Alt+H", "Multiprozessor");
+    s.Key("Space");
+    Open("Alt+P", "PnP-Karten");
+    s.Key("Space");
+    Close("Alt+O", "PnP-Karten");
+    Open("Alt+D", "Diagnose COM1");
+    s.Key("Space");
+    s.Key("Alt+C");
+    s.Key("End");
+    for (int i = 0; i < 4; ++i) s.Key("Backspace");
+    s.Type("3f8");
+    Close("Alt+O", "Diagnose COM1");
+    Close("Alt+O", "Multiprozessor");
+    const char* plain[][2] = {{"Alt+S", "Speicher-Belegung"},
+                              {"Alt+L", "Logische Laufwerke"},
+                              {"Alt+F", "Umgebungsvariablen"},
+                              {"Alt+B", "CD-ROM"}};
+    for (auto& d : plain) {
+        Open(d[0], d[1]);
+        s.Key("Space");
+        Close("Alt+O", d[1]);
+    }
+    Open("Alt+K", "DBLSPACE.INI");
+    s.Key("Space");
+    s.Key("Alt+Z");
+    s.Key("Space");
+    Close("Alt+O", "DBLSPACE.INI");
+    Open("Alt+N", "Dump C-Bereich");
+    s.Key("Space");
+    s.Key("Alt+T");
+    s.Key("Space");
+    Close("Alt+O", "Dump C-Bereich");
+    Close("Alt+O", "Systemüberblick");
+    SaveAndExit();
+    EXPECT_EQ(Values(Changed()), (std::vector<std::string>{
+                                     "System\x81"
+                                     "berblick=Nein",
+                                     "Mainboard......=Nein",
+                                     "PnP-OnBoard....=Nein",
+                                     "Diagnose COM1..=Nein",
+                                     "Diagnose COMX..=03F8",
+                                     "Speicher-\x9A"
+                                     "berbl=Nein",
+                                     "Laufwerk-\x9A"
+                                     "berbl=Nein",
+                                     "Umgebungsvariab=Nein",
+                                     "CPU-/Mainboard.=Nein",
+                                     "AUTOEXEC.BAT...=Nein",
+                                     "Datei1.........=Nein",
+                                     "Seriennummern..=Nein",
+                                     "Dump C-Bereich.=Nein",
+                                 }));
+}
+
+TEST_F(DialogsEndToEnd, WalkThroughEveryReportDialogWithOkChangesNothing) {
+    Start();
+    Menu("r", "Systemüberblick");
+    Open("Alt+H", "Multiprozessor");
+    Open("Alt+P", "PnP-Karten");
+    Close("Alt+O", "PnP-Karten");
+    Open("Alt+D", "Diagnose COM1");
+    Close("Alt+O", "Diagnose COM1");
+    Close("Alt+O", "Multiprozessor");
+    const char* dialogs[][2] = {{"Alt+S", "Speicher-Belegung"},  {"Alt+L", "Logische Laufwerke"},
+                                {"Alt+F", "Umgebungsvariablen"}, {"Alt+B", "CD-ROM"},
+                                {"Alt+K", "DBLSPACE.INI"},       {"Alt+N", "Dump C-Bereich"}};
+    for (auto& d : dialogs) {
+        Open(d[0], d[1]);
+        Close("Alt+O", d[1]);
+    }
+    Close("Alt+O", "Systemüberblick");
+    SaveAndExit();
+    EXPECT_TRUE(Changed().empty());
+}
+
+TEST_F(DialogsEndToEnd, TypedNameReachesItsFileNameLine) {
+    TTermSession& s = Start();
+    Menu("d", "Datei 1");
+    s.Key("Alt+3");
+    s.Type("C:\\Tools\\Mein Text.txt");
+    Close("Alt+O", "Datei 1");
+    SaveAndExit();
+    EXPECT_EQ(Values(Changed()), std::vector<std::string>{"DATEINAME3..=C:\\Tools\\Mein Text.txt"});
+}
