@@ -92,6 +92,13 @@ std::vector<TOpenerCase> Cases() {
           In("Hardwaremenü"), Alt('A')},
          [](TSettings& s) { s.PnpReport = 0x0107; },
          {}},
+        // The sub-dialog's own toggle command ends with it and never
+        // reaches the hardware dialog below.
+        {"Hardwaremenü: PnP toggle, OK, then OK",
+         [](TProgram& app) { RunHardwareReport(app); },
+         {Alt('P'), In("Plug&Play-Optionen"), Alt('S'), Alt('O'), In("Hardwaremenü"), Alt('O')},
+         [](TSettings& s) { s.PnpReport = 0; },
+         {{1, false}, {2, true}}},
         {"Plug&Play-Optionen: toggle, Abbruch keeps the toggle",
          [](TProgram& app) { RunPnpReport(app); },
          {Alt('S'), Alt('A')},
