@@ -112,6 +112,27 @@ TEST_F(FileDialog, ListEnterAndDoubleClickEnterDirectoriesAndChooseFiles) {
     EXPECT_EQ(Run(name), cmFileOpen);
     EXPECT_EQ(dirAfterEnter, tree.Path("sub/"));
     EXPECT_EQ(name, tree.Path("b.ini"));
+
+    // A '*' in a listed name is part of the name, not a pattern.
+    tree.File("*stern?.ini");
+    tree.Dir("*.INI");
+    std::string starred = "*.INI";
+    std::string starDir;
+    steps.push_back([&] {
+        term.PushKey(kbTab);  // *stern?.ini, b.ini, ZENTROVA.INI, *.INI/, sub/, ../
+        term.PushKey(kbDown);
+        term.PushKey(kbDown);
+        term.PushKey(kbDown);
+        term.PushKey(kbEnter);
+    });
+    steps.push_back([&] {
+        starDir = dialog->Directory();
+        term.PushClick(At(5, 6), true);  // ../
+    });
+    steps.push_back([&] { term.PushClick(At(5, 6), true); });  // *stern?.ini
+    EXPECT_EQ(Run(starred), cmFileOpen);
+    EXPECT_EQ(starDir, tree.Path("*.INI/"));
+    EXPECT_EQ(starred, tree.Path("*stern?.ini"));
 }
 
 TEST_F(FileDialog, NamesAreHandedBackAsFullPaths) {

@@ -127,18 +127,26 @@ void TFileDialog::FileFocused(const TFileEntry* entry) {
 void TFileDialog::FileChosen(const TFileEntry* entry) {
     if (entry == nullptr || nameField_ == nullptr)
         return;
-    // The chosen entry, whatever is typed in the name field.
-    std::string text = entry->name;
-    if (entry->isDirectory)
-        text += "/" + wildcard_;
-    nameField_->SetText(std::move(text));
-    OpenName();
+    // The chosen entry is taken by its real name: a '*' or '?' in it is part
+    // of the name here, not a pattern.
+    TNameCheck check;
+    if (entry->isDirectory) {
+        nameField_->SetText(entry->name + "/" + wildcard_);
+        check = CheckFileName(entry->name + "/", directory_, wildcard_);
+    } else {
+        check.kind = TNameKind::File;
+        check.path = directory_ + entry->name;
+    }
+    Apply(check);
 }
 
 bool TFileDialog::OpenName() {
     if (nameField_ == nullptr)
         return false;
-    const TNameCheck check = CheckFileName(nameField_->Text(), directory_, wildcard_);
+    return Apply(CheckFileName(nameField_->Text(), directory_, wildcard_));
+}
+
+bool TFileDialog::Apply(const TNameCheck& check) {
     switch (check.kind) {
         case TNameKind::InvalidName:
             ShowError(kInvalidFileName);

@@ -13,6 +13,7 @@ class TFileList;
 class TFileInfoPane;
 class THistory;
 struct TFileEntry;
+struct TNameCheck;
 class TProgram;
 
 // A dialog for choosing a file. It lists a directory with a wildcard and
@@ -71,6 +72,8 @@ class TFileDialog : public TDialog {
     void SetParts(TFileInputLine* nameField, TFileList* fileList, TFileInfoPane* infoPane);
 
   private:
+    // Lists, warns or ends the dialog as the checked name asks.
+    bool Apply(const TNameCheck& check);
     std::vector<THistory*> NameHistories() const;
     void ShowError(std::string_view text);
     void FileFocused(const TFileEntry* entry);
