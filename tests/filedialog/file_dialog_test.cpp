@@ -279,7 +279,7 @@ TEST_F(FileDialog, OddNamesAreDrawnAsGlyphs) {
 TEST_F(FileDialog, ListScrollsSidewaysWithItsScrollBar) {
     for (int i = 0; i < 30; ++i) tree.File("f" + std::to_string(100 + i) + ".ini");
     std::string name = "*.INI";
-    int topAfterEnd = -1, barAfterEnd = -1, focusAfterRight = -1, range = 0;
+    int topAfterEnd = -1, barAfterEnd = -1, focusAfterRight = -1, focusAfterArrow = -1, range = 0;
     steps.push_back([&] {
         term.PushKey(kbTab);
         term.PushKey(kbEnd);
@@ -294,6 +294,10 @@ TEST_F(FileDialog, ListScrollsSidewaysWithItsScrollBar) {
     });
     steps.push_back([&] {
         focusAfterRight = dialog->FileList()->Focused();
+        term.PushClick(At(33, 13));  // the bar's right arrow: one column on
+    });
+    steps.push_back([&] {
+        focusAfterArrow = dialog->FileList()->Focused();
         term.PushKey(kbEsc);
     });
     Run(name);
@@ -304,6 +308,7 @@ TEST_F(FileDialog, ListScrollsSidewaysWithItsScrollBar) {
     EXPECT_LE(topAfterEnd, 33);
     EXPECT_EQ(barAfterEnd, 33);
     EXPECT_EQ(focusAfterRight, 7);
+    EXPECT_EQ(focusAfterArrow, 14);
 }
 
 TEST_F(FileDialog, OverlongListingWarnsZuVieleDateien) {
