@@ -1,0 +1,82 @@
+#include "tui/demo/demo_app.h"
+
+#include <cstdio>
+
+#include "tui/clock_view.h"
+#include "tui/commands.h"
+#include "tui/keys.h"
+#include "tui/menu.h"
+#include "tui/msgbox.h"
+#include "tui/status_line.h"
+
+TDemoApp::TDemoApp(TDisplay& display, TInputSource& input) : TProgram(display, input) {
+    InitScreen();
+    const int w = Size().x;
+    clock_ = new TClockView(TRect(w - 9, 0, w, 1));
+    Insert(clock_);
+    dialog_ = new TDemoDialog(data_);
+    InsertWindow(dialog_);
+}
+
+TMenuBar* TDemoApp::InitMenuBar(TRect r) {
+    using I = TMenuItem;
+    return new TMenuBar(
+        r, {I::SubMenu("~Z~UX-Demo", {I::Command("~D~ialog modal...", cmDemoModal, kbF3, "F3"),
+                                      I::Command("~M~eldung...", cmDemoMessage, kbF2, "F2"),
+                                      I::Line(), I::Command("~B~eenden", cmQuit, kbAltX, "Alt+X")}),
+            I::SubMenu("~H~ilfe", {I::Command("Ü~b~er die Demo...", cmDemoAbout)})});
+}
+
+TStatusLine* TDemoApp::InitStatusLine(TRect r) {
+    return new TStatusLine(r, {{0,
+                                0xFFFF,
+                                {{"~Alt-X~ Beenden", kbAltX, cmQuit},
+                                 {"~F2~ Meldung", kbF2, cmDemoMessage},
+                                 {"~F3~ Dialog modal", kbF3, cmDemoModal},
+                                 {"", kbF10, cmMenu}}}});
+}
+
+void TDemoApp::HandleEvent(TEvent& event) {
+    TProgram::HandleEvent(event);
+    if (event.what != evCommand)
+        return;
+    switch (event.message.command) {
+        case cmOK: {
+            dialog_->GetData();
+            char text[160];
+            std::snprintf(text, sizeof text, "Übernommen: Proben %04X, Betrieb %u, Dateien %04X.",
+                          data_.probes, static_cast<unsigned>(data_.mode), data_.files);
+            MessageBox(*this, text, mfInformation | mfOKButton);
+            break;
+        }
+        case cmCancel:
+            dialog_->SetData();
+            break;
+        case cmDemoMessage:
+            MessageBox(*this, "Dies ist ein Meldungsfenster.", mfInformation | mfOKButton);
+            break;
+        case cmDemoModal:
+            RunModalCopy();
+            break;
+        case cmDemoAbout:
+            MessageBox(*this, "ZUX-Demo: alle Steuerelemente des Rahmenwerks.",
+                       mfInformation | mfOKButton);
+            break;
+        default:
+            return;
+    }
+    ClearEvent(event);
+}
+
+void TDemoApp::RunModalCopy() {
+    auto* dialog = new TDemoDialog(data_);
+    if (ExecView(dialog) == cmOK)
+        dialog->GetData();
+    delete dialog;
+    dialog_->SetData();
+}
+
+void TDemoApp::Idle() {
+    TProgram::Idle();
+    clock_->Update();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tui/demo/demo_dialog.h"
+#include "tui/program.h"
+
+class TClockView;
+
+// The demo program: menu bar, status line, clock, and the control dialog
+// left open on the desktop, so Alt+X works while it is shown.
+class TDemoApp : public TProgram {
+  public:
+    TDemoApp(TDisplay& display, TInputSource& input);
+
+    TMenuBar* InitMenuBar(TRect r) override;
+    TStatusLine* InitStatusLine(TRect r) override;
+    void HandleEvent(TEvent& event) override;
+    void Idle() override;
+
+  private:
+    void RunModalCopy();
+
+    TDemoData data_;
+    TDemoDialog* dialog_ = nullptr;
+    TClockView* clock_ = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tui/dialog.h"
+
+class TButton;
+
+// What the demo dialog edits.
+struct TDemoData {
+    uint16_t probes = 0x0005;
+    uint16_t mode = 1;
+    uint16_t files = 0;
+    std::string name = "PC-1";  // code page 437
+    std::string path = "/tmp";  // UTF-8
+};
+
+enum : uint16_t {
+    cmDemoToggle = 200,
+    cmDemoMessage = 201,
+    cmDemoModal = 202,
+    cmDemoAbout = 203,
+};
+
+// A dialog with one of every control: check boxes in one and in two
+// columns, radio buttons, labelled CP437 and UTF-8 input lines, normal,
+// centred and frame texts, a default button and one retitled as it toggles.
+class TDemoDialog : public TDialog {
+  public:
+    explicit TDemoDialog(TDemoData& data);
+    void HandleEvent(TEvent& event) override;
+
+  private:
+    void Toggle();
+
+    TDemoData& data_;
+    TButton* toggle_ = nullptr;
+    bool switchOn_ = false;  // the next toggle switches everything on
+};

@@ -1,0 +1,38 @@
+#include "tui/demo/frame_box.h"
+
+#include "tui/canvas.h"
+#include "tui/group.h"
+#include "tui/label.h"
+#include "tui/static_text.h"
+
+namespace {
+std::string Dashes(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "─";
+    return s;
+}
+}  // namespace
+
+void InsertBoxTop(TGroup& group, int y, int left, int right, const std::string& corner,
+                  const std::string& label, TView* link, const std::string& end) {
+    group.Insert(NewFrameText(TRect(left, y, left + 2, y + 1), corner));
+    // The label takes a blank before its text; one blank cell stays free
+    // between it and the rest of the line.
+    const int labelWidth = HotTextLength(label) + 1;
+    group.Insert(new TLabel(TRect(left + 2, y, left + 2 + labelWidth, y + 1), label, link));
+    const int lineStart = left + 2 + labelWidth + 1;
+    group.Insert(
+        NewFrameText(TRect(lineStart, y, right + 1, y + 1), Dashes(right - lineStart) + end));
+}
+
+void InsertBoxSides(TGroup& group, int firstRow, int lastRow, int left, int right) {
+    for (int y = firstRow; y <= lastRow; ++y) {
+        group.Insert(NewFrameText(TRect(left, y, left + 1, y + 1), "│"));
+        group.Insert(NewFrameText(TRect(right, y, right + 1, y + 1), "│"));
+    }
+}
+
+void InsertBoxBottom(TGroup& group, int y, int left, int right) {
+    group.Insert(
+        NewFrameText(TRect(left, y, right + 1, y + 1), "└" + Dashes(right - left - 1) + "┘"));
+}
