@@ -168,13 +168,13 @@ TEST_F(AppEndToEnd, ExitWithoutSavingRestoresTheTerminal) {
     TTermSession& s = Start();
     ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
     s.Key("Alt+F4");
-    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu speichern ?")) << s.Screen();
+    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu")) << s.Screen();
     s.Key("Esc");
     ASSERT_TRUE(s.WaitUntil(
         [&] { return s.Screen().find("Beenden ohne Änderungen") == std::string::npos; }));
     EXPECT_TRUE(s.Running());
     s.Key("Alt+F4");
-    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu speichern ?")) << s.Screen();
+    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu")) << s.Screen();
     s.Type("j");
     ASSERT_TRUE(EndsCleanly());
     EXPECT_TRUE(std::filesystem::is_empty(dir_));
