@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/e2e/harness/term_session.h"
 #include "tests/e2e/run_without_tty.h"
@@ -16,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Demo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "demo_e2e_XXXXXX").string();
         dir_ = mkdtemp(tmpl.data());
@@ -30,6 +32,188 @@ protected:
     }
     fs::path dir_;
 };
+
+// Cell column of the first occurrence of a text on a row.
+int CellColumn(const TTermSession& s, int y, const std::string& text) {
+    std::string row = s.Row(y);
+    size_t at = row.find(text);
+    if (at == std::string::npos) {
+        return -1;
+    }
+    int cells = 0;
+    for (size_t i = 0; i < at; ++i) {
+        cells += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return cells;
+}
+
+// Row of the screen that holds a text, or -1.
+int RowOf(const TTermSession& s, const std::string& text) {
+    for (int y = 0; y < s.Rows(); ++y) {
+        if (s.Row(y).find(text) != std::string::npos) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+bool Shows(const TTermSession& s, const std::string& text) {
+    return RowOf(s, text) >= 0;
+}
+
+void ExpectCleanEnd(TTermSession& s) {
+    int status = -1;
+    ASSERT_TRUE(s.WaitExit(5000, &status)) << s.Screen();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(s.TerminalRestored());
+    std::string raw = s.Raw();
+    size_t enter = raw.rfind("\x1b[?1049h");
+    ASSERT_NE(enter, std::string::npos) << "never used the alternate screen";
+    EXPECT_NE(raw.find("\x1b[?1049l", enter), std::string::npos) << "alternate screen not left";
+}
+
+TEST_F(Demo, KeysToggleFocusAndEditAndAltXLeavesCleanly) {
+    TTermSession s(Opts());
+    ASSERT_TRUE(s.WaitForText("Steuerelemente")) << s.Screen();
+    ASSERT_TRUE(s.WaitForText("Alt-X Beenden"));
+    int y = RowOf(s, "Grafik");
+    ASSERT_GT(y, 0);
+    int mark = CellColumn(s, y, "[X] Grafik") + 1;
+    ASSERT_GT(mark, 0) << s.Row(y);
+    // The focused check box: its current item highlighted, the cursor on
+    // its mark; the label of the group highlighted, the other one not.
+    EXPECT_EQ(s.AttrAt(mark, y), 0x3F);
+    EXPECT_EQ(s.AttrAt(mark, y + 1), 0x30);
+    EXPECT_EQ(s.AttrAt(mark + 3, y + 1), 0x3E) << "hot letter of Maus";
+    EXPECT_EQ(s.CursorPos().x, mark);
+    EXPECT_EQ(s.CursorPos().y, y);
+    EXPECT_TRUE(s.CursorVisible());
+    int labelRow = RowOf(s, "Proben");
+    int proben = CellColumn(s, labelRow, "Proben");
+    int betrieb = CellColumn(s, labelRow, "Betrieb");
+    EXPECT_EQ(s.AttrAt(proben + 1, labelRow), 0x7F);
+    EXPECT_EQ(s.AttrAt(betrieb + 1, labelRow), 0x70);
+
+    s.Key("Space");
+    ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "[ ] Grafik"); })) << s.Row(y);
+    s.Key("Down");
+    s.Key("Space");
+    ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "[X] Maus"); })) << s.Row(y + 1);
+    EXPECT_EQ(s.AttrAt(mark, y + 1), 0x3F);
+    EXPECT_EQ(s.AttrAt(mark, y), 0x30);
+
+    // Tab moves the focus, and the highlight of the group labels with it.
+    s.Key("Tab");
+    ASSERT_TRUE(s.WaitUntil([&] { return s.AttrAt(betrieb + 1, labelRow) == 0x7F; }));
+    EXPECT_EQ(s.AttrAt(proben + 1, labelRow), 0x70);
+    s.Key("Down");
+    s.Key("Space");
+    ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "(•) Vorsichtig"); })) << s.Screen();
+    EXPECT_TRUE(Shows(s, "( ) Rasch"));
+
+    // The code page 437 line: Tab selects its text, typing replaces it, a
+    // character outside the code page is refused. The UTF-8 line takes it.
+    s.Key("Tab");
+    s.Key("Tab");
+    s.Type("Zürich€1");
+    ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "│ Zürich1 "); })) << s.Screen();
+    s.Key("Home");
+    s.Key("Del");
+    s.Type("z");
+    ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "│ zürich1 "); })) << s.Screen();
+    s.Key("Tab");
+    s.Type("/srv/€uro");
+    ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "│ /srv/€uro "); })) << s.Screen();
+
+    s.Key("Alt+X");
+    ExpectCleanEnd(s);
+}
+
+TEST_F(Demo, MouseEscAndMenus) {
+    TTermSession s(Opts());
+    ASSERT_TRUE(s.WaitForText("Alles aus")) << s.Screen();
+    ASSERT_TRUE(s.MouseReporting());
+    int y = RowOf(s, "[ ] Maus");
+    ASSERT_GT(y, 0);
+    s.Click(CellColumn(s, y, "[ ] Maus") + 1, y);
+    ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "[X] Maus"); })) << s.Screen();
+
+    // A lone Esc reaches the dialog as Esc: cancel gives back the data the
+    // dialog was loaded with.
+    s.Key("Esc");
+    ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "[ ] Maus"); })) << s.Screen();
+    EXPECT_TRUE(Shows(s, "[X] Grafik"));
+
+    // The all-off button empties every check box and is retitled.
+    int by = RowOf(s, "Alles aus");
+    s.Click(CellColumn(s, by, "Alles aus") + 2, by);
+    ASSERT_TRUE(s.WaitForText("Alles an")) << s.Screen();
+    EXPECT_FALSE(Shows(s, "[X]"));
+
+    // F10 opens the first menu, Esc closes it again.
+    std::string before = s.ScreenWithoutClock();
+    s.Key("F10");
+    ASSERT_TRUE(s.WaitForText("Dialog modal...")) << s.Screen();
+    s.Key("Esc");
+    ASSERT_TRUE(s.WaitUntil([&] { return s.ScreenWithoutClock() == before; })) << s.Screen();
+
+    // A message box from its button, closed with its O~K~ button.
+    int my = RowOf(s, "Meldung   ");
+    s.Click(CellColumn(s, my, "Meldung   ") + 1, my);
+    ASSERT_TRUE(s.WaitForText("Dies ist ein Meldungsfenster.")) << s.Screen();
+    EXPECT_TRUE(Shows(s, "Information"));
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitUntil([&] { return !Shows(s, "Meldungsfenster"); })) << s.Screen();
+
+    s.Key("Alt+X");
+    ExpectCleanEnd(s);
+}
+
+TEST_F(Demo, ResizeRecentresClipsAndComesBack) {
+    TTermSession s(Opts());
+    ASSERT_TRUE(s.WaitForText("Steuerelemente"));
+    ASSERT_TRUE(s.WaitForText("Alt-X Beenden"));
+    std::string original = s.ScreenWithoutClock();
+    int frameRow = RowOf(s, "Steuerelemente");
+    int left = CellColumn(s, frameRow, "╔");
+    int width = CellColumn(s, frameRow, "╗") - left + 1;
+    ASSERT_GT(width, 10);
+
+    s.Resize(100, 30);
+    ASSERT_TRUE(s.WaitUntil([&] {
+        int row = RowOf(s, "Steuerelemente");
+        return row >= 0 && CellColumn(s, row, "╔") == (100 - width) / 2;
+    })) << s.Screen();
+    EXPECT_TRUE(s.WaitUntil([&] { return s.Row(29).find("Alt-X Beenden") == 1; })) << s.Row(29);
+
+    // Far too small for the dialog: clipped, still alive, and never with
+    // its corner off the desktop.
+    for (auto [c, r] : {std::pair{30, 8}, std::pair{1, 1}, std::pair{2, 3}}) {
+        s.Resize(c, r);
+        s.WaitQuiet(50, 1000);
+        ASSERT_TRUE(s.Running()) << c << "x" << r;
+    }
+    s.Resize(80, 25);
+    ASSERT_TRUE(s.WaitUntil([&] { return s.ScreenWithoutClock() == original; }))
+        << s.ScreenWithoutClock();
+    s.Key("Alt+X");
+    ExpectCleanEnd(s);
+}
+
+// Being killed is a way out too: the terminal still gets its modes back.
+TEST_F(Demo, SignalsRestoreTheTerminal) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        TTermSession s(Opts());
+        ASSERT_TRUE(s.WaitForText("Steuerelemente"));
+        ASSERT_FALSE(s.TerminalRestored());
+        s.Signal(sig);
+        int status = 0;
+        ASSERT_TRUE(s.WaitExit(5000, &status)) << "signal " << sig;
+        EXPECT_TRUE(s.TerminalRestored()) << "signal " << sig;
+        EXPECT_TRUE(WIFSIGNALED(status) || WIFEXITED(status)) << "signal " << sig;
+    }
+}
 
 TEST_F(Demo, RefusesToStartWithoutATerminal) {
     TNoTtyRun r = RunWithoutTty(ZUX_DEMO_BINARY, dir_.string());
