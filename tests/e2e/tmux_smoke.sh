@@ -5,7 +5,7 @@
 set -euo pipefail
 
 mode="$1"
-binary="$2"
+binary="$(readlink -f "$2")"
 work="$(mktemp -d)"
 socket="zux-e2e-$$-$RANDOM"
 tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
@@ -40,6 +40,17 @@ wait_for() {
         sleep 0.05
     done
     fail "\"$text\" did not appear"
+}
+
+wait_gone() {
+    local text="$1" i
+    for ((i = 0; i < 200; i++)); do
+        if ! tm capture-pane -p -t smoke | grep -qF -- "$text"; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "\"$text\" did not go away"
 }
 
 wait_dead() {
@@ -82,6 +93,15 @@ rows="$(tm capture-pane -p -t smoke | wc -l)"
 
 case "$mode" in
     demo)
+        # Keys through a real terminal multiplexer: Space on the focused
+        # check box, the menu opened with F10 and closed with a lone Esc.
+        wait_for "[X] Grafik"
+        tm send-keys -t smoke Space
+        wait_for "[ ] Grafik"
+        tm send-keys -t smoke F10
+        wait_for "Dialog modal..."
+        tm send-keys -t smoke Escape
+        wait_gone "Dialog modal..."
         tm send-keys -t smoke M-x
         ;;
     zux)
