@@ -117,7 +117,9 @@ uint16_t MessageBox(TProgram& program, std::string_view text, uint16_t options) 
         w = std::min(kWideWidth, room.x);
         textRows = WrappedRows(text, w - kTextMarginX);
     }
-    // A box taller than the desktop is cut; centring then puts it at the top.
-    const int h = std::max(kDefaultHeight, textRows + kTextMarginY);
+    // Never taller than the desktop, so the buttons stay in sight; the text
+    // is then cut at the bottom.
+    const int h = std::min(std::max(kDefaultHeight, textRows + kTextMarginY),
+                           std::max(kDefaultHeight, room.y));
     return RunBox(program, TRect(0, 0, w, h), text, options, true);
 }

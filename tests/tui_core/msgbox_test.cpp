@@ -113,18 +113,22 @@ TEST(MessageBox, BoundsDefaultGivenAndWidenedForLongTexts) {
         const char* name;
         bool explicitBounds;
         std::string text;
+        bool allShown;
     } cases[] = {
-        {"short", false, "Kurz."},
-        {"given", true, "Kurz."},
-        {"long", false, "Datei " + std::string(230, 'X') + " existiert nicht!"},
+        {"short", false, "Kurz.", true},
+        {"given", true, "Kurz.", true},
+        {"long", false, "Datei " + std::string(230, 'X') + " existiert nicht!", true},
+        {"huge", false, std::string(5000, 'X'), false},
     };
     for (const Case& c : cases) {
         THeadlessTerminal term;
         TTestProgram app(term, term);
         TPoint corner{-1, -1}, farCorner{-1, -1};
         std::string shown;
+        TPoint ok{-1, -1};
         term.onEmpty = [&](THeadlessTerminal& t) {
             corner = Find(t, "╔");
+            ok = Find(t, "OK");
             for (int y = 0; y < 25; ++y)
                 for (int x = 0; x < 80; ++x)
                     if (t.CellAt(x, y).ch == U'╝')
@@ -148,10 +152,17 @@ TEST(MessageBox, BoundsDefaultGivenAndWidenedForLongTexts) {
             EXPECT_LE(std::abs((corner.x) - (80 - farCorner.x - 1)), 1) << c.name;
             EXPECT_LE(std::abs((corner.y - 1) - (23 - farCorner.y)), 1) << c.name;
         }
-        // All of the text is on the screen.
+        // The box stays on the desktop with its button in the last rows.
+        EXPECT_GE(corner.y, 1) << c.name;
+        EXPECT_LE(farCorner.y, 23) << c.name;
+        EXPECT_EQ(ok.y, farCorner.y - 2) << c.name;
+        // All of the text is on the screen, unless there is more than fits.
         size_t xs = 0;
         for (char ch : shown) xs += ch == 'X';
-        EXPECT_EQ(xs, static_cast<size_t>(std::count(c.text.begin(), c.text.end(), 'X'))) << c.name;
+        if (c.allShown) {
+            EXPECT_EQ(xs, static_cast<size_t>(std::count(c.text.begin(), c.text.end(), 'X')))
+                << c.name;
+        }
         if (c.text.find("existiert") != std::string::npos) {
             EXPECT_NE(shown.find("existiert nicht!"), std::string::npos) << c.name;
         }
