@@ -82,12 +82,16 @@ class TLineInterpreter {
                 ApplyScreenMode(line.substr(key.size() + 1));
                 return false;  // what is left is a bare value
             case TLineKind::FileName:
-                if (keyEnd == key.size() && StartsWithKey(line, key) &&
-                    line.size() > key.size() + 1) {
+                if (keyEnd != key.size() || !StartsWithKey(line, key)) {
+                    return true;
+                }
+                if (line.size() > key.size() + 1) {
                     AssignText(s_.ExtraFileNames[entry.FileIndex], line.substr(key.size() + 1),
                                kTextMax);
                 }
-                return true;
+                // A name is no address line, whatever text it holds: a path
+                // such as C:\DUMP ANGEPASST.TXT must not raise a message.
+                return false;
             case TLineKind::ComAddress:
             case TLineKind::LptAddress:
                 if (line.find(key) != std::string_view::npos) {

@@ -85,6 +85,12 @@ TEST(IniReaderTest, AcceptedVariants) {
          [](TSettings& s) { s.ExtraFileNames[9] = "X.TXT"; }},
         {"file name with umlaut", Cp("DATEINAME1..=c:\\bücher.txt\r\n"_cp437),
          [](TSettings& s) { s.ExtraFileNames[0] = Cp("C:\\BÜCHER.TXT"_cp437); }},
+        {"a name is no address line",
+         "DATEINAME2..=c:\\dump angepasst.txt\r\nDATEINAME3..=Diagnose COMX..=zz\r\n",
+         [](TSettings& s) {
+             s.ExtraFileNames[1] = "C:\\DUMP ANGEPASST.TXT";
+             s.ExtraFileNames[2] = "DIAGNOSE COMX..=ZZ";
+         }},
         {"COMX empty", "Diagnose COMX..=\r\n", [](TSettings& s) { SetCom(s, "0000"); }},
         {"COMX 3F8", "Diagnose COMX..=3F8\r\n", [](TSettings& s) { SetCom(s, "03F8"); }},
         {"COMX placeholder", "Diagnose COMX..=XXXX\r\n", [](TSettings& s) { SetCom(s, "XXXX"); }},
