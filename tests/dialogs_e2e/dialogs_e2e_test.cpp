@@ -184,23 +184,41 @@ TEST_F(DialogsEndToEnd, ReportOptionsReachExactlyTheirLines) {
     Close("Alt+O", "Dump C-Bereich");
     Close("Alt+O", "Systemüberblick");
     SaveAndExit();
+    EXPECT_EQ(Values(Changed()),
+              (std::vector<std::string>{
+                  "System\x81"
+                  "berblick=Nein",
+                  "Mainboard......=Nein", "PnP-OnBoard....=Nein", "Diagnose COM1..=Nein",
+                  "Diagnose COMX..=03F8",
+                  "Speicher-\x9A"
+                  "berbl=Nein",
+                  "Laufwerk-\x9A"
+                  "berbl=Nein",
+                  "Umgebungsvariab=Nein", "CPU-/Mainboard.=Nein", "AUTOEXEC.BAT...=Nein",
+                  "Datei1.........=Nein", "Seriennummern..=Nein",
+                  "Dump C-Bereich.=Ja",  // the dumps start off
+              }));
+}
+
+TEST_F(DialogsEndToEnd, ToggleSwitchesEveryLineOfItsDialog) {
+    TTermSession& s = Start();
+    Menu("r", "Systemüberblick");
+    Open("Alt+S", "Speicher-Belegung");
+    s.Key("Alt+S");
+    ASSERT_TRUE(s.WaitForText("Alles an"));
+    Close("Alt+O", "Speicher-Belegung");
+    Close("Esc", "Systemüberblick");
+    SaveAndExit();
     EXPECT_EQ(Values(Changed()), (std::vector<std::string>{
-                                     "System\x81"
-                                     "berblick=Nein",
-                                     "Mainboard......=Nein",
-                                     "PnP-OnBoard....=Nein",
-                                     "Diagnose COM1..=Nein",
-                                     "Diagnose COMX..=03F8",
                                      "Speicher-\x9A"
                                      "berbl=Nein",
-                                     "Laufwerk-\x9A"
-                                     "berbl=Nein",
-                                     "Umgebungsvariab=Nein",
-                                     "CPU-/Mainboard.=Nein",
-                                     "AUTOEXEC.BAT...=Nein",
-                                     "Datei1.........=Nein",
-                                     "Seriennummern..=Nein",
-                                     "Dump C-Bereich.=Nein",
+                                     "XMS............=Nein",
+                                     "EMS............=Nein",
+                                     "DPMI...........=Nein",
+                                     "VDS............=Nein",
+                                     "Speicher-Beleg.=Nein",
+                                     "Ger\x84tetreiber..=Nein",
+                                     "Copyright-Scan.=Nein",
                                  }));
 }
 
