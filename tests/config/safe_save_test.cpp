@@ -80,6 +80,17 @@ TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
         EXPECT_EQ(ModeOf(s.IniPath), mode);
         EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"zentrova.ini"});
     }
+    if (geteuid() == 0) {
+        // Saved by root, a user's file stays the user's.
+        ASSERT_EQ(chown(s.IniPath.c_str(), kNobody, kNobody), 0);
+        TFakeUi ui;
+        ASSERT_TRUE(WriteIniFile(ui, s));
+        struct stat info {};
+        ASSERT_EQ(stat(s.IniPath.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, static_cast<uid_t>(kNobody));
+        EXPECT_EQ(info.st_gid, static_cast<gid_t>(kNobody));
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+    }
 }
 
 TEST(SafeSaveTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
