@@ -7,7 +7,7 @@
 // What the reader and the writer need from the user interface. The store
 // knows nothing of the screen; the application answers with message boxes.
 class TIniUserInterface {
-public:
+  public:
     virtual ~TIniUserInterface() = default;
     // An error box ("Fehler", "O~K~"); the text is UTF-8.
     virtual void ShowError(std::string_view text) = 0;

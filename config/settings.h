@@ -46,7 +46,8 @@ struct TSettings {
     std::string ComXAddr;  // at most kPortAddrMax
     uint16_t LptDiag = 0;
     std::string LptXAddr;  // at most kPortAddrMax
-    std::array<std::string, kFileNameCount> ExtraFileNames;  // entry n at index n-1, at most kTextMax
+    std::array<std::string, kFileNameCount>
+        ExtraFileNames;  // entry n at index n-1, at most kTextMax
     uint16_t ReportOverview = 0;
     THardwareReport HardwareReport;
     uint16_t MemoryReport = 0;
