@@ -46,12 +46,21 @@ class Generator {
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
-    // One input event as bytes (or a key name, marked by a leading '#').
-    std::string Next(int cols, int rows) {
+    // One input event: a key name for the harness, or raw bytes.
+    struct Event {
+        bool isKey;
+        std::string text;
+    };
+    Event Next(int cols, int rows) {
         int kind = Pick(100);
         if (kind < 35) {
-            return std::string("#") + kKeys[Pick(std::size(kKeys))];
+            return {true, kKeys[Pick(std::size(kKeys))]};
         }
+        return {false, NextBytes(kind, cols, rows)};
+    }
+
+  private:
+    std::string NextBytes(int kind, int cols, int rows) {
         if (kind < 50) {
             std::string t = kTexts[Pick(std::size(kTexts))];
             if (t == "~" || t == "a") {
@@ -209,15 +218,15 @@ void RunRandomInput(const Target& target) {
             s->Resize(cols, rows);
             recent.push_back("resize back");
         }
-        std::string e = gen.Next(cols, rows);
-        recent.push_back(e);
+        Generator::Event e = gen.Next(cols, rows);
+        recent.push_back(e.isKey ? "<" + e.text + ">" : e.text);
         if (recent.size() > 24) {
             recent.pop_front();
         }
-        if (e[0] == '#') {
-            s->Key(e.substr(1));
+        if (e.isKey) {
+            s->Key(e.text);
         } else {
-            s->Send(e);
+            s->Send(e.text);
         }
         s->Pump(0);
         if (i % 64 == 63) {

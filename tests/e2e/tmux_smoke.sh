@@ -106,7 +106,8 @@ case "$mode" in
         ;;
     zux)
         tm send-keys -t smoke M-F4
-        wait_for "Beenden ohne Änderungen zu speichern ?"
+        wait_for "Bestätigung"
+        wait_for "Beenden ohne Änderungen"
         tm send-keys -t smoke j
         ;;
 esac

@@ -74,17 +74,18 @@ TEST_F(ZuxSmoke, ShowsItsFrameAndLeavesWithoutSaving) {
     EXPECT_EQ(s.CellAt(0, 1).ch, U'\u2591');
     EXPECT_EQ(s.AttrAt(0, 1), 0x71);
 
+    // The question, wrapped to its box.
     s.Key("Alt+F4");
-    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu speichern ?")) << s.Screen();
-    EXPECT_TRUE(s.WaitForText("Bestätigung"));
+    ASSERT_TRUE(s.WaitForText("Bestätigung")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("Beenden ohne Änderungen zu")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("speichern ?")) << s.Screen();
     s.Key("N");
-    ASSERT_TRUE(s.WaitUntil([&] {
-        return s.Screen().find("Beenden ohne Änderungen") == std::string::npos;
-    })) << "Nein did not close the question";
+    ASSERT_TRUE(s.WaitUntil([&] { return s.Screen().find("Bestätigung") == std::string::npos; }))
+        << "Nein did not close the question";
     EXPECT_TRUE(s.Running());
 
     s.Key("Alt+F4");
-    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu speichern ?"));
+    ASSERT_TRUE(s.WaitForText("Bestätigung"));
     s.Key("J");
     int status = -1;
     ASSERT_TRUE(s.WaitExit(5000, &status));
