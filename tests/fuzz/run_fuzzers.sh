@@ -21,6 +21,12 @@ if [ "$seconds" -gt "$limit" ]; then
     seconds="$limit"
 fi
 
+# libFuzzer's runtime is only a recommendation of clang's package.
+if [ -z "${FUZZ_CXX:-}" ] && [ -f "$repo/scripts/deps.sh" ]; then
+    # shellcheck source=scripts/deps.sh
+    . "$repo/scripts/deps.sh"
+    zux_need_packages clang-14 libclang-rt-14-dev || exit 1
+fi
 if ! command -v "$cxx" >/dev/null; then
     echo "$cxx not found" >&2
     exit 1
