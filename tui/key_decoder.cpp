@@ -175,9 +175,19 @@ bool IsStringIntroducer(char c) {
 }  // namespace
 
 TKeyDecoder::TKeyDecoder(std::vector<TSequence> extra) {
-    for (auto& seq : extra)
-        if (seq.bytes.size() >= 2 && seq.bytes[0] == kEsc)
-            extra_.push_back(std::move(seq));
+    for (auto& seq : extra) {
+        if (seq.bytes.size() < 2 || seq.bytes[0] != kEsc)
+            continue;
+        // What the built-in forms already read as that key stays with them,
+        // so that modifiers and the ESC prefix work on it as on any other.
+        TKeyDecoder probe;
+        probe.Feed(seq.bytes, 0);
+        probe.Timeout(kPasteIdleMs);
+        const auto e = probe.Take();
+        if (e && e->what == evKeyDown && e->keyDown.keyCode == seq.keyCode && !probe.HasEvent())
+            continue;
+        extra_.push_back(std::move(seq));
+    }
 }
 
 void TKeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {

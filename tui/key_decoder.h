@@ -31,7 +31,8 @@ class TKeyDecoder {
     static constexpr int64_t kPasteIdleMs = 1000;
 
     // A key sequence of a particular terminal (from its terminfo entry), tried
-    // before the built-in ones. Only sequences starting with ESC are taken.
+    // before the built-in ones. Only sequences starting with ESC are taken,
+    // and only those the built-in forms do not already read as the same key.
     struct TSequence {
         std::string bytes;
         uint16_t keyCode = 0;

@@ -345,6 +345,11 @@ TEST(KeyDecoder, TerminalSpecificSequences) {
     // Sequences that do not start with ESC are not taken.
     d.Feed("x", 5);
     EXPECT_EQ(Drain(d), "k4400|k4400 m8|k8600|k3C00 m1|k0078 c78");
+
+    // A sequence the built-in forms know keeps their meaning with modifiers.
+    TKeyDecoder xterm({{"\x1BOA", kbUp, 0}, {"\x1B[1;2A", kbUp, 0}});
+    xterm.Feed("\x1B\x1BOA\x1B[1;2A", 0);
+    EXPECT_EQ(Drain(xterm), "k9800 m8|k4800 m1");
 }
 
 TEST(KeyDecoder, NoControlCharacterEverComesOutAsTyped) {

@@ -1,0 +1,380 @@
+#include "tui/curses_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "tui/cp437.h"
+#include "tui/keys.h"
+#include "tui/utf8.h"
+
+// Each test runs the backend in a child on a pseudo-terminal and reads what
+// it sends from the master side, as a terminal emulator would. The child
+// writes markers between its steps, so the bytes of every step can be told
+// apart.
+
+namespace {
+
+void Mark(int n) {
+    char buf[32];
+    const int len = std::snprintf(buf, sizeof buf, "<<M%d>>", n);
+    [[maybe_unused]] const ssize_t w = write(STDOUT_FILENO, buf, static_cast<size_t>(len));
+}
+
+void Say(const std::string& s, int fd = STDOUT_FILENO) {
+    const std::string m = "<<" + s + ">>";
+    [[maybe_unused]] const ssize_t w = write(fd, m.data(), m.size());
+}
+
+struct TChild {
+    pid_t pid = -1;
+    int master = -1;
+    std::string buffer;
+
+    // The bytes up to the marker; fails the test if it does not come.
+    std::string Until(const std::string& marker) {
+        for (;;) {
+            const size_t at = buffer.find(marker);
+            if (at != std::string::npos) {
+                std::string before = buffer.substr(0, at);
+                buffer.erase(0, at + marker.size());
+                return before;
+            }
+            if (!ReadMore()) {
+                ADD_FAILURE() << "no " << marker << " in " << testing::PrintToString(buffer);
+                return {};
+            }
+        }
+    }
+    std::string UntilMark(int n) { return Until("<<M" + std::to_string(n) + ">>"); }
+    // Everything until the child has gone.
+    std::string Rest() {
+        while (ReadMore()) {
+        }
+        return std::exchange(buffer, {});
+    }
+    bool ReadMore() {
+        pollfd p{master, POLLIN, 0};
+        // Only a guard against a child that hangs, not a measurement.
+        if (poll(&p, 1, 10000) <= 0)
+            return false;
+        char buf[4096];
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0)
+            return false;
+        buffer.append(buf, static_cast<size_t>(n));
+        return true;
+    }
+    void Send(std::string_view bytes) const {
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    int Wait() {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(master);
+        return status;
+    }
+};
+
+TChild Spawn(const std::function<int()>& body, int cols = 80, int rows = 25) {
+    winsize ws{};
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ws.ws_row = static_cast<unsigned short>(rows);
+    TChild c;
+    c.pid = forkpty(&c.master, nullptr, nullptr, &ws);
+    if (c.pid == 0) {
+        setenv("TERM", "xterm-256color", 1);
+        setenv("LANG", "C.UTF-8", 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        unsetenv("LINES");
+        unsetenv("COLUMNS");
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        _exit(body());
+    }
+    EXPECT_GT(c.pid, 0);
+    return c;
+}
+
+// A screen like the program's: menu bar, desktop pattern, a dialog with a
+// check box, status line.
+TScreenBuffer DesktopFrame() {
+    TScreenBuffer s(80, 25);
+    auto text = [&](int x, int y, std::string_view utf8, TAttr attr) {
+        for (char32_t ch : DecodeForDisplay(utf8)) s.At(x++, y) = {ch, attr};
+    };
+    for (int y = 1; y < 24; ++y)
+        for (int x = 0; x < 80; ++x) s.At(x, y) = {U'░', 0x17};
+    for (int x = 0; x < 80; ++x) {
+        s.At(x, 0) = {U' ', 0x70};
+        s.At(x, 24) = {U' ', 0x70};
+    }
+    text(2, 0, "Datei  Optionen  Hilfe", 0x70);
+    text(72, 0, "12:34:56", 0x70);
+    text(1, 24, "F1 Hilfe  Alt+X Beenden", 0x70);
+    for (int y = 5; y < 18; ++y)
+        for (int x = 20; x < 60; ++x) s.At(x, y) = {U' ', 0x7F};
+    text(20, 5, "╔═[■]══════════ Grafik ═════════════════╗", 0x7F);
+    for (int y = 6; y < 17; ++y) {
+        s.At(20, y) = {U'║', 0x7F};
+        s.At(59, y) = {U'║', 0x7F};
+    }
+    text(20, 17, "╚══════════════════════════════════════╝", 0x7F);
+    text(23, 7, " [X] VGA-Karte        ", 0x30);
+    text(23, 8, " [ ] Mehrere Monitore ", 0x30);
+    text(30, 14, "   OK   ", 0x2F);
+    text(42, 14, " Abbruch ", 0x20);
+    return s;
+}
+
+constexpr TPoint kCheckMark{25, 7};
+
+// What the terminal would show: escape sequences skipped, the rest decoded.
+// Returns the control characters found outside of escape sequences.
+std::string ScanOutput(std::string_view out, std::set<char32_t>* shown) {
+    std::string bad;
+    size_t i = 0;
+    while (i < out.size()) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c == 0x1B && i + 1 < out.size()) {
+            const char kind = out[i + 1];
+            i += 2;
+            if (kind == '[') {
+                while (i < out.size() && !(out[i] >= 0x40 && out[i] <= 0x7E)) ++i;
+                ++i;
+            } else if (kind == ']') {
+                while (i < out.size() && out[i] != '\x07' && out[i] != '\x1B') ++i;
+                i += out[i] == '\x1B' ? 2 : 1;
+            } else if (kind == '(' || kind == ')') {
+                ++i;
+            }
+            continue;
+        }
+        const size_t len = Utf8SequenceLength(out, i);
+        char32_t cp = c & (len == 1 ? 0xFF : 0x7F >> len);
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (out[i + k] & 0x3F);
+        i += len;
+        const bool allowed = cp == '\r' || cp == '\n' || cp == '\b' || cp == 0x0E || cp == 0x0F;
+        if ((cp < 0x20 && !allowed) || (cp >= 0x7F && cp <= 0x9F) || (len == 1 && c >= 0x80)) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "U+%04X ", static_cast<unsigned>(cp));
+            bad += buf;
+        } else if (shown && cp >= 0x20) {
+            shown->insert(cp);
+        }
+    }
+    return bad;
+}
+
+TEST(CursesTerminal, SendsOnlyWhatChanged) {
+    TChild child = Spawn([] {
+        TCursesTerminal t;
+        if (!t.Open())
+            return 2;
+        Mark(0);
+        TScreenBuffer frame = DesktopFrame();
+        t.Present(frame, kCheckMark, TCursorShape::Underline);
+        Mark(1);
+        frame.At(kCheckMark.x, kCheckMark.y).ch = U' ';
+        t.Present(frame, kCheckMark, TCursorShape::Underline);
+        Mark(2);
+        t.Present(frame, kCheckMark, TCursorShape::Underline);
+        Mark(3);
+        t.Invalidate();
+        t.Present(frame, kCheckMark, TCursorShape::Underline);
+        Mark(4);
+        t.Close();
+        Mark(5);
+        return 0;
+    });
+    child.UntilMark(0);
+    const std::string first = child.UntilMark(1);
+    const std::string toggle = child.UntilMark(2);
+    const std::string same = child.UntilMark(3);
+    const std::string repaint = child.UntilMark(4);
+    const std::string closing = child.UntilMark(5);
+    EXPECT_EQ(child.Wait(), 0);
+
+    EXPECT_LE(first.size(), 5300u);
+    EXPECT_NE(first.find("VGA-Karte"), std::string::npos);
+    EXPECT_NE(first.find("╔═[■]"), std::string::npos);
+    EXPECT_LE(toggle.size(), 12u) << testing::PrintToString(toggle);
+    EXPECT_NE(toggle.find(' '), std::string::npos);
+    EXPECT_EQ(same, "");
+    EXPECT_NE(repaint.find("VGA-Karte"), std::string::npos);
+    EXPECT_NE(repaint.find("Abbruch"), std::string::npos);
+    EXPECT_NE(closing.find("\x1B[?1000l"), std::string::npos);
+    EXPECT_NE(closing.find("\x1B[?1049l"), std::string::npos);
+}
+
+TEST(CursesTerminal, NoControlByteReachesTheTerminal) {
+    TChild child = Spawn([] {
+        TCursesTerminal t;
+        if (!t.Open())
+            return 2;
+        Mark(0);
+        TScreenBuffer frame(80, 25);
+        for (int b = 0; b < 256; ++b)
+            frame.At(b % 64, b / 64) = {Cp437ToUnicode(static_cast<uint8_t>(b)),
+                                        static_cast<TAttr>(b)};
+        // Cells that did not go through the code page map or the display
+        // decoder must not get through raw either.
+        const char32_t raw[] = {U'\x1B', U'\x07',          U'\x0D',           U'\x08',
+                                U'\x7F', U'\x85',          U'\x9B',           U'\u0301',
+                                U'中',   char32_t{0xD800}, char32_t{0x110000}};
+        int x = 0;
+        for (char32_t ch : raw) frame.At(x++, 6) = {ch, 0x07};
+        t.Present(frame, {0, 0}, TCursorShape::Hidden);
+        Mark(1);
+        t.Close();
+        return 0;
+    });
+    child.UntilMark(0);
+    const std::string out = child.UntilMark(1);
+    child.Rest();
+    EXPECT_EQ(child.Wait(), 0);
+
+    std::set<char32_t> shown;
+    EXPECT_EQ(ScanOutput(out, &shown), "");
+    for (int b = 1; b < 256; ++b) {
+        const char32_t glyph = Cp437ToUnicode(static_cast<uint8_t>(b));
+        EXPECT_TRUE(glyph == U' ' || glyph == U'\u00A0' || shown.count(glyph)) << "byte " << b;
+    }
+    EXPECT_TRUE(shown.count(U'←'));  // ESC as its glyph
+    EXPECT_TRUE(shown.count(U'\uFFFD'));
+}
+
+TEST(CursesTerminal, SignalsRestoreTheTerminal) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGABRT, SIGSEGV}) {
+        SCOPED_TRACE(sig);
+        TChild child = Spawn([sig] {
+            TCursesTerminal t;
+            if (!t.Open())
+                return 2;
+            t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
+            Mark(1);
+            char go = 0;
+            if (read(STDIN_FILENO, &go, 1) == 1 && (sig == SIGABRT || sig == SIGSEGV))
+                raise(sig);
+            for (;;) pause();
+        });
+        child.UntilMark(1);
+        termios raw{};
+        tcgetattr(child.master, &raw);
+        EXPECT_FALSE(raw.c_lflag & ICANON);
+        child.Send("g");
+        if (sig != SIGABRT && sig != SIGSEGV)
+            kill(child.pid, sig);
+        const std::string rest = child.Rest();
+        termios after{};
+        tcgetattr(child.master, &after);
+        const int status = child.Wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        for (std::string_view seq :
+             {"\x1B[?1000l", "\x1B[?1006l", "\x1B[?1l", "\x1B[m", "\x1B[?25h", "\x1B[?1049l"})
+            EXPECT_NE(rest.find(seq), std::string::npos)
+                << testing::PrintToString(std::string(seq));
+        EXPECT_TRUE(after.c_lflag & ICANON);
+        EXPECT_TRUE(after.c_lflag & ECHO);
+    }
+}
+
+TEST(CursesTerminal, ExitWithoutCloseRestoresTheTerminal) {
+    TChild child = Spawn([] {
+        auto* t = new TCursesTerminal;  // never closed, never destroyed
+        if (!t->Open())
+            return 2;
+        t->Present(DesktopFrame(), kCheckMark, TCursorShape::Hidden);
+        Mark(1);
+        std::exit(0);
+    });
+    child.UntilMark(1);
+    const std::string rest = child.Rest();
+    child.Wait();
+    EXPECT_NE(rest.find("\x1B[?1049l"), std::string::npos);
+    EXPECT_NE(rest.find("\x1B[?1000l"), std::string::npos);
+}
+
+TEST(CursesTerminal, InputAndResize) {
+    TChild child = Spawn([] {
+        TCursesTerminal t;
+        if (!t.Open())
+            return 2;
+        Mark(0);
+        for (int i = 0; i < 6; ++i) {
+            const TEvent e = t.WaitEvent(10000);
+            char buf[64];
+            if (e.what == evKeyDown)
+                std::snprintf(buf, sizeof buf, "K%04X", e.keyDown.keyCode);
+            else if (e.what == evResize)
+                std::snprintf(buf, sizeof buf, "R%dx%d", t.Size().x, t.Size().y);
+            else if (e.what == evMouseDown)
+                std::snprintf(buf, sizeof buf, "D%d,%d", e.mouse.where.x, e.mouse.where.y);
+            else
+                std::snprintf(buf, sizeof buf, "E%X", e.what);
+            Say(buf);
+        }
+        // Nothing comes: the wait ends empty.
+        Say(t.WaitEvent(30).what == evNothing ? "idle" : "busy");
+        t.Close();
+        return 0;
+    });
+    child.UntilMark(0);
+    const struct {
+        std::string_view send;
+        std::string_view expect;
+    } steps[] = {
+        {"\x1B[A", "<<K4800>>"}, {"\x1B[1;3S", "<<K6B00>>"},   {"\x1Bx", "<<K2D00>>"},
+        {"\x1B", "<<K011B>>"},   {"\x1B[<0;5;3M", "<<D4,2>>"},
+    };
+    for (const auto& s : steps) {
+        child.Send(s.send);
+        EXPECT_EQ(child.Until(">>") + ">>", s.expect);
+    }
+    winsize ws{};
+    ws.ws_col = 100;
+    ws.ws_row = 30;
+    ioctl(child.master, TIOCSWINSZ, &ws);
+    EXPECT_EQ(child.Until(">>") + ">>", "<<R100x30>>");
+    EXPECT_EQ(child.Until(">>") + ">>", "<<idle>>");
+    child.Rest();
+    EXPECT_EQ(child.Wait(), 0);
+}
+
+TEST(CursesTerminal, OpenNeedsATerminal) {
+    for (int redirected : {STDIN_FILENO, STDOUT_FILENO}) {
+        TChild child = Spawn([redirected] {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, redirected);
+            TCursesTerminal t;
+            const bool opened = t.Open();
+            Say(opened ? "opened" : t.LastError(), STDERR_FILENO);
+            return opened ? 1 : 0;
+        });
+        const std::string said = child.Rest();
+        EXPECT_EQ(child.Wait(), 0) << said;
+        // The reason is said on one line.
+        const size_t from = said.find("<<");
+        ASSERT_NE(from, std::string::npos);
+        const std::string reason = said.substr(from + 2, said.find(">>") - from - 2);
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(reason.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
