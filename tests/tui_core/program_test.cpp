@@ -182,6 +182,31 @@ TEST(Program, EnterPressesOnlyInsideTheModalDialog) {
     EXPECT_TRUE(behindProbe->GetState(sfFocused));
 }
 
+TEST(Program, EnterPressesTheDefaultOrTheFocusedButton) {
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> keys;
+        uint16_t result;
+    } cases[] = {
+        {"on a control", {kbEnter}, cmOK},
+        {"on the other button", {kbTab, kbTab, kbEnter}, cmCancel},
+        {"back on the control", {kbTab, kbTab, kbShiftTab, kbShiftTab, kbEnter}, cmOK},
+        {"Esc", {kbEsc}, cmCancel},
+    };
+    for (const Case& c : cases) {
+        THeadlessTerminal term;
+        TTestProgram app(term, term);
+        TDialog* dialog = NewDialog({0, 0, 40, 10});
+        dialog->Insert(new TProbe({2, 2, 10, 3}, "control", nullptr));
+        dialog->Insert(new TButton({2, 7, 12, 9}, "~O~K", cmOK, bfDefault));
+        dialog->Insert(new TButton({14, 7, 26, 9}, "~A~bbruch", cmCancel, bfNormal));
+        for (uint16_t k : c.keys) term.PushKey(k);
+        EXPECT_EQ(app.ExecView(dialog), c.result) << c.name;
+        EXPECT_TRUE(term.Empty()) << c.name;
+        delete dialog;
+    }
+}
+
 TEST(Program, ModelessDialogLetsItsCommandsTravelOn) {
     THeadlessTerminal term;
     TTestProgram app(term, term);
