@@ -156,6 +156,9 @@ class TFdSource : public TByteSource {
 // Never blocks: a FIFO or a device named as the file counts as one that
 // cannot be opened, as does a directory.
 int OpenRegularFile(const std::string& path) {
+    if (path.find('\0') != std::string::npos) {
+        return -1;  // the OS would see another file's name
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         return -1;

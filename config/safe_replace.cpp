@@ -141,6 +141,10 @@ class TTempFile {
 }  // namespace
 
 bool ReplaceFileSafely(const std::string& path, std::string_view content, TFileSystem& fs) {
+    // The OS would see the path only up to a NUL: another file.
+    if (path.find('\0') != std::string::npos) {
+        return false;
+    }
     const std::optional<std::string> target = ResolveLinks(path, fs);
     if (!target) {
         return false;

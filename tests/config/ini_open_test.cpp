@@ -32,8 +32,15 @@ TEST(IniOpenTest, WhatCannotBeOpenedIsReportedAndEndsTheProgram) {
     TTempDir dir;
     ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);  // no writer: opening must not wait
     fs::create_directory(dir.Path() / "dir");
+    WriteBytes(dir.File("real.ini"), "Grafikkartenerkennung=Ja\r\n");
     const std::string cases[] = {
-        dir.File("missing.ini"), dir.File("fifo"), dir.File("dir"), "/dev/null", "/dev/zero", "",
+        dir.File("missing.ini"),
+        dir.File("fifo"),
+        dir.File("dir"),
+        "/dev/null",
+        "/dev/zero",
+        "",
+        dir.File("real.ini") + std::string(1, '\0') + "x",  // not the file before the NUL
     };
     for (const std::string& path : cases) {
         SCOPED_TRACE(path);

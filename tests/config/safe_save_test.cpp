@@ -131,6 +131,7 @@ TEST(SafeSaveTest, RefusedTargetsLeaveEverythingAsItWas) {
         dir.File("fifo"),  // never replaced by a regular file
         dir.File("loop"),  // a link to itself
         "",
+        dir.File("ZENTROVA.INI") + std::string(1, '\0') + "x",  // would name another file
     };
     const std::set<std::string> before = Names(dir.Path());
     for (const std::string& path : cases) {
