@@ -30,7 +30,7 @@ struct Subject {
     std::vector<std::string> args;
     std::string cwd;
     std::vector<std::string> toToggle;   // keys that put the focus on a check box
-    std::vector<std::string> beforeEsc;  // keys that open something Esc closes
+    std::vector<std::string> beforeEsc;  // keys that open something Esc closes (a menu)
     std::vector<std::string> quit;       // keys that end the program (empty: SIGTERM)
 };
 
@@ -293,8 +293,9 @@ int main(int argc, char** argv) {
             o.program = zux;
             o.cwd = work.string();
             TTermSession s(o);
+            // Enter presses "Datei erstellen", the default button.
             if (s.WaitForText("Datei erstellen")) {
-                s.Key("Alt+E");
+                s.Key("Enter");
                 if (s.WaitForText("Standardwerte wurden gesetzt")) {
                     s.Key("Enter");
                     s.WaitQuiet(100);
@@ -305,14 +306,14 @@ int main(int argc, char** argv) {
         }
         // Optionen > Analyseoptionen > Grafikoptionen: focus on a check box.
         subjects.push_back(
-            Subject{"zux", zux, {}, work.string(), {"F10", "Enter", "Alt+G"}, {}, {}});
+            Subject{"zux", zux, {}, work.string(), {"F10", "Enter", "Alt+G"}, {"F10"}, {}});
         if (!fs::exists(work / "ZENTROVA.INI")) {
             std::fprintf(
                 stderr, "zux: could not create ZENTROVA.INI; figures are of the start-up dialog\n");
         }
     }
     if (!demo.empty() && fs::exists(demo)) {
-        subjects.push_back(Subject{"zux_demo", demo, {}, work.string(), {}, {}, {"Alt+X"}});
+        subjects.push_back(Subject{"zux_demo", demo, {}, work.string(), {}, {"F10"}, {"Alt+X"}});
     }
     if (fs::exists(dialog)) {
         subjects.push_back(Subject{
