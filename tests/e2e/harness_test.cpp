@@ -44,13 +44,14 @@ std::string ReadFile(const fs::path& p) {
 
 TEST(TermSession, ReadsTextColoursAndModesAndExitStatus) {
     TTermSession s(
-        Shell("printf '\\033[?1049h\\033[?25l\\033[1;31;44mRed\\033[0m "
+        Shell("printf '\\033]2;Titel\\007\\033[?1049h\\033[?25l\\033[1;31;44mRed\\033[0m "
               "\\033[94;103mBright\\033[0m h\\303\\251llo'; read x; "
               "printf '\\033[?25h\\033[?1049l'; exit 3"));
     ASSERT_TRUE(s.WaitForText("Red Bright héllo"));
     EXPECT_EQ(s.Row(0).substr(0, 18), "Red Bright héllo ");  // bytes, é takes two
     EXPECT_TRUE(s.AltScreen());
     EXPECT_FALSE(s.CursorVisible());
+    EXPECT_EQ(s.Title(), "Titel");
     TTermSession::Cell red = s.CellAt(0, 0);
     EXPECT_EQ(red.ch, U'R');
     EXPECT_EQ(red.fg, 1);

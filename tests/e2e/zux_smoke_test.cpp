@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -93,6 +94,43 @@ TEST_F(ZuxSmoke, ShowsItsFrameAndLeavesWithoutSaving) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(s.TerminalRestored());
     EXPECT_FALSE(fs::exists(dir_ / "ZENTROVA.INI"));
+}
+
+// File names are data: control bytes, escape sequences and C1 codes in them
+// are drawn as glyphs and never reach the terminal as they are.
+TEST_F(ZuxSmoke, HostileFileNamesAreDrawnAsGlyphs) {
+    const std::string evil = "\x1b]2;PWNED\x07\x1b[2J.INI";
+    const std::string odd =
+        "A\x01\x7f\xc2\x9b"
+        "B.INI";
+    for (const std::string& name : {evil, odd}) {
+        std::ofstream(dir_ / name) << "\n";
+    }
+    TTermSession s(Opts());
+    ASSERT_TRUE(s.WaitForText("Nach Datei browsen")) << s.Screen();
+    s.Key("Alt+D");
+    // The information pane shows the name of the first file in full.
+    ASSERT_TRUE(s.WaitForText("←]2;PWNED•←[2J.INI")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("A☺⌂")) << s.Screen();
+    std::string raw = s.Raw();
+    EXPECT_EQ(raw.find("\x1b]2;"), std::string::npos);
+    EXPECT_EQ(raw.find("PWNED\x07"), std::string::npos);
+    for (char c : {'\x01', '\x07', '\x7f'}) {
+        EXPECT_EQ(raw.find(c), std::string::npos) << "raw byte " << int(c);
+    }
+    EXPECT_EQ(raw.find("\xc2\x9b"), std::string::npos) << "raw C1 control";
+    EXPECT_EQ(s.Title(), "");
+
+    s.Key("Esc");
+    ASSERT_TRUE(s.WaitUntil([&] { return s.Screen().find("PWNED") == std::string::npos; }))
+        << s.Screen();
+    s.Key("Alt+F4");
+    ASSERT_TRUE(s.WaitForText("Bestätigung"));
+    s.Key("J");
+    int status = -1;
+    ASSERT_TRUE(s.WaitExit(5000, &status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(s.TerminalRestored());
 }
 
 TEST_F(ZuxSmoke, RefusesToStartWithoutATerminal) {

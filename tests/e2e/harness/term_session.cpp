@@ -141,6 +141,9 @@ int TTermSession::OnSetTermProp(int prop, void* value, void* user) {
         case VTERM_PROP_MOUSE:
             self->mouseMode_ = val->number;
             break;
+        case VTERM_PROP_TITLE:
+            self->title_ = val->string != nullptr ? val->string : "";
+            break;
         default:
             break;
     }

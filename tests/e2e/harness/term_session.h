@@ -94,6 +94,8 @@ class TTermSession {
     bool AltScreen() const { return altScreen_; }
     bool CursorVisible() const { return cursorVisible_; }
     bool MouseReporting() const { return mouseMode_ != 0; }
+    // The window title, if the program (or bytes it let through) set one.
+    const std::string& Title() const { return title_; }
     // True when the screen, cursor and modes are as a shell expects them:
     // main screen, cursor shown, no mouse reports, normal cursor keys and
     // keypad, default attributes.
@@ -138,4 +140,5 @@ class TTermSession {
     bool altScreen_ = false;
     bool cursorVisible_ = true;
     int mouseMode_ = 0;
+    std::string title_;
 };
