@@ -104,6 +104,10 @@ TEST_P(IniCommandsTest, DisabledUntilEnabledByEveryWay) {
          [](THeadlessTerminal& t) { t.PushChar(U'm'); }},
         {"menu click", cmAnalysisOptions, [&](THeadlessTerminal& t) { clickText(t, "Optionen"); },
          [&](THeadlessTerminal& t) { clickText(t, "Analyseoptionen..."); }},
+        // Last: with the INI items disabled, Enter lands on the first enabled
+        // item, "INI-Datei neu erstellen...", whose notice the Esc closes.
+        {"Enter", cmAnalysisOptions, [](THeadlessTerminal& t) { t.PushKey(kbF10); },
+         [](THeadlessTerminal& t) { t.PushKey(kbEnter); }},
     };
 
     TRecordingApp app(term, term, [this] { return now; });
