@@ -207,6 +207,36 @@ TEST_F(AppEndToEnd, FailedSaveShowsTheErrorAndKeepsRunning) {
     EXPECT_EQ(ReadBytes(path), FileOf(Sample(), Sub("scratch")));
 }
 
+// A directory the user may not write to: the save fails, the file stays as
+// it was, and the program goes on until the user leaves.
+TEST_F(AppEndToEnd, ReadOnlyDirectoryKeepsRunning) {
+    if (::geteuid() != 0 || !Exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs root to drop privileges with setpriv";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    const std::string original = FileOf(Sample(), Sub("scratch"));
+    { std::ofstream(Sub("ZENTROVA.INI"), std::ios::binary) << original; }
+    ASSERT_EQ(::chmod(Sub("ZENTROVA.INI").c_str(), 0644), 0);
+    TTermSession::Options o;
+    o.program = "/usr/bin/setpriv";
+    o.args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", ZUX_BINARY};
+    o.cwd = dir_;
+    session_ = std::make_unique<TTermSession>(o);
+    TTermSession& s = *session_;
+    ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
+    s.Key("Alt+X");
+    ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
+    s.Key("Enter");
+    ASSERT_TRUE(
+        s.WaitUntil([&] { return s.Screen().find("Fehler beim Erstellen") == std::string::npos; }));
+    EXPECT_TRUE(s.Running());
+    s.Key("Alt+F4");
+    ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu")) << s.Screen();
+    s.Type("j");
+    ASSERT_TRUE(EndsCleanly());
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
 TEST(AppWithoutTerminal, SaysSoOnOneLineAndFails) {
     char errName[] = "/tmp/zux-stderr-XXXXXX";
     int fd = ::mkstemp(errName);
