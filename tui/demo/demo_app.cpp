@@ -14,14 +14,24 @@ TDemoApp::TDemoApp(TDisplay& display, TInputSource& input) : TProgram(display, i
     const int w = Size().x;
     clock_ = new TClockView(TRect(w - 9, 0, w, 1));
     Insert(clock_);
+    OpenModeless();
+}
+
+void TDemoApp::OpenModeless() {
+    if (dialog_ != nullptr) {
+        dialog_->Focus();
+        return;
+    }
     dialog_ = new TDemoDialog(data_);
+    dialog_->Watch(&dialog_);
     InsertWindow(dialog_);
 }
 
 TMenuBar* TDemoApp::InitMenuBar(TRect r) {
     using I = TMenuItem;
     return new TMenuBar(
-        r, {I::SubMenu("~Z~UX-Demo", {I::Command("~D~ialog modal...", cmDemoModal, kbF3, "F3"),
+        r, {I::SubMenu("~Z~UX-Demo", {I::Command("~S~teuerelemente", cmDemoOpen),
+                                      I::Command("~D~ialog modal...", cmDemoModal, kbF3, "F3"),
                                       I::Command("~M~eldung...", cmDemoMessage, kbF2, "F2"),
                                       I::Line(), I::Command("~B~eenden", cmQuit, kbAltX, "Alt+X")}),
             I::SubMenu("~H~ilfe", {I::Command("Ü~b~er die Demo...", cmDemoAbout)})});
@@ -42,6 +52,8 @@ void TDemoApp::HandleEvent(TEvent& event) {
         return;
     switch (event.message.command) {
         case cmOK: {
+            if (dialog_ == nullptr)
+                return;
             dialog_->GetData();
             char text[160];
             std::snprintf(text, sizeof text, "Übernommen: Proben %04X, Betrieb %u, Dateien %04X.",
@@ -50,7 +62,12 @@ void TDemoApp::HandleEvent(TEvent& event) {
             break;
         }
         case cmCancel:
+            if (dialog_ == nullptr)
+                return;
             dialog_->SetData();
+            break;
+        case cmDemoOpen:
+            OpenModeless();
             break;
         case cmDemoMessage:
             MessageBox(*this, "Dies ist ein Meldungsfenster.", mfInformation | mfOKButton);
@@ -73,7 +90,8 @@ void TDemoApp::RunModalCopy() {
     if (ExecView(dialog) == cmOK)
         dialog->GetData();
     delete dialog;
-    dialog_->SetData();
+    if (dialog_ != nullptr)
+        dialog_->SetData();
 }
 
 void TDemoApp::Idle() {

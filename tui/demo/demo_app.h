@@ -18,6 +18,7 @@ class TDemoApp : public TProgram {
 
   private:
     void RunModalCopy();
+    void OpenModeless();
 
     TDemoData data_;
     TDemoDialog* dialog_ = nullptr;

@@ -66,6 +66,11 @@ TDemoDialog::TDemoDialog(TDemoData& data)
     SetData();
 }
 
+TDemoDialog::~TDemoDialog() {
+    if (watcher_ != nullptr)
+        *watcher_ = nullptr;
+}
+
 void TDemoDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
     if (event.what == evCommand && event.message.command == cmDemoToggle) {

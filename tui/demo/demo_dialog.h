@@ -21,6 +21,7 @@ enum : uint16_t {
     cmDemoMessage = 201,
     cmDemoModal = 202,
     cmDemoAbout = 203,
+    cmDemoOpen = 204,
 };
 
 // A dialog with one of every control: check boxes in one and in two
@@ -29,7 +30,11 @@ enum : uint16_t {
 class TDemoDialog : public TDialog {
   public:
     explicit TDemoDialog(TDemoData& data);
+    ~TDemoDialog() override;
     void HandleEvent(TEvent& event) override;
+    // The pointer is cleared when the dialog goes (its close icon deletes a
+    // modeless dialog).
+    void Watch(TDemoDialog** pointer) { watcher_ = pointer; }
 
   private:
     void Toggle();
@@ -37,4 +42,5 @@ class TDemoDialog : public TDialog {
     TDemoData& data_;
     TButton* toggle_ = nullptr;
     bool switchOn_ = false;  // the next toggle switches everything on
+    TDemoDialog** watcher_ = nullptr;
 };
