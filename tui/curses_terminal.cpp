@@ -155,6 +155,10 @@ void TCursesTerminal::Close() {
     bye += writer_.Normal();
     WriteAll(kOut, bye);
     keypad(stdscr, FALSE);
+    // ncurses last drew the screen at Open(); where the cursor is now only
+    // the writer knows. Bottom left, absolutely addressed, is where endwin()
+    // wants it on terminals without an alternate screen (linux console).
+    mvcur(-1, -1, LINES - 1, 0);
     endwin();
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;

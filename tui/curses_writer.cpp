@@ -87,6 +87,8 @@ void TCursesWriter::Init(bool utf8) {
     cnorm_ = TerminfoString("cnorm");
     cvvis_ = TerminfoString("cvvis");
     rep_ = TerminfoString("rep");
+    // Whether sgr0 also leaves the line-drawing set (xterm's does: ESC ( B).
+    sgr0Resets_ = !rmacs_.empty() && sgr0_.find(rmacs_) != std::string::npos;
     if (cvvis_.empty())
         cvvis_ = cnorm_;
     Forget();
@@ -98,8 +100,7 @@ void TCursesWriter::Forget() {
     attr_ = -1;
     fg_ = bg_ = -1;
     boldOn_ = false;
-    // Not known to be off: the first plain character after this switches it off.
-    acsOn_ = !utf8_ && !rmacs_.empty();
+    acs_ = -1;
     shapeKnown_ = false;
 }
 
@@ -130,8 +131,7 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
             out += sgr0_;
             fg_ = bg_ = -1;
             boldOn_ = false;
-            if (!utf8_)
-                acsOn_ = !rmacs_.empty();
+            acs_ = sgr0Resets_ ? 0 : -1;
         }
         if (bold && !boldOn_) {
             out += bold_;
@@ -149,8 +149,7 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         const bool reverse = Brightness(bg) > Brightness(fg);
         const bool bright = !reverse && (fg & 8) != 0;
         out += sgr0_;
-        if (!utf8_)
-            acsOn_ = !rmacs_.empty();
+        acs_ = sgr0Resets_ ? 0 : -1;
         if (reverse)
             out += rev_;
         if (bright)
@@ -178,9 +177,9 @@ void TCursesWriter::PutChar(char32_t ch, std::string& out) {
             }
         }
     }
-    if (alternate != acsOn_) {
+    if (acs_ != (alternate ? 1 : 0)) {
         out += alternate ? smacs_ : rmacs_;
-        acsOn_ = alternate;
+        acs_ = alternate ? 1 : 0;
     }
     out.push_back(byte);
 }
@@ -208,6 +207,18 @@ void TCursesWriter::Advance(int n) {
 }
 
 void TCursesWriter::MoveTo(int x, int y, const TScreenBuffer& screen, std::string& out) {
+    if (wrapPending_) {
+        wrapPending_ = false;
+        if (x == 0 && y == cy_ + 1 && y < rows_) {
+            cx_ = 0;
+            cy_ = y;
+            return;
+        }
+        out += TerminfoParam(cup_, y, x);
+        cx_ = x;
+        cy_ = y;
+        return;
+    }
     if (cx_ == x && cy_ == y)
         return;
     if (cy_ == y && cx_ == x + 1 && !cub1_.empty()) {
@@ -282,6 +293,10 @@ void TCursesWriter::Cursor(TPoint where, TCursorShape shape, int cols, int rows,
     // A hidden cursor stays wherever the last cell left it.
     if (shape == TCursorShape::Hidden)
         return;
+    if (wrapPending_) {
+        wrapPending_ = false;
+        cx_ = cy_ = -1;
+    }
     if (cx_ == where.x && cy_ == where.y)
         return;
     if (cy_ == where.y && cx_ == where.x + 1 && !cub1_.empty()) {

@@ -38,6 +38,7 @@ class TCursesWriter {
     int colors_ = 0;
     bool autoMargin_ = true;
     bool lateWrap_ = true;
+    bool sgr0Resets_ = false;
     std::string cup_, cub1_, sgr0_, setaf_, setab_, bold_, rev_, smacs_, rmacs_;
     std::string civis_, cnorm_, cvvis_, rep_;
 
@@ -50,7 +51,7 @@ class TCursesWriter {
     int fg_ = -1;
     int bg_ = -1;
     bool boldOn_ = false;
-    bool acsOn_ = false;
+    int acs_ = -1;  // alternate character set: 1 on, 0 off, -1 not known
     bool shapeKnown_ = false;
     TCursorShape shape_ = TCursorShape::Hidden;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -91,16 +92,17 @@ struct TChild {
     }
 };
 
-TChild Spawn(const std::function<int()>& body, int cols = 80, int rows = 25) {
+TChild Spawn(const std::function<int()>& body, const char* term = "xterm-256color",
+             const char* locale = "C.UTF-8", int cols = 80, int rows = 25) {
     winsize ws{};
     ws.ws_col = static_cast<unsigned short>(cols);
     ws.ws_row = static_cast<unsigned short>(rows);
     TChild c;
     c.pid = forkpty(&c.master, nullptr, nullptr, &ws);
     if (c.pid == 0) {
-        setenv("TERM", "xterm-256color", 1);
-        setenv("LANG", "C.UTF-8", 1);
-        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("TERM", term, 1);
+        setenv("LANG", locale, 1);
+        setenv("LC_ALL", locale, 1);
         unsetenv("LINES");
         unsetenv("COLUMNS");
         const rlimit noCore{0, 0};
@@ -181,6 +183,28 @@ std::string ScanOutput(std::string_view out, std::set<char32_t>* shown) {
     return bad;
 }
 
+// Every number in the attribute sequences (ESC [ ... m) of the output.
+std::set<int> SgrNumbers(std::string_view out) {
+    std::set<int> nums;
+    for (size_t at = out.find("\x1B["); at != std::string_view::npos;
+         at = out.find("\x1B[", at + 1)) {
+        size_t end = at + 2;
+        while (end < out.size() && ((out[end] >= '0' && out[end] <= '9') || out[end] == ';')) ++end;
+        if (end >= out.size() || out[end] != 'm')
+            continue;
+        int n = 0;
+        for (size_t k = at + 2; k <= end; ++k) {
+            if (out[k] == ';' || out[k] == 'm') {
+                nums.insert(n);
+                n = 0;
+            } else {
+                n = n * 10 + (out[k] - '0');
+            }
+        }
+    }
+    return nums;
+}
+
 TEST(CursesTerminal, SendsOnlyWhatChanged) {
     TChild child = Spawn([] {
         TCursesTerminal t;
@@ -257,6 +281,56 @@ TEST(CursesTerminal, NoControlByteReachesTheTerminal) {
     }
     EXPECT_TRUE(shown.count(U'←'));  // ESC as its glyph
     EXPECT_TRUE(shown.count(U'\uFFFD'));
+}
+
+TEST(CursesTerminal, TerminalsWithFewerColoursOrNoUnicode) {
+    const std::vector<int> brightColours = {38,  90,  91,  92,  93,  94,  95,  96, 97,
+                                            100, 101, 102, 103, 104, 105, 106, 107};
+    const std::vector<int> anyColour = {30, 31, 32, 33, 34, 35, 36, 37,
+                                        40, 41, 42, 43, 44, 45, 46, 47};
+    const struct {
+        const char* term;
+        const char* locale;
+        std::vector<std::string_view> present;
+        std::vector<std::string_view> absent;
+        std::vector<int> absentSgr;
+    } cases[] = {
+        // Eight colours: bright text in bold, no bright colour numbers.
+        {"xterm", "C.UTF-8", {"\x1B[1m", "\x1B[44m", "╔", "ä"}, {}, brightColours},
+        // No colours: light backgrounds reversed.
+        {"vt100", "C.UTF-8", {"\x1B[7m", "ä"}, {}, anyColour},
+        // No Unicode: boxes from the line-drawing set, other letters as '?'.
+        {"xterm-256color", "C", {"\x1B(0", "lq\x1B(B[", "?"}, {"ä", "╔"}, {}},
+        {"vt100", "C", {"\x0E", "lq\x0F["}, {"ä", "╔"}, anyColour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " " + c.locale);
+        TChild child = Spawn(
+            [] {
+                TCursesTerminal t;
+                if (!t.Open())
+                    return 2;
+                Mark(0);
+                TScreenBuffer frame = DesktopFrame();
+                frame.At(30, 10) = {U'ä', 0x1E};
+                t.Present(frame, kCheckMark, TCursorShape::Underline);
+                Mark(1);
+                t.Close();
+                return 0;
+            },
+            c.term, c.locale);
+        child.UntilMark(0);
+        const std::string out = child.UntilMark(1);
+        child.Rest();
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(ScanOutput(out, nullptr), "");
+        for (std::string_view p : c.present)
+            EXPECT_NE(out.find(p), std::string::npos) << testing::PrintToString(std::string(p));
+        for (std::string_view a : c.absent)
+            EXPECT_EQ(out.find(a), std::string::npos) << testing::PrintToString(std::string(a));
+        const std::set<int> sgr = SgrNumbers(out);
+        for (int n : c.absentSgr) EXPECT_EQ(sgr.count(n), 0u) << "SGR " << n;
+    }
 }
 
 TEST(CursesTerminal, SignalsRestoreTheTerminal) {
