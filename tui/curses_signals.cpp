@@ -79,7 +79,8 @@ void ArmTerminalRestore(int inFd, int outFd, const termios& saved, std::string_v
     writeFd = outFd;
     savedModes = saved;
     restoreLen = bytes.size() < sizeof restore ? bytes.size() : sizeof restore;
-    std::memcpy(restore, bytes.data(), restoreLen);
+    if (restoreLen > 0)
+        std::memcpy(restore, bytes.data(), restoreLen);
     if (!handlersInstalled) {
         struct sigaction sa {};
         sa.sa_handler = OnFatalSignal;
