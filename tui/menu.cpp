@@ -275,8 +275,8 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
                     const int title = TitleAt(where);
                     if (title >= 0 && title != current_)
                         open(title);
-                    else if (title < 0 && e.what == evMouseDown)
-                        done = true;
+                    else if (e.what == evMouseDown)
+                        done = true;  // the open title again, or no title: close
                 } else if (box != nullptr && box->InBox(where)) {
                     box->Select(box->ItemAt(where));
                 } else if (e.what == evMouseDown) {
