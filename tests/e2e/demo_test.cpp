@@ -201,6 +201,38 @@ TEST_F(Demo, ResizeRecentresClipsAndComesBack) {
     ExpectCleanEnd(s);
 }
 
+TEST_F(Demo, DialogDraggedPastTheEdgeAndBack) {
+    TTermSession s(Opts());
+    ASSERT_TRUE(s.WaitForText("Steuerelemente"));
+    ASSERT_TRUE(s.WaitForText("Alt-X Beenden"));
+    std::string original = s.ScreenWithoutClock();
+    int top = RowOf(s, "Steuerelemente");
+    int left = CellColumn(s, top, "╔");
+    ASSERT_GE(left, 0);
+
+    // Grab the top frame and pull it far beyond the bottom-right corner.
+    s.Drag(left + 1, top, s.Cols() + 40, s.Rows() + 20);
+    ASSERT_TRUE(s.WaitUntil([&] { return CellColumn(s, top, "╔") != left; })) << s.Screen();
+    s.WaitQuiet(50, 1000);
+    ASSERT_TRUE(s.Running());
+    int newTop = -1, newLeft = -1;
+    for (int y = 1; y < s.Rows() - 1 && newTop < 0; ++y) {
+        if (CellColumn(s, y, "╔") >= 0) {
+            newTop = y;
+            newLeft = CellColumn(s, y, "╔");
+        }
+    }
+    ASSERT_GE(newTop, 0) << "the frame must stay reachable:\n" << s.Screen();
+    EXPECT_GT(newLeft + newTop, left + top) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("Alt-X Beenden")) << "status line overdrawn";
+
+    s.Drag(newLeft + 1, newTop, left + 1, top);
+    ASSERT_TRUE(s.WaitUntil([&] { return s.ScreenWithoutClock() == original; }))
+        << s.ScreenWithoutClock();
+    s.Key("Alt+X");
+    ExpectCleanEnd(s);
+}
+
 // Being killed is a way out too: the terminal still gets its modes back.
 TEST_F(Demo, SignalsRestoreTheTerminal) {
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {

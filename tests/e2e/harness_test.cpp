@@ -168,6 +168,17 @@ TEST(TermSession, ResizeReachesTheChild) {
     EXPECT_TRUE(WIFSIGNALED(status) || WIFEXITED(status));
 }
 
+// REP (repeat the last character) ending in the last column leaves the
+// cursor there, as in xterm: the next character still goes on that row.
+TEST(TermSession, RepeatUpToTheLastColumnDoesNotWrapEarly) {
+    TTermSession s(
+        Shell("printf '\\033[1;70Hab\\033[8b|\\033[2;1H\\342\\226\\221\\033[3bX'; read x"));
+    ASSERT_TRUE(s.WaitForText("X"));
+    EXPECT_EQ(s.Row(0).substr(69), "abbbbbbbbb|");
+    EXPECT_EQ(s.Row(1).substr(0, 13), "░░░░X");
+    EXPECT_EQ(s.Row(2).substr(0, 1), " ");
+}
+
 TEST(TermSession, StartFailuresShowAsExitStatus) {
     TempDir dir;
     struct Case {

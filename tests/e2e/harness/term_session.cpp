@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -208,10 +209,93 @@ void TTermSession::Spawn(const Options& options) {
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 
+std::string TTermSession::TRepExpander::Filter(const char* bytes, size_t len) {
+    std::string out;
+    out.reserve(len);
+    for (size_t i = 0; i < len; ++i) {
+        auto c = static_cast<unsigned char>(bytes[i]);
+        switch (state_) {
+            case State::Ground:
+                if (c == 0x1b) {
+                    state_ = State::Esc;
+                    glyph_.clear();
+                    need_ = 0;
+                    break;  // sent on with the byte that follows it
+                } else if (need_ > 0 && (c & 0xC0) == 0x80) {
+                    glyph_ += static_cast<char>(c);
+                    if (--need_ == 0) {
+                        last_ = glyph_;
+                    }
+                } else if (c >= 0xC0 && c < 0xF8) {
+                    glyph_.assign(1, static_cast<char>(c));
+                    need_ = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+                } else if (c >= 0x20 && c < 0x7f) {
+                    last_.assign(1, static_cast<char>(c));
+                    need_ = 0;
+                } else {
+                    need_ = 0;
+                }
+                out += static_cast<char>(c);
+                break;
+            case State::Esc:
+                if (c == 0x1b) {
+                    out += '\x1b';
+                } else if (c == '[') {
+                    state_ = State::Csi;
+                    csi_ = "\x1b[";
+                } else {
+                    state_ = c == ']' || c == 'P' || c == '_' || c == '^' ? State::String
+                                                                          : State::Ground;
+                    out += '\x1b';
+                    out += static_cast<char>(c);
+                }
+                break;
+            case State::Csi:
+                if (c == 0x1b) {
+                    // Broken off by a new sequence: hand over what there is.
+                    out += csi_;
+                    state_ = State::Esc;
+                    break;
+                }
+                csi_ += static_cast<char>(c);
+                if (c >= 0x40 && c <= 0x7e) {
+                    state_ = State::Ground;
+                    bool plain = csi_.find_first_not_of("0123456789", 2) == csi_.size() - 1;
+                    if (c == 'b' && plain && !last_.empty()) {
+                        int n = csi_.size() > 3 ? std::atoi(csi_.c_str() + 2) : 1;
+                        for (int k = 0; k < std::max(n, 1) && k < 100000; ++k) {
+                            out += last_;
+                        }
+                    } else {
+                        out += csi_;
+                    }
+                } else if (csi_.size() > 256) {
+                    out += csi_;
+                    state_ = State::Ground;
+                }
+                break;
+            case State::String:
+                out += static_cast<char>(c);
+                if (c == 0x07) {
+                    state_ = State::Ground;
+                } else if (c == 0x1b) {
+                    state_ = State::StringEsc;
+                }
+                break;
+            case State::StringEsc:
+                out += static_cast<char>(c);
+                state_ = c == '\\' ? State::Ground : State::String;
+                break;
+        }
+    }
+    return out;
+}
+
 void TTermSession::Feed(const char* bytes, size_t len) {
     raw_.append(bytes, len);
     lastOutputNs_ = NowNs();
-    vterm_input_write(vt_, bytes, len);
+    std::string expanded = rep_.Filter(bytes, len);
+    vterm_input_write(vt_, expanded.data(), expanded.size());
     // Answers to the program's queries (cursor position, device attributes)
     // go back to it as a terminal would send them.
     toChild_ += replies_;
