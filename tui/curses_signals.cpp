@@ -112,6 +112,10 @@ void RestoreTerminalNow() {
     tcsetattr(modesFd, TCSANOW, &savedModes);
 }
 
+bool TerminalRestoreArmed() {
+    return armed != 0;
+}
+
 void NotifyResizeOn(int fd) {
     resizeFd = fd;
     if (fd >= 0 && !resizeInstalled) {

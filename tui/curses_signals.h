@@ -22,6 +22,9 @@ void DisarmTerminalRestore();
 // Restores now if still armed; safe in a signal handler. Runs at most once
 // per arming.
 void RestoreTerminalNow();
+// False once the restore has run (at exit() before a static owner's
+// destructor, say): the terminal is given back already.
+bool TerminalRestoreArmed();
 
 // SIGWINCH writes one byte to this descriptor (a non-blocking pipe); -1 stops.
 void NotifyResizeOn(int pipeWriteFd);

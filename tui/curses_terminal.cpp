@@ -149,20 +149,25 @@ void TCursesTerminal::Close() {
     if (!open_)
         return;
     open_ = false;
-    std::string bye;
-    if (mouse_)
-        bye += kMouseOff;
-    bye += writer_.Normal();
-    WriteAll(kOut, bye);
-    keypad(stdscr, FALSE);
-    // ncurses last drew the screen at Open(); where the cursor is now only
-    // the writer knows. Bottom left, absolutely addressed, is where endwin()
-    // wants it on terminals without an alternate screen (linux console).
-    mvcur(-1, -1, LINES - 1, 0);
-    endwin();
+    // When exit() has given the terminal back already, saying it all again
+    // would land on the shell's screen.
+    if (TerminalRestoreArmed()) {
+        std::string bye;
+        if (mouse_)
+            bye += kMouseOff;
+        bye += writer_.Normal();
+        WriteAll(kOut, bye);
+        keypad(stdscr, FALSE);
+        // ncurses last drew the screen at Open(); where the cursor is now
+        // only the writer knows. Bottom left, absolutely addressed, is where
+        // endwin() wants it on terminals without an alternate screen (linux
+        // console).
+        mvcur(-1, -1, LINES - 1, 0);
+        endwin();
+        tcsetattr(kIn, TCSANOW, &savedModes_);
+    }
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;
-    tcsetattr(kIn, TCSANOW, &savedModes_);
     DisarmTerminalRestore();
     NotifyResizeOn(-1);
     for (int& fd : resizePipe_) {

@@ -369,19 +369,29 @@ TEST(CursesTerminal, SignalsRestoreTheTerminal) {
 }
 
 TEST(CursesTerminal, ExitWithoutCloseRestoresTheTerminal) {
-    TChild child = Spawn([] {
-        auto* t = new TCursesTerminal;  // never closed, never destroyed
-        if (!t->Open())
-            return 2;
-        t->Present(DesktopFrame(), kCheckMark, TCursorShape::Hidden);
-        Mark(1);
-        std::exit(0);
-    });
-    child.UntilMark(1);
-    const std::string rest = child.Rest();
-    child.Wait();
-    EXPECT_NE(rest.find("\x1B[?1049l"), std::string::npos);
-    EXPECT_NE(rest.find("\x1B[?1000l"), std::string::npos);
+    // Never closed: once leaked, once as a static object whose destructor
+    // runs after the exit handlers.
+    for (bool asStatic : {false, true}) {
+        SCOPED_TRACE(asStatic);
+        TChild child = Spawn([asStatic] {
+            static TCursesTerminal owned;
+            TCursesTerminal* t = asStatic ? &owned : new TCursesTerminal;
+            if (!t->Open())
+                return 2;
+            t->Present(DesktopFrame(), kCheckMark, TCursorShape::Hidden);
+            Mark(1);
+            std::exit(0);
+        });
+        child.UntilMark(1);
+        const std::string rest = child.Rest();
+        child.Wait();
+        const size_t leave = rest.find("\x1B[?1049l");
+        ASSERT_NE(leave, std::string::npos);
+        EXPECT_NE(rest.find("\x1B[?1000l"), std::string::npos);
+        // Nothing is sent to the shell's screen after leaving the program's.
+        EXPECT_EQ(rest.find("\x1B[", leave + 1), rest.find("\x1B[23;0;0t", leave))
+            << testing::PrintToString(rest.substr(leave));
+    }
 }
 
 TEST(CursesTerminal, InputAndResize) {
