@@ -115,8 +115,9 @@ TEST_F(AppEndToEnd, CreateWithDefaults) {
     s.Key("Enter");  // "Datei erstellen" has the focus
     ASSERT_TRUE(s.WaitForText("Standardwerte wurden gesetzt")) << s.Screen();
     s.Key("Enter");
-    ASSERT_TRUE(s.WaitUntil(
-        [&] { return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos; }));
+    ASSERT_TRUE(s.WaitUntil([&] {
+        return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos;
+    })) << s.Screen();
     EXPECT_FALSE(Exists(Sub("ZENTROVA.INI")));
     s.Key("Alt+X");
     ASSERT_TRUE(EndsCleanly());
@@ -192,8 +193,9 @@ TEST_F(AppEndToEnd, FailedSaveShowsTheErrorAndKeepsRunning) {
     ASSERT_TRUE(s.WaitForText("C:\\ZENTROVA\\ZENTROVA.INI")) << s.Screen();
     Retype(24, path);
     s.Key("Enter");
-    ASSERT_TRUE(s.WaitUntil(
-        [&] { return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos; }));
+    ASSERT_TRUE(s.WaitUntil([&] {
+        return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos;
+    })) << s.Screen();
     std::filesystem::remove_all(Sub("weg"));
     s.Key("Alt+X");
     ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
