@@ -26,6 +26,7 @@ bool atExitRegistered = false;
 volatile sig_atomic_t resizeFd = -1;
 bool resizeInstalled = false;
 struct sigaction previousWinch;
+struct sigaction previousCont;
 
 void WriteAll(int fd, const char* p, size_t n) {
     while (n > 0) {
@@ -124,9 +125,14 @@ void NotifyResizeOn(int fd) {
         sa.sa_flags = SA_RESTART;
         sigemptyset(&sa.sa_mask);
         sigaction(SIGWINCH, &sa, &previousWinch);
+        // After a stop (SIGTSTP from outside; in raw mode the keyboard sends
+        // none) the screen may hold anything: the same event makes the
+        // program paint it whole again.
+        sigaction(SIGCONT, &sa, &previousCont);
         resizeInstalled = true;
     } else if (fd < 0 && resizeInstalled) {
         sigaction(SIGWINCH, &previousWinch, nullptr);
+        sigaction(SIGCONT, &previousCont, nullptr);
         resizeInstalled = false;
     }
 }

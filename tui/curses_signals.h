@@ -26,5 +26,6 @@ void RestoreTerminalNow();
 // destructor, say): the terminal is given back already.
 bool TerminalRestoreArmed();
 
-// SIGWINCH writes one byte to this descriptor (a non-blocking pipe); -1 stops.
+// SIGWINCH and SIGCONT write one byte to this descriptor (a non-blocking
+// pipe); -1 stops.
 void NotifyResizeOn(int pipeWriteFd);

@@ -240,7 +240,9 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
             while (read(resizePipe_[0], drain, sizeof drain) > 0) {
             }
             ReadSize();
-            // Terminals rearrange what they show when they change size.
+            // A new size, or back from a stop: terminals rearrange what they
+            // show when they change size, and a stopped program's screen
+            // belonged to others meanwhile.
             valid_ = false;
             TEvent e;
             e.what = evResize;

@@ -400,7 +400,7 @@ TEST(CursesTerminal, InputAndResize) {
         if (!t.Open())
             return 2;
         Mark(0);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             const TEvent e = t.WaitEvent(10000);
             char buf[64];
             if (e.what == evKeyDown)
@@ -434,6 +434,9 @@ TEST(CursesTerminal, InputAndResize) {
     ws.ws_col = 100;
     ws.ws_row = 30;
     ioctl(child.master, TIOCSWINSZ, &ws);
+    EXPECT_EQ(child.Until(">>") + ">>", "<<R100x30>>");
+    // Continued after a stop: painted anew, as after a resize.
+    kill(child.pid, SIGCONT);
     EXPECT_EQ(child.Until(">>") + ">>", "<<R100x30>>");
     EXPECT_EQ(child.Until(">>") + ">>", "<<idle>>");
     child.Rest();
