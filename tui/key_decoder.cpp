@@ -674,10 +674,10 @@ void TKeyDecoder::DispatchMouse(int code, int x, int y, bool release, bool x10) 
         return;
     }
     if (x10 && button == 3) {
-        // X10 says only that a button went up, not which.
+        // X10 says only that a button went up, not which: all of them.
         e.what = evMouseUp;
-        e.mouse.buttons = buttons_;
         buttons_ = 0;
+        e.mouse.buttons = 0;
         events_.push_back(e);
         return;
     }
@@ -686,7 +686,7 @@ void TKeyDecoder::DispatchMouse(int code, int x, int y, bool release, bool x10) 
     if (release) {
         buttons_ &= static_cast<uint8_t>(~bit);
         e.what = evMouseUp;
-        e.mouse.buttons = bit;
+        e.mouse.buttons = buttons_;
         events_.push_back(e);
         return;
     }

@@ -16,9 +16,9 @@
 //
 // Keys come out in the PC form of tui/keys.h (Alt+X = 0x2D00, Alt+F4 = 0x6B00,
 // Ctrl+Left = 0x7300 ...) with the modifier bits set as well. Mouse events
-// carry 0-based screen coordinates; evMouseDown and evMouseMove carry the
-// buttons held, evMouseUp the button that was let go, evMouseWheel mwUp or
-// mwDown. Anything that is not understood is swallowed whole, never passed
+// carry 0-based screen coordinates and the buttons held after the change
+// (so evMouseUp of the only button held carries none); evMouseWheel carries
+// mwUp or mwDown. Anything that is not understood is swallowed whole, never passed
 // on as typed characters.
 class TKeyDecoder {
   public:

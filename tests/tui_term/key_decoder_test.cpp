@@ -251,12 +251,12 @@ TEST(KeyDecoder, Mouse) {
     const TCase cases[] = {
         // SGR reports, 1-based.
         {"\x1B[<0;1;1M", "down 0,0 b1"},
-        {"\x1B[<0;10;5M\x1B[<0;10;5m", "down 9,4 b1|up 9,4 b1"},
+        {"\x1B[<0;10;5M\x1B[<0;10;5m", "down 9,4 b1|up 9,4 b0"},
         {"\x1B[<2;3;4M", "down 2,3 b2"},
         {"\x1B[<1;3;4M", "down 2,3 b4"},
         {"\x1B[<0;1;1M\x1B[<32;2;1M\x1B[<32;3;2M\x1B[<0;3;2m",
-         "down 0,0 b1|move 1,0 b1|move 2,1 b1|up 2,1 b1"},
-        {"\x1B[<0;1;1M\x1B[<2;1;1M\x1B[<0;1;1m", "down 0,0 b1|down 0,0 b3|up 0,0 b1"},
+         "down 0,0 b1|move 1,0 b1|move 2,1 b1|up 2,1 b0"},
+        {"\x1B[<0;1;1M\x1B[<2;1;1M\x1B[<0;1;1m", "down 0,0 b1|down 0,0 b3|up 0,0 b2"},
         {"\x1B[<64;5;6M\x1B[<65;5;6M", "wheel 4,5 b10|wheel 4,5 b20"},
         {"\x1B[<66;5;6M", ""},
         {"\x1B[<16;1;1M", "down 0,0 b1 m4"},
@@ -266,7 +266,7 @@ TEST(KeyDecoder, Mouse) {
         {"\x1B[<0;5M", ""},
         // X10 reports: button, column and row as bytes offset by 32.
         {"\x1B[M !!", "down 0,0 b1"},
-        {"\x1B[M \"+\x1B[M#\"+", "down 1,10 b1|up 1,10 b1"},
+        {"\x1B[M \"+\x1B[M#\"+", "down 1,10 b1|up 1,10 b0"},
         {"\x1B[M`++\x1B[Ma++", "wheel 10,10 b10|wheel 10,10 b20"},
         {"\x1B[M \xFF\xFF", "down 222,222 b1"},
         {"\x1B[M@!!", "move 0,0 b1"},
@@ -298,7 +298,7 @@ TEST(KeyDecoder, DoubleClick) {
     // A third click starts over.
     TKeyDecoder d;
     for (int64_t t : {0, 100, 200}) d.Feed("\x1B[<0;5;5M\x1B[<0;5;5m", t);
-    EXPECT_EQ(Drain(d), "down 4,4 b1|up 4,4 b1|down 4,4 b1 dbl|up 4,4 b1|down 4,4 b1|up 4,4 b1");
+    EXPECT_EQ(Drain(d), "down 4,4 b1|up 4,4 b0|down 4,4 b1 dbl|up 4,4 b0|down 4,4 b1|up 4,4 b0");
 }
 
 TEST(KeyDecoder, BracketedPasteIsTyped) {
