@@ -57,8 +57,21 @@ char32_t DisplaySafe(char32_t ch) {
     return shown.size() == 1 ? shown[0] : U'\uFFFD';
 }
 
-// Shorter runs cost less as they are than as a repeat.
-constexpr int kMinRepeat = 8;
+// Two ANSI attribute sequences (ESC [ ... m) as one: ESC [ 97 m ESC [ 46 m
+// becomes ESC [ 97 ; 46 m. Anything else stays as it is.
+std::string JoinSgr(const std::string& a, const std::string& b) {
+    const auto isSgr = [](const std::string& s) {
+        if (s.size() < 4 || s[0] != '\x1B' || s[1] != '[' || s.back() != 'm')
+            return false;
+        for (size_t i = 2; i + 1 < s.size(); ++i)
+            if (!((s[i] >= '0' && s[i] <= '9') || s[i] == ';'))
+                return false;
+        return true;
+    };
+    if (!isSgr(a) || !isSgr(b))
+        return a + b;
+    return a.substr(0, a.size() - 1) + ";" + b.substr(2);
+}
 
 // A cell costs one byte if it is ASCII and needs no change of attributes.
 bool IsCheap(const TCell& c, int attr) {
@@ -87,6 +100,7 @@ void TCursesWriter::Init(bool utf8) {
     cnorm_ = TerminfoString("cnorm");
     cvvis_ = TerminfoString("cvvis");
     rep_ = TerminfoString("rep");
+    repTail_ = rep_.starts_with("%p1%c") ? rep_.substr(5) : std::string();
     // Whether sgr0 also leaves the line-drawing set (xterm's does: ESC ( B).
     sgr0Resets_ = !rmacs_.empty() && sgr0_.find(rmacs_) != std::string::npos;
     if (cvvis_.empty())
@@ -137,10 +151,9 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
             out += bold_;
             boldOn_ = true;
         }
-        if (fg_ != f)
-            out += TerminfoParam(setaf_, f);
-        if (bg_ != b)
-            out += TerminfoParam(setab_, b);
+        const std::string fore = fg_ != f ? TerminfoParam(setaf_, f) : std::string();
+        const std::string back = bg_ != b ? TerminfoParam(setab_, b) : std::string();
+        out += JoinSgr(fore, back);
         fg_ = f;
         bg_ = b;
     } else {
@@ -259,18 +272,37 @@ void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* show
             if (autoMargin_ && !lateWrap_ && x == cols - 1 && y == rows - 1)
                 continue;
             MoveTo(x, y, screen, out);
-            // A run of one ASCII character (blanks in dialogs, menu bar,
-            // status line) goes as the character and a repeat count.
+            // A run of one character (the desktop pattern, blanks in dialogs,
+            // menu bar and status line) goes as the character and a repeat
+            // count when that is shorter.
             int run = 1;
-            if (!rep_.empty() && c.ch >= 0x20 && c.ch < 0x7F) {
+            const char32_t ch = DisplaySafe(c.ch);
+            const bool ascii = ch >= 0x20 && ch < 0x7F;
+            if (!rep_.empty() && (ascii || (utf8_ && !repTail_.empty()))) {
                 while (x + run < w && screen.At(x + run, y) == c &&
                        (all || !(shown->At(x + run, y) == c)) &&
                        !(autoMargin_ && !lateWrap_ && x + run == cols - 1 && y == rows - 1))
                     ++run;
             }
-            if (run > kMinRepeat) {
+            std::string repeat;
+            if (run > 1) {
+                std::string one;
+                AppendUtf8(one, ch);
+                // xterm's repeat (ESC [ n b) repeats the last character
+                // printed, whatever its length; the terminfo string can only
+                // name a single byte, so a longer one goes first on its own.
+                repeat = ascii ? TerminfoParam(rep_, static_cast<int>(ch), run)
+                               : one + TerminfoParam(repTail_, 0, run);
+                if (repeat.empty() || repeat.size() >= one.size() * run)
+                    repeat.clear();
+            }
+            if (!repeat.empty()) {
                 SetAttr(c.attr, out);
-                out += TerminfoParam(rep_, static_cast<int>(c.ch), run);
+                if (!utf8_ && acs_ != 0) {
+                    out += rmacs_;
+                    acs_ = 0;
+                }
+                out += repeat;
                 Advance(run);
                 x += run - 1;
             } else {

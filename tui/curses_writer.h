@@ -41,6 +41,7 @@ class TCursesWriter {
     bool sgr0Resets_ = false;
     std::string cup_, cub1_, sgr0_, setaf_, setab_, bold_, rev_, smacs_, rmacs_;
     std::string civis_, cnorm_, cvvis_, rep_;
+    std::string repTail_;  // rep without its leading character: the count part
 
     int cx_ = -1;  // where the terminal's cursor is, -1 if not known
     int cy_ = -1;

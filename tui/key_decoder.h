@@ -23,8 +23,10 @@
 class TKeyDecoder {
   public:
     // A lone ESC waits this long for a following byte before it is the Esc
-    // key; a key within that time makes it Alt+key.
-    static constexpr int64_t kEscDelayMs = 25;
+    // key; a key within that time makes it Alt+key. Terminals send a key's
+    // sequence in one write, so a pause this short already means a lone ESC,
+    // and the Esc key still shows its effect within 25 ms.
+    static constexpr int64_t kEscDelayMs = 20;
     // Two presses of the same button on the same cell within this time.
     static constexpr int64_t kDoubleClickMs = 400;
     // A paste that stops without its end mark is closed after this pause.
