@@ -103,6 +103,22 @@ bool TCursesTerminal::Open() {
     }
     screen_ = screen;
     set_term(screen);
+    // Without cursor addressing (dumb, a printing terminal) no screen can be
+    // drawn; better to say so than to scroll garbage.
+    if (TerminfoString("cup").empty()) {
+        // Nothing was drawn yet, so nothing to take back: endwin() would
+        // still send a carriage return.
+        delscreen(screen);
+        screen_ = nullptr;
+        tcsetattr(kIn, TCSANOW, &savedModes_);
+        DisarmTerminalRestore();
+        NotifyResizeOn(-1);
+        close(resizePipe_[0]);
+        close(resizePipe_[1]);
+        resizePipe_[0] = resizePipe_[1] = -1;
+        return Fail(std::string("Der Terminaltyp \"") + term +
+                    "\" kann keinen Bildschirm darstellen.");
+    }
     raw();
     noecho();
     nonl();

@@ -443,22 +443,34 @@ TEST(CursesTerminal, InputAndResize) {
     EXPECT_EQ(child.Wait(), 0);
 }
 
-TEST(CursesTerminal, OpenNeedsATerminal) {
-    for (int redirected : {STDIN_FILENO, STDOUT_FILENO}) {
-        TChild child = Spawn([redirected] {
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, redirected);
-            TCursesTerminal t;
-            const bool opened = t.Open();
-            Say(opened ? "opened" : t.LastError(), STDERR_FILENO);
-            return opened ? 1 : 0;
-        });
+TEST(CursesTerminal, OpenNeedsATerminalThatCanDrawAScreen) {
+    const struct {
+        int redirected;  // to /dev/null, or -1
+        const char* term;
+    } cases[] = {
+        {STDIN_FILENO, "xterm-256color"},
+        {STDOUT_FILENO, "xterm-256color"},
+        {-1, "no-such-terminal"},
+        {-1, "dumb"},
+        {-1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        TChild child = Spawn(
+            [&c] {
+                if (c.redirected >= 0)
+                    dup2(open("/dev/null", O_RDWR), c.redirected);
+                TCursesTerminal t;
+                const bool opened = t.Open();
+                Say(opened ? "opened" : t.LastError(), STDERR_FILENO);
+                return opened ? 1 : 0;
+            },
+            c.term);
         const std::string said = child.Rest();
         EXPECT_EQ(child.Wait(), 0) << said;
-        // The reason is said on one line.
-        const size_t from = said.find("<<");
-        ASSERT_NE(from, std::string::npos);
-        const std::string reason = said.substr(from + 2, said.find(">>") - from - 2);
+        // Nothing but the reason, on one line.
+        ASSERT_TRUE(said.starts_with("<<")) << testing::PrintToString(said);
+        const std::string reason = said.substr(2, said.find(">>") - 2);
         EXPECT_FALSE(reason.empty());
         EXPECT_EQ(reason.find('\n'), std::string::npos);
     }
