@@ -172,6 +172,8 @@ void RunRandomInput(const Target& target) {
     fs::path dir = mkdtemp(tmpl.data());
     TTermSession::Options o;
     o.cwd = dir.string();
+    o.emulatorFollowsResize = false;
+    o.keyboardSignals = false;
     o.env = {{"ASAN_OPTIONS", "abort_on_error=1:halt_on_error=1:detect_leaks=1"},
              {"UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1"}};
     if (target.isZux) {
@@ -200,7 +202,11 @@ void RunRandomInput(const Target& target) {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "ended with status " << status << " at event " << event
             << "; last events: " << Tail(recent);
-        EXPECT_TRUE(s.TerminalRestored()) << "terminal not restored at event " << event;
+        EXPECT_TRUE(s.TerminalRestored())
+            << "terminal not restored at event " << event << ": alternate screen " << s.AltScreen()
+            << ", cursor shown " << s.CursorVisible() << ", mouse " << s.MouseReporting()
+            << "; output ends with "
+            << Tail({s.Raw().substr(s.Raw().size() > 300 ? s.Raw().size() - 300 : 0)});
     };
 
     std::unique_ptr<TTermSession> s = start();

@@ -202,6 +202,16 @@ TEST(TermSession, StartFailuresShowAsExitStatus) {
     }
 }
 
+TEST(TermSession, KeyboardSignalsCanBeSwitchedOff) {
+    for (bool on : {true, false}) {
+        TTermSession::Options o = Shell("stty -a | tr ' ' '\\n' | grep -x -- '-*isig'; read x");
+        o.keyboardSignals = on;
+        TTermSession s(o);
+        const std::string expected = on ? "isig " : "-isig ";
+        EXPECT_TRUE(s.WaitUntil([&] { return s.Row(0).rfind(expected, 0) == 0; })) << s.Screen();
+    }
+}
+
 TEST(TermSession, EnvironmentDefaultsAndOverrides) {
     TTermSession::Options o =
         Shell("printf '%s|%s|%s|%s|' \"$TERM\" \"$LC_ALL\" \"$ZUX_PROBE\" \"${COLUMNS-unset}\"");

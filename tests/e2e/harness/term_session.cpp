@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -194,6 +195,13 @@ void TTermSession::Spawn(const Options& options) {
         throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
     }
     if (pid_ == 0) {
+        if (!options.keyboardSignals) {
+            termios t;
+            if (tcgetattr(0, &t) == 0) {
+                t.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+                tcsetattr(0, TCSANOW, &t);
+            }
+        }
         if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) {
             const char msg[] = "term_session: cannot change directory\n";
             ssize_t ignored = write(2, msg, sizeof msg - 1);
@@ -674,9 +682,11 @@ void TTermSession::Signal(int sig) {
 }
 
 void TTermSession::Resize(int cols, int rows) {
-    cols_ = cols;
-    rows_ = rows;
-    vterm_set_size(vt_, rows, cols);
+    if (options_.emulatorFollowsResize) {
+        cols_ = cols;
+        rows_ = rows;
+        vterm_set_size(vt_, rows, cols);
+    }
     winsize ws{};
     ws.ws_col = static_cast<unsigned short>(cols);
     ws.ws_row = static_cast<unsigned short>(rows);

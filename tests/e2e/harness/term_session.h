@@ -30,6 +30,16 @@ class TTermSession {
         // to C.UTF-8; COLUMNS and LINES are removed so the pty size counts.
         std::vector<std::pair<std::string, std::string>> env;
         int cols = 80, rows = 25;
+        // Resize() resizes the emulator with the pty. Runs that throw sizes
+        // at the program and do not read the screen keep the emulator at its
+        // first size: libvterm 0.1 has been seen to crash on the output of a
+        // program that was squeezed to a few cells.
+        bool emulatorFollowsResize = true;
+        // Whether the pty starts with Ctrl+C, Ctrl+Z and Ctrl+Backslash
+        // raising signals (ISIG), as a shell leaves it. Random input keeps
+        // coming after the program has given the terminal back on its way
+        // out; without ISIG those bytes cannot stop or kill it then.
+        bool keyboardSignals = true;
     };
 
     explicit TTermSession(Options options);
