@@ -1,26 +1,12 @@
 #include "tui/canvas.h"
 
 #include "tui/cp437.h"
+#include "tui/hot_key.h"
 #include "tui/utf8.h"
 
 namespace {
 TRect ScreenRect(const TScreenBuffer& screen) {
     return {0, 0, screen.Width(), screen.Height()};
-}
-
-char32_t UpperHotKey(char32_t ch) {
-    if (ch >= U'a' && ch <= U'z')
-        return ch - (U'a' - U'A');
-    switch (ch) {
-        case U'ä':
-            return U'Ä';
-        case U'ö':
-            return U'Ö';
-        case U'ü':
-            return U'Ü';
-        default:
-            return ch;
-    }
 }
 }  // namespace
 
@@ -99,7 +85,7 @@ char32_t HotKeyOf(std::string_view utf8) {
     char32_t ch = text[open + 1];
     if (ch == U'~')
         return 0;
-    return UpperHotKey(ch);
+    return HotKeyUpper(ch);
 }
 
 void TCanvas::Shade(const TRect& r, TAttr attr) {
