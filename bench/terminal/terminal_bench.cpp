@@ -42,6 +42,7 @@ struct Figures {
     int cellsPaintedTwice = -1;
     int cellsNeverPainted = -1;
     long toggleBytes = -1;
+    std::string toggleSent;
     double escMs = -1;
     double resizeMs = -1;
     long peakRssKb = -1;
@@ -139,7 +140,8 @@ PaintCount CountPaints(const std::string& bytes, int cols, int rows) {
     };
     vterm_state_set_callbacks(state, &cb, &pc);
     vterm_state_reset(state, 1);
-    vterm_input_write(vt, bytes.data(), bytes.size());
+    std::string expanded = TTermSession::TRepExpander().Filter(bytes.data(), bytes.size());
+    vterm_input_write(vt, expanded.data(), expanded.size());
     vterm_free(vt);
     return pc;
 }
@@ -201,6 +203,7 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     s.WaitQuiet(150, 2000);
     if (s.Screen() != before) {
         f.toggleBytes = static_cast<long>(s.BytesReceived() - bytesBefore);
+        f.toggleSent = s.Raw().substr(bytesBefore);
     }
 
     // Resize: from the size change to the last byte of the repaint.
@@ -361,6 +364,16 @@ int main(int argc, char** argv) {
     row("peak RSS MB (<= 4.2)", [](const Figures& f) {
         return Fmt(f.peakRssKb < 0 ? -1.0 : static_cast<double>(f.peakRssKb) / 1024.0, "%.2f");
     });
+    std::printf("\nbytes sent for the toggle:\n");
+    for (size_t i = 0; i < all.size(); ++i) {
+        std::string shown;
+        for (unsigned char c : all[i].toggleSent) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, c < 0x20 || c >= 0x7f ? "\\x%02x" : "%c", c);
+            shown += buf;
+        }
+        std::printf("  %-10s %s\n", subjects[i].name.c_str(), shown.c_str());
+    }
     fs::remove_all(work);
     return 0;
 }

@@ -233,6 +233,32 @@ TEST_F(Demo, DialogDraggedPastTheEdgeAndBack) {
     ExpectCleanEnd(s);
 }
 
+// Seconds of the day shown by the clock at the right end of the menu bar.
+int ClockSeconds(const TTermSession& s) {
+    std::string row = s.Row(0);
+    std::string t = row.substr(row.size() - 9, 8);
+    if (t.size() != 8 || t[2] != ':' || t[5] != ':') {
+        return -1;
+    }
+    return std::stoi(t.substr(0, 2)) * 3600 + std::stoi(t.substr(3, 2)) * 60 +
+           std::stoi(t.substr(6, 2));
+}
+
+// The clock goes on by one second at a time, with nothing else happening.
+TEST_F(Demo, ClockShowsEverySecond) {
+    TTermSession s(Opts());
+    ASSERT_TRUE(s.WaitForText("Alt-X Beenden"));
+    int shown = ClockSeconds(s);
+    ASSERT_GE(shown, 0) << s.Row(0);
+    for (int tick = 0; tick < 4; ++tick) {
+        ASSERT_TRUE(s.WaitUntil([&] { return ClockSeconds(s) != shown; }, 1500))
+            << "no new second after " << shown;
+        int next = ClockSeconds(s);
+        EXPECT_EQ(next, (shown + 1) % 86400) << "the clock jumped";
+        shown = next;
+    }
+}
+
 // Being killed is a way out too: the terminal still gets its modes back.
 TEST_F(Demo, SignalsRestoreTheTerminal) {
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {

@@ -125,6 +125,23 @@ class TTermSession {
 
     static int64_t NowNs();
 
+    // libvterm 0.1 moves the cursor one cell too far after REP (CSI n b) that
+    // ends in the last column, so the next character wraps early; xterm and
+    // tmux do not. The emulator gets REP expanded into the characters it
+    // stands for (Raw() keeps the bytes as sent). Public for other readers of
+    // a program's byte stream.
+    class TRepExpander {
+      public:
+        std::string Filter(const char* bytes, size_t len);
+
+      private:
+        enum class State { Ground, Esc, Csi, String, StringEsc } state_ = State::Ground;
+        std::string csi_;
+        std::string last_;   // the last graphic character, UTF-8
+        std::string glyph_;  // a UTF-8 character being collected
+        size_t need_ = 0;
+    };
+
   private:
     void Spawn(const Options& options);
     void Feed(const char* bytes, size_t len);
@@ -152,20 +169,5 @@ class TTermSession {
     int mouseMode_ = 0;
     std::string title_;
 
-    // libvterm 0.1 moves the cursor one cell too far after REP (CSI n b) that
-    // ends in the last column, so the next character wraps early; xterm and
-    // tmux do not. The emulator gets REP expanded into the characters it
-    // stands for (Raw() keeps the bytes as sent).
-    class TRepExpander {
-      public:
-        std::string Filter(const char* bytes, size_t len);
-
-      private:
-        enum class State { Ground, Esc, Csi, String, StringEsc } state_ = State::Ground;
-        std::string csi_;
-        std::string last_;   // the last graphic character, UTF-8
-        std::string glyph_;  // a UTF-8 character being collected
-        size_t need_ = 0;
-    };
     TRepExpander rep_;
 };
