@@ -127,6 +127,34 @@ int TildeKey(int n) {
     }
 }
 
+// The key of the letter ending "CSI 1 ; m X" or "SS3 X", or -1.
+int LetterKey(char final) {
+    switch (final) {
+        case 'A':
+            return nkUp;
+        case 'B':
+            return nkDown;
+        case 'C':
+            return nkRight;
+        case 'D':
+            return nkLeft;
+        case 'H':
+            return nkHome;
+        case 'F':
+            return nkEnd;
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S':
+            return nkF1 + (final - 'P');
+        default:
+            return -1;
+    }
+}
+
+// rxvt's arrows with Shift or Ctrl end in a to d.
+constexpr int kRxvtArrows[] = {nkUp, nkDown, nkRight, nkLeft};
+
 // Expected length of a UTF-8 sequence from its lead byte, with the range its
 // second byte must fall in; 0 for a byte that cannot lead.
 size_t Utf8Lead(unsigned char b, unsigned char& lo, unsigned char& hi) {
@@ -343,12 +371,8 @@ size_t TKeyDecoder::ParseEscape(std::string_view s, bool flush) {
 }
 
 size_t TKeyDecoder::ParseString(std::string_view s, bool flush) {
-    if (s.size() == 2) {
-        if (!flush)
-            return 0;
-        EmitChar(static_cast<unsigned char>(s[1]), kbAltShift);
-        return 2;
-    }
+    if (s.size() == 2)
+        return AltIntroducer(s, flush, 0);
     for (size_t i = 2; i < s.size(); ++i) {
         if (s[i] == '\x07')
             return i + 1;
@@ -366,12 +390,8 @@ size_t TKeyDecoder::ParseString(std::string_view s, bool flush) {
 }
 
 size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
-    if (s.size() == 2) {
-        if (!flush)
-            return 0;
-        EmitChar(U'[', mods | kbAltShift);
-        return 2;
-    }
+    if (s.size() == 2)
+        return AltIntroducer(s, flush, mods);
     if (s[2] == '[') {
         // linux console: F1-F5 are ESC [ [ A .. ESC [ [ E.
         if (s.size() < 4)
@@ -396,13 +416,8 @@ size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
     const bool rxvtShift = i < s.size() && s[i] == '$' && s[2] >= '0' && s[2] <= '9';
     if (!rxvtShift)
         while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
-    if (i == s.size()) {
-        if (i > kMaxCsi) {
-            skip_ = TSkip::Csi;
-            return i;
-        }
-        return flush ? i : 0;
-    }
+    if (i == s.size())
+        return Unfinished(i, flush);
     const auto final = static_cast<unsigned char>(s[i]);
     if (!rxvtShift && (final < 0x40 || final > 0x7E))
         return i;  // broken off: drop it
@@ -418,21 +433,12 @@ size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
 }
 
 size_t TKeyDecoder::ParseSs3(std::string_view s, bool flush, uint8_t mods) {
-    if (s.size() == 2) {
-        if (!flush)
-            return 0;
-        EmitChar(U'O', mods | kbAltShift);
-        return 2;
-    }
+    if (s.size() == 2)
+        return AltIntroducer(s, flush, mods);
     size_t i = 2;
     while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
-    if (i == s.size()) {
-        if (i > kMaxCsi) {
-            skip_ = TSkip::Csi;
-            return i;
-        }
-        return flush ? i : 0;
-    }
+    if (i == s.size())
+        return Unfinished(i, flush);
     const char final = s[i];
     if (final < 0x40 || final > 0x7E)
         return i;
@@ -440,43 +446,17 @@ size_t TKeyDecoder::ParseSs3(std::string_view s, bool flush, uint8_t mods) {
     const std::vector<int> nums = ParseNumbers(s.substr(2, i - 2));
     if (!nums.empty())
         mods |= XtermModifiers(nums.back());
+    if (const int key = LetterKey(final); key >= 0) {
+        EmitNamed(key, mods);
+        return i + 1;
+    }
     switch (final) {
-        case 'A':
-            EmitNamed(nkUp, mods);
-            break;
-        case 'B':
-            EmitNamed(nkDown, mods);
-            break;
-        case 'C':
-            EmitNamed(nkRight, mods);
-            break;
-        case 'D':
-            EmitNamed(nkLeft, mods);
-            break;
-        case 'H':
-            EmitNamed(nkHome, mods);
-            break;
-        case 'F':
-            EmitNamed(nkEnd, mods);
-            break;
-        case 'P':
-        case 'Q':
-        case 'R':
-        case 'S':
-            EmitNamed(nkF1 + (final - 'P'), mods);
-            break;
         // rxvt: Ctrl+arrows.
         case 'a':
-            EmitNamed(nkUp, mods | kbCtrlShift);
-            break;
         case 'b':
-            EmitNamed(nkDown, mods | kbCtrlShift);
-            break;
         case 'c':
-            EmitNamed(nkRight, mods | kbCtrlShift);
-            break;
         case 'd':
-            EmitNamed(nkLeft, mods | kbCtrlShift);
+            EmitNamed(kRxvtArrows[final - 'a'], mods | kbCtrlShift);
             break;
         // The numeric keypad in application mode (keypad() turns that on in
         // xterm): Enter, = and * + , - . / 0-9.
@@ -492,6 +472,21 @@ size_t TKeyDecoder::ParseSs3(std::string_view s, bool flush, uint8_t mods) {
             break;
     }
     return i + 1;
+}
+
+size_t TKeyDecoder::AltIntroducer(std::string_view s, bool flush, uint8_t mods) {
+    if (!flush)
+        return 0;
+    EmitChar(static_cast<unsigned char>(s[1]), mods | kbAltShift);
+    return 2;
+}
+
+size_t TKeyDecoder::Unfinished(size_t len, bool flush) {
+    if (len > kMaxCsi) {
+        skip_ = TSkip::Csi;
+        return len;
+    }
+    return flush ? len : 0;
 }
 
 size_t TKeyDecoder::ParseUtf8(std::string_view s, bool flush, uint8_t mods) {
@@ -600,48 +595,20 @@ void TKeyDecoder::DispatchCsi(char prefix, std::string_view params, char final, 
         case 'b':
         case 'c':
         case 'd':
-            if (nums.empty()) {
-                constexpr int arrows[] = {nkUp, nkDown, nkRight, nkLeft};
-                EmitNamed(arrows[final - 'a'], mods | kbShift);
-            }
+            if (nums.empty())
+                EmitNamed(kRxvtArrows[final - 'a'], mods | kbShift);
             return;
         default:
             break;
     }
     // ESC [ A, ESC [ 1 ; 3 A and the like. A first number other than 1
     // makes it something else (a cursor position report ends in R).
+    // Any other letter is focus in/out (I, O), the keypad centre (E, G) or
+    // something else this program has no use for.
     if (first != 1)
         return;
-    switch (final) {
-        case 'A':
-            EmitNamed(nkUp, mods);
-            break;
-        case 'B':
-            EmitNamed(nkDown, mods);
-            break;
-        case 'C':
-            EmitNamed(nkRight, mods);
-            break;
-        case 'D':
-            EmitNamed(nkLeft, mods);
-            break;
-        case 'H':
-            EmitNamed(nkHome, mods);
-            break;
-        case 'F':
-            EmitNamed(nkEnd, mods);
-            break;
-        case 'P':
-        case 'Q':
-        case 'R':
-        case 'S':
-            EmitNamed(nkF1 + (final - 'P'), mods);
-            break;
-        default:
-            // Focus in/out (I, O), the keypad centre (E, G) and everything
-            // else this program has no use for.
-            break;
-    }
+    if (const int key = LetterKey(final); key >= 0)
+        EmitNamed(key, mods);
 }
 
 void TKeyDecoder::DispatchMouse(int code, int x, int y, bool release, bool x10) {

@@ -66,6 +66,11 @@ class TKeyDecoder {
     size_t ParsePaste(std::string_view s, bool flush);
     size_t MatchExtra(std::string_view s, bool flush, uint8_t mods, bool& wait);
     size_t Skip(std::string_view s);
+    // ESC and an introducer with nothing after it by the deadline: Alt with
+    // the introducer's character.
+    size_t AltIntroducer(std::string_view s, bool flush, uint8_t mods);
+    // A CSI or SS3 of len bytes still without its final byte.
+    size_t Unfinished(size_t len, bool flush);
 
     void DispatchCsi(char prefix, std::string_view params, char final, uint8_t mods);
     void DispatchMouse(int code, int x, int y, bool release, bool x10);
