@@ -150,6 +150,19 @@ double Ms(int64_t ns) {
     return static_cast<double>(ns) / 1e6;
 }
 
+// Returns right after the program's clock has ticked (or after two seconds
+// without output, for a program without a clock), so that a measurement
+// that follows has most of a second before the next tick.
+void AfterTick(TTermSession& s) {
+    int64_t until = TTermSession::NowNs() + 2100 * int64_t{1000000};
+    for (int64_t now = TTermSession::NowNs(); now < until; now = TTermSession::NowNs()) {
+        if (s.Pump(static_cast<int>((until - now) / 1000000) + 1)) {
+            break;
+        }
+    }
+    s.WaitQuiet(30, 2000);
+}
+
 Figures Measure(const Subject& subject, int idleSeconds) {
     Figures f;
     TTermSession::Options o;
@@ -195,8 +208,7 @@ Figures Measure(const Subject& subject, int idleSeconds) {
         s.Key(k);
         s.WaitQuiet(100, 2000);
     }
-    s.Pump(1100);
-    s.WaitQuiet(30, 2000);
+    AfterTick(s);
     std::string before = s.Screen();
     size_t bytesBefore = s.BytesReceived();
     s.Key("Space");
@@ -207,8 +219,7 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     }
 
     // Resize: from the size change to the last byte of the repaint.
-    s.Pump(1100);
-    s.WaitQuiet(30, 2000);
+    AfterTick(s);
     int64_t r0 = TTermSession::NowNs();
     size_t bytesAtResize = s.BytesReceived();
     s.Resize(100, 30);
@@ -239,8 +250,7 @@ Figures Measure(const Subject& subject, int idleSeconds) {
         e.Key(k);
         e.WaitQuiet(100, 2000);
     }
-    e.Pump(1100);
-    e.WaitQuiet(30, 2000);
+    AfterTick(e);
     // The first byte it answers with (or its end, for a program that
     // leaves on Esc without a word) is the reaction.
     size_t bytesBeforeEsc = e.BytesReceived();
