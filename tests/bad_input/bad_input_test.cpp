@@ -180,9 +180,15 @@ void RunRandomInput(const Target& target) {
         // ZUX writes its INI file wherever the user points it; as nobody it
         // can only reach what everybody may write, and typed paths stay
         // relative to the run's directory.
-        chown(dir.c_str(), 65534, 65534);
+        // The build tree may lie where nobody cannot reach (a home folder):
+        // the binary runs from a copy in the run's own directory.
+        fs::path copy = dir / "zux-under-test";
+        fs::copy_file(target.binary, copy);
+        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        EXPECT_EQ(chown(dir.c_str(), 65534, 65534), 0);
         o.program = "/usr/bin/setpriv";
-        o.args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", target.binary};
+        o.args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", copy.string()};
     } else {
         o.program = target.binary;
     }
