@@ -125,6 +125,13 @@ std::string TCursesWriter::Normal() const {
     return s + cnorm_;
 }
 
+void TCursesWriter::ResetAttr(std::string& out) {
+    out += sgr0_;
+    fg_ = bg_ = -1;
+    boldOn_ = false;
+    acs_ = sgr0Resets_ ? 0 : -1;
+}
+
 void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
     if (attr_ == attr)
         return;
@@ -141,12 +148,8 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
             f &= 7;
             b &= 7;
         }
-        if (attr_ < 0 || (boldOn_ && !bold)) {
-            out += sgr0_;
-            fg_ = bg_ = -1;
-            boldOn_ = false;
-            acs_ = sgr0Resets_ ? 0 : -1;
-        }
+        if (attr_ < 0 || (boldOn_ && !bold))
+            ResetAttr(out);
         if (bold && !boldOn_) {
             out += bold_;
             boldOn_ = true;
@@ -161,8 +164,7 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         // reverse video, bright text in bold.
         const bool reverse = Brightness(bg) > Brightness(fg);
         const bool bright = !reverse && (fg & 8) != 0;
-        out += sgr0_;
-        acs_ = sgr0Resets_ ? 0 : -1;
+        ResetAttr(out);
         if (reverse)
             out += rev_;
         if (bright)
@@ -190,11 +192,15 @@ void TCursesWriter::PutChar(char32_t ch, std::string& out) {
             }
         }
     }
-    if (acs_ != (alternate ? 1 : 0)) {
-        out += alternate ? smacs_ : rmacs_;
-        acs_ = alternate ? 1 : 0;
-    }
+    SetCharSet(alternate, out);
     out.push_back(byte);
+}
+
+void TCursesWriter::SetCharSet(bool alternate, std::string& out) {
+    if (acs_ == (alternate ? 1 : 0))
+        return;
+    out += alternate ? smacs_ : rmacs_;
+    acs_ = alternate ? 1 : 0;
 }
 
 void TCursesWriter::Put(const TCell& cell, std::string& out) {
@@ -227,17 +233,8 @@ void TCursesWriter::MoveTo(int x, int y, const TScreenBuffer& screen, std::strin
             cy_ = y;
             return;
         }
-        out += TerminfoParam(cup_, y, x);
-        cx_ = x;
-        cy_ = y;
-        return;
-    }
-    if (cx_ == x && cy_ == y)
-        return;
-    if (cy_ == y && cx_ == x + 1 && !cub1_.empty()) {
-        out += cub1_;
-        cx_ = x;
-        return;
+        // Still in the last column, or already on the next row.
+        cx_ = cy_ = -1;
     }
     // A few unchanged cells in between are cheaper to send again than a
     // cursor address, if they need no change of attributes.
@@ -250,7 +247,16 @@ void TCursesWriter::MoveTo(int x, int y, const TScreenBuffer& screen, std::strin
             return;
         }
     }
-    out += TerminfoParam(cup_, y, x);
+    Place(x, y, out);
+}
+
+void TCursesWriter::Place(int x, int y, std::string& out) {
+    if (cx_ == x && cy_ == y)
+        return;
+    if (cy_ == y && cx_ == x + 1 && !cub1_.empty())
+        out += cub1_;
+    else
+        out += TerminfoParam(cup_, y, x);
     cx_ = x;
     cy_ = y;
 }
@@ -262,14 +268,15 @@ void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* show
     const bool all = shown == nullptr || shown->Size() != screen.Size();
     const int w = std::min(screen.Width(), cols);
     const int h = std::min(screen.Height(), rows);
+    // Without the late wrap, the bottom right cell would scroll the screen up
+    // by a line.
+    const auto scrolls = [&](int x, int y) {
+        return autoMargin_ && !lateWrap_ && x == cols - 1 && y == rows - 1;
+    };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const TCell& c = screen.At(x, y);
-            if (!all && c == shown->At(x, y))
-                continue;
-            // Without the late wrap, the bottom right cell would scroll the
-            // screen up by a line.
-            if (autoMargin_ && !lateWrap_ && x == cols - 1 && y == rows - 1)
+            if ((!all && c == shown->At(x, y)) || scrolls(x, y))
                 continue;
             MoveTo(x, y, screen, out);
             // A run of one character (the desktop pattern, blanks in dialogs,
@@ -280,8 +287,7 @@ void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* show
             const bool ascii = ch >= 0x20 && ch < 0x7F;
             if (!rep_.empty() && (ascii || (utf8_ && !repTail_.empty()))) {
                 while (x + run < w && screen.At(x + run, y) == c &&
-                       (all || !(shown->At(x + run, y) == c)) &&
-                       !(autoMargin_ && !lateWrap_ && x + run == cols - 1 && y == rows - 1))
+                       (all || !(shown->At(x + run, y) == c)) && !scrolls(x + run, y))
                     ++run;
             }
             std::string repeat;
@@ -298,10 +304,8 @@ void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* show
             }
             if (!repeat.empty()) {
                 SetAttr(c.attr, out);
-                if (!utf8_ && acs_ != 0) {
-                    out += rmacs_;
-                    acs_ = 0;
-                }
+                if (!utf8_)
+                    SetCharSet(false, out);
                 out += repeat;
                 Advance(run);
                 x += run - 1;
@@ -329,13 +333,5 @@ void TCursesWriter::Cursor(TPoint where, TCursorShape shape, int cols, int rows,
         wrapPending_ = false;
         cx_ = cy_ = -1;
     }
-    if (cx_ == where.x && cy_ == where.y)
-        return;
-    if (cy_ == where.y && cx_ == where.x + 1 && !cub1_.empty()) {
-        out += cub1_;
-    } else {
-        out += TerminfoParam(cup_, where.y, where.x);
-    }
-    cx_ = where.x;
-    cy_ = where.y;
+    Place(where.x, where.y, out);
 }

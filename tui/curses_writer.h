@@ -29,7 +29,13 @@ class TCursesWriter {
 
   private:
     void MoveTo(int x, int y, const TScreenBuffer& screen, std::string& out);
+    // Moves the cursor by the shortest of the sequences that work from
+    // anywhere: none, one step back, an address.
+    void Place(int x, int y, std::string& out);
+    // sgr0: normal attributes, and with some terminals the normal character set.
+    void ResetAttr(std::string& out);
     void SetAttr(TAttr attr, std::string& out);
+    void SetCharSet(bool alternate, std::string& out);
     void PutChar(char32_t ch, std::string& out);
     void Put(const TCell& cell, std::string& out);
     void Advance(int n);
