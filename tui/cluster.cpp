@@ -61,6 +61,10 @@ int TCluster::ItemAt(TPoint local) const {
 void TCluster::SetValue(uint16_t value) {
     value_ = value;
     ValueChanged();
+    ShowSelection();
+}
+
+void TCluster::ShowSelection() {
     const TPoint at = ItemOrigin(sel_);
     SetCursor(at.x + kMarkOffset, at.y);
     DrawView();
@@ -102,17 +106,13 @@ void TCluster::Draw(TCanvas& canvas) {
 void TCluster::MoveTo(int item) {
     sel_ = item;
     MovedTo(item);
-    const TPoint at = ItemOrigin(item);
-    SetCursor(at.x + kMarkOffset, at.y);
-    DrawView();
+    ShowSelection();
 }
 
 void TCluster::PressItem(int item) {
     sel_ = item;
     Press(item);
-    const TPoint at = ItemOrigin(item);
-    SetCursor(at.x + kMarkOffset, at.y);
-    DrawView();
+    ShowSelection();
 }
 
 void TCluster::HandleEvent(TEvent& event) {

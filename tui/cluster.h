@@ -51,6 +51,8 @@ class TCluster : public TView {
     int ItemAt(TPoint local) const;
     void MoveTo(int item);
     void PressItem(int item);
+    // The cursor on the selected item's mark, and the new state drawn.
+    void ShowSelection();
 
     std::vector<std::string> items_;
     uint16_t* field_ = nullptr;
