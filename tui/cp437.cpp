@@ -64,17 +64,9 @@ TReverseMap BuildReverse() {
 // Strict decoding of one UTF-8 sequence; false on anything malformed.
 bool DecodeOne(std::string_view s, size_t& i, char32_t& out) {
     const size_t len = Utf8SequenceLength(s, i);
-    const auto lead = static_cast<unsigned char>(s[i]);
-    if (len == 1) {
-        if (lead >= 0x80)
-            return false;
-        out = lead;
-        i += 1;
-        return true;
-    }
-    char32_t cp = lead & (0x7F >> len);
-    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out = cp;
+    if (len == 1 && static_cast<unsigned char>(s[i]) >= 0x80)
+        return false;
+    out = Utf8CodePoint(s.substr(i, len));
     i += len;
     return true;
 }

@@ -155,46 +155,6 @@ int LetterKey(char final) {
 // rxvt's arrows with Shift or Ctrl end in a to d.
 constexpr int kRxvtArrows[] = {nkUp, nkDown, nkRight, nkLeft};
 
-// Expected length of a UTF-8 sequence from its lead byte, with the range its
-// second byte must fall in; 0 for a byte that cannot lead.
-size_t Utf8Lead(unsigned char b, unsigned char& lo, unsigned char& hi) {
-    lo = 0x80;
-    hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF)
-        return 2;
-    if (b >= 0xE0 && b <= 0xEF) {
-        if (b == 0xE0)
-            lo = 0xA0;
-        if (b == 0xED)
-            hi = 0x9F;
-        return 3;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        if (b == 0xF0)
-            lo = 0x90;
-        if (b == 0xF4)
-            hi = 0x8F;
-        return 4;
-    }
-    return 0;
-}
-
-// Whether s is the beginning of a well-formed sequence that is still missing
-// bytes.
-bool IsUtf8Prefix(std::string_view s) {
-    unsigned char lo = 0;
-    unsigned char hi = 0;
-    const size_t need = Utf8Lead(static_cast<unsigned char>(s[0]), lo, hi);
-    if (need == 0 || s.size() >= need)
-        return false;
-    for (size_t k = 1; k < s.size(); ++k) {
-        const auto c = static_cast<unsigned char>(s[k]);
-        if (k == 1 ? (c < lo || c > hi) : (c & 0xC0) != 0x80)
-            return false;
-    }
-    return true;
-}
-
 bool IsStringIntroducer(char c) {
     // OSC, DCS, APC, PM, SOS: only terminal replies start like this.
     return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X';
@@ -496,8 +456,7 @@ size_t TKeyDecoder::ParseUtf8(std::string_view s, bool flush, uint8_t mods) {
             return flush ? s.size() : 0;
         return 1;  // a stray byte
     }
-    char32_t cp = static_cast<unsigned char>(s[0]) & (0x7F >> len);
-    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
+    const char32_t cp = Utf8CodePoint(s.substr(0, len));
     if (cp >= 0x80 && cp <= 0x9F)
         return len;  // C1 controls are no keys
     EmitChar(cp, mods);

@@ -137,6 +137,44 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
+// Length of the sequence a lead byte starts, with the range its second byte
+// must fall in (which excludes overlong forms, surrogates and code points
+// above U+10FFFF); 0 for a byte that cannot lead.
+size_t LeadLength(unsigned char b0, unsigned char& lo, unsigned char& hi) {
+    lo = 0x80;
+    hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        return 2;
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (b0 == 0xE0)
+            lo = 0xA0;
+        if (b0 == 0xED)
+            hi = 0x9F;
+        return 3;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4) {
+        if (b0 == 0xF0)
+            lo = 0x90;
+        if (b0 == 0xF4)
+            hi = 0x8F;
+        return 4;
+    }
+    return 0;
+}
+
+// How many of the bytes after a lead byte continue its sequence of len bytes
+// (at most len - 1).
+size_t FittingFollowers(std::string_view rest, size_t len, unsigned char lo, unsigned char hi) {
+    size_t k = 0;
+    while (k + 1 < len && k < rest.size()) {
+        const auto c = static_cast<unsigned char>(rest[k]);
+        if (k == 0 ? (c < lo || c > hi) : !IsContinuation(c))
+            break;
+        ++k;
+    }
+    return k;
+}
+
 }  // namespace
 
 size_t Utf8SequenceLength(std::string_view s, size_t i) {
@@ -145,37 +183,33 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80)
         return 1;
-    size_t len = 0;
-    // The second byte's range excludes overlong forms, surrogates and code
-    // points above U+10FFFF.
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        if (b0 == 0xE0)
-            lo = 0xA0;
-        if (b0 == 0xED)
-            hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        if (b0 == 0xF0)
-            lo = 0x90;
-        if (b0 == 0xF4)
-            hi = 0x8F;
-    } else {
+    unsigned char lo = 0;
+    unsigned char hi = 0;
+    const size_t len = LeadLength(b0, lo, hi);
+    if (len == 0 || FittingFollowers(s.substr(i + 1), len, lo, hi) != len - 1)
         return 1;
-    }
-    if (s.size() - i < len)
-        return 1;
-    const auto b1 = static_cast<unsigned char>(s[i + 1]);
-    if (b1 < lo || b1 > hi)
-        return 1;
-    for (size_t k = 2; k < len; ++k)
-        if (!IsContinuation(static_cast<unsigned char>(s[i + k])))
-            return 1;
     return len;
+}
+
+bool IsUtf8Prefix(std::string_view s) {
+    if (s.empty())
+        return false;
+    unsigned char lo = 0;
+    unsigned char hi = 0;
+    const size_t len = LeadLength(static_cast<unsigned char>(s[0]), lo, hi);
+    return len != 0 && s.size() < len && FittingFollowers(s.substr(1), len, lo, hi) == s.size() - 1;
+}
+
+char32_t Utf8CodePoint(std::string_view seq) {
+    if (seq.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(seq[0]);
+    if (seq.size() == 1)
+        return lead;
+    char32_t cp = lead & (0x7F >> seq.size());
+    for (size_t k = 1; k < seq.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(seq[k]) & 0x3F);
+    return cp;
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {
@@ -212,9 +246,7 @@ std::u32string DecodeForDisplay(std::string_view utf8) {
             i += 1;
             continue;
         }
-        char32_t cp = lead & (0x7F >> len);
-        for (size_t k = 1; k < len; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        const char32_t cp = Utf8CodePoint(utf8.substr(i, len));
         i += len;
         const bool c1 = cp >= 0x80 && cp <= 0x9F;
         out.push_back(c1 || !IsOneCell(cp) ? U'\uFFFD' : cp);

@@ -105,6 +105,18 @@ TEST(Utf8, SequenceLength) {
         EXPECT_EQ(Utf8SequenceLength(c.s, c.i), c.len) << c.s << " @" << c.i;
 }
 
+TEST(Utf8, PrefixOfASequenceCutOffByARead) {
+    for (std::string_view s : {"\xC3", "\xE2\x82", "\xF0\x9F\x98", "\xF4\x8F"})
+        EXPECT_TRUE(IsUtf8Prefix(s)) << s;
+    // Complete, malformed from the start (overlong, surrogate, beyond U+10FFFF) or broken off.
+    for (std::string_view s :
+         {"", "A", "\xC3\xA4", "\x80", "\xC0", "\xE0\x80", "\xED\xA0", "\xF4\x90",
+          "\xE2"
+          "A",
+          "\xF0\x9F\x98\x80"})
+        EXPECT_FALSE(IsUtf8Prefix(s)) << s;
+}
+
 TEST(Utf8, AppendEncodesScalarValuesOnly) {
     for (char32_t cp : {U'A', U'ä', U'─', U'€', U'😀', char32_t{0x10FFFF}}) {
         std::string s;
