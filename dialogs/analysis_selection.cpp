@@ -4,7 +4,7 @@
 #include "dialogs/analysis_options.h"
 #include "dialogs/box_chars.h"
 #include "dialogs/dialog_table.h"
-#include "dialogs/openers.h"
+#include "dialogs/selection_openers.h"
 
 namespace {
 
@@ -27,9 +27,10 @@ const TDialogTable& SelectionTable() {
 
 }  // namespace
 
-TAnalysisSelectionDialog::TAnalysisSelectionDialog() : TDialog({1, 0, 32, 17}, "Analyseauswahl") {
+TAnalysisSelectionDialog::TAnalysisSelectionDialog(TSettings& s)
+    : TDialog({1, 0, 32, 17}, "Analyseauswahl"), settings_(s) {
     options |= ofCentered;
-    BuildControls(*this, SelectionTable(), Settings);
+    BuildControls(*this, SelectionTable(), settings_);
     // The focus rests on "~O~K", the last button inserted.
     for (TView* v : Children())
         if (auto* b = dynamic_cast<TButton*>(v); b != nullptr && b->Command() == cmOK)
@@ -37,32 +38,17 @@ TAnalysisSelectionDialog::TAnalysisSelectionDialog() : TDialog({1, 0, 32, 17}, "
 }
 
 void TAnalysisSelectionDialog::HandleEvent(TEvent& event) {
+    // clang-format off
+    static constexpr TOpenerRow kOpeners[] = {
+        {cmGraphicsOptions, GraphicsOptionsSpec},
+        {cmProcessorOptions, ProcessorOptionsSpec},
+        {cmInterruptOptions, InterruptOptionsSpec},
+        {cmPortOptions, PortOptionsSpec},
+        {cmOtherOptions, OtherOptionsSpec},
+    };
+    // clang-format on
     TDialog::HandleEvent(event);
-    if (event.what != evCommand)
-        return;
-    TProgram* app = Program();
-    if (app == nullptr)
-        return;
-    switch (event.message.command) {
-        case cmGraphicsOptions:
-            RunStandardOpener(*app, GraphicsOptionsSpec());
-            break;
-        case cmProcessorOptions:
-            RunStandardOpener(*app, ProcessorOptionsSpec());
-            break;
-        case cmInterruptOptions:
-            RunStandardOpener(*app, InterruptOptionsSpec());
-            break;
-        case cmPortOptions:
-            RunStandardOpener(*app, PortOptionsSpec());
-            break;
-        case cmOtherOptions:
-            RunStandardOpener(*app, OtherOptionsSpec());
-            break;
-        default:
-            return;
-    }
-    ClearEvent(event);
+    RunSelectedOpener(*this, event, kOpeners, settings_);
 }
 
 void RunAnalysisSelection(TProgram& app) {

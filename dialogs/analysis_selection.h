@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/settings.h"
 #include "tui/dialog.h"
 #include "tui/event.h"
 #include "tui/program.h"
@@ -8,8 +9,11 @@
 // itself; each button opens its option dialog on top of it.
 class TAnalysisSelectionDialog : public TDialog {
   public:
-    TAnalysisSelectionDialog();
+    explicit TAnalysisSelectionDialog(TSettings& s = Settings);
     void HandleEvent(TEvent& event) override;
+
+  private:
+    TSettings& settings_;
 };
 
 // Command 100: runs "Analyseauswahl" and destroys it.

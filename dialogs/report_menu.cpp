@@ -7,7 +7,7 @@
 #include "dialogs/hardware_report.h"
 #include "dialogs/menu_reports.h"
 #include "dialogs/misc_report.h"
-#include "dialogs/openers.h"
+#include "dialogs/selection_openers.h"
 #include "tui/commands.h"
 
 namespace {
@@ -46,38 +46,17 @@ TReportMenuDialog::TReportMenuDialog(TSettings& s)
 }
 
 void TReportMenuDialog::HandleEvent(TEvent& event) {
+    static constexpr TOpenerRow kOpeners[] = {
+        {cmHardwareMenu, nullptr, RunHardwareReport},
+        {cmMemoryMenu, MemoryReportSpec},
+        {cmDriveMenu, DriveReportSpec},
+        {cmSoftwareMenu, SoftwareReportSpec},
+        {cmBenchmarkMenu, BenchmarkReportSpec},
+        {cmConfigFilesMenu, ConfigFilesReportSpec},
+        {cmMiscMenu, nullptr, RunMiscReport},
+    };
     TDialog::HandleEvent(event);
-    if (event.what != evCommand)
-        return;
-    TProgram* app = Program();
-    if (app == nullptr)
-        return;
-    switch (event.message.command) {
-        case cmHardwareMenu:
-            RunHardwareReport(*app, settings_);
-            break;
-        case cmMemoryMenu:
-            RunStandardOpener(*app, MemoryReportSpec(), settings_);
-            break;
-        case cmDriveMenu:
-            RunStandardOpener(*app, DriveReportSpec(), settings_);
-            break;
-        case cmSoftwareMenu:
-            RunStandardOpener(*app, SoftwareReportSpec(), settings_);
-            break;
-        case cmBenchmarkMenu:
-            RunStandardOpener(*app, BenchmarkReportSpec(), settings_);
-            break;
-        case cmConfigFilesMenu:
-            RunStandardOpener(*app, ConfigFilesReportSpec(), settings_);
-            break;
-        case cmMiscMenu:
-            RunMiscReport(*app, settings_);
-            break;
-        default:
-            return;
-    }
-    ClearEvent(event);
+    RunSelectedOpener(*this, event, kOpeners, settings_);
 }
 
 void RunReportSelection(TProgram& app) {

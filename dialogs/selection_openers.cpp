@@ -1,0 +1,23 @@
+#include "dialogs/selection_openers.h"
+
+#include "dialogs/openers.h"
+#include "tui/program.h"
+
+void RunSelectedOpener(TView& dialog, TEvent& event, std::span<const TOpenerRow> rows,
+                       TSettings& s) {
+    if (event.what != evCommand)
+        return;
+    TProgram* app = dialog.Program();
+    if (app == nullptr)
+        return;
+    for (const TOpenerRow& row : rows) {
+        if (row.command != event.message.command)
+            continue;
+        if (row.run != nullptr)
+            row.run(*app, s);
+        else
+            RunStandardOpener(*app, row.spec(), s);
+        dialog.ClearEvent(event);
+        return;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "config/settings.h"
+#include "dialogs/option_dialog.h"
+#include "tui/event.h"
+#include "tui/view.h"
+
+// What one button of a selection dialog opens: an option dialog run by the
+// standard opener (spec), or a dialog whose opener is its own (run).
+struct TOpenerRow {
+    uint16_t command;
+    const TOptionDialogSpec& (*spec)() = nullptr;
+    void (*run)(TProgram&, TSettings&) = nullptr;
+};
+
+// The part of a selection dialog's event handler that follows the
+// framework's dialog handling: a command event of one of the rows runs that
+// row's opener on top of the dialog and is then cleared; any other event is
+// left alone.
+void RunSelectedOpener(TView& dialog, TEvent& event, std::span<const TOpenerRow> rows,
+                       TSettings& s);
