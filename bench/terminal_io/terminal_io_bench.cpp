@@ -5,9 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "tests/tui_term/desktop_frame.h"
 #include "tui/curses_writer.h"
 #include "tui/key_decoder.h"
-#include "tui/utf8.h"
 
 // Last: <term.h> defines macros with common names (buttons, lines ...).
 #define NCURSES_WIDECHAR 1
@@ -30,32 +30,6 @@ std::string InputStream(size_t size) {
         "\x1B[<0;13;7m\x1B[200~pasted text\r\n\x1B[201~\x1B[M !!\x1B[M#!!\t\x7F";
     std::string s;
     while (s.size() < size) s += piece;
-    return s;
-}
-
-TScreenBuffer DesktopFrame() {
-    TScreenBuffer s(80, 25);
-    auto text = [&](int x, int y, std::string_view utf8, TAttr attr) {
-        for (char32_t ch : DecodeForDisplay(utf8)) s.At(x++, y) = {ch, attr};
-    };
-    for (int y = 1; y < 24; ++y)
-        for (int x = 0; x < 80; ++x) s.At(x, y) = {U'░', 0x17};
-    for (int x = 0; x < 80; ++x) {
-        s.At(x, 0) = {U' ', 0x70};
-        s.At(x, 24) = {U' ', 0x70};
-    }
-    text(2, 0, "Datei  Optionen  Hilfe", 0x70);
-    text(1, 24, "F1 Hilfe  Alt+X Beenden", 0x70);
-    for (int y = 5; y < 18; ++y)
-        for (int x = 20; x < 60; ++x) s.At(x, y) = {U' ', 0x7F};
-    text(20, 5, "╔═[■]══════════ Grafik ═════════════════╗", 0x7F);
-    for (int y = 6; y < 17; ++y) {
-        s.At(20, y) = {U'║', 0x7F};
-        s.At(59, y) = {U'║', 0x7F};
-    }
-    text(20, 17, "╚══════════════════════════════════════╝", 0x7F);
-    text(23, 7, " [X] VGA-Karte        ", 0x30);
-    text(23, 8, " [ ] Mehrere Monitore ", 0x30);
     return s;
 }
 
@@ -88,13 +62,13 @@ int main() {
     const TScreenBuffer first = DesktopFrame();
     std::string out;
     writer.Frame(first, nullptr, 80, 25, out);
-    writer.Cursor({25, 7}, TCursorShape::Underline, 80, 25, out);
+    writer.Cursor(kCheckMark, TCursorShape::Underline, 80, 25, out);
     const size_t firstBytes = out.size();
     TScreenBuffer toggled = first;
-    toggled.At(25, 7).ch = U' ';
+    toggled.At(kCheckMark.x, kCheckMark.y).ch = U' ';
     out.clear();
     writer.Frame(toggled, &first, 80, 25, out);
-    writer.Cursor({25, 7}, TCursorShape::Underline, 80, 25, out);
+    writer.Cursor(kCheckMark, TCursorShape::Underline, 80, 25, out);
     std::printf("writer: first frame 80x25 %zu bytes, toggled check box %zu bytes\n", firstBytes,
                 out.size());
 
