@@ -3,32 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "config/ini_format.h"
 #include "config/ini_reader.h"
 #include "fuzz_invariants.h"
+#include "tests/config/byte_sources.h"
 
 namespace {
-
-class TMemorySource : public TByteSource {
-  public:
-    TMemorySource(std::string_view bytes, size_t piece) : bytes_(bytes), piece_(piece) {}
-    ssize_t Read(char* buffer, size_t size) override {
-        size_t n = bytes_.size() - pos_;
-        n = n < size ? n : size;
-        n = n < piece_ ? n : piece_;
-        std::memcpy(buffer, bytes_.data() + pos_, n);
-        pos_ += n;
-        return static_cast<ssize_t>(n);
-    }
-
-  private:
-    std::string_view bytes_;
-    size_t piece_;
-    size_t pos_ = 0;
-};
 
 class TFuzzUi : public TIniUserInterface {
   public:
@@ -65,7 +47,7 @@ void CheckAddress(const std::string& field, const std::string& kept, bool dump) 
 }
 
 TReadResult Read(std::string_view bytes, size_t piece, TSettings& s, TFuzzUi& ui) {
-    TMemorySource source(bytes, piece);
+    TStringSource source(std::string(bytes), piece);
     return ReadIniLines(ui, s, source, "ZENTROVA.INI");
 }
 
