@@ -22,7 +22,7 @@ fail() {
     exit 1
 }
 
-# The pane stays after the program ends so its exit status can be read.
+# The pane stays after the program ends, so what it left on the screen can be read.
 cat >"$work/tmux.conf" <<'EOF'
 set -g remain-on-exit on
 set -g default-terminal tmux-256color
@@ -53,10 +53,13 @@ wait_gone() {
     fail "\"$text\" did not go away"
 }
 
+# A shell around the program writes its exit status to a file: the status
+# tmux keeps for a dead pane is not always there for a sanitizer build,
+# whose tracer thread can leave tmux without the child's reaping.
 wait_dead() {
     local i
     for ((i = 0; i < 200; i++)); do
-        if [ "$(tm display-message -p -t smoke '#{pane_dead}')" = 1 ]; then
+        if [ -s "$work/status" ]; then
             return 0
         fi
         sleep 0.05
@@ -66,7 +69,7 @@ wait_dead() {
 
 mkdir "$work/cwd"
 tm new-session -d -s smoke -x 80 -y 25 -c "$work/cwd" \
-    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 $(printf '%q' "$binary")"
+    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 $(printf '%q' "$binary"); echo \$? > $(printf '%q' "$work/status")"
 
 case "$mode" in
     demo)
@@ -112,7 +115,7 @@ case "$mode" in
         ;;
 esac
 wait_dead
-status="$(tm display-message -p -t smoke '#{pane_dead_status}')"
+status="$(cat "$work/status")"
 [ "$status" = 0 ] || fail "exit status $status"
 if [ "$mode" = zux ] && [ -e "$work/cwd/ZENTROVA.INI" ]; then
     fail "leaving without saving wrote ZENTROVA.INI"
