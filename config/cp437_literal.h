@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "config/upcase.h"
+
 // Texts of the INI file are kept in the sources as readable UTF-8 and turned
 // into code page 437 bytes by the compiler, so the file written is exact CP437
 // whatever encoding an editor assumes. Only the German letters of the file are
@@ -48,23 +50,6 @@ consteval char GermanLetter(unsigned codePoint) {
     }
 }
 
-// The reader's upper-case rule on CP437 bytes (a-z, ä, ö, ü).
-constexpr char UpperCp437(char c) {
-    if (c >= 'a' && c <= 'z') {
-        return static_cast<char>(c - 'a' + 'A');
-    }
-    switch (c) {
-        case '\x84':
-            return '\x8E';
-        case '\x94':
-            return '\x99';
-        case '\x81':
-            return '\x9A';
-        default:
-            return c;
-    }
-}
-
 template <std::size_t N>
 consteval TBytes<N> ToCp437(const TUtf8Literal<N>& text, bool upper) {
     TBytes<N> out;
@@ -82,7 +67,7 @@ consteval TBytes<N> ToCp437(const TUtf8Literal<N>& text, bool upper) {
         } else {
             throw "character outside the INI file's letters";
         }
-        out.Chars[out.Length++] = upper ? UpperCp437(c) : c;
+        out.Chars[out.Length++] = upper ? UpperCaseGermanByte(c) : c;
     }
     return out;
 }

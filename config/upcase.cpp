@@ -2,6 +2,7 @@
 
 namespace {
 
+// In UTF-8 the bytes 0x81, 0x84 and 0x94 are parts of other characters.
 char UpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -10,22 +11,7 @@ char UpperAscii(char c) {
 
 std::string UpperCaseGerman(std::string_view cp437) {
     std::string out(cp437);
-    for (char& c : out) {
-        switch (static_cast<unsigned char>(c)) {
-            case 0x84:
-                c = '\x8E';
-                break;  // ä
-            case 0x94:
-                c = '\x99';
-                break;  // ö
-            case 0x81:
-                c = '\x9A';
-                break;  // ü
-            default:
-                c = UpperAscii(c);
-                break;
-        }
-    }
+    for (char& c : out) c = UpperCaseGermanByte(c);
     return out;
 }
 
