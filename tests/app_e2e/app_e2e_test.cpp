@@ -1,4 +1,3 @@
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,23 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "config/ini_io.h"
-#include "config/settings.h"
-#include "tests/e2e/harness/term_session.h"
+#include "tests/app_e2e/zux_run.h"
 
 namespace {
-
-class TQuietUi : public TIniUserInterface {
-  public:
-    void ShowError(std::string_view) override {}
-    bool AskConvertVersion(std::string_view) override { return false; }
-    void UseDefaultIniPath() override {}
-};
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool Exists(const std::string& path) {
     struct stat st {};
@@ -35,10 +20,8 @@ bool Exists(const std::string& path) {
 }
 
 // The bytes the program writes for a record.
-std::string FileOf(TSettings s, const std::string& scratch) {
-    s.IniPath = scratch;
-    TQuietUi ui;
-    EXPECT_TRUE(WriteIniFile(ui, s));
+std::string FileOf(const TSettings& s, const std::string& scratch) {
+    EXPECT_TRUE(WriteRecord(s, scratch));
     std::string bytes = ReadBytes(scratch);
     std::filesystem::remove(scratch);
     return bytes;
@@ -58,26 +41,8 @@ TSettings Sample() {
     return s;
 }
 
-class AppEndToEnd : public ::testing::Test {
+class AppEndToEnd : public TZuxRun {
   protected:
-    void SetUp() override {
-        std::string templ = (std::filesystem::temp_directory_path() / "zux-e2e-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
-    }
-    void TearDown() override {
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    std::string Sub(std::string_view name) const { return dir_ + "/" + std::string(name); }
-
-    TTermSession& Start() {
-        TTermSession::Options o;
-        o.program = ZUX_BINARY;
-        o.cwd = dir_;
-        session_ = std::make_unique<TTermSession>(o);
-        return *session_;
-    }
     // Waits for the end of the run; true when it ended with exit code 0.
     bool EndsCleanly() {
         int status = 0;
@@ -91,9 +56,31 @@ class AppEndToEnd : public ::testing::Test {
         for (size_t i = 0; i < oldChars; ++i) session_->Key("Backspace");
         session_->Type(text);
     }
-
-    std::string dir_;
-    std::unique_ptr<TTermSession> session_;
+    // From the missing-file dialog: the key opens a dialog showing the
+    // marker, whose name field holds oldChars characters; the file typed
+    // there is loaded, and Alt+X writes it back in place and nowhere else.
+    void LoadThroughDialogAndSave(const std::string& directory, const std::string& file,
+                                  std::string_view key, std::string_view marker,
+                                  std::string_view title, size_t oldChars) {
+        ASSERT_EQ(::mkdir(Sub(directory).c_str(), 0755), 0);
+        const std::string path = Sub(directory + "/" + file);
+        const std::string original = FileOf(Sample(), Sub("scratch"));
+        { std::ofstream(path, std::ios::binary) << original; }
+        TTermSession& s = Start();
+        ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
+        s.Type(key);
+        ASSERT_TRUE(s.WaitForText(marker)) << s.Screen();
+        Retype(oldChars, path);
+        s.Key("Enter");
+        ASSERT_TRUE(s.WaitUntil([&] {
+            return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos &&
+                   s.Screen().find(title) == std::string::npos;
+        })) << s.Screen();
+        s.Key("Alt+X");
+        ASSERT_TRUE(EndsCleanly());
+        EXPECT_EQ(ReadBytes(path), original);
+        EXPECT_FALSE(Exists(Sub("ZENTROVA.INI")));
+    }
 };
 
 TEST_F(AppEndToEnd, StartsWithFileAndSavesItUnchanged) {
@@ -125,44 +112,13 @@ TEST_F(AppEndToEnd, CreateWithDefaults) {
 }
 
 TEST_F(AppEndToEnd, TypePathWithUmlauts) {
-    ASSERT_EQ(::mkdir(Sub("Daten äöü").c_str(), 0755), 0);
-    const std::string path = Sub("Daten äöü/meine.ini");
-    const std::string original = FileOf(Sample(), Sub("scratch"));
-    { std::ofstream(path, std::ios::binary) << original; }
-    TTermSession& s = Start();
-    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
-    s.Type("p");
-    ASSERT_TRUE(s.WaitForText("C:\\ZENTROVA\\ZENTROVA.INI")) << s.Screen();
-    Retype(24, path);
-    s.Key("Enter");
-    ASSERT_TRUE(s.WaitUntil([&] {
-        return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos &&
-               s.Screen().find("Pfad eintragen") == std::string::npos;
-    })) << s.Screen();
-    s.Key("Alt+X");
-    ASSERT_TRUE(EndsCleanly());
-    EXPECT_EQ(ReadBytes(path), original);
-    EXPECT_FALSE(Exists(Sub("ZENTROVA.INI")));
+    LoadThroughDialogAndSave("Daten äöü", "meine.ini", "p", "C:\\ZENTROVA\\ZENTROVA.INI",
+                             "Pfad eintragen", 24);
 }
 
 TEST_F(AppEndToEnd, BrowseForFile) {
-    ASSERT_EQ(::mkdir(Sub("sub").c_str(), 0755), 0);
-    const std::string path = Sub("sub/Zentrova.ini");
-    const std::string original = FileOf(Sample(), Sub("scratch"));
-    { std::ofstream(path, std::ios::binary) << original; }
-    TTermSession& s = Start();
-    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
-    s.Type("d");
-    ASSERT_TRUE(s.WaitForText("Konfigurationsdatei wählen")) << s.Screen();
-    Retype(5, path);
-    s.Key("Enter");
-    ASSERT_TRUE(s.WaitUntil([&] {
-        return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos &&
-               s.Screen().find("Konfigurationsdatei wählen") == std::string::npos;
-    })) << s.Screen();
-    s.Key("Alt+X");
-    ASSERT_TRUE(EndsCleanly());
-    EXPECT_EQ(ReadBytes(path), original);
+    LoadThroughDialogAndSave("sub", "Zentrova.ini", "d", "Konfigurationsdatei wählen",
+                             "Konfigurationsdatei wählen", 5);
 }
 
 TEST_F(AppEndToEnd, ExitWithoutSavingRestoresTheTerminal) {

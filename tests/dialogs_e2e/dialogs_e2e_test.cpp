@@ -1,34 +1,17 @@
 // Options changed through the menus of the real program reach exactly their
 // lines of the file written on Alt+X; confirming every dialog unchanged
 // writes the file as it was.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "config/ini_io.h"
-#include "config/settings.h"
-#include "tests/e2e/harness/term_session.h"
+#include "tests/app_e2e/zux_run.h"
 
 namespace {
 
-class TQuietUi : public TIniUserInterface {
-  public:
-    void ShowError(std::string_view) override {}
-    bool AskConvertVersion(std::string_view) override { return false; }
-    void UseDefaultIniPath() override {}
-};
-
 std::vector<std::string> Lines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = ReadBytes(path);
     std::vector<std::string> out;
     size_t start = 0;
     while (start < bytes.size()) {
@@ -44,34 +27,25 @@ std::vector<std::string> Lines(const std::string& path) {
     return out;
 }
 
-class DialogsEndToEnd : public ::testing::Test {
+class DialogsEndToEnd : public TZuxRun {
   protected:
     void SetUp() override {
-        std::string templ = (std::filesystem::temp_directory_path() / "zux-dlg-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
+        TZuxRun::SetUp();
+        if (HasFatalFailure())
+            return;
         TSettings s;
         ClearSettings(s);
         SetDefaults(s);
-        s.IniPath = Ini();
-        TQuietUi ui;
-        ASSERT_TRUE(WriteIniFile(ui, s));
+        ASSERT_TRUE(WriteRecord(s, Ini()));
         before_ = Lines(Ini());
         ASSERT_FALSE(before_.empty());
     }
-    void TearDown() override {
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    std::string Ini() const { return dir_ + "/ZENTROVA.INI"; }
+    std::string Ini() const { return Sub("ZENTROVA.INI"); }
 
     TTermSession& Start() {
-        TTermSession::Options o;
-        o.program = ZUX_BINARY;
-        o.cwd = dir_;
-        session_ = std::make_unique<TTermSession>(o);
-        EXPECT_TRUE(session_->WaitForText("Optionen"));
-        return *session_;
+        TTermSession& s = TZuxRun::Start();
+        EXPECT_TRUE(s.WaitForText("Optionen"));
+        return s;
     }
     // A key that opens a dialog, and a text only that dialog shows.
     void Open(std::string_view key, std::string_view marker) {
@@ -114,9 +88,7 @@ class DialogsEndToEnd : public ::testing::Test {
         return out;
     }
 
-    std::string dir_;
     std::vector<std::string> before_;
-    std::unique_ptr<TTermSession> session_;
 };
 
 }  // namespace
