@@ -21,6 +21,14 @@ std::string OpenError(const std::string& upperPath) {
            upperPath;
 }
 
+// Temporary paths are ASCII, so the plain C rule gives what the message shows.
+std::string AsciiUpper(std::string s) {
+    for (char& c : s) {
+        c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
 TSettings Junk(const std::string& path) {
     TSettings s;
     SetDefaults(s);
@@ -50,11 +58,7 @@ TEST(IniOpenTest, WhatCannotBeOpenedIsReportedAndEndsTheProgram) {
         TSettings cleared;
         cleared.IniPath = path;
         EXPECT_TRUE(s == cleared);
-        std::string upper = path;
-        for (char& c : upper) {
-            c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-        }
-        EXPECT_EQ(ui.Errors, std::vector<std::string>{OpenError(upper)});
+        EXPECT_EQ(ui.Errors, std::vector<std::string>{OpenError(AsciiUpper(path))});
     }
 }
 
@@ -72,12 +76,8 @@ TEST(IniOpenTest, PathKeepsItsCaseAndMessageShowsItUpperCased) {
 
     s.IniPath = dir.File("M\xC3\xBCller/zentrova.INI");  // another file on Linux
     EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Quit);
-    std::string shown = dir.Path().string();
-    for (char& c : shown) {
-        c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    }
-    EXPECT_EQ(ui.Errors,
-              std::vector<std::string>{OpenError(shown + "/M\xC3\x9CLLER/ZENTROVA.INI")});
+    EXPECT_EQ(ui.Errors, std::vector<std::string>{OpenError(AsciiUpper(dir.Path().string()) +
+                                                            "/M\xC3\x9CLLER/ZENTROVA.INI")});
 }
 
 TEST(IniOpenTest, EmptyFileGivesTheClearedRecord) {
