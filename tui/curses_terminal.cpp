@@ -94,11 +94,7 @@ bool TCursesTerminal::Open() {
 
     SCREEN* screen = newterm(term, stdout, stdin);
     if (screen == nullptr) {
-        DisarmTerminalRestore();
-        NotifyResizeOn(-1);
-        close(resizePipe_[0]);
-        close(resizePipe_[1]);
-        resizePipe_[0] = resizePipe_[1] = -1;
+        ReleaseSignals();
         return Fail(std::string("Unbekannter Terminaltyp \"") + term + "\".");
     }
     screen_ = screen;
@@ -111,11 +107,7 @@ bool TCursesTerminal::Open() {
         delscreen(screen);
         screen_ = nullptr;
         tcsetattr(kIn, TCSANOW, &savedModes_);
-        DisarmTerminalRestore();
-        NotifyResizeOn(-1);
-        close(resizePipe_[0]);
-        close(resizePipe_[1]);
-        resizePipe_[0] = resizePipe_[1] = -1;
+        ReleaseSignals();
         return Fail(std::string("Der Terminaltyp \"") + term +
                     "\" kann keinen Bildschirm darstellen.");
     }
@@ -184,6 +176,12 @@ void TCursesTerminal::Close() {
     }
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;
+    ReleaseSignals();
+    shown_ = TScreenBuffer();
+    valid_ = false;
+}
+
+void TCursesTerminal::ReleaseSignals() {
     DisarmTerminalRestore();
     NotifyResizeOn(-1);
     for (int& fd : resizePipe_) {
@@ -191,8 +189,6 @@ void TCursesTerminal::Close() {
             close(fd);
         fd = -1;
     }
-    shown_ = TScreenBuffer();
-    valid_ = false;
 }
 
 void TCursesTerminal::ReadSize() {

@@ -36,6 +36,8 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
 
   private:
     bool Fail(std::string reason);
+    // Takes back the signal handlers and the resize pipe that Open() set up.
+    void ReleaseSignals();
     void ReadSize();
     bool ReadInput(int64_t nowMs);
     std::string BuildRestoreBytes() const;
