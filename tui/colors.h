@@ -21,7 +21,7 @@ inline constexpr TAttr DialogFramePassive = 0x78;
 inline constexpr TAttr DialogFrameActive = 0x7F;
 inline constexpr TAttr DialogFrameIcon = 0x7A;
 inline constexpr TAttr DialogBack = 0x70;
-inline constexpr TAttr StaticText = 0x70;      // static text (normal)
+inline constexpr TAttr StaticText = 0x70;  // static text (normal)
 inline constexpr TAttr LabelNormal = 0x70;
 inline constexpr TAttr LabelHighlight = 0x7F;  // focused control's label; frame texts
 inline constexpr TAttr LabelShortcut = 0x7E;
@@ -46,4 +46,17 @@ inline constexpr TAttr ListSelected = 0x3E;
 inline constexpr TAttr ListDivider = 0x31;
 inline constexpr TAttr ScrollBar = 0x31;
 inline constexpr TAttr InfoPane = 0x30;
+
+// Text and hot-key colour of a menu title, menu item or status line entry.
+struct TMenuColors {
+    TAttr normal;
+    TAttr hot;
+};
+constexpr TMenuColors MenuColors(bool selected, bool enabled) {
+    if (selected)
+        return enabled ? TMenuColors{MenuSelected, MenuSelShortcut}
+                       : TMenuColors{MenuSelDisabled, MenuSelDisabled};
+    return enabled ? TMenuColors{MenuNormal, MenuShortcut}
+                   : TMenuColors{MenuDisabled, MenuDisabled};
+}
 }  // namespace Colors

@@ -95,14 +95,7 @@ void TMenuBar::Draw(TCanvas& canvas) {
     for (size_t i = 0; i < menus_.size(); ++i) {
         const TMenuItem& menu = menus_[i];
         const bool enabled = menu.subMenu.empty() ? CommandEnabled(menu.command) : true;
-        TAttr normal = Colors::MenuNormal;
-        TAttr hot = Colors::MenuShortcut;
-        if (static_cast<int>(i) == current_) {
-            normal = enabled ? Colors::MenuSelected : Colors::MenuSelDisabled;
-            hot = enabled ? Colors::MenuSelShortcut : Colors::MenuSelDisabled;
-        } else if (!enabled) {
-            normal = hot = Colors::MenuDisabled;
-        }
+        const auto [normal, hot] = Colors::MenuColors(static_cast<int>(i) == current_, enabled);
         canvas.Fill({starts[i], 0, starts[i + 1], 1}, U' ', normal);
         canvas.HotText(starts[i] + 1, 0, menu.text, normal, hot);
     }

@@ -120,14 +120,7 @@ void TMenuBox::Draw(TCanvas& canvas) {
         }
         const bool enabled = item.subMenu.empty() ? CommandEnabled(item.command) : true;
         const bool selected = static_cast<int>(i) == sel_;
-        TAttr normal = Colors::MenuNormal;
-        TAttr hot = Colors::MenuShortcut;
-        if (selected) {
-            normal = enabled ? Colors::MenuSelected : Colors::MenuSelDisabled;
-            hot = enabled ? Colors::MenuSelShortcut : Colors::MenuSelDisabled;
-        } else if (!enabled) {
-            normal = hot = Colors::MenuDisabled;
-        }
+        const auto [normal, hot] = Colors::MenuColors(selected, enabled);
         canvas.Put(0, y, U'│', frame);
         canvas.Put(w - 1, y, U'│', frame);
         canvas.Fill({1, y, w - 1, y + 1}, U' ', normal);

@@ -52,14 +52,8 @@ void TStatusLine::Draw(TCanvas& canvas) {
         if (item.text.empty())
             continue;
         const int len = HotTextLength(item.text);
-        TAttr normal = Colors::MenuNormal;
-        TAttr hot = Colors::MenuShortcut;
-        if (!CommandEnabled(item.command)) {
-            normal = hot = Colors::MenuDisabled;
-        } else if (&item == pressed_) {
-            normal = Colors::MenuSelected;
-            hot = Colors::MenuSelShortcut;
-        }
+        const bool enabled = CommandEnabled(item.command);
+        const auto [normal, hot] = Colors::MenuColors(enabled && &item == pressed_, enabled);
         canvas.Fill({x, 0, x + len + 2, 1}, U' ', normal);
         canvas.HotText(x + 1, 0, item.text, normal, hot);
         x += len + 2;

@@ -70,6 +70,15 @@ TEST_F(MenuTest, BarShowsTheTitlesWithTheirHotKeys) {
     EXPECT_EQ(term.CellAt(79, 0).attr, Colors::MenuNormal);
 }
 
+TEST_F(MenuTest, DisabledItemUnderTheMouseIsSelectedButGreyed) {
+    program.DisableCommands({101});
+    const TScreenBuffer s = Snapshot(
+        {Down({2, 0}), TEvent::Mouse(evMouseMove, {5, 3}, mbLeftButton)}, {Up({5, 3}), Key(kbEsc)});
+    EXPECT_EQ(s.At(1, 3).attr, Colors::MenuSelDisabled);
+    EXPECT_EQ(s.At(2, 3).attr, Colors::MenuSelDisabled);
+    EXPECT_EQ(s.At(1, 2).attr, Colors::MenuNormal);
+}
+
 TEST_F(MenuTest, OpenMenuDrawsItsBox) {
     program.DisableCommands({101});
     const size_t views = program.Children().size();
