@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "tui/curses_write_all.h"
+
 namespace {
 
 constexpr int kRestoreSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
@@ -27,19 +29,6 @@ volatile sig_atomic_t resizeFd = -1;
 bool resizeInstalled = false;
 struct sigaction previousWinch;
 struct sigaction previousCont;
-
-void WriteAll(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        const ssize_t w = write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-}
 
 void OnFatalSignal(int sig) {
     const int savedErrno = errno;
@@ -109,7 +98,7 @@ void RestoreTerminalNow() {
     if (!armed)
         return;
     armed = 0;
-    WriteAll(writeFd, restore, restoreLen);
+    WriteAll(writeFd, std::string_view(restore, restoreLen));
     tcsetattr(modesFd, TCSANOW, &savedModes);
 }
 

@@ -19,6 +19,7 @@
 
 #include "tui/curses_signals.h"
 #include "tui/curses_terminfo.h"
+#include "tui/curses_write_all.h"
 #include "tui/utf8.h"
 
 namespace {
@@ -36,18 +37,6 @@ int64_t NowNs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-void WriteAll(int fd, std::string_view s) {
-    while (!s.empty()) {
-        const ssize_t w = write(fd, s.data(), s.size());
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        s.remove_prefix(static_cast<size_t>(w));
-    }
 }
 
 bool IsXtermLike(const char* term) {
