@@ -13,17 +13,9 @@ std::u32string Characters(std::string_view s) {
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
-        size_t n = Utf8SequenceLength(s, i);
-        auto b0 = static_cast<unsigned char>(s[i]);
-        char32_t ch = 0;
-        if (n == 1) {
-            ch = b0 < 0x80 ? b0 : 0xF700 + b0;
-        } else {
-            ch = b0 & (0x7F >> n);
-            for (size_t k = 1; k < n; ++k)
-                ch = (ch << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        }
-        out.push_back(ch);
+        const size_t n = Utf8SequenceLength(s, i);
+        const char32_t ch = Utf8CodePoint(s.substr(i, n));
+        out.push_back(n == 1 && ch >= 0x80 ? 0xF700 + ch : ch);
         i += n;
     }
     return out;
