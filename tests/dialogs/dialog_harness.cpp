@@ -12,7 +12,7 @@
 #include "tui/label.h"
 #include "tui/static_text.h"
 
-TDialogHarness::TDialogHarness() : term(80, 25), app(term, term) {
+TDialogHarness::TDialogHarness(int width, int height) : term(width, height), app(term, term) {
     app.InitScreen();
     term.onEmpty = [this](THeadlessTerminal& t) {
         while (t.Empty() && !steps_.empty()) {

@@ -15,7 +15,7 @@
 // is running modally and then queue the keys that go on.
 class TDialogHarness {
   public:
-    TDialogHarness();
+    explicit TDialogHarness(int width = 80, int height = 25);
     ~TDialogHarness();
 
     THeadlessTerminal term;

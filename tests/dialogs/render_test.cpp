@@ -218,3 +218,47 @@ TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
         EXPECT_TRUE(h.AllStepsRan());
     }
 }
+
+// Off the 80 x 25 screen: on 80 x 24 "Menüauswahl" (23 rows) stands at the
+// top of the desktop, loses only its bottom frame row to the status line and
+// every control stays visible and reachable with Tab; on a larger screen the
+// dialogs stand in the middle of the desktop.
+TEST(DialogScreenSize, DialogsAreCentredAndStayReachable) {
+    struct TSizeCase {
+        const char* name;
+        TRunner run;
+        int width, height;
+        TPoint origin;  // of the dialog on the screen
+    };
+    const std::vector<TSizeCase> cases = {
+        {"Menüauswahl", RunReportSelection, 80, 25, {24, 1}},
+        {"Menüauswahl", RunReportSelection, 80, 24, {24, 1}},
+        {"Menüauswahl", RunReportSelection, 120, 40, {44, 8}},
+        {"Hardwaremenü", [](TProgram& app) { RunHardwareReport(app); }, 80, 24, {3, 1}},
+        {"Hardwaremenü", [](TProgram& app) { RunHardwareReport(app); }, 120, 40, {23, 9}},
+        {"Dateipfade", RunFilePathsDialog, 120, 40, {23, 12}},
+    };
+    for (const TSizeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
+        ResetRun();
+        TDialogHarness h(c.width, c.height);
+        h.Then([&] {
+            ASSERT_NE(h.Front(), nullptr);
+            EXPECT_EQ(h.Front()->Title(), c.name);
+            EXPECT_EQ(h.Front()->MakeGlobal({0, 0}), c.origin);
+            const int statusRow = c.height - 1;
+            for (const TView* v : h.Front()->Children()) {
+                const TRect b = v->GetBounds();
+                if ((v->options & ofSelectable) == 0)
+                    continue;
+                EXPECT_LT(h.Front()->MakeGlobal({b.a.x, b.b.y - 1}).y, statusRow)
+                    << Describe(*h.Front(), v);
+            }
+            h.term.PushKey(kbEsc);
+        });
+        c.run(h.app);
+        EXPECT_TRUE(h.AllStepsRan());
+        ResetRun();
+    }
+}
