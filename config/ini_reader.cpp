@@ -25,6 +25,12 @@ bool StartsWithKey(std::string_view line, std::string_view key) {
            line[0] == key[0] && line.starts_with(key);
 }
 
+// "KEY=..." for this key; keyEnd (where the line's first "=" is) lets most
+// lines fail on one comparison, since no key holds "=".
+bool IsKeyLine(std::string_view line, std::string_view key, size_t keyEnd) {
+    return keyEnd == key.size() && StartsWithKey(line, key);
+}
+
 constexpr std::string_view kYesWords[] = {"JA", "J", "YES", "Y"};
 constexpr std::string_view kNoWords[] = {"NEIN", "NO", "N"};
 
@@ -42,8 +48,6 @@ class TLineInterpreter {
 
     // Tests the upper-cased line against every key line in file order.
     void Apply(std::string_view line) {
-        // No key holds "=", so a key line's key ends at the first one; this
-        // lets most tests fail on one comparison.
         const size_t keyEnd = line.find('=');
         for (const TIniLine& entry : IniKeyLines()) {
             if (!ApplyOne(entry, line, keyEnd)) {
@@ -62,7 +66,7 @@ class TLineInterpreter {
             case TLineKind::Empty:
                 return true;
             case TLineKind::YesNo: {
-                if (keyEnd != key.size() || !StartsWithKey(line, key)) {
+                if (!IsKeyLine(line, key, keyEnd)) {
                     return true;
                 }
                 // As IsYesLine, then IsNoLine, with the key compared once.
@@ -76,13 +80,13 @@ class TLineInterpreter {
                 return true;
             }
             case TLineKind::ScreenMode:
-                if (keyEnd != key.size() || !StartsWithKey(line, key)) {
+                if (!IsKeyLine(line, key, keyEnd)) {
                     return true;
                 }
                 ApplyScreenMode(line.substr(key.size() + 1));
                 return false;  // what is left is a bare value
             case TLineKind::FileName:
-                if (keyEnd != key.size() || !StartsWithKey(line, key)) {
+                if (!IsKeyLine(line, key, keyEnd)) {
                     return true;
                 }
                 if (line.size() > key.size() + 1) {
