@@ -190,8 +190,10 @@ void TProgram::Redraw() {
 int TProgram::IdleTimeout() const {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    const int rest = static_cast<int>(1000 - ms % 1000);
-    return std::clamp(rest, 1, 1000);
+    // One millisecond past the boundary, so the wake-up finds the new second
+    // and the loop does not wake a second time just before it.
+    const int rest = static_cast<int>(1000 - ms % 1000) + 1;
+    return std::clamp(rest, 1, 1001);
 }
 
 void TProgram::Resize() {
