@@ -1,6 +1,7 @@
 #include "tui/curses_writer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #define NCURSES_WIDECHAR 1
@@ -101,6 +102,12 @@ void TCursesWriter::Init(bool utf8) {
     cvvis_ = TerminfoString("cvvis");
     rep_ = TerminfoString("rep");
     repTail_ = rep_.starts_with("%p1%c") ? rep_.substr(5) : std::string();
+    // tmux (3.3 tested) repeats only an ASCII character and ignores the repeat
+    // after any other; GNU screen has no repeat at all. Inside them a TERM
+    // that claims xterm still offers it, and the rows would come out short,
+    // so there a non-ASCII run goes out character by character.
+    if (std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr)
+        repTail_.clear();
     // Whether sgr0 also leaves the line-drawing set (xterm's does: ESC ( B).
     sgr0Resets_ = !rmacs_.empty() && sgr0_.find(rmacs_) != std::string::npos;
     if (cvvis_.empty())

@@ -214,6 +214,48 @@ TEST(CursesTerminal, SendsOnlyWhatChanged) {
     EXPECT_NE(closing.find("\x1B[?1049l"), std::string::npos);
 }
 
+// tmux and screen pass a TERM that offers xterm's repeat, but tmux repeats only
+// ASCII: a repeated desktop pattern would leave every row short there.
+TEST(CursesTerminal, RepeatsNonAsciiOnlyOutsideTmuxAndScreen) {
+    const auto firstFrame = [](const char* multiplexer) {
+        TChild child = Spawn([multiplexer] {
+            unsetenv("TMUX");
+            unsetenv("STY");
+            if (multiplexer != nullptr)
+                setenv(multiplexer, "1", 1);
+            TCursesTerminal t;
+            if (!t.Open())
+                return 2;
+            Mark(0);
+            t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
+            Mark(1);
+            t.Close();
+            return 0;
+        });
+        child.UntilMark(0);
+        std::string first = child.UntilMark(1);
+        child.Rest();
+        EXPECT_EQ(child.Wait(), 0);
+        return first;
+    };
+    const auto repeatsPattern = [](const std::string& out) {
+        for (size_t at = out.find("░\x1B["); at != std::string::npos;
+             at = out.find("░\x1B[", at + 1)) {
+            size_t end = at + std::string_view("░\x1B[").size();
+            while (end < out.size() && out[end] >= '0' && out[end] <= '9') ++end;
+            if (end < out.size() && out[end] == 'b')
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(repeatsPattern(firstFrame(nullptr)));
+    for (const char* multiplexer : {"TMUX", "STY"}) {
+        const std::string out = firstFrame(multiplexer);
+        EXPECT_FALSE(repeatsPattern(out)) << multiplexer;
+        EXPECT_NE(out.find("VGA-Karte"), std::string::npos) << multiplexer;
+    }
+}
+
 TEST(CursesTerminal, NoControlByteReachesTheTerminal) {
     TChild child = Spawn([] {
         TCursesTerminal t;
