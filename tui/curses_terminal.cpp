@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -18,6 +19,15 @@
 #include <ncursesw/curses.h>
 
 #include "tui/curses_signals.h"
+
+namespace {
+// ncurses puts in its own SIGTSTP handler when the terminal is set up and
+// leaves it there after the screen is deleted; a stop after Close() would
+// then switch the alternate screen on again under the shell. What was there
+// before is put back when the terminal is given back.
+struct sigaction tstpBeforeCurses;
+bool tstpSaved = false;
+}  // namespace
 #include "tui/curses_terminfo.h"
 #include "tui/curses_write_all.h"
 #include "tui/utf8.h"
@@ -79,6 +89,7 @@ bool TCursesTerminal::Open() {
     // SIGINT, SIGTERM and SIGWINCH only where it finds the default action,
     // and those would call into the library from a signal handler.
     NotifyResizeOn(resizePipe_[1]);
+    tstpSaved = sigaction(SIGTSTP, nullptr, &tstpBeforeCurses) == 0;
     ArmTerminalRestore(kIn, kOut, savedModes_, {});
 
     SCREEN* screen = newterm(term, stdout, stdin);
@@ -172,6 +183,9 @@ void TCursesTerminal::Close() {
 
 void TCursesTerminal::ReleaseSignals() {
     DisarmTerminalRestore();
+    if (tstpSaved)
+        sigaction(SIGTSTP, &tstpBeforeCurses, nullptr);
+    tstpSaved = false;
     NotifyResizeOn(-1);
     for (int& fd : resizePipe_) {
         if (fd >= 0)

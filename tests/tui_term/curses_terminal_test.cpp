@@ -256,6 +256,23 @@ TEST(CursesTerminal, RepeatsNonAsciiOnlyOutsideTmuxAndScreen) {
     }
 }
 
+// ncurses' stop handler would draw its screen again after the program gave
+// the terminal back.
+TEST(CursesTerminal, CloseGivesBackTheStopSignal) {
+    TChild child = Spawn([] {
+        TCursesTerminal t;
+        if (!t.Open())
+            return 2;
+        t.Close();
+        struct sigaction now {};
+        sigaction(SIGTSTP, nullptr, &now);
+        return now.sa_handler == SIG_DFL ? 0 : 3;
+    });
+    child.Rest();
+    const int status = child.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 TEST(CursesTerminal, NoControlByteReachesTheTerminal) {
     TChild child = Spawn([] {
         TCursesTerminal t;
