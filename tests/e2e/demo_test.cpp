@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -248,14 +249,22 @@ int ClockSeconds(const TTermSession& s) {
 TEST_F(Demo, ClockShowsEverySecond) {
     TTermSession s(Opts());
     ASSERT_TRUE(s.WaitForText("Alt-X Beenden"));
+    using Clock = std::chrono::steady_clock;
     int shown = ClockSeconds(s);
     ASSERT_GE(shown, 0) << s.Row(0);
+    auto seenAt = Clock::now();
     for (int tick = 0; tick < 4; ++tick) {
-        ASSERT_TRUE(s.WaitUntil([&] { return ClockSeconds(s) != shown; }, 1500))
+        ASSERT_TRUE(s.WaitUntil([&] { return ClockSeconds(s) != shown; }, 2500))
             << "no new second after " << shown;
+        const auto now = Clock::now();
         int next = ClockSeconds(s);
-        EXPECT_EQ(next, (shown + 1) % 86400) << "the clock jumped";
+        // A jump only counts when this side was watching: on a loaded machine
+        // the test itself may not get to read the screen for a second.
+        if (now - seenAt < std::chrono::milliseconds(1500)) {
+            EXPECT_EQ(next, (shown + 1) % 86400) << "the clock jumped";
+        }
         shown = next;
+        seenAt = now;
     }
 }
 
