@@ -2,8 +2,8 @@
 
 #include "dialogs/box_chars.h"
 
-const TOptionDialogSpec& GraphicsOptionsSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& GraphicsOptionsDef() {
+    static const TOptionDialogDef def{
         10,
         "Grafikoptionen",
         {1, 0, 48, 14},
@@ -29,11 +29,11 @@ const TOptionDialogSpec& GraphicsOptionsSpec() {
         {WordField(&TSettings::GraphicsOpts)},
         {},
     };
-    return spec;
+    return def;
 }
 
-const TOptionDialogSpec& ProcessorOptionsSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& ProcessorOptionsDef() {
+    static const TOptionDialogDef def{
         11,
         "Prozessoroptionen",
         {1, 0, 47, 10},
@@ -52,11 +52,11 @@ const TOptionDialogSpec& ProcessorOptionsSpec() {
         {WordField(&TSettings::ProcessorOpts)},
         {},
     };
-    return spec;
+    return def;
 }
 
-const TOptionDialogSpec& InterruptOptionsSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& InterruptOptionsDef() {
+    static const TOptionDialogDef def{
         12,
         "Interruptoptionen",
         {1, 0, 39, 9},
@@ -75,11 +75,11 @@ const TOptionDialogSpec& InterruptOptionsSpec() {
         {WordField(&TSettings::InterruptOpts)},
         {},
     };
-    return spec;
+    return def;
 }
 
-const TOptionDialogSpec& PortOptionsSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& PortOptionsDef() {
+    static const TOptionDialogDef def{
         13,
         "I/O-Portoptionen",
         {1, 0, 41, 10},
@@ -98,11 +98,11 @@ const TOptionDialogSpec& PortOptionsSpec() {
         {WordField(&TSettings::PortOpts)},
         {},
     };
-    return spec;
+    return def;
 }
 
-const TOptionDialogSpec& OtherOptionsSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& OtherOptionsDef() {
+    static const TOptionDialogDef def{
         14,
         "Sonstige Optionen",
         {1, 0, 52, 20},
@@ -125,5 +125,5 @@ const TOptionDialogSpec& OtherOptionsSpec() {
         {WordField(&TSettings::OtherOpts)},
         {},
     };
-    return spec;
+    return def;
 }

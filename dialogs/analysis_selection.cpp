@@ -40,11 +40,11 @@ TAnalysisSelectionDialog::TAnalysisSelectionDialog(TSettings& s)
 void TAnalysisSelectionDialog::HandleEvent(TEvent& event) {
     // clang-format off
     static constexpr TOpenerRow kOpeners[] = {
-        {cmGraphicsOptions, GraphicsOptionsSpec},
-        {cmProcessorOptions, ProcessorOptionsSpec},
-        {cmInterruptOptions, InterruptOptionsSpec},
-        {cmPortOptions, PortOptionsSpec},
-        {cmOtherOptions, OtherOptionsSpec},
+        {cmGraphicsOptions, GraphicsOptionsDef},
+        {cmProcessorOptions, ProcessorOptionsDef},
+        {cmInterruptOptions, InterruptOptionsDef},
+        {cmPortOptions, PortOptionsDef},
+        {cmOtherOptions, OtherOptionsDef},
     };
     // clang-format on
     TDialog::HandleEvent(event);

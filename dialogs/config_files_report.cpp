@@ -4,8 +4,8 @@
 
 #include "dialogs/box_chars.h"
 
-const TOptionDialogSpec& ConfigFilesReportSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& ConfigFilesReportDef() {
+    static const TOptionDialogDef def{
         8,
         "Konfigurationsdateien",
         {1, 0, 43, 20},
@@ -39,5 +39,5 @@ const TOptionDialogSpec& ConfigFilesReportSpec() {
         {WordField(&TSettings::SystemFilesReport), WordField(&TSettings::ExtraFilesReport)},
         {},
     };
-    return spec;
+    return def;
 }

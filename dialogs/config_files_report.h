@@ -4,4 +4,4 @@
 
 // "Konfigurationsdateien" (toggle flag 8): the system files and the ten
 // additional files, each cluster in two columns; the toggle switches both.
-const TOptionDialogSpec& ConfigFilesReportSpec();
+const TOptionDialogDef& ConfigFilesReportDef();

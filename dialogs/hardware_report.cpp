@@ -100,8 +100,8 @@ std::vector<TWordRef> AllNineWords() {
 
 }  // namespace
 
-const TOptionDialogSpec& HardwareReportSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& HardwareReportDef() {
+    static const TOptionDialogDef def{
         1,
         "Hardwaremenü",
         {1, 0, 75, 22},
@@ -125,11 +125,11 @@ const TOptionDialogSpec& HardwareReportSpec() {
         {},
         kShortToggleTitles,
     };
-    return spec;
+    return def;
 }
 
 THardwareReportDialog::THardwareReportDialog(TSettings& s)
-    : TOptionDialog(HardwareReportSpec(), s) {}
+    : TOptionDialog(HardwareReportDef(), s) {}
 
 void THardwareReportDialog::HandleEvent(TEvent& event) {
     TOptionDialog::HandleEvent(event);

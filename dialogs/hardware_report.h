@@ -7,7 +7,7 @@
 // "Hardwaremenü" (toggle flag 1): nine clusters, one per group of hardware
 // windows, and the buttons that open the Plug&Play and the port diagnosis
 // sub-dialogs. Its toggle switches all nine words of HardwareReport.
-const TOptionDialogSpec& HardwareReportSpec();
+const TOptionDialogDef& HardwareReportDef();
 
 class THardwareReportDialog : public TOptionDialog {
   public:

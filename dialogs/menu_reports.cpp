@@ -22,10 +22,10 @@ struct TMenuReport {
 
 // The cluster, then its box (top line, bottom line, side pieces row by row)
 // from column 2 to the cluster's right bound, then the three buttons.
-TOptionDialogSpec MenuReport(TMenuReport m) {
+TOptionDialogDef MenuReport(TMenuReport m) {
     const TRect& c = m.cluster;
     const int right = c.b.x;
-    return TOptionDialogSpec{
+    return TOptionDialogDef{
         m.flagNo,
         m.title,
         m.bounds,
@@ -45,8 +45,8 @@ TOptionDialogSpec MenuReport(TMenuReport m) {
 
 }  // namespace
 
-const TOptionDialogSpec& MemoryReportSpec() {
-    static const TOptionDialogSpec spec = MenuReport({
+const TOptionDialogDef& MemoryReportDef() {
+    static const TOptionDialogDef def = MenuReport({
         4,
         "Speichermenü",
         {1, 0, 34, 14},
@@ -58,11 +58,11 @@ const TOptionDialogSpec& MemoryReportSpec() {
         {7, 11, 18, 13},
         {18, 11, 31, 13},
     });
-    return spec;
+    return def;
 }
 
-const TOptionDialogSpec& DriveReportSpec() {
-    static const TOptionDialogSpec spec = MenuReport({
+const TOptionDialogDef& DriveReportDef() {
+    static const TOptionDialogDef def = MenuReport({
         5,
         "Laufwerksmenü",
         {1, 0, 38, 13},
@@ -74,11 +74,11 @@ const TOptionDialogSpec& DriveReportSpec() {
         {12, 10, 23, 12},
         {23, 10, 36, 12},
     });
-    return spec;
+    return def;
 }
 
-const TOptionDialogSpec& SoftwareReportSpec() {
-    static const TOptionDialogSpec spec = MenuReport({
+const TOptionDialogDef& SoftwareReportDef() {
+    static const TOptionDialogDef def = MenuReport({
         6,
         "Softwaremenü",
         {1, 0, 40, 19},
@@ -91,11 +91,11 @@ const TOptionDialogSpec& SoftwareReportSpec() {
         {9, 16, 22, 18},
         {22, 16, 37, 18},
     });
-    return spec;
+    return def;
 }
 
-const TOptionDialogSpec& BenchmarkReportSpec() {
-    static const TOptionDialogSpec spec = MenuReport({
+const TOptionDialogDef& BenchmarkReportDef() {
+    static const TOptionDialogDef def = MenuReport({
         7,
         "Benchmarkmenü",
         {1, 0, 27, 13},
@@ -106,5 +106,5 @@ const TOptionDialogSpec& BenchmarkReportSpec() {
         {13, 8, 24, 10},
         {1, 10, 24, 12},
     });
-    return spec;
+    return def;
 }

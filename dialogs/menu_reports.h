@@ -6,7 +6,7 @@
 
 // The four report dialogs of one word and one boxed cluster each (toggle
 // flags 4 to 7), opened from "Menüauswahl" with the standard opener.
-const TOptionDialogSpec& MemoryReportSpec();
-const TOptionDialogSpec& DriveReportSpec();
-const TOptionDialogSpec& SoftwareReportSpec();
-const TOptionDialogSpec& BenchmarkReportSpec();
+const TOptionDialogDef& MemoryReportDef();
+const TOptionDialogDef& DriveReportDef();
+const TOptionDialogDef& SoftwareReportDef();
+const TOptionDialogDef& BenchmarkReportDef();

@@ -8,8 +8,8 @@
 #include "tui/commands.h"
 #include "tui/msgbox.h"
 
-const TOptionDialogSpec& MiscReportSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& MiscReportDef() {
+    static const TOptionDialogDef def{
         9,
         "Sonstiges",
         {1, 0, 27, 20},
@@ -45,13 +45,13 @@ const TOptionDialogSpec& MiscReportSpec() {
              kDumpPlaceholder, kDumpRangeMax},
         },
     };
-    return spec;
+    return def;
 }
 
 void RunMiscReport(TProgram& app, TSettings& s) {
     for (;;) {
         int result = 0;
-        if (RunUnsavedOpener(app, new TOptionDialog(MiscReportSpec(), s)) == cmOK) {
+        if (RunUnsavedOpener(app, new TOptionDialog(MiscReportDef(), s)) == cmOK) {
             // The check stores into the field it reads; hand it a copy.
             const std::string range = s.CustomDump;
             result = CheckDumpRange(range, s);

@@ -5,7 +5,7 @@
 void RunStandardOpener(TProgram& app, TOptionDialog* dialog) {
     // Construction only loads the record, so saving after it saves the
     // values as they were before the dialog opened.
-    TSavedFields saved(dialog->Spec().controls, dialog->Record());
+    TSavedFields saved(dialog->Def().controls, dialog->Record());
     const uint16_t command = app.ExecView(dialog);
     if (command == cmOK)
         dialog->GetData();
@@ -14,8 +14,8 @@ void RunStandardOpener(TProgram& app, TOptionDialog* dialog) {
     delete dialog;
 }
 
-void RunStandardOpener(TProgram& app, const TOptionDialogSpec& spec, TSettings& s) {
-    RunStandardOpener(app, new TOptionDialog(spec, s));
+void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TSettings& s) {
+    RunStandardOpener(app, new TOptionDialog(def, s));
 }
 
 uint16_t RunUnsavedOpener(TProgram& app, TOptionDialog* dialog) {

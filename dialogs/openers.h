@@ -11,7 +11,7 @@
 // other end (Abbruch, Esc, close icon), then destroys the dialog. The toggle
 // flag is not restored. Takes ownership of the dialog.
 void RunStandardOpener(TProgram& app, TOptionDialog* dialog);
-void RunStandardOpener(TProgram& app, const TOptionDialogSpec& spec, TSettings& s = Settings);
+void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TSettings& s = Settings);
 
 // The opener that saves nothing: OK takes the controls; otherwise the record
 // stays as the dialog's toggle left it. Destroys the dialog and returns the

@@ -4,26 +4,26 @@
 #include "dialogs/toggle_flags.h"
 #include "tui/view.h"
 
-TOptionDialog::TOptionDialog(const TOptionDialogSpec& spec, TSettings& s)
-    : TDialog(spec.bounds, spec.title), spec_(spec), settings_(s) {
+TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TSettings& s)
+    : TDialog(def.bounds, def.title), def_(def), settings_(s) {
     options |= ofCentered;
     // Only ever set here, never cleared: a dialog with nothing on always
     // offers to switch everything on.
-    bool& flag = ToggleFlag(spec_.flagNo);
+    bool& flag = ToggleFlag(def_.flagNo);
     if (AllClear())
         flag = true;
     toggle_ =
-        BuildControls(*this, spec_.controls, settings_, flag ? spec_.titles.on : spec_.titles.off);
+        BuildControls(*this, def_.controls, settings_, flag ? def_.titles.on : def_.titles.off);
     if (TView* first = FirstSelectable())
         SetCurrent(first);
     SetData();
 }
 
 bool TOptionDialog::AllClear() const {
-    for (const TWordRef& w : spec_.toggledWords)
+    for (const TWordRef& w : def_.toggledWords)
         if (w(settings_) != 0)
             return false;
-    for (const TToggledText& t : spec_.toggledTexts)
+    for (const TToggledText& t : def_.toggledTexts)
         if (!t.field(settings_).empty())
             return false;
     return true;
@@ -36,12 +36,12 @@ void TOptionDialog::HandleEvent(TEvent& event) {
 }
 
 void TOptionDialog::SwitchAll() {
-    bool& flag = ToggleFlag(spec_.flagNo);
+    bool& flag = ToggleFlag(def_.flagNo);
     // What the user set in controls that the toggle does not touch (radio
     // buttons, typed addresses) must survive the reload below.
     GetData();
-    for (const TWordRef& w : spec_.toggledWords) w(settings_) = flag ? 0xFFFF : 0;
-    for (const TToggledText& t : spec_.toggledTexts) {
+    for (const TWordRef& w : def_.toggledWords) w(settings_) = flag ? 0xFFFF : 0;
+    for (const TToggledText& t : def_.toggledTexts) {
         std::string& field = t.field(settings_);
         std::string& kept = t.kept(settings_);
         if (flag) {
@@ -59,7 +59,7 @@ void TOptionDialog::SwitchAll() {
     }
     SetData();
     if (toggle_ != nullptr) {
-        toggle_->SetTitle(std::string(flag ? spec_.titles.off : spec_.titles.on));
+        toggle_->SetTitle(std::string(flag ? def_.titles.off : def_.titles.on));
         toggle_->DrawView();
     }
     DrawView();

@@ -28,7 +28,7 @@ struct TToggledText {
 };
 
 // Everything that tells one option dialog from another.
-struct TOptionDialogSpec {
+struct TOptionDialogDef {
     int flagNo;  // its entry of ToggleFlags
     std::string title;
     TRect bounds;
@@ -44,11 +44,11 @@ struct TOptionDialogSpec {
 // whether cancelling undoes it.
 class TOptionDialog : public TDialog {
   public:
-    explicit TOptionDialog(const TOptionDialogSpec& spec, TSettings& s = Settings);
+    explicit TOptionDialog(const TOptionDialogDef& def, TSettings& s = Settings);
 
     void HandleEvent(TEvent& event) override;
 
-    const TOptionDialogSpec& Spec() const { return spec_; }
+    const TOptionDialogDef& Def() const { return def_; }
     TSettings& Record() const { return settings_; }
     TButton* Toggle() const { return toggle_; }
 
@@ -56,7 +56,7 @@ class TOptionDialog : public TDialog {
     bool AllClear() const;
     void SwitchAll();
 
-    const TOptionDialogSpec& spec_;
+    const TOptionDialogDef& def_;
     TSettings& settings_;
     TButton* toggle_ = nullptr;
 };

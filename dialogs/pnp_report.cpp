@@ -3,8 +3,8 @@
 #include "dialogs/box_chars.h"
 #include "dialogs/openers.h"
 
-const TOptionDialogSpec& PnpReportSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& PnpReportDef() {
+    static const TOptionDialogDef def{
         2,
         "Plug&Play-Optionen",
         {1, 0, 45, 13},
@@ -24,9 +24,9 @@ const TOptionDialogSpec& PnpReportSpec() {
         {WordField(&TSettings::PnpReport)},
         {},
     };
-    return spec;
+    return def;
 }
 
 void RunPnpReport(TProgram& app, TSettings& s) {
-    RunUnsavedOpener(app, new TOptionDialog(PnpReportSpec(), s));
+    RunUnsavedOpener(app, new TOptionDialog(PnpReportDef(), s));
 }

@@ -5,7 +5,7 @@
 #include "tui/program.h"
 
 // "Plug&Play-Optionen" (toggle flag 2), a sub-dialog of "Hardwaremenü".
-const TOptionDialogSpec& PnpReportSpec();
+const TOptionDialogDef& PnpReportDef();
 
 // Command 126. Saves nothing: OK takes PnpReport, and after a cancel the
 // record keeps whatever the toggle wrote.

@@ -14,8 +14,8 @@ const char* const kFormat = " Format: 4-stellig und hexadezimal";
 
 }  // namespace
 
-const TOptionDialogSpec& PortDiagnosisSpec() {
-    static const TOptionDialogSpec spec{
+const TOptionDialogDef& PortDiagnosisDef() {
+    static const TOptionDialogDef def{
         3,
         "Schnittstellen-Diagnose",
         {1, 0, 45, 21},
@@ -59,14 +59,14 @@ const TOptionDialogSpec& PortDiagnosisSpec() {
              kPortAddrMax},
         },
     };
-    return spec;
+    return def;
 }
 
 void RunPortDiagnosis(TProgram& app, TSettings& s) {
     for (;;) {
         bool comValid = true;
         bool lptValid = true;
-        if (RunUnsavedOpener(app, new TOptionDialog(PortDiagnosisSpec(), s)) == cmOK) {
+        if (RunUnsavedOpener(app, new TOptionDialog(PortDiagnosisDef(), s)) == cmOK) {
             // The check writes the field it reads; hand it a copy.
             std::string com = s.ComXAddr;
             comValid = CheckPortAddress(com, TPortSelector::Com, s);

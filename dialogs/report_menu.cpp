@@ -48,11 +48,11 @@ TReportMenuDialog::TReportMenuDialog(TSettings& s)
 void TReportMenuDialog::HandleEvent(TEvent& event) {
     static constexpr TOpenerRow kOpeners[] = {
         {cmHardwareMenu, nullptr, RunHardwareReport},
-        {cmMemoryMenu, MemoryReportSpec},
-        {cmDriveMenu, DriveReportSpec},
-        {cmSoftwareMenu, SoftwareReportSpec},
-        {cmBenchmarkMenu, BenchmarkReportSpec},
-        {cmConfigFilesMenu, ConfigFilesReportSpec},
+        {cmMemoryMenu, MemoryReportDef},
+        {cmDriveMenu, DriveReportDef},
+        {cmSoftwareMenu, SoftwareReportDef},
+        {cmBenchmarkMenu, BenchmarkReportDef},
+        {cmConfigFilesMenu, ConfigFilesReportDef},
         {cmMiscMenu, nullptr, RunMiscReport},
     };
     TDialog::HandleEvent(event);

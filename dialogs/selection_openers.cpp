@@ -16,7 +16,7 @@ void RunSelectedOpener(TView& dialog, TEvent& event, std::span<const TOpenerRow>
         if (row.run != nullptr)
             row.run(*app, s);
         else
-            RunStandardOpener(*app, row.spec(), s);
+            RunStandardOpener(*app, row.def(), s);
         dialog.ClearEvent(event);
         return;
     }

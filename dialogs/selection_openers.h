@@ -9,10 +9,10 @@
 #include "tui/view.h"
 
 // What one button of a selection dialog opens: an option dialog run by the
-// standard opener (spec), or a dialog whose opener is its own (run).
+// standard opener (def), or a dialog whose opener is its own (run).
 struct TOpenerRow {
     uint16_t command;
-    const TOptionDialogSpec& (*spec)() = nullptr;
+    const TOptionDialogDef& (*def)() = nullptr;
     void (*run)(TProgram&, TSettings&) = nullptr;
 };
 

@@ -138,7 +138,7 @@ TEST_F(AddressTest, PortsAllOffThenCancelKeepsTheToggleAndNextOpeningOffersOn) {
     EXPECT_EQ(Settings.ComXAddr, "");
     EXPECT_EQ(Settings.ComXAddrKept, "03F8");
     EXPECT_TRUE(ToggleFlag(3));
-    TOptionDialog again(PortDiagnosisSpec());
+    TOptionDialog again(PortDiagnosisDef());
     EXPECT_EQ(again.Toggle()->Title(), "Alles a~n~");
 }
 

@@ -123,7 +123,7 @@ std::vector<TLayoutCase> Cases() {
          {}});
     cases.push_back(
         {"Grafikoptionen",
-         [] { return new TOptionDialog(GraphicsOptionsSpec()); },
+         [] { return new TOptionDialog(GraphicsOptionsDef()); },
          "Grafikoptionen",
          {1, 0, 48, 14},
          All({Checks(3, 2, 44, 6,
@@ -137,7 +137,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0101", "0x0002"}});
     cases.push_back(
         {"Prozessoroptionen",
-         [] { return new TOptionDialog(ProcessorOptionsSpec()); },
+         [] { return new TOptionDialog(ProcessorOptionsDef()); },
          "Prozessoroptionen",
          {1, 0, 47, 10},
          All({Checks(3, 2, 43, 6,
@@ -148,7 +148,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0102"}});
     cases.push_back(
         {"Interruptoptionen",
-         [] { return new TOptionDialog(InterruptOptionsSpec()); },
+         [] { return new TOptionDialog(InterruptOptionsDef()); },
          "Interruptoptionen",
          {1, 0, 39, 9},
          All({Checks(3, 2, 35, 5,
@@ -159,7 +159,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0103"}});
     cases.push_back(
         {"I/O-Portoptionen",
-         [] { return new TOptionDialog(PortOptionsSpec()); },
+         [] { return new TOptionDialog(PortOptionsDef()); },
          "I/O-Portoptionen",
          {1, 0, 41, 10},
          All({Checks(3, 2, 37, 6,
@@ -170,7 +170,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0104"}});
     cases.push_back(
         {"Sonstige Optionen",
-         [] { return new TOptionDialog(OtherOptionsSpec()); },
+         [] { return new TOptionDialog(OtherOptionsDef()); },
          "Sonstige Optionen",
          {1, 0, 52, 20},
          All({Checks(3, 2, 48, 16,
@@ -240,7 +240,7 @@ std::vector<TLayoutCase> Cases() {
     }
     cases.push_back(
         {"Plug&Play-Optionen",
-         [] { return new TOptionDialog(PnpReportSpec()); },
+         [] { return new TOptionDialog(PnpReportDef()); },
          "Plug&Play-Optionen",
          {1, 0, 45, 13},
          All({Checks(3, 2, 41, 9,
@@ -252,7 +252,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0106"}});
     cases.push_back(
         {"Schnittstellen-Diagnose",
-         [] { return new TOptionDialog(PortDiagnosisSpec()); },
+         [] { return new TOptionDialog(PortDiagnosisDef()); },
          "Schnittstellen-Diagnose",
          {1, 0, 45, 21},
          All({Checks(3, 2, 41, 6, "Diagnose COM1|Diagnose COM2|Diagnose COM3|Diagnose COM4"),
@@ -291,7 +291,7 @@ std::vector<TLayoutCase> Cases() {
                     Sides(c.a.y, c.b.y - 1, 2, c.b.x), Buttons(ok, cancel, toggle)});
     };
     cases.push_back({"Speichermenü",
-                     [] { return new TOptionDialog(MemoryReportSpec()); },
+                     [] { return new TOptionDialog(MemoryReportDef()); },
                      "Speichermenü",
                      {1, 0, 34, 14},
                      menuReport(33, 14, {3, 2, 30, 10},
@@ -300,7 +300,7 @@ std::vector<TLayoutCase> Cases() {
                                 {1, 11, 7, 13}, {7, 11, 18, 13}, {18, 11, 31, 13}),
                      {"0x0301"}});
     cases.push_back({"Laufwerksmenü",
-                     [] { return new TOptionDialog(DriveReportSpec()); },
+                     [] { return new TOptionDialog(DriveReportDef()); },
                      "Laufwerksmenü",
                      {1, 0, 38, 13},
                      menuReport(37, 13, {3, 2, 34, 9},
@@ -309,7 +309,7 @@ std::vector<TLayoutCase> Cases() {
                                 {1, 10, 12, 12}, {12, 10, 23, 12}, {23, 10, 36, 12}),
                      {"0x0302"}});
     cases.push_back({"Softwaremenü",
-                     [] { return new TOptionDialog(SoftwareReportSpec()); },
+                     [] { return new TOptionDialog(SoftwareReportDef()); },
                      "Softwaremenü",
                      {1, 0, 40, 19},
                      menuReport(39, 19, {3, 2, 36, 15},
@@ -321,7 +321,7 @@ std::vector<TLayoutCase> Cases() {
                      {"0x0303"}});
     cases.push_back(
         {"Benchmarkmenü",
-         [] { return new TOptionDialog(BenchmarkReportSpec()); },
+         [] { return new TOptionDialog(BenchmarkReportDef()); },
          "Benchmarkmenü",
          {1, 0, 27, 13},
          menuReport(26, 13, {3, 2, 23, 7}, "CPU-/Mainboard|Grafikkarte|Festplatte|CD-ROM|Netzwerk",
@@ -329,7 +329,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0304"}});
     cases.push_back(
         {"Konfigurationsdateien",
-         [] { return new TOptionDialog(ConfigFilesReportSpec()); },
+         [] { return new TOptionDialog(ConfigFilesReportDef()); },
          "Konfigurationsdateien",
          {1, 0, 43, 20},
          All({Checks(3, 2, 39, 9,
@@ -346,7 +346,7 @@ std::vector<TLayoutCase> Cases() {
               Buttons({2, 17, 14, 19}, {14, 17, 27, 19}, {27, 17, 40, 19})}),
          {"0x0305", "0x0306"}});
     cases.push_back({"Sonstiges",
-                     [] { return new TOptionDialog(MiscReportSpec()); },
+                     [] { return new TOptionDialog(MiscReportDef()); },
                      "Sonstiges",
                      {1, 0, 27, 20},
                      All({Checks(3, 3, 23, 5, "Dump C-Bereich|Dump F-Bereich"),

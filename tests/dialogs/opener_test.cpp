@@ -48,18 +48,18 @@ struct TOpenerCase {
 };
 
 std::vector<TOpenerCase> Cases() {
-    auto standard = [](const TOptionDialogSpec& (*f)()) {
+    auto standard = [](const TOptionDialogDef& (*f)()) {
         return [f](TProgram& app) { RunStandardOpener(app, f()); };
     };
     auto unchanged = [](TSettings&) {};
     return {
         {"Grafikoptionen: toggle, other radio button, Abbruch",
-         standard(GraphicsOptionsSpec),
+         standard(GraphicsOptionsDef),
          {Alt('S'), Key(kbTab), Key(kbUp), Alt('A')},
          unchanged,
          {{10, true}}},
         {"Grafikoptionen: toggle, other radio button, OK",
-         standard(GraphicsOptionsSpec),
+         standard(GraphicsOptionsDef),
          {Alt('S'), Key(kbTab), Key(kbUp), Alt('O')},
          [](TSettings& s) {
              s.GraphicsOpts = 0;
@@ -67,17 +67,17 @@ std::vector<TOpenerCase> Cases() {
          },
          {{10, true}}},
         {"Speichermenü: Space, Enter on the cluster is OK",
-         standard(MemoryReportSpec),
+         standard(MemoryReportDef),
          {Key(kbSpace), Key(kbEnter)},
          [](TSettings& s) { s.MemoryReport = 0x0300; },
          {{4, false}}},
         {"Speichermenü: toggle, Esc",
-         standard(MemoryReportSpec),
+         standard(MemoryReportDef),
          {Alt('S'), Key(kbEsc)},
          unchanged,
          {{4, true}}},
         {"Konfigurationsdateien: toggle, close icon",
-         standard(ConfigFilesReportSpec),
+         standard(ConfigFilesReportDef),
          {Alt('S'), CloseIcon()},
          unchanged,
          {{8, true}}},

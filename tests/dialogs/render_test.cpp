@@ -34,8 +34,8 @@ struct TScreenCase {
     std::vector<std::string> tabOrder;  // focus at the start, then after each Tab
 };
 
-TRunner Standard(const TOptionDialogSpec& (*spec)()) {
-    return [spec](TProgram& app) { RunStandardOpener(app, spec()); };
+TRunner Standard(const TOptionDialogDef& (*def)()) {
+    return [def](TProgram& app) { RunStandardOpener(app, def()); };
 }
 
 std::vector<TScreenCase> Cases() {
@@ -46,12 +46,12 @@ std::vector<TScreenCase> Cases() {
          {"~O~K", "~G~rafikoptionen", "~P~rozessoroptionen", "~I~nterruptoptionen",
           "I/O-Po~r~toptionen", "~S~onstige Optionen", "~O~K"}},
         {"Grafikoptionen",
-         Standard(GraphicsOptionsSpec),
+         Standard(GraphicsOptionsDef),
          {"Grafikkartenerkennung", "VGA-Modi", "~O~K", "~A~bbruch", on, "Grafikkartenerkennung"}},
-        {"Prozessoroptionen", Standard(ProcessorOptionsSpec), {"CPU-Fehleranalyse", "~O~K"}},
-        {"Interruptoptionen", Standard(InterruptOptionsSpec), {"IRQ-Infos über PCI", "~O~K"}},
-        {"I/O-Portoptionen", Standard(PortOptionsSpec), {"Port-Standardbereich scannen", "~O~K"}},
-        {"Sonstige Optionen", Standard(OtherOptionsSpec), {"Hardwarecache", "~O~K"}},
+        {"Prozessoroptionen", Standard(ProcessorOptionsDef), {"CPU-Fehleranalyse", "~O~K"}},
+        {"Interruptoptionen", Standard(InterruptOptionsDef), {"IRQ-Infos über PCI", "~O~K"}},
+        {"I/O-Portoptionen", Standard(PortOptionsDef), {"Port-Standardbereich scannen", "~O~K"}},
+        {"Sonstige Optionen", Standard(OtherOptionsDef), {"Hardwarecache", "~O~K"}},
         {"Menüauswahl",
          RunReportSelection,
          {"Systemüberblick", "~H~ardwaremenü", "~S~peichermenü", "~L~aufwerksmenü",
@@ -69,14 +69,14 @@ std::vector<TScreenCase> Cases() {
          [](TProgram& app) { RunPortDiagnosis(app); },
          {"Diagnose COM1", "~C~OM-Benutzerdefiniert", "Diagnose LPT1", "~L~PT-Benutzerdefiniert",
           "~O~K", "~A~bbruch", on, "Diagnose COM1"}},
-        {"Speichermenü", Standard(MemoryReportSpec), {"Speicher-Überblick", "~O~K"}},
-        {"Laufwerksmenü", Standard(DriveReportSpec), {"Laufwerks-Überblick", "~O~K"}},
-        {"Softwaremenü", Standard(SoftwareReportSpec), {"Umgebungsvariablen", "~O~K"}},
+        {"Speichermenü", Standard(MemoryReportDef), {"Speicher-Überblick", "~O~K"}},
+        {"Laufwerksmenü", Standard(DriveReportDef), {"Laufwerks-Überblick", "~O~K"}},
+        {"Softwaremenü", Standard(SoftwareReportDef), {"Umgebungsvariablen", "~O~K"}},
         {"Benchmarkmenü",
-         Standard(BenchmarkReportSpec),
+         Standard(BenchmarkReportDef),
          {"CPU-/Mainboard", "~O~K", "~A~bbruch", on, "CPU-/Mainboard"}},
         {"Konfigurationsdateien",
-         Standard(ConfigFilesReportSpec),
+         Standard(ConfigFilesReportDef),
          {"AUTOEXEC.BAT", "Datei 1     ", "~O~K", "~A~bbruch", on, "AUTOEXEC.BAT"}},
         {"Sonstiges",
          [](TProgram& app) { RunMiscReport(app); },
@@ -182,7 +182,7 @@ TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
     const TRunner hardware = [](TProgram& app) { RunHardwareReport(app); };
     const TRunner ports = [](TProgram& app) { RunPortDiagnosis(app); };
     const TRunner misc = [](TProgram& app) { RunMiscReport(app); };
-    const TRunner files = Standard(ConfigFilesReportSpec);
+    const TRunner files = Standard(ConfigFilesReportDef);
     const std::vector<TRowCase> rows = {
         // The Eingabegeräte top line is two cells wider than its text; the
         // Netzwerk box's side piece covers the first of them.

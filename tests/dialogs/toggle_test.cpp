@@ -36,7 +36,7 @@ struct TToggleCase {
 std::vector<TToggleCase> Cases() {
     const std::string on = "Alles a~n~";
     const std::string off = "Alles au~s~";
-    auto spec = [](const TOptionDialogSpec& (*f)()) {
+    auto def = [](const TOptionDialogDef& (*f)()) {
         return [f] { return new TOptionDialog(f()); };
     };
     return {
@@ -47,40 +47,40 @@ std::vector<TToggleCase> Cases() {
                      &h.Ports,     &h.InputDevices, &h.Network, &h.Miscellaneous};
          },
          "A. a~n~", "A. au~s~"},
-        {"Plug&Play-Optionen", 2, spec(PnpReportSpec),
+        {"Plug&Play-Optionen", 2, def(PnpReportDef),
          [](TSettings& s) -> TWords { return {&s.PnpReport}; }, on, off},
-        {"Schnittstellen-Diagnose", 3, spec(PortDiagnosisSpec),
+        {"Schnittstellen-Diagnose", 3, def(PortDiagnosisDef),
          [](TSettings& s) -> TWords {
              return {&s.ComDiag, &s.LptDiag};
          },
          on, off},
-        {"Speichermenü", 4, spec(MemoryReportSpec),
+        {"Speichermenü", 4, def(MemoryReportDef),
          [](TSettings& s) -> TWords { return {&s.MemoryReport}; }, on, off},
-        {"Laufwerksmenü", 5, spec(DriveReportSpec),
+        {"Laufwerksmenü", 5, def(DriveReportDef),
          [](TSettings& s) -> TWords { return {&s.DriveReport}; }, on, off},
-        {"Softwaremenü", 6, spec(SoftwareReportSpec),
+        {"Softwaremenü", 6, def(SoftwareReportDef),
          [](TSettings& s) -> TWords { return {&s.SoftwareReport}; }, on, off},
-        {"Benchmarkmenü", 7, spec(BenchmarkReportSpec),
+        {"Benchmarkmenü", 7, def(BenchmarkReportDef),
          [](TSettings& s) -> TWords { return {&s.BenchmarkReport}; }, on, off},
-        {"Konfigurationsdateien", 8, spec(ConfigFilesReportSpec),
+        {"Konfigurationsdateien", 8, def(ConfigFilesReportDef),
          [](TSettings& s) -> TWords {
              return {&s.SystemFilesReport, &s.ExtraFilesReport};
          },
          on, off},
-        {"Sonstiges", 9, spec(MiscReportSpec),
+        {"Sonstiges", 9, def(MiscReportDef),
          [](TSettings& s) -> TWords {
              return {&s.DumpReport, &s.OtherReport};
          },
          on, off},
-        {"Grafikoptionen", 10, spec(GraphicsOptionsSpec),
+        {"Grafikoptionen", 10, def(GraphicsOptionsDef),
          [](TSettings& s) -> TWords { return {&s.GraphicsOpts}; }, on, off},
-        {"Prozessoroptionen", 11, spec(ProcessorOptionsSpec),
+        {"Prozessoroptionen", 11, def(ProcessorOptionsDef),
          [](TSettings& s) -> TWords { return {&s.ProcessorOpts}; }, on, off},
-        {"Interruptoptionen", 12, spec(InterruptOptionsSpec),
+        {"Interruptoptionen", 12, def(InterruptOptionsDef),
          [](TSettings& s) -> TWords { return {&s.InterruptOpts}; }, on, off},
-        {"I/O-Portoptionen", 13, spec(PortOptionsSpec),
+        {"I/O-Portoptionen", 13, def(PortOptionsDef),
          [](TSettings& s) -> TWords { return {&s.PortOpts}; }, on, off},
-        {"Sonstige Optionen", 14, spec(OtherOptionsSpec),
+        {"Sonstige Optionen", 14, def(OtherOptionsDef),
          [](TSettings& s) -> TWords { return {&s.OtherOpts}; }, on, off},
     };
 }
@@ -181,7 +181,7 @@ TEST_F(ToggleTest, GraphicsToggleKeepsTheRadioButtonTheUserSelected) {
         EXPECT_EQ(Settings.ScreenModeLimit, 1);
         h.term.PushAlt('O');
     });
-    RunStandardOpener(h.app, GraphicsOptionsSpec());
+    RunStandardOpener(h.app, GraphicsOptionsDef());
     EXPECT_EQ(Settings.GraphicsOpts, 0xFFFF);
     EXPECT_EQ(Settings.ScreenModeLimit, 1);
 }
