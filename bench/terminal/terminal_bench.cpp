@@ -36,6 +36,7 @@ struct Subject {
 
 struct Figures {
     double wakeupsPerSecond = -1;
+    double preemptionsPerSecond = -1;
     double cpuPercent = -1;
     size_t firstFrameBytes = 0;
     double firstFrameMs = -1;
@@ -50,7 +51,8 @@ struct Figures {
 
 // Scheduler figures of every thread of a process.
 struct ProcSample {
-    long switches = 0;  // voluntary + involuntary context switches
+    long switches = 0;     // voluntary context switches
+    long preemptions = 0;  // involuntary ones
     long long runNs = 0;
 };
 
@@ -77,8 +79,11 @@ ProcSample Sample(pid_t pid) {
             continue;
         }
         std::string t = taskDir + "/" + e->d_name;
+        // A wake-up is a return from a wait: a voluntary switch. Involuntary
+        // ones are preemptions of a running program by others and say more
+        // about the machine's load; they are shown on their own.
         s.switches += StatusField(t + "/status", "voluntary_ctxt_switches").value_or(0);
-        s.switches += StatusField(t + "/status", "nonvoluntary_ctxt_switches").value_or(0);
+        s.preemptions += StatusField(t + "/status", "nonvoluntary_ctxt_switches").value_or(0);
         std::ifstream sched(t + "/schedstat");
         long long run = 0;
         if (sched >> run) {
@@ -200,6 +205,7 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     ProcSample b = Sample(s.Pid());
     double secs = static_cast<double>(TTermSession::NowNs() - t0) / 1e9;
     f.wakeupsPerSecond = static_cast<double>(b.switches - a.switches) / secs;
+    f.preemptionsPerSecond = static_cast<double>(b.preemptions - a.preemptions) / secs;
     f.cpuPercent = static_cast<double>(b.runNs - a.runNs) / (secs * 1e9) * 100.0;
 
     // One toggled check box, sent right after a clock tick so the next tick
@@ -359,6 +365,7 @@ int main(int argc, char** argv) {
     };
     row("idle wake-ups/s (<= 1.2)",
         [](const Figures& f) { return Fmt(f.wakeupsPerSecond, "%.2f"); });
+    row("idle preemptions/s", [](const Figures& f) { return Fmt(f.preemptionsPerSecond, "%.2f"); });
     row("idle CPU % (<= 0.05)", [](const Figures& f) { return Fmt(f.cpuPercent, "%.3f"); });
     row("first frame bytes (<= 5300)",
         [](const Figures& f) { return Fmt(static_cast<double>(f.firstFrameBytes), "%.0f"); });
