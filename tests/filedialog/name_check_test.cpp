@@ -36,6 +36,10 @@ TEST_F(NameCheck, FileNamesBecomeFullPaths) {
         // No extension and no such file: the wildcard's extension.
         {"ZENTROVA", t.Path("ZENTROVA.INI")},
         {"sub/neu", t.Path("sub/neu.INI")},
+        // No such file, but one that differs only in case: that one.
+        {"sub/a", t.Path("sub/a.ini")},
+        {"sub/A.INI", t.Path("sub/a.ini")},
+        {"zentrova.ini", t.Path("ZENTROVA.INI")},
         // No extension, but the file exists as typed: taken as it is.
         {"noext", t.Path("noext")},
         // A dot file has no extension.
