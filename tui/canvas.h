@@ -9,7 +9,7 @@
 // Everything a view draws goes through here; nothing outside the clip
 // rectangle is ever touched.
 class TCanvas {
-public:
+  public:
     TCanvas(TScreenBuffer& screen, TPoint origin, TRect clip);
 
     // A canvas for a child whose bounds are given in this canvas's coordinates.
@@ -31,7 +31,7 @@ public:
     const TRect& Clip() const { return clip_; }
     TScreenBuffer& Screen() const { return *screen_; }
 
-private:
+  private:
     TScreenBuffer* screen_;
     TPoint origin_;  // screen position of (0,0)
     TRect clip_;     // in screen coordinates

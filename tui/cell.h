@@ -10,9 +10,15 @@
 // runs with bright backgrounds, never with blinking).
 using TAttr = uint8_t;
 
-constexpr TAttr MakeAttr(uint8_t fg, uint8_t bg) { return static_cast<TAttr>((bg << 4) | (fg & 0x0F)); }
-constexpr uint8_t AttrFg(TAttr a) { return a & 0x0F; }
-constexpr uint8_t AttrBg(TAttr a) { return (a >> 4) & 0x0F; }  // 0-15, 8-15 bright
+constexpr TAttr MakeAttr(uint8_t fg, uint8_t bg) {
+    return static_cast<TAttr>((bg << 4) | (fg & 0x0F));
+}
+constexpr uint8_t AttrFg(TAttr a) {
+    return a & 0x0F;
+}
+constexpr uint8_t AttrBg(TAttr a) {
+    return (a >> 4) & 0x0F;
+}  // 0-15, 8-15 bright
 
 // One screen cell: a Unicode character (always single-width) and its attribute.
 struct TCell {
@@ -23,7 +29,7 @@ struct TCell {
 
 // A rectangle of cells; row-major, (0,0) at the top left.
 class TScreenBuffer {
-public:
+  public:
     TScreenBuffer() = default;
     TScreenBuffer(int width, int height) { Resize(width, height); }
 
@@ -43,7 +49,7 @@ public:
 
     friend bool operator==(const TScreenBuffer&, const TScreenBuffer&) = default;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<TCell> cells_;

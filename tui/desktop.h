@@ -8,7 +8,7 @@ class TWindow;
 // here; a view marked ofCenterX/ofCenterY is centred when inserted (and kept
 // centred on a resize), never with its top-left corner off the desktop.
 class TDesktop : public TGroup {
-public:
+  public:
     explicit TDesktop(const TRect& bounds);
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;

@@ -9,12 +9,12 @@
 // default button (the focused button acts as the default while it has the
 // focus). Dialogs are marked to be centred when inserted into the desktop.
 class TDialog : public TWindow {
-public:
+  public:
     TDialog(const TRect& bounds, std::string title);
     void HandleEvent(TEvent& event) override;
     bool Valid(uint16_t command) override;
 
-protected:
+  protected:
     TAttr FrameAttr(bool active) const override;
     TAttr BackAttr() const override;
     TAttr IconAttr() const override;

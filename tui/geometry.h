@@ -28,7 +28,8 @@ struct TRect {
     TRect Intersect(const TRect& r) const {
         TRect t{a.x > r.a.x ? a.x : r.a.x, a.y > r.a.y ? a.y : r.a.y, b.x < r.b.x ? b.x : r.b.x,
                 b.y < r.b.y ? b.y : r.b.y};
-        if (t.Empty()) return TRect{t.a, t.a};
+        if (t.Empty())
+            return TRect{t.a, t.a};
         return t;
     }
     friend bool operator==(const TRect&, const TRect&) = default;

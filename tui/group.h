@@ -10,7 +10,7 @@ enum class TPhase { Focused, PreProcess, PostProcess };
 // A view of views. Insertion order is the Tab order; a later inserted view is
 // drawn in front of the earlier ones; each child is clipped to the group.
 class TGroup : public TView {
-public:
+  public:
     explicit TGroup(const TRect& bounds);
     ~TGroup() override;
 
@@ -47,7 +47,7 @@ public:
 
     TPhase phase = TPhase::Focused;
 
-protected:
+  protected:
     // Places a view marked ofCenterX/ofCenterY in the middle of this group,
     // never with its top-left corner above or left of the group's.
     void CenterChild(TView* view) const;
@@ -55,7 +55,7 @@ protected:
     uint16_t endState_ = 0;
     bool running_ = false;
 
-private:
+  private:
     friend class TView;
     // Takes the view out of the list without telling it (used while it dies).
     void Detach(TView* view);

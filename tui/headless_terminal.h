@@ -15,7 +15,7 @@
 // evNothing, and after 1000 such returns in a row it throws
 // std::runtime_error, so a test that forgot a key fails instead of hanging.
 class THeadlessTerminal : public TDisplay, public TInputSource {
-public:
+  public:
     explicit THeadlessTerminal(int width = 80, int height = 25);
 
     // TDisplay
@@ -28,7 +28,7 @@ public:
     // Test side: input.
     void Push(const TEvent& event);
     void PushKey(uint16_t keyCode);
-    void PushChar(char32_t ch);         // a typed character
+    void PushChar(char32_t ch);            // a typed character
     void PushText(std::string_view utf8);  // each character typed
     void PushAlt(char letterOrDigit);
     void PushClick(TPoint where, bool doubleClick = false);  // down and up
@@ -46,7 +46,7 @@ public:
     int Presents() const { return presents_; }
     bool Empty() const { return queue_.empty(); }
 
-private:
+  private:
     TPoint size_;
     TScreenBuffer shown_;
     TPoint cursor_;

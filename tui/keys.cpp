@@ -10,26 +10,35 @@ constexpr uint8_t kAltDigitBase = 0x78;
 }  // namespace
 
 uint16_t GetAltCode(char32_t ch) {
-    if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
-    if (ch >= 'A' && ch <= 'Z') return static_cast<uint16_t>(kLetterScan[ch - 'A'] << 8);
-    if (ch >= '1' && ch <= '9') return static_cast<uint16_t>((kAltDigitBase + (ch - '1')) << 8);
-    if (ch == '0') return static_cast<uint16_t>((kAltDigitBase + 9) << 8);
+    if (ch >= 'a' && ch <= 'z')
+        ch -= 'a' - 'A';
+    if (ch >= 'A' && ch <= 'Z')
+        return static_cast<uint16_t>(kLetterScan[ch - 'A'] << 8);
+    if (ch >= '1' && ch <= '9')
+        return static_cast<uint16_t>((kAltDigitBase + (ch - '1')) << 8);
+    if (ch == '0')
+        return static_cast<uint16_t>((kAltDigitBase + 9) << 8);
     return 0;
 }
 
 char GetAltChar(uint16_t keyCode) {
-    if ((keyCode & 0xFF) != 0) return 0;
+    if ((keyCode & 0xFF) != 0)
+        return 0;
     const uint8_t scan = static_cast<uint8_t>(keyCode >> 8);
     for (int i = 0; i < 26; ++i)
-        if (kLetterScan[i] == scan) return static_cast<char>('A' + i);
+        if (kLetterScan[i] == scan)
+            return static_cast<char>('A' + i);
     if (scan >= kAltDigitBase && scan < kAltDigitBase + 9)
         return static_cast<char>('1' + (scan - kAltDigitBase));
-    if (scan == kAltDigitBase + 9) return '0';
+    if (scan == kAltDigitBase + 9)
+        return '0';
     return 0;
 }
 
 uint16_t GetCtrlCode(char32_t ch) {
-    if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
-    if (ch >= 'A' && ch <= 'Z') return static_cast<uint16_t>(ch - 'A' + 1);
+    if (ch >= 'a' && ch <= 'z')
+        ch -= 'a' - 'A';
+    if (ch >= 'A' && ch <= 'Z')
+        return static_cast<uint16_t>(ch - 'A' + 1);
     return 0;
 }

@@ -16,7 +16,7 @@ class TWindow;
 // the command set and the event loop. The backend is handed in, so the same
 // program runs on a real terminal and on the headless one in tests.
 class TProgram : public TGroup {
-public:
+  public:
     TProgram(TDisplay& display, TInputSource& input);
     ~TProgram() override;
 
@@ -68,7 +68,7 @@ public:
     // full second of the wall clock, so the clock ticks on time.
     virtual int IdleTimeout() const;
 
-private:
+  private:
     void Resize();
     void AnnounceCommandSet();
 

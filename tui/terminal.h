@@ -13,7 +13,7 @@ enum class TCursorShape { Hidden, Underline, Block };
 // Where the views' picture goes. Present() compares with what the terminal
 // already shows and sends only the cells that changed.
 class TDisplay {
-public:
+  public:
     virtual ~TDisplay() = default;
     virtual TPoint Size() const = 0;
     virtual void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) = 0;
@@ -25,7 +25,7 @@ public:
 // timeoutMs milliseconds (-1: no limit) and returns evNothing on timeout.
 // A size change arrives as an evResize event.
 class TInputSource {
-public:
+  public:
     virtual ~TInputSource() = default;
     virtual TEvent WaitEvent(int timeoutMs) = 0;
 };
@@ -33,7 +33,7 @@ public:
 // The terminal's modes as a whole: taken over on Open(), given back exactly as
 // found on Close(), also when the process ends by a signal.
 class TConsole {
-public:
+  public:
     virtual ~TConsole() = default;
     virtual bool Open() = 0;
     virtual void Close() = 0;

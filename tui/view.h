@@ -49,7 +49,7 @@ enum : uint8_t {
 // The base of everything on the screen. A view is owned by the group it is
 // inserted into, which deletes it with itself.
 class TView {
-public:
+  public:
     explicit TView(const TRect& bounds);
     virtual ~TView();
     TView(const TView&) = delete;
@@ -116,7 +116,7 @@ public:
     TGroup* Owner() const { return owner_; }
     TProgram* Program() const;  // the root of the tree, or nullptr
 
-private:
+  private:
     friend class TGroup;
     TGroup* owner_ = nullptr;
     TPoint origin_;

@@ -16,7 +16,7 @@ enum : uint8_t {
 // row and, when wfClose is set, the close icon "[■]" at its left; dragging
 // the top row moves the window (also past the screen edge, never crashing).
 class TWindow : public TGroup {
-public:
+  public:
     TWindow(const TRect& bounds, std::string title);
 
     const std::string& Title() const { return title_; }
@@ -31,13 +31,13 @@ public:
     // is removed from its owner and deleted.
     virtual void Close();
 
-protected:
+  protected:
     // Colours of the frame; dialogs use the grey ones.
     virtual TAttr FrameAttr(bool active) const;
     virtual TAttr BackAttr() const;
     virtual TAttr IconAttr() const;
 
-private:
+  private:
     // Follows the mouse until the button is released.
     void DragFrom(TPoint grip);
 
