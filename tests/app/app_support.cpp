@@ -10,21 +10,15 @@
 #include "tui/desktop.h"
 #include "tui/static_text.h"
 
-TTempDir::TTempDir() {
+TTempCwd::TTempCwd() {
     oldCwd_ = CurrentDirectory();
-    std::string templ = (std::filesystem::temp_directory_path() / "zux-app-XXXXXX").string();
-    if (::mkdtemp(templ.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    path_ = templ;
     if (::chdir(path_.c_str()) != 0)
         throw std::runtime_error("chdir failed");
 }
 
-TTempDir::~TTempDir() {
+TTempCwd::~TTempCwd() {
     if (::chdir(oldCwd_.c_str()) != 0)
         std::abort();
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 void WriteIniFixture(const std::string& path, TSettings s) {

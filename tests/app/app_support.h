@@ -14,22 +14,24 @@
 #include "app/config_app.h"
 #include "config/ini_io.h"
 #include "config/settings.h"
+#include "tests/support/temp_dir.h"
 #include "tui/group.h"
 #include "tui/headless_terminal.h"
 #include "tui/window.h"
 
 // A fresh directory that is the current directory for the test's lifetime.
-class TTempDir {
+class TTempCwd {
   public:
-    TTempDir();
-    ~TTempDir();
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
+    TTempCwd();
+    ~TTempCwd();
+    TTempCwd(const TTempCwd&) = delete;
+    TTempCwd& operator=(const TTempCwd&) = delete;
     const std::string& Path() const { return path_; }
-    std::string Sub(std::string_view name) const { return path_ + "/" + std::string(name); }
+    std::string Sub(std::string_view name) const { return dir_.File(name); }
 
   private:
-    std::string path_;
+    TTempDir dir_;
+    std::string path_ = dir_.Path().string();
     std::string oldCwd_;
 };
 
@@ -94,7 +96,7 @@ class AppTest : public ::testing::Test {
     std::unique_ptr<TConfigApp> MakeApp();
     bool StepsDone() const { return steps_.empty(); }
 
-    TTempDir dir;
+    TTempCwd dir;
     THeadlessTerminal term;
     std::time_t now = 1700000000;  // 22:13:20 UTC
 

@@ -24,7 +24,7 @@ TEST(IniPathTest, JoinsWithExactlyOneSeparator) {
 }
 
 TEST(IniPathTest, ReadableFileIsARegularReadableFileOnly) {
-    TTempDir dir;
+    TTempCwd dir;
     std::ofstream(dir.Sub("file")) << "x";
     ASSERT_EQ(::mkdir(dir.Sub("dir").c_str(), 0755), 0);
     ASSERT_EQ(::mkfifo(dir.Sub("fifo").c_str(), 0644), 0);
@@ -52,7 +52,7 @@ using StartupTest = AppTest;
 // entry, so that the save replaces it.
 TEST_F(StartupTest, FindsTheFileInAnyCase) {
     for (std::string_view name : {"ZENTROVA.INI", "zentrova.ini", "Zentrova.Ini"}) {
-        TTempDir here;
+        TTempCwd here;
         WriteIniFixture(here.Sub(name), SampleRecord());
         const TSettings expected = ReadBack(here.Sub(name));
         ResetSettings();
@@ -81,7 +81,7 @@ TEST_F(StartupTest, NonFilesCountAsMissing) {
         [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
     };
     for (const auto& make : makers) {
-        TTempDir here;
+        TTempCwd here;
         make(here.Sub("ZENTROVA.INI"));
         auto app = MakeApp();
         EXPECT_NE(app->MissingIniDialog(), nullptr);
@@ -123,7 +123,7 @@ TEST_F(StartupTest, LongNonAsciiDirectoryLoadsAndSaves) {
 // run before it starts.
 TEST_F(StartupTest, VersionQuestion) {
     for (bool convert : {true, false}) {
-        TTempDir here;
+        TTempCwd here;
         std::ofstream(here.Sub("zentrova.ini"), std::ios::binary)
             << ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION 2.70\r\n"
             << "Grafikkartenerkennung=Nein\r\n";

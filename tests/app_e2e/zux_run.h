@@ -3,11 +3,8 @@
 // The real program in a directory of its own, on a pseudo terminal: the
 // fixture both end-to-end suites start from.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +12,7 @@
 #include "config/ini_io.h"
 #include "config/settings.h"
 #include "tests/e2e/harness/term_session.h"
+#include "tests/support/temp_dir.h"
 
 // Writes without asking anything: the tests prepare files, nobody answers.
 class TQuietUi : public TIniUserInterface {
@@ -23,11 +21,6 @@ class TQuietUi : public TIniUserInterface {
     bool AskConvertVersion(std::string_view) override { return false; }
     void UseDefaultIniPath() override {}
 };
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The file the program's own writer makes of a record.
 inline bool WriteRecord(TSettings s, const std::string& path) {
@@ -38,16 +31,8 @@ inline bool WriteRecord(TSettings s, const std::string& path) {
 
 class TZuxRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string templ = (std::filesystem::temp_directory_path() / "zux-e2e-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
-    }
-    void TearDown() override {
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    std::string Sub(std::string_view name) const { return dir_ + "/" + std::string(name); }
+    void TearDown() override { session_.reset(); }
+    std::string Sub(std::string_view name) const { return temp_.File(name); }
 
     TTermSession& Start() {
         TTermSession::Options o;
@@ -57,6 +42,10 @@ class TZuxRun : public ::testing::Test {
         return *session_;
     }
 
-    std::string dir_;
+  private:
+    TTempDir temp_;
+
+  protected:
+    std::string dir_ = temp_.Path().string();
     std::unique_ptr<TTermSession> session_;
 };

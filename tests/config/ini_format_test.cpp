@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ini_format.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "as_nobody.h"
 #include "config/ini_io.h"
 #include "fake_ui.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include "config/ini_io.h"
 #include "config/ini_reader.h"
 #include "fake_ui.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -12,8 +12,7 @@
 class TTempDir {
   public:
     TTempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zux-config-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zux-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
