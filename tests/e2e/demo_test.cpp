@@ -12,54 +12,20 @@
 #include <utility>
 
 #include "tests/e2e/harness/term_session.h"
+#include "tests/e2e/program_test.h"
 #include "tests/e2e/run_without_tty.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class Demo : public ::testing::Test {
+class Demo : public TProgramTest {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "demo_e2e_XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    TTermSession::Options Opts() const {
-        TTermSession::Options o;
-        o.program = ZUX_DEMO_BINARY;
-        o.cwd = dir_.string();
-        return o;
-    }
-    fs::path dir_;
+    Demo() : TProgramTest(ZUX_DEMO_BINARY) {}
 };
 
-// Cell column of the first occurrence of a text on a row.
-int CellColumn(const TTermSession& s, int y, const std::string& text) {
-    std::string row = s.Row(y);
-    size_t at = row.find(text);
-    if (at == std::string::npos) {
-        return -1;
-    }
-    int cells = 0;
-    for (size_t i = 0; i < at; ++i) {
-        cells += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return cells;
-}
-
-// Row of the screen that holds a text, or -1.
-int RowOf(const TTermSession& s, const std::string& text) {
-    for (int y = 0; y < s.Rows(); ++y) {
-        if (s.Row(y).find(text) != std::string::npos) {
-            return y;
-        }
-    }
-    return -1;
-}
-
 bool Shows(const TTermSession& s, const std::string& text) {
-    return RowOf(s, text) >= 0;
+    return s.RowOf(text) >= 0;
 }
 
 void ExpectCleanEnd(TTermSession& s) {
@@ -78,9 +44,9 @@ TEST_F(Demo, KeysToggleFocusAndEditAndAltXLeavesCleanly) {
     TTermSession s(Opts());
     ASSERT_TRUE(s.WaitForText("Steuerelemente")) << s.Screen();
     ASSERT_TRUE(s.WaitForText("Alt-X Beenden"));
-    int y = RowOf(s, "Grafik");
+    int y = s.RowOf("Grafik");
     ASSERT_GT(y, 0);
-    int mark = CellColumn(s, y, "[X] Grafik") + 1;
+    int mark = s.ColumnOf(y, "[X] Grafik") + 1;
     ASSERT_GT(mark, 0) << s.Row(y);
     // The focused check box: its current item highlighted, the cursor on
     // its mark; the label of the group highlighted, the other one not.
@@ -90,9 +56,9 @@ TEST_F(Demo, KeysToggleFocusAndEditAndAltXLeavesCleanly) {
     EXPECT_EQ(s.CursorPos().x, mark);
     EXPECT_EQ(s.CursorPos().y, y);
     EXPECT_TRUE(s.CursorVisible());
-    int labelRow = RowOf(s, "Proben");
-    int proben = CellColumn(s, labelRow, "Proben");
-    int betrieb = CellColumn(s, labelRow, "Betrieb");
+    int labelRow = s.RowOf("Proben");
+    int proben = s.ColumnOf(labelRow, "Proben");
+    int betrieb = s.ColumnOf(labelRow, "Betrieb");
     EXPECT_EQ(s.AttrAt(proben + 1, labelRow), 0x7F);
     EXPECT_EQ(s.AttrAt(betrieb + 1, labelRow), 0x70);
 
@@ -135,9 +101,9 @@ TEST_F(Demo, MouseEscAndMenus) {
     TTermSession s(Opts());
     ASSERT_TRUE(s.WaitForText("Alles aus")) << s.Screen();
     ASSERT_TRUE(s.MouseReporting());
-    int y = RowOf(s, "[ ] Maus");
+    int y = s.RowOf("[ ] Maus");
     ASSERT_GT(y, 0);
-    s.Click(CellColumn(s, y, "[ ] Maus") + 1, y);
+    s.Click(s.ColumnOf(y, "[ ] Maus") + 1, y);
     ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "[X] Maus"); })) << s.Screen();
 
     // A lone Esc reaches the dialog as Esc: cancel gives back the data the
@@ -147,8 +113,8 @@ TEST_F(Demo, MouseEscAndMenus) {
     EXPECT_TRUE(Shows(s, "[X] Grafik"));
 
     // The all-off button empties every check box and is retitled.
-    int by = RowOf(s, "Alles aus");
-    s.Click(CellColumn(s, by, "Alles aus") + 2, by);
+    int by = s.RowOf("Alles aus");
+    s.Click(s.ColumnOf(by, "Alles aus") + 2, by);
     ASSERT_TRUE(s.WaitForText("Alles an")) << s.Screen();
     EXPECT_FALSE(Shows(s, "[X]"));
 
@@ -160,8 +126,8 @@ TEST_F(Demo, MouseEscAndMenus) {
     ASSERT_TRUE(s.WaitUntil([&] { return s.ScreenWithoutClock() == before; })) << s.Screen();
 
     // A message box from its button, closed with its O~K~ button.
-    int my = RowOf(s, "Meldung   ");
-    s.Click(CellColumn(s, my, "Meldung   ") + 1, my);
+    int my = s.RowOf("Meldung   ");
+    s.Click(s.ColumnOf(my, "Meldung   ") + 1, my);
     ASSERT_TRUE(s.WaitForText("Dies ist ein Meldungsfenster.")) << s.Screen();
     EXPECT_TRUE(Shows(s, "Information"));
     s.Key("Enter");
@@ -176,15 +142,15 @@ TEST_F(Demo, ResizeRecentresClipsAndComesBack) {
     ASSERT_TRUE(s.WaitForText("Steuerelemente"));
     ASSERT_TRUE(s.WaitForText("Alt-X Beenden"));
     std::string original = s.ScreenWithoutClock();
-    int frameRow = RowOf(s, "Steuerelemente");
-    int left = CellColumn(s, frameRow, "╔");
-    int width = CellColumn(s, frameRow, "╗") - left + 1;
+    int frameRow = s.RowOf("Steuerelemente");
+    int left = s.ColumnOf(frameRow, "╔");
+    int width = s.ColumnOf(frameRow, "╗") - left + 1;
     ASSERT_GT(width, 10);
 
     s.Resize(100, 30);
     ASSERT_TRUE(s.WaitUntil([&] {
-        int row = RowOf(s, "Steuerelemente");
-        return row >= 0 && CellColumn(s, row, "╔") == (100 - width) / 2;
+        int row = s.RowOf("Steuerelemente");
+        return row >= 0 && s.ColumnOf(row, "╔") == (100 - width) / 2;
     })) << s.Screen();
     EXPECT_TRUE(s.WaitUntil([&] { return s.Row(29).find("Alt-X Beenden") == 1; })) << s.Row(29);
 
@@ -207,20 +173,20 @@ TEST_F(Demo, DialogDraggedPastTheEdgeAndBack) {
     ASSERT_TRUE(s.WaitForText("Steuerelemente"));
     ASSERT_TRUE(s.WaitForText("Alt-X Beenden"));
     std::string original = s.ScreenWithoutClock();
-    int top = RowOf(s, "Steuerelemente");
-    int left = CellColumn(s, top, "╔");
+    int top = s.RowOf("Steuerelemente");
+    int left = s.ColumnOf(top, "╔");
     ASSERT_GE(left, 0);
 
     // Grab the top frame and pull it far beyond the bottom-right corner.
     s.Drag(left + 1, top, s.Cols() + 40, s.Rows() + 20);
-    ASSERT_TRUE(s.WaitUntil([&] { return CellColumn(s, top, "╔") != left; })) << s.Screen();
+    ASSERT_TRUE(s.WaitUntil([&] { return s.ColumnOf(top, "╔") != left; })) << s.Screen();
     s.WaitQuiet(50, 1000);
     ASSERT_TRUE(s.Running());
     int newTop = -1, newLeft = -1;
     for (int y = 1; y < s.Rows() - 1 && newTop < 0; ++y) {
-        if (CellColumn(s, y, "╔") >= 0) {
+        if (s.ColumnOf(y, "╔") >= 0) {
             newTop = y;
-            newLeft = CellColumn(s, y, "╔");
+            newLeft = s.ColumnOf(y, "╔");
         }
     }
     ASSERT_GE(newTop, 0) << "the frame must stay reachable:\n" << s.Screen();

@@ -13,41 +13,17 @@
 #include <string>
 
 #include "tests/e2e/harness/term_session.h"
+#include "tests/e2e/program_test.h"
 #include "tests/e2e/run_without_tty.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ZuxSmoke : public ::testing::Test {
+class ZuxSmoke : public TProgramTest {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zux_e2e_XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    TTermSession::Options Opts() const {
-        TTermSession::Options o;
-        o.program = ZUX_BINARY;
-        o.cwd = dir_.string();
-        return o;
-    }
-    fs::path dir_;
+    ZuxSmoke() : TProgramTest(ZUX_BINARY) {}
 };
-
-// Cell column of the first occurrence of a text on a row.
-int CellColumn(const TTermSession& s, int y, const std::string& text) {
-    std::string row = s.Row(y);
-    size_t at = row.find(text);
-    if (at == std::string::npos) {
-        return -1;
-    }
-    int cells = 0;
-    for (size_t i = 0; i < at; ++i) {
-        cells += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return cells;
-}
 
 TEST_F(ZuxSmoke, ShowsItsFrameAndLeavesWithoutSaving) {
     TTermSession s(Opts());
@@ -68,7 +44,7 @@ TEST_F(ZuxSmoke, ShowsItsFrameAndLeavesWithoutSaving) {
     // The menu bar's hot letter stands out from the rest of its title.
     // Classic colours: black on grey bar with a red hot letter, blue-on-grey
     // shaded desktop.
-    int o = CellColumn(s, 0, "Optionen");
+    int o = s.ColumnOf(0, "Optionen");
     ASSERT_GE(o, 0);
     EXPECT_EQ(s.AttrAt(o, 0), 0x74);
     EXPECT_EQ(s.AttrAt(o + 1, 0), 0x70);

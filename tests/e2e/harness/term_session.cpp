@@ -514,6 +514,28 @@ bool TTermSession::WaitQuiet(int quietMs, int timeoutMs) {
     }
 }
 
+int TTermSession::RowOf(std::string_view utf8) const {
+    for (int y = 0; y < Rows(); ++y) {
+        if (Row(y).find(utf8) != std::string::npos) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+int TTermSession::ColumnOf(int y, std::string_view utf8) const {
+    const std::string row = Row(y);
+    const size_t at = row.find(utf8);
+    if (at == std::string::npos) {
+        return -1;
+    }
+    int cells = 0;
+    for (size_t i = 0; i < at; ++i) {
+        cells += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return cells;
+}
+
 std::string TTermSession::Row(int y) const {
     std::string out;
     VTermScreenCell cell;

@@ -75,6 +75,10 @@ class TTermSession {
     // The screen.
     std::string Row(int y) const;  // UTF-8 text of a row, trailing blanks kept
     std::string Screen() const;    // all rows joined with '\n'
+    // The first row showing a text, or -1.
+    int RowOf(std::string_view utf8) const;
+    // The cell column where a text first starts on a row, or -1.
+    int ColumnOf(int y, std::string_view utf8) const;
     // The screen with the clock (row 0, the last nine columns) blanked.
     std::string ScreenWithoutClock() const;
     struct Cell {
