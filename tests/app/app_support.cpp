@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/ini_path.h"
+#include "tests/support/option_words.h"
 #include "tui/desktop.h"
 #include "tui/static_text.h"
 
@@ -56,33 +57,7 @@ TSettings DefaultRecord(const std::string& iniPath) {
 }
 
 void Scramble(TSettings& s) {
-    for (uint16_t* w : {&s.GraphicsOpts,
-                        &s.ProcessorOpts,
-                        &s.InterruptOpts,
-                        &s.PortOpts,
-                        &s.OtherOpts,
-                        &s.PnpReport,
-                        &s.ComDiag,
-                        &s.LptDiag,
-                        &s.ReportOverview,
-                        &s.HardwareReport.Mainboard,
-                        &s.HardwareReport.Bios,
-                        &s.HardwareReport.Cmos,
-                        &s.HardwareReport.BusSystems,
-                        &s.HardwareReport.Graphics,
-                        &s.HardwareReport.Ports,
-                        &s.HardwareReport.InputDevices,
-                        &s.HardwareReport.Network,
-                        &s.HardwareReport.Miscellaneous,
-                        &s.MemoryReport,
-                        &s.DriveReport,
-                        &s.SoftwareReport,
-                        &s.BenchmarkReport,
-                        &s.SystemFilesReport,
-                        &s.ExtraFilesReport,
-                        &s.DumpReport,
-                        &s.OtherReport})
-        *w = 0xFFFF;
+    for (uint16_t* w : OptionWords(s)) *w = 0xFFFF;
     s.ScreenModeLimit = 2;
     for (std::string& name : s.ExtraFileNames) name = "X.TXT";
     s.ComXAddr = s.ComXAddrKept = "02E8";

@@ -8,6 +8,7 @@
 #include "config/ini_io.h"
 #include "config/ini_reader.h"
 #include "fake_ui.h"
+#include "tests/support/option_words.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -27,32 +28,7 @@ class TRandomRecord {
     // most 242 characters); otherwise any bytes a name may hold.
     TSettings Make(bool stableNames) {
         TSettings s;
-        for (uint16_t* w : {&s.GraphicsOpts,
-                            &s.ProcessorOpts,
-                            &s.InterruptOpts,
-                            &s.PortOpts,
-                            &s.OtherOpts,
-                            &s.PnpReport,
-                            &s.ComDiag,
-                            &s.LptDiag,
-                            &s.ReportOverview,
-                            &s.MemoryReport,
-                            &s.DriveReport,
-                            &s.SoftwareReport,
-                            &s.BenchmarkReport,
-                            &s.SystemFilesReport,
-                            &s.ExtraFilesReport,
-                            &s.DumpReport,
-                            &s.OtherReport,
-                            &s.HardwareReport.Mainboard,
-                            &s.HardwareReport.Bios,
-                            &s.HardwareReport.Cmos,
-                            &s.HardwareReport.BusSystems,
-                            &s.HardwareReport.Graphics,
-                            &s.HardwareReport.Ports,
-                            &s.HardwareReport.InputDevices,
-                            &s.HardwareReport.Network,
-                            &s.HardwareReport.Miscellaneous}) {
+        for (uint16_t* w : OptionWords(s)) {
             *w = static_cast<uint16_t>(rng_());
         }
         s.ScreenModeLimit = static_cast<uint16_t>(rng_() % 3);
