@@ -13,7 +13,6 @@
 
 #include "tests/e2e/harness/term_session.h"
 #include "tests/e2e/program_test.h"
-#include "tests/e2e/run_without_tty.h"
 
 namespace {
 
@@ -249,12 +248,7 @@ TEST_F(Demo, SignalsRestoreTheTerminal) {
 }
 
 TEST_F(Demo, RefusesToStartWithoutATerminal) {
-    TNoTtyRun r = RunWithoutTty(ZUX_DEMO_BINARY, dir_.string());
-    EXPECT_GT(r.exitCode, 0) << "crashed, hung or succeeded without a terminal";
-    EXPECT_EQ(r.stdoutText, "");
-    ASSERT_FALSE(r.stderrText.empty());
-    EXPECT_EQ(r.stderrText.find('\n'), r.stderrText.size() - 1) << r.stderrText;
-    EXPECT_EQ(r.stderrText.find('\x1b'), std::string::npos) << "escape sequences on stderr";
+    ExpectRefusalWithoutTerminal();
 }
 
 }  // namespace

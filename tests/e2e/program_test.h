@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/e2e/harness/term_session.h"
+#include "tests/e2e/run_without_tty.h"
 #include "tests/support/temp_dir.h"
 
 class TProgramTest : public ::testing::Test {
@@ -18,6 +19,16 @@ class TProgramTest : public ::testing::Test {
         o.program = program_;
         o.cwd = dir_.string();
         return o;
+    }
+
+    // Without a terminal the program says so in one line and fails.
+    void ExpectRefusalWithoutTerminal() const {
+        TNoTtyRun r = RunWithoutTty(program_, dir_.string());
+        EXPECT_GT(r.exitCode, 0) << "crashed, hung or succeeded without a terminal";
+        EXPECT_EQ(r.stdoutText, "");
+        ASSERT_FALSE(r.stderrText.empty());
+        EXPECT_EQ(r.stderrText.find('\n'), r.stderrText.size() - 1) << r.stderrText;
+        EXPECT_EQ(r.stderrText.find('\x1b'), std::string::npos) << "escape sequences on stderr";
     }
 
   private:
