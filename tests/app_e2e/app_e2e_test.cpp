@@ -83,6 +83,17 @@ class AppEndToEnd : public TZuxRun {
     }
 };
 
+// Alt+X whose save fails: the error box, acknowledged, and the program
+// still running.
+void SaveFailsAndGoesOn(TTermSession& s) {
+    s.Key("Alt+X");
+    ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
+    s.Key("Enter");
+    ASSERT_TRUE(
+        s.WaitUntil([&] { return s.Screen().find("Fehler beim Erstellen") == std::string::npos; }));
+    EXPECT_TRUE(s.Running());
+}
+
 TEST_F(AppEndToEnd, StartsWithFileAndSavesItUnchanged) {
     const std::string original = FileOf(Sample(), Sub("scratch"));
     { std::ofstream(Sub("ZENTROVA.INI"), std::ios::binary) << original; }
@@ -153,12 +164,7 @@ TEST_F(AppEndToEnd, FailedSaveShowsTheErrorAndKeepsRunning) {
         return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos;
     })) << s.Screen();
     std::filesystem::remove_all(Sub("weg"));
-    s.Key("Alt+X");
-    ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
-    s.Key("Enter");
-    ASSERT_TRUE(
-        s.WaitUntil([&] { return s.Screen().find("Fehler beim Erstellen") == std::string::npos; }));
-    EXPECT_TRUE(s.Running());
+    ASSERT_NO_FATAL_FAILURE(SaveFailsAndGoesOn(s));
     ASSERT_EQ(::mkdir(Sub("weg").c_str(), 0755), 0);
     s.Key("Alt+X");
     ASSERT_TRUE(EndsCleanly());
@@ -181,12 +187,7 @@ TEST_F(AppEndToEnd, ReadOnlyDirectoryKeepsRunning) {
     session_ = std::make_unique<TTermSession>(o);
     TTermSession& s = *session_;
     ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
-    s.Key("Alt+X");
-    ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
-    s.Key("Enter");
-    ASSERT_TRUE(
-        s.WaitUntil([&] { return s.Screen().find("Fehler beim Erstellen") == std::string::npos; }));
-    EXPECT_TRUE(s.Running());
+    ASSERT_NO_FATAL_FAILURE(SaveFailsAndGoesOn(s));
     s.Key("Alt+F4");
     ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu")) << s.Screen();
     s.Type("j");
