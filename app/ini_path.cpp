@@ -1,14 +1,13 @@
 #include "app/ini_path.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <memory>
 #include <vector>
+
+#include "tui/filedialog/directory_reader.h"
 
 std::string CurrentDirectory() {
     // getcwd with a growing buffer: paths have no practical length limit.
@@ -46,44 +45,11 @@ bool IsReadableFile(const std::string& path) {
     return regular;
 }
 
-namespace {
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](unsigned char c) {
-            return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-        };
-        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-// Names of the current directory's entries that equal the INI name
-// regardless of case, the exact name excluded, in byte order.
-std::vector<std::string> CaseVariants() {
-    std::vector<std::string> names;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), &::closedir);
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        std::string_view name(entry->d_name);
-        if (name != kIniFileName && EqualsIgnoringAsciiCase(name, kIniFileName))
-            names.emplace_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
-
 std::string FindReadableIniEntry() {
     const std::string exact(kIniFileName);
     if (IsReadableFile(exact))
         return exact;
-    for (const std::string& name : CaseVariants())
+    for (const std::string& name : CaseVariants(".", kIniFileName))
         if (IsReadableFile(name))
             return name;
     return {};
@@ -94,7 +60,7 @@ std::string DefaultIniEntry() {
     struct stat st {};
     if (::lstat(exact.c_str(), &st) == 0)
         return exact;
-    for (const std::string& name : CaseVariants())
+    for (const std::string& name : CaseVariants(".", kIniFileName))
         if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             return name;
     return exact;

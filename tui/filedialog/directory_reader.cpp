@@ -90,3 +90,26 @@ TDirectoryListing ReadDirectory(const std::string& directory, std::string_view w
     std::sort(result.entries.begin(), result.entries.end(), FileEntryLess);
     return result;
 }
+
+namespace {
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+}  // namespace
+
+std::vector<std::string> CaseVariants(const std::string& directory, std::string_view name) {
+    std::vector<std::string> names;
+    DIR* d = opendir(directory.c_str());
+    if (d == nullptr)
+        return names;
+    while (const dirent* e = readdir(d)) {
+        const std::string_view entry(e->d_name);
+        if (entry != name && EqualsIgnoringAsciiCase(entry, name))
+            names.emplace_back(entry);
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}

@@ -29,3 +29,9 @@ TDirectoryListing ReadDirectory(const std::string& directory, std::string_view w
 
 // The order of the list, exposed for whoever inserts into a sorted list.
 bool FileEntryLess(const TFileEntry& a, const TFileEntry& b);
+
+// Names of the entries of `directory` that equal `name` but for the case of
+// ASCII letters, `name` itself excluded, in byte order. DOS found a file
+// whatever the case of its letters; copies from FAT disks are often in lower
+// case.
+std::vector<std::string> CaseVariants(const std::string& directory, std::string_view name);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "tui/filedialog/directory_reader.h"
 #include "tui/filedialog/wildcard.h"
 
 namespace {
@@ -34,37 +35,6 @@ bool HasExtension(std::string_view name) {
 bool Exists(const std::string& path) {
     struct stat st {};
     return lstat(path.c_str(), &st) == 0;
-}
-
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-// The one entry of the directory whose name equals the typed one but for the
-// case of its letters: files copied from DOS disks are often in lower case,
-// and there "zentrova" found ZENTROVA.INI. Empty when there is none, or more
-// than one.
-std::string CaseVariant(const std::string& directory, std::string_view name) {
-    DIR* d = opendir(directory.c_str());
-    if (d == nullptr)
-        return {};
-    std::string found;
-    int matches = 0;
-    while (dirent* e = readdir(d)) {
-        if (SameIgnoringAsciiCase(e->d_name, name)) {
-            found = e->d_name;
-            ++matches;
-        }
-    }
-    closedir(d);
-    return matches == 1 ? found : std::string();
 }
 
 }  // namespace
@@ -164,10 +134,11 @@ TNameCheck CheckFileName(std::string_view input, std::string_view directory,
         if (name.size() > kMaxNameComponent)
             return Fail(TNameKind::InvalidName);
     }
+    // As DOS found it: a file that exists only in another letter case.
     if (!Exists(parent + name)) {
-        const std::string variant = CaseVariant(parent, name);
-        if (!variant.empty())
-            name = variant;
+        const std::vector<std::string> variants = CaseVariants(parent, name);
+        if (!variants.empty())
+            name = variants.front();
     }
     r.kind = TNameKind::File;
     r.path = parent + name;
