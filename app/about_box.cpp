@@ -3,11 +3,11 @@
 #include <string>
 
 #include "config/settings.h"
-#include "tui/button.h"
-#include "tui/commands.h"
-#include "tui/dialog.h"
-#include "tui/program.h"
-#include "tui/static_text.h"
+#include "tui/controls/button.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/commands.h"
+#include "tui/core/dialog.h"
+#include "tui/core/program.h"
 
 TDialog* NewAboutBox() {
     auto* d = new TDialog(TRect(0, 5, 48, 16), "Über ZUX");

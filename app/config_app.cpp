@@ -12,11 +12,11 @@
 #include "dialogs/analysis_selection.h"
 #include "dialogs/file_paths.h"
 #include "dialogs/report_menu.h"
-#include "tui/desktop.h"
+#include "tui/controls/menu.h"
+#include "tui/controls/msgbox.h"
+#include "tui/controls/status_line.h"
+#include "tui/core/desktop.h"
 #include "tui/filedialog/file_dialog.h"
-#include "tui/menu.h"
-#include "tui/msgbox.h"
-#include "tui/status_line.h"
 
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/ini_messages.h"
-#include "tui/clock_view.h"
-#include "tui/program.h"
+#include "tui/controls/clock_view.h"
+#include "tui/core/program.h"
 
 class TMissingIniDialog;
 

@@ -1,11 +1,11 @@
 #include "app/enter_path_dialog.h"
 
-#include "tui/button.h"
-#include "tui/commands.h"
-#include "tui/dialog.h"
-#include "tui/input_line.h"
-#include "tui/program.h"
-#include "tui/static_text.h"
+#include "tui/controls/button.h"
+#include "tui/controls/input_line.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/commands.h"
+#include "tui/core/dialog.h"
+#include "tui/core/program.h"
 
 namespace {
 // A path is bytes in the OS's encoding and may be as long as the system

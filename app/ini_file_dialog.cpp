@@ -1,15 +1,15 @@
 #include "app/ini_file_dialog.h"
 
 #include "app/commands.h"
-#include "tui/button.h"
-#include "tui/canvas.h"
+#include "tui/controls/button.h"
+#include "tui/controls/label.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/canvas.h"
 #include "tui/filedialog/file_info_pane.h"
 #include "tui/filedialog/file_input_line.h"
 #include "tui/filedialog/file_list.h"
 #include "tui/filedialog/history.h"
 #include "tui/filedialog/scroll_bar.h"
-#include "tui/label.h"
-#include "tui/static_text.h"
 
 namespace {
 

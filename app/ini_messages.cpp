@@ -1,7 +1,7 @@
 #include "app/ini_messages.h"
 
-#include "tui/commands.h"
-#include "tui/msgbox.h"
+#include "tui/controls/msgbox.h"
+#include "tui/core/commands.h"
 
 TIniMessages::TIniMessages(TProgram& program, std::function<void()> useDefaultIniPath)
     : program_(program), useDefaultIniPath_(std::move(useDefaultIniPath)) {}

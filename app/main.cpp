@@ -2,7 +2,7 @@
 
 #include "app/blinking.h"
 #include "app/config_app.h"
-#include "tui/curses_terminal.h"
+#include "tui/curses/curses_terminal.h"
 
 int main() {
     TCursesTerminal terminal;

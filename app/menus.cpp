@@ -1,7 +1,7 @@
 #include "app/menus.h"
 
 #include "app/commands.h"
-#include "tui/keys.h"
+#include "tui/core/keys.h"
 
 std::vector<TMenuItem> ConfigMenus() {
     return {

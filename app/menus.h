@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tui/menu.h"
-#include "tui/status_line.h"
+#include "tui/controls/menu.h"
+#include "tui/controls/status_line.h"
 
 // The contents of the application's menu bar and status line.
 std::vector<TMenuItem> ConfigMenus();

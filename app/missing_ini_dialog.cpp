@@ -1,8 +1,8 @@
 #include "app/missing_ini_dialog.h"
 
 #include "app/commands.h"
-#include "tui/button.h"
-#include "tui/static_text.h"
+#include "tui/controls/button.h"
+#include "tui/controls/static_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tui/dialog.h"
+#include "tui/core/dialog.h"
 
 // The modeless "Fehlende Konfigurationsdatei" dialog. Its buttons send their
 // commands on to the application; being modeless it ends no run of its own,

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "config/upcase.h"
-#include "tui/cp437.h"
+#include "text/cp437.h"
 
 std::string OpenErrorMessage(std::string_view iniPathUtf8) {
     return std::string(kOpenErrorPrefix) + UpperCaseGermanUtf8(iniPathUtf8);

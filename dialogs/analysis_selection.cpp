@@ -1,8 +1,8 @@
 #include "dialogs/analysis_selection.h"
 
-#include "app/commands.h"
 #include "dialogs/analysis_options.h"
 #include "dialogs/box_chars.h"
+#include "dialogs/commands.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/selection_openers.h"
 

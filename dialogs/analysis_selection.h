@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/settings.h"
-#include "tui/dialog.h"
-#include "tui/event.h"
-#include "tui/program.h"
+#include "tui/core/dialog.h"
+#include "tui/core/event.h"
+#include "tui/core/program.h"
 
 // "Analyseauswahl": one button per analysis option dialog. It edits nothing
 // itself; each button opens its option dialog on top of it.

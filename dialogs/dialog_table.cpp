@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/commands.h"
-#include "tui/cluster.h"
-#include "tui/input_line.h"
-#include "tui/label.h"
-#include "tui/static_text.h"
+#include "dialogs/commands.h"
+#include "tui/controls/cluster.h"
+#include "tui/controls/input_line.h"
+#include "tui/controls/label.h"
+#include "tui/controls/static_text.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "config/settings.h"
 #include "dialogs/field_ref.h"
-#include "tui/button.h"
-#include "tui/geometry.h"
-#include "tui/group.h"
+#include "tui/controls/button.h"
+#include "tui/core/geometry.h"
+#include "tui/core/group.h"
 
 // One control of a dialog layout table. The rows of a table are inserted in
 // their order, which is the Tab order and, for the rows that carry a field,

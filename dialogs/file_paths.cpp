@@ -4,7 +4,7 @@
 
 #include "dialogs/box_chars.h"
 #include "dialogs/dialog_table.h"
-#include "tui/commands.h"
+#include "tui/core/commands.h"
 
 namespace {
 

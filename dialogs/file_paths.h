@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "config/settings.h"
-#include "tui/dialog.h"
-#include "tui/program.h"
+#include "tui/core/dialog.h"
+#include "tui/core/program.h"
 
 // An entry takes at most this many characters: the writer cuts a file-name
 // line (key included) to 255 characters, so a longer entry would lose its

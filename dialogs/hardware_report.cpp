@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
 #include "dialogs/box_chars.h"
+#include "dialogs/commands.h"
 #include "dialogs/openers.h"
 #include "dialogs/pnp_report.h"
 #include "dialogs/port_diagnosis.h"

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "dialogs/option_dialog.h"
-#include "tui/program.h"
+#include "tui/core/program.h"
 
 // "Hardwaremenü" (toggle flag 1): nine clusters, one per group of hardware
 // windows, and the buttons that open the Plug&Play and the port diagnosis

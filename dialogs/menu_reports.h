@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "dialogs/option_dialog.h"
-#include "tui/program.h"
+#include "tui/core/program.h"
 
 // The four report dialogs of one word and one boxed cluster each (toggle
 // flags 4 to 7), opened from "Menüauswahl" with the standard opener.

@@ -5,8 +5,8 @@
 #include "config/hex_address.h"
 #include "dialogs/box_chars.h"
 #include "dialogs/openers.h"
-#include "tui/commands.h"
-#include "tui/msgbox.h"
+#include "tui/controls/msgbox.h"
+#include "tui/core/commands.h"
 
 const TOptionDialogDef& MiscReportDef() {
     static const TOptionDialogDef def{

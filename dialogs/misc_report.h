@@ -4,7 +4,7 @@
 
 #include "config/settings.h"
 #include "dialogs/option_dialog.h"
-#include "tui/program.h"
+#include "tui/core/program.h"
 
 // "Sonstiges" (toggle flag 9): the dumps, the user-defined dump range and
 // the serial-number and database windows. Its toggle also moves a real dump

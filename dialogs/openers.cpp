@@ -1,6 +1,6 @@
 #include "dialogs/openers.h"
 
-#include "tui/commands.h"
+#include "tui/core/commands.h"
 
 void RunStandardOpener(TProgram& app, TOptionDialog* dialog) {
     // Construction only loads the record, so saving after it saves the

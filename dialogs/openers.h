@@ -4,7 +4,7 @@
 
 #include "config/settings.h"
 #include "dialogs/option_dialog.h"
-#include "tui/program.h"
+#include "tui/core/program.h"
 
 // The standard opener: saves every field the dialog carries, runs it on the
 // desktop, takes the controls on OK and puts the saved values back on any

@@ -1,8 +1,8 @@
 #include "dialogs/option_dialog.h"
 
-#include "app/commands.h"
+#include "dialogs/commands.h"
 #include "dialogs/toggle_flags.h"
-#include "tui/view.h"
+#include "tui/core/view.h"
 
 TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TSettings& s)
     : TDialog(def.bounds, def.title), def_(def), settings_(s) {

@@ -7,9 +7,9 @@
 #include "config/settings.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/field_ref.h"
-#include "tui/button.h"
-#include "tui/dialog.h"
-#include "tui/event.h"
+#include "tui/controls/button.h"
+#include "tui/core/dialog.h"
+#include "tui/core/event.h"
 
 struct TToggleTitles {
     std::string_view on;

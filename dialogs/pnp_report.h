@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "dialogs/option_dialog.h"
-#include "tui/program.h"
+#include "tui/core/program.h"
 
 // "Plug&Play-Optionen" (toggle flag 2), a sub-dialog of "Hardwaremenü".
 const TOptionDialogDef& PnpReportDef();

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "dialogs/option_dialog.h"
-#include "tui/program.h"
+#include "tui/core/program.h"
 
 // "Schnittstellen-Diagnose" (toggle flag 3), a sub-dialog of "Hardwaremenü".
 // Its toggle also moves the two user-defined port addresses between their

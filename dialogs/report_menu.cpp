@@ -1,14 +1,14 @@
 #include "dialogs/report_menu.h"
 
-#include "app/commands.h"
 #include "dialogs/box_chars.h"
+#include "dialogs/commands.h"
 #include "dialogs/config_files_report.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/hardware_report.h"
 #include "dialogs/menu_reports.h"
 #include "dialogs/misc_report.h"
 #include "dialogs/selection_openers.h"
-#include "tui/commands.h"
+#include "tui/core/commands.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/settings.h"
-#include "tui/dialog.h"
-#include "tui/event.h"
-#include "tui/program.h"
+#include "tui/core/dialog.h"
+#include "tui/core/event.h"
+#include "tui/core/program.h"
 
 // "Menüauswahl": the switch "Systemüberblick" (ReportOverview) and one
 // button per report dialog, each opening it on top of this one.

@@ -1,7 +1,7 @@
 #include "dialogs/selection_openers.h"
 
 #include "dialogs/openers.h"
-#include "tui/program.h"
+#include "tui/core/program.h"
 
 void RunSelectedOpener(TView& dialog, TEvent& event, std::span<const TOpenerRow> rows,
                        TSettings& s) {

@@ -5,8 +5,8 @@
 
 #include "config/settings.h"
 #include "dialogs/option_dialog.h"
-#include "tui/event.h"
-#include "tui/view.h"
+#include "tui/core/event.h"
+#include "tui/core/view.h"
 
 // What one button of a selection dialog opens: an option dialog run by the
 // standard opener (def), or a dialog whose opener is its own (run).

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/ini_file_dialog.h"
-#include "tui/canvas.h"
-#include "tui/cell.h"
+#include "tui/core/canvas.h"
+#include "tui/core/cell.h"
 #include "tui/filedialog/directory_reader.h"
 #include "tui/filedialog/file_list.h"
 

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "tests/tui_term/desktop_frame.h"
-#include "tui/curses_writer.h"
-#include "tui/key_decoder.h"
+#include "tui/curses/curses_writer.h"
+#include "tui/curses/key_decoder.h"
 
 // Last: <term.h> defines macros with common names (buttons, lines ...).
 #define NCURSES_WIDECHAR 1

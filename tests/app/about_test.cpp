@@ -1,10 +1,10 @@
 #include "app/about_box.h"
 #include "app/commands.h"
 #include "tests/app/app_support.h"
-#include "tui/button.h"
-#include "tui/dialog.h"
-#include "tui/keys.h"
-#include "tui/static_text.h"
+#include "tui/controls/button.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/dialog.h"
+#include "tui/core/keys.h"
 
 namespace {
 

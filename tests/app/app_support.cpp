@@ -8,8 +8,8 @@
 
 #include "app/ini_path.h"
 #include "tests/support/option_words.h"
-#include "tui/desktop.h"
-#include "tui/static_text.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/desktop.h"
 
 TTempCwd::TTempCwd() {
     oldCwd_ = CurrentDirectory();

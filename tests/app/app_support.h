@@ -15,9 +15,9 @@
 #include "config/ini_io.h"
 #include "config/settings.h"
 #include "tests/support/temp_dir.h"
-#include "tui/group.h"
-#include "tui/headless_terminal.h"
-#include "tui/window.h"
+#include "tui/core/group.h"
+#include "tui/core/window.h"
+#include "tui/headless/headless_terminal.h"
 
 // A fresh directory that is the current directory for the test's lifetime.
 class TTempCwd {

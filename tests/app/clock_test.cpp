@@ -1,8 +1,8 @@
 #include <ctime>
 
 #include "tests/app/app_support.h"
-#include "tui/colors.h"
-#include "tui/keys.h"
+#include "tui/core/colors.h"
+#include "tui/core/keys.h"
 
 namespace {
 

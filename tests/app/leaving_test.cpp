@@ -4,7 +4,7 @@
 
 #include "app/ini_path.h"
 #include "tests/app/app_support.h"
-#include "tui/keys.h"
+#include "tui/core/keys.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "app/commands.h"
 #include "tests/app/app_support.h"
-#include "tui/colors.h"
-#include "tui/keys.h"
+#include "tui/core/colors.h"
+#include "tui/core/keys.h"
 
 namespace {
 

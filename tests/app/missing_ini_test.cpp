@@ -7,10 +7,10 @@
 #include "app/missing_ini_dialog.h"
 #include "config/upcase.h"
 #include "tests/app/app_support.h"
-#include "tui/button.h"
-#include "tui/input_line.h"
-#include "tui/keys.h"
-#include "tui/static_text.h"
+#include "tui/controls/button.h"
+#include "tui/controls/input_line.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/keys.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/commands.h"
 #include "app/ini_path.h"
 #include "tests/app/app_support.h"
-#include "tui/keys.h"
+#include "tui/core/keys.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "dialogs/port_diagnosis.h"
 #include "dialogs/toggle_flags.h"
 #include "tests/dialogs/dialog_harness.h"
-#include "tui/input_line.h"
-#include "tui/keys.h"
+#include "tui/controls/input_line.h"
+#include "tui/core/keys.h"
 
 namespace {
 

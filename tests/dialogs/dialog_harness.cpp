@@ -4,13 +4,13 @@
 #include <typeinfo>
 
 #include "dialogs/toggle_flags.h"
-#include "tui/button.h"
-#include "tui/cluster.h"
-#include "tui/desktop.h"
-#include "tui/input_line.h"
-#include "tui/keys.h"
-#include "tui/label.h"
-#include "tui/static_text.h"
+#include "tui/controls/button.h"
+#include "tui/controls/cluster.h"
+#include "tui/controls/input_line.h"
+#include "tui/controls/label.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/desktop.h"
+#include "tui/core/keys.h"
 
 TDialogHarness::TDialogHarness(int width, int height) : term(width, height), app(term, term) {
     app.InitScreen();

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "tui/dialog.h"
-#include "tui/headless_terminal.h"
-#include "tui/program.h"
+#include "tui/core/dialog.h"
+#include "tui/core/program.h"
+#include "tui/headless/headless_terminal.h"
 
 // A program on the headless terminal. Steps run one by one whenever the
 // program waits for input, so a test can look at the screen of a dialog that

@@ -6,7 +6,7 @@
 
 #include "dialogs/file_paths.h"
 #include "tests/dialogs/dialog_harness.h"
-#include "tui/keys.h"
+#include "tui/core/keys.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "dialogs/report_menu.h"
 #include "dialogs/toggle_flags.h"
 #include "tests/dialogs/dialog_harness.h"
-#include "tui/window.h"
+#include "tui/core/window.h"
 
 namespace {
 

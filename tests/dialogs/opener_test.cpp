@@ -19,7 +19,7 @@
 #include "dialogs/report_menu.h"
 #include "dialogs/toggle_flags.h"
 #include "tests/dialogs/dialog_harness.h"
-#include "tui/keys.h"
+#include "tui/core/keys.h"
 
 namespace {
 

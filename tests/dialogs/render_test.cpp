@@ -20,9 +20,9 @@
 #include "dialogs/port_diagnosis.h"
 #include "dialogs/report_menu.h"
 #include "tests/dialogs/dialog_harness.h"
-#include "tui/colors.h"
-#include "tui/keys.h"
-#include "tui/static_text.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/colors.h"
+#include "tui/core/keys.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "dialogs/port_diagnosis.h"
 #include "dialogs/toggle_flags.h"
 #include "tests/dialogs/dialog_harness.h"
-#include "tui/keys.h"
+#include "tui/core/keys.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "app/ini_file_dialog.h"
 #include "tests/filedialog/temp_tree.h"
+#include "tui/core/program.h"
 #include "tui/filedialog/file_input_line.h"
 #include "tui/filedialog/history_store.h"
-#include "tui/headless_terminal.h"
-#include "tui/program.h"
+#include "tui/headless/headless_terminal.h"
 
 // A program on the headless terminal whose working directory is a scratch
 // tree, and a script of steps: each step runs when the dialog waits for

@@ -9,12 +9,12 @@
 
 #include "app/commands.h"
 #include "tests/filedialog/dialog_fixture.h"
-#include "tui/commands.h"
+#include "tui/core/commands.h"
+#include "tui/core/keys.h"
 #include "tui/filedialog/file_info_pane.h"
 #include "tui/filedialog/file_list.h"
 #include "tui/filedialog/file_name_check.h"
 #include "tui/filedialog/scroll_bar.h"
-#include "tui/keys.h"
 
 namespace {
 

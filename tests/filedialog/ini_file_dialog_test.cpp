@@ -4,15 +4,15 @@
 
 #include "app/commands.h"
 #include "tests/filedialog/dialog_fixture.h"
-#include "tui/button.h"
+#include "tui/controls/button.h"
+#include "tui/controls/label.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/keys.h"
 #include "tui/filedialog/file_info_pane.h"
 #include "tui/filedialog/file_input_line.h"
 #include "tui/filedialog/file_list.h"
 #include "tui/filedialog/history.h"
 #include "tui/filedialog/scroll_bar.h"
-#include "tui/keys.h"
-#include "tui/label.h"
-#include "tui/static_text.h"
 
 namespace {
 

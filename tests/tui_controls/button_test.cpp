@@ -1,8 +1,8 @@
-#include "tui/button.h"
+#include "tui/controls/button.h"
 
 #include "fixture.h"
-#include "tui/colors.h"
-#include "tui/input_line.h"
+#include "tui/controls/input_line.h"
+#include "tui/core/colors.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "tui/clock_view.h"
+#include "tui/controls/clock_view.h"
 
 #include <cstdlib>
 
 #include "fixture.h"
-#include "tui/colors.h"
+#include "tui/core/colors.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tui/cluster.h"
+#include "tui/controls/cluster.h"
 
 #include "fixture.h"
-#include "tui/button.h"
-#include "tui/colors.h"
+#include "tui/controls/button.h"
+#include "tui/core/colors.h"
 
 namespace {
 

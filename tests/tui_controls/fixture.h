@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tui/commands.h"
-#include "tui/desktop.h"
-#include "tui/dialog.h"
-#include "tui/headless_terminal.h"
-#include "tui/keys.h"
-#include "tui/menu.h"
-#include "tui/program.h"
-#include "tui/status_line.h"
+#include "tui/controls/menu.h"
+#include "tui/controls/status_line.h"
+#include "tui/core/commands.h"
+#include "tui/core/desktop.h"
+#include "tui/core/dialog.h"
+#include "tui/core/keys.h"
+#include "tui/core/program.h"
+#include "tui/headless/headless_terminal.h"
 
 // A program on the headless terminal that notes every command reaching it.
 class TTestProgram : public TProgram {

@@ -1,9 +1,9 @@
-#include "tui/input_line.h"
+#include "tui/controls/input_line.h"
 
 #include "fixture.h"
-#include "tui/button.h"
-#include "tui/colors.h"
-#include "tui/cp437.h"
+#include "text/cp437.h"
+#include "tui/controls/button.h"
+#include "tui/core/colors.h"
 
 namespace {
 

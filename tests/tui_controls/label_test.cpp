@@ -1,9 +1,9 @@
-#include "tui/label.h"
+#include "tui/controls/label.h"
 
 #include "fixture.h"
-#include "tui/cluster.h"
-#include "tui/colors.h"
-#include "tui/input_line.h"
+#include "tui/controls/cluster.h"
+#include "tui/controls/input_line.h"
+#include "tui/core/colors.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tui/menu.h"
+#include "tui/controls/menu.h"
 
 #include "fixture.h"
-#include "tui/colors.h"
-#include "tui/utf8.h"
+#include "text/utf8.h"
+#include "tui/core/colors.h"
 
 namespace {
 

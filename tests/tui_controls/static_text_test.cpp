@@ -1,7 +1,7 @@
-#include "tui/static_text.h"
+#include "tui/controls/static_text.h"
 
 #include "fixture.h"
-#include "tui/colors.h"
+#include "tui/core/colors.h"
 
 namespace {
 

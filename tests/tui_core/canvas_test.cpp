@@ -1,4 +1,4 @@
-#include "tui/canvas.h"
+#include "tui/core/canvas.h"
 
 #include <gtest/gtest.h>
 

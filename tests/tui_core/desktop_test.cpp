@@ -1,11 +1,11 @@
-#include "tui/desktop.h"
+#include "tui/core/desktop.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/tui_core/probe.h"
-#include "tui/dialog.h"
-#include "tui/headless_terminal.h"
-#include "tui/keys.h"
+#include "tui/core/dialog.h"
+#include "tui/core/keys.h"
+#include "tui/headless/headless_terminal.h"
 
 namespace {
 struct CenterCase {

@@ -1,4 +1,4 @@
-#include "tui/group.h"
+#include "tui/core/group.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tests/tui_core/probe.h"
-#include "tui/dialog.h"
-#include "tui/keys.h"
-#include "tui/window.h"
+#include "tui/core/dialog.h"
+#include "tui/core/keys.h"
+#include "tui/core/window.h"
 
 namespace {
 using Log = std::vector<std::string>;

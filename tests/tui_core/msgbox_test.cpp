@@ -1,4 +1,4 @@
-#include "tui/msgbox.h"
+#include "tui/controls/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/tui_core/probe.h"
-#include "tui/headless_terminal.h"
-#include "tui/keys.h"
+#include "tui/core/keys.h"
+#include "tui/headless/headless_terminal.h"
 
 namespace {
 // Everything on the screen, one string per row.

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "tui/commands.h"
-#include "tui/desktop.h"
-#include "tui/group.h"
-#include "tui/program.h"
-#include "tui/view.h"
+#include "tui/core/commands.h"
+#include "tui/core/desktop.h"
+#include "tui/core/group.h"
+#include "tui/core/program.h"
+#include "tui/core/view.h"
 
 // A view that writes what reaches it into a shared log and, if told to,
 // claims one key.

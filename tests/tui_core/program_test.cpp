@@ -1,4 +1,4 @@
-#include "tui/program.h"
+#include "tui/core/program.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "tests/tui_core/probe.h"
-#include "tui/button.h"
-#include "tui/desktop.h"
-#include "tui/dialog.h"
-#include "tui/headless_terminal.h"
-#include "tui/keys.h"
-#include "tui/status_line.h"
+#include "tui/controls/button.h"
+#include "tui/controls/status_line.h"
+#include "tui/core/desktop.h"
+#include "tui/core/dialog.h"
+#include "tui/core/keys.h"
+#include "tui/headless/headless_terminal.h"
 
 namespace {
 constexpr uint16_t cmSave = 103;

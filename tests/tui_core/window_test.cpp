@@ -1,13 +1,13 @@
-#include "tui/window.h"
+#include "tui/core/window.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/tui_core/probe.h"
-#include "tui/colors.h"
-#include "tui/desktop.h"
-#include "tui/dialog.h"
-#include "tui/headless_terminal.h"
-#include "tui/keys.h"
+#include "tui/core/colors.h"
+#include "tui/core/desktop.h"
+#include "tui/core/dialog.h"
+#include "tui/core/keys.h"
+#include "tui/headless/headless_terminal.h"
 
 namespace {
 // Tells the test when it is deleted.

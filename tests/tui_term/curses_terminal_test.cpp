@@ -1,4 +1,4 @@
-#include "tui/curses_terminal.h"
+#include "tui/curses/curses_terminal.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@
 #include <unistd.h>
 
 #include "tests/tui_term/desktop_frame.h"
-#include "tui/cp437.h"
-#include "tui/keys.h"
-#include "tui/utf8.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
+#include "tui/core/keys.h"
 
 // Each test runs the backend in a child on a pseudo-terminal and reads what
 // it sends from the master side, as a terminal emulator would. The child

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "tui/cell.h"
-#include "tui/geometry.h"
-#include "tui/utf8.h"
+#include "text/utf8.h"
+#include "tui/core/cell.h"
+#include "tui/core/geometry.h"
 
 // A screen like the program's: menu bar, desktop pattern, a dialog with a
 // check box, status line.

@@ -1,4 +1,4 @@
-#include "tui/key_decoder.h"
+#include "tui/curses/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "tui/keys.h"
+#include "tui/core/keys.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tui/cp437.h"
-#include "tui/utf8.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "tui/clock_view.h"
-#include "tui/commands.h"
-#include "tui/keys.h"
-#include "tui/menu.h"
-#include "tui/msgbox.h"
-#include "tui/status_line.h"
+#include "tui/controls/clock_view.h"
+#include "tui/controls/menu.h"
+#include "tui/controls/msgbox.h"
+#include "tui/controls/status_line.h"
+#include "tui/core/commands.h"
+#include "tui/core/keys.h"
 
 TDemoApp::TDemoApp(TDisplay& display, TInputSource& input) : TProgram(display, input) {
     InitScreen();

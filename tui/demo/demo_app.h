@@ -1,7 +1,7 @@
 #pragma once
 
+#include "tui/core/program.h"
 #include "tui/demo/demo_dialog.h"
-#include "tui/program.h"
 
 class TClockView;
 

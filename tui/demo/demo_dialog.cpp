@@ -1,11 +1,11 @@
 #include "tui/demo/demo_dialog.h"
 
-#include "tui/button.h"
-#include "tui/cluster.h"
-#include "tui/commands.h"
+#include "tui/controls/button.h"
+#include "tui/controls/cluster.h"
+#include "tui/controls/input_line.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/commands.h"
 #include "tui/demo/frame_box.h"
-#include "tui/input_line.h"
-#include "tui/static_text.h"
 
 namespace {
 const char* const kOnTitle = "Alles a~n~";

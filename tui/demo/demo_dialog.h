@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tui/dialog.h"
+#include "tui/core/dialog.h"
 
 class TButton;
 

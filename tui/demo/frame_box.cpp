@@ -1,9 +1,9 @@
 #include "tui/demo/frame_box.h"
 
-#include "tui/canvas.h"
-#include "tui/group.h"
-#include "tui/label.h"
-#include "tui/static_text.h"
+#include "tui/controls/label.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/canvas.h"
+#include "tui/core/group.h"
 
 namespace {
 std::string Dashes(int n) {

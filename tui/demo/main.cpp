@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "tui/curses_terminal.h"
+#include "tui/curses/curses_terminal.h"
 #include "tui/demo/demo_app.h"
 
 int main() {

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "tui/commands.h"
+#include "tui/controls/msgbox.h"
+#include "tui/core/commands.h"
+#include "tui/core/program.h"
 #include "tui/filedialog/directory_reader.h"
 #include "tui/filedialog/file_info_pane.h"
 #include "tui/filedialog/file_input_line.h"
@@ -13,8 +15,6 @@
 #include "tui/filedialog/file_name_check.h"
 #include "tui/filedialog/history.h"
 #include "tui/filedialog/wildcard.h"
-#include "tui/msgbox.h"
-#include "tui/program.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tui/dialog.h"
+#include "tui/core/dialog.h"
 
 class TFileInputLine;
 class TFileList;

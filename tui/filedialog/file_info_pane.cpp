@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "tui/colors.h"
-#include "tui/utf8.h"
+#include "text/utf8.h"
+#include "tui/core/colors.h"
 
 namespace {
 

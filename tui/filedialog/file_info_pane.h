@@ -4,8 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "tui/core/view.h"
 #include "tui/filedialog/file_entry.h"
-#include "tui/view.h"
 
 // Two rows under a file list. The first shows the listed directory with the
 // wildcard (its end, when it is too long). The second shows the focused

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "tui/controls/input_line.h"
 #include "tui/filedialog/file_entry.h"
-#include "tui/input_line.h"
 
 // The name field of a file dialog: a UTF-8 input line long enough for any
 // path. While it does not have the focus it shows the entry focused in the

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "tui/colors.h"
-#include "tui/commands.h"
-#include "tui/desktop.h"
+#include "tui/controls/input_line.h"
+#include "tui/core/colors.h"
+#include "tui/core/commands.h"
+#include "tui/core/desktop.h"
+#include "tui/core/group.h"
+#include "tui/core/keys.h"
+#include "tui/core/program.h"
 #include "tui/filedialog/history_store.h"
 #include "tui/filedialog/history_window.h"
-#include "tui/group.h"
-#include "tui/input_line.h"
-#include "tui/keys.h"
-#include "tui/program.h"
 
 THistory::THistory(const TRect& bounds, TInputLine* link, uint8_t historyId)
     : THistory(bounds, link, historyId, ProcessHistory()) {}

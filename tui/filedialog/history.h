@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tui/view.h"
+#include "tui/core/view.h"
 
 class TInputLine;
 class THistoryStore;

@@ -1,6 +1,6 @@
 #include "tui/filedialog/history_viewer.h"
 
-#include "tui/commands.h"
+#include "tui/core/commands.h"
 
 THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* scrollBar,
                                std::vector<std::string> entries)

@@ -1,9 +1,9 @@
 #include "tui/filedialog/history_window.h"
 
-#include "tui/commands.h"
+#include "tui/core/commands.h"
+#include "tui/core/keys.h"
 #include "tui/filedialog/history_viewer.h"
 #include "tui/filedialog/scroll_bar.h"
-#include "tui/keys.h"
 
 THistoryWindow::THistoryWindow(const TRect& bounds, std::vector<std::string> entries)
     : TWindow(bounds, std::string()) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/window.h"
+#include "tui/core/window.h"
 
 class THistoryViewer;
 

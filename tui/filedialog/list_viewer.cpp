@@ -1,8 +1,8 @@
 #include "tui/filedialog/list_viewer.h"
 
-#include "tui/colors.h"
+#include "tui/core/colors.h"
+#include "tui/core/keys.h"
 #include "tui/filedialog/scroll_bar.h"
-#include "tui/keys.h"
 
 TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* scrollBar)
     : TView(bounds), numCols_(numCols < 1 ? 1 : numCols), scrollBar_(scrollBar) {

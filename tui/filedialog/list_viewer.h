@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tui/view.h"
+#include "tui/core/view.h"
 
 class TScrollBar;
 

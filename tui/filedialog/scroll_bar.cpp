@@ -1,6 +1,6 @@
 #include "tui/filedialog/scroll_bar.h"
 
-#include "tui/colors.h"
+#include "tui/core/colors.h"
 
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
     growMode =

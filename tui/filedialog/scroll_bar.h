@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tui/view.h"
+#include "tui/core/view.h"
 
 // A scroll bar: horizontal when it is one row high, else vertical. Arrows
 // at both ends step by the arrow step, a click on the track beside the

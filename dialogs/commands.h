@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tui/core/commands.h"
+
+// The commands the option dialogs send among themselves: the buttons of the
+// selection dialogs and of the hardware dialog open the dialogs below them,
+// and every option dialog has its all-on / all-off button.
+enum : uint16_t {
+    cmHardwareMenu = 110,
+    cmMemoryMenu = 111,
+    cmDriveMenu = 112,
+    cmSoftwareMenu = 113,
+    cmBenchmarkMenu = 114,
+    cmConfigFilesMenu = 115,
+    cmMiscMenu = 116,
+    cmGraphicsOptions = 117,
+    cmProcessorOptions = 118,
+    cmInterruptOptions = 119,
+    cmPortOptions = 120,
+    cmOtherOptions = 121,
+    cmPnpOptions = 126,
+    cmPortDiagnosis = 127,
+    cmToggleAll = 128,
+};

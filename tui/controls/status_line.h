@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tui/core/view.h"
+
+// A status key: "~Alt-X~ Beenden mit Speichern" with its key code and
+// command. An empty text makes an invisible key that still works.
+struct TStatusItem {
+    std::string text;
+    uint16_t keyCode = 0;
+    uint16_t command = 0;
+};
+
+// One set of keys for a range of help contexts.
+struct TStatusDef {
+    uint16_t min = 0;
+    uint16_t max = 0xFFFF;
+    std::vector<TStatusItem> items;
+};
+
+// The bottom row. Its keys (by key code or by click) become their commands;
+// keys of disabled commands are drawn greyed and do nothing.
+class TStatusLine : public TView {
+  public:
+    TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs);
+
+    const std::vector<TStatusDef>& Defs() const { return defs_; }
+    void Draw(TCanvas& canvas) override;
+    void HandleEvent(TEvent& event) override;
+
+  private:
+    const TStatusDef* Current() const;
+    // The visible item under a point of the row, or nullptr.
+    const TStatusItem* ItemAt(int x) const;
+    std::vector<TStatusDef> defs_;
+    const TStatusItem* pressed_ = nullptr;  // held down by the mouse
+};

@@ -1,0 +1,40 @@
+#include "tui/core/desktop.h"
+
+#include "tui/core/colors.h"
+#include "tui/core/window.h"
+
+TDesktop::TDesktop(const TRect& bounds) : TGroup(bounds) {
+    growMode = gfGrowHiX | gfGrowHiY;
+    options |= ofSelectable;
+}
+
+void TDesktop::Draw(TCanvas& canvas) {
+    canvas.Fill(GetExtent(), Colors::DesktopPattern, Colors::DesktopBack);
+    TGroup::Draw(canvas);
+}
+
+void TDesktop::HandleEvent(TEvent& event) {
+    TGroup::HandleEvent(event);
+}
+
+TWindow* TDesktop::InsertWindow(TWindow* window) {
+    if (window == nullptr)
+        return nullptr;
+    Insert(window);
+    if (GetState(sfFocused))
+        window->Focus();
+    else
+        SetCurrent(window);
+    return window;
+}
+
+void TDesktop::Center(TView* view) const {
+    CenterChild(view);
+}
+
+void TDesktop::ChangeBounds(const TRect& bounds) {
+    TGroup::ChangeBounds(bounds);
+    for (TView* child : Children())
+        if ((child->options & ofCentered) != 0)
+            CenterChild(child);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tui/core/group.h"
+
+class TWindow;
+
+// The background between menu bar and status line. Windows and dialogs live
+// here; a view marked ofCenterX/ofCenterY is centred when inserted (and kept
+// centred on a resize), never with its top-left corner off the desktop.
+class TDesktop : public TGroup {
+  public:
+    explicit TDesktop(const TRect& bounds);
+    void Draw(TCanvas& canvas) override;
+    void HandleEvent(TEvent& event) override;
+    // Follows the screen; centred views are centred again.
+    void ChangeBounds(const TRect& bounds) override;
+
+    // Modeless insertion of a window (centring applied); returns it.
+    TWindow* InsertWindow(TWindow* window);
+    // Places a view according to its centring options.
+    void Center(TView* view) const;
+};

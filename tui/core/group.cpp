@@ -1,0 +1,304 @@
+#include "tui/core/group.h"
+
+#include <algorithm>
+
+#include "tui/core/commands.h"
+#include "tui/core/program.h"
+
+namespace {
+// The shadow keeps the characters and dims them to dark grey on black.
+constexpr TAttr kShadowAttr = 0x08;
+
+bool CanFocus(const TView* v) {
+    return (v->options & ofSelectable) != 0 && v->GetState(sfVisible) && !v->GetState(sfDisabled);
+}
+
+// Focused and positional events skip hidden and disabled views.
+bool TakesInput(const TView* v) {
+    return v->GetState(sfVisible) && !v->GetState(sfDisabled);
+}
+}  // namespace
+
+TGroup::TGroup(const TRect& bounds) : TView(bounds) {}
+
+TGroup::~TGroup() {
+    // Children are told nothing: their owner is already half gone.
+    current_ = nullptr;
+    while (!children_.empty()) {
+        TView* child = children_.back();
+        children_.pop_back();
+        child->owner_ = nullptr;
+        delete child;
+    }
+}
+
+TView* TGroup::Insert(TView* view) {
+    if (view == nullptr)
+        return nullptr;
+    if (view->owner_ == this)
+        return view;
+    if (view->owner_ != nullptr)
+        view->owner_->Remove(view);
+    children_.push_back(view);
+    view->owner_ = this;
+    if ((view->options & ofCentered) != 0)
+        CenterChild(view);
+    if (current_ == nullptr && CanFocus(view))
+        SetCurrent(view);
+    DrawView();
+    return view;
+}
+
+void TGroup::Detach(TView* view) {
+    auto it = std::find(children_.begin(), children_.end(), view);
+    if (it == children_.end())
+        return;
+    children_.erase(it);
+    view->owner_ = nullptr;
+    if (current_ == view)
+        current_ = nullptr;
+    DrawView();
+}
+
+void TGroup::Remove(TView* view) {
+    if (view == nullptr || view->owner_ != this)
+        return;
+    const bool wasCurrent = current_ == view;
+    if (wasCurrent)
+        SetCurrent(nullptr);
+    Detach(view);
+    if (wasCurrent) {
+        // The front-most view that can take the focus inherits it.
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if (CanFocus(*it)) {
+                SetCurrent(*it);
+                break;
+            }
+        }
+    }
+}
+
+void TGroup::Destroy(TView* view) {
+    if (view == nullptr || view->owner_ != this)
+        return;
+    Remove(view);
+    delete view;
+}
+
+void TGroup::SetCurrent(TView* view) {
+    if (view == current_)
+        return;
+    if (view != nullptr && view->owner_ != this)
+        return;
+    TView* old = current_;
+    current_ = view;
+    if (old != nullptr)
+        old->SetState(sfSelected, false);
+    if (view != nullptr && current_ == view)
+        view->SetState(sfSelected, true);
+}
+
+void TGroup::SelectNext(bool forwards) {
+    const int n = static_cast<int>(children_.size());
+    if (n == 0)
+        return;
+    int start = -1;
+    for (int i = 0; i < n; ++i)
+        if (children_[i] == current_)
+            start = i;
+    if (start < 0)
+        start = forwards ? n - 1 : 0;
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((start + (forwards ? step : -step)) % n + n) % n;
+        if (CanFocus(children_[i])) {
+            SetCurrent(children_[i]);
+            return;
+        }
+    }
+}
+
+TView* TGroup::FirstSelectable() const {
+    for (TView* v : children_)
+        if (CanFocus(v))
+            return v;
+    return nullptr;
+}
+
+void TGroup::CenterChild(TView* view) const {
+    TPoint origin = view->Origin();
+    const TPoint size = view->Size();
+    if ((view->options & ofCenterX) != 0)
+        origin.x = std::max(0, (Size().x - size.x) / 2);
+    if ((view->options & ofCenterY) != 0)
+        origin.y = std::max(0, (Size().y - size.y) / 2);
+    if (origin != view->Origin())
+        view->MoveTo(origin.x, origin.y);
+}
+
+void TGroup::Draw(TCanvas& canvas) {
+    for (TView* child : children_) {
+        if (!child->GetState(sfVisible))
+            continue;
+        TCanvas sub = canvas.Sub(child->GetBounds());
+        child->Draw(sub);
+        if (child->GetState(sfShadow)) {
+            const TRect b = child->GetBounds();
+            canvas.Shade(TRect(b.b.x, b.a.y + 1, b.b.x + 2, b.b.y + 1), kShadowAttr);
+            canvas.Shade(TRect(b.a.x + 2, b.b.y, b.b.x, b.b.y + 1), kShadowAttr);
+        }
+    }
+}
+
+void TGroup::HandleEvent(TEvent& event) {
+    TView::HandleEvent(event);
+    if ((event.what & (evKeyboard | evCommand)) != 0) {
+        // Work on a copy: a handler may insert or destroy views, so a view of
+        // the copy is looked at only while it is still a child.
+        const std::vector<TView*> views = children_;
+        auto offer = [&](TView* v, uint16_t option) {
+            if (event.what == evNothing)
+                return;
+            if (std::find(children_.begin(), children_.end(), v) == children_.end())
+                return;
+            if ((v->options & option) != option || !TakesInput(v))
+                return;
+            v->HandleEvent(event);
+        };
+        // Both outer phases run in reverse insertion order: of two views with
+        // the same hot key, the one inserted later (drawn in front) answers.
+        phase = TPhase::PreProcess;
+        for (auto it = views.rbegin(); it != views.rend(); ++it) offer(*it, ofPreProcess);
+        phase = TPhase::Focused;
+        if (current_ != nullptr)
+            offer(current_, 0);
+        phase = TPhase::PostProcess;
+        for (auto it = views.rbegin(); it != views.rend(); ++it) offer(*it, ofPostProcess);
+        phase = TPhase::Focused;
+    } else if ((event.what & evMouse) != 0) {
+        TView* target = nullptr;
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if ((*it)->GetState(sfVisible) && (*it)->MouseInView(event.mouse.where)) {
+                target = *it;
+                break;
+            }
+        }
+        if (target == nullptr || target->GetState(sfDisabled))
+            return;
+        if (event.what == evMouseDown && CanFocus(target) && !target->GetState(sfFocused)) {
+            if ((target->options & ofTopSelect) != 0 && children_.back() != target) {
+                children_.erase(std::find(children_.begin(), children_.end(), target));
+                children_.push_back(target);
+                DrawView();
+            }
+            target->Focus();
+        }
+        target->HandleEvent(event);
+    } else if ((event.what & evBroadcast) != 0) {
+        const std::vector<TView*> views = children_;
+        for (TView* v : views) {
+            if (event.what == evNothing)
+                break;
+            if (std::find(children_.begin(), children_.end(), v) == children_.end())
+                continue;
+            v->HandleEvent(event);
+        }
+    }
+}
+
+void TGroup::SetState(uint16_t state, bool enable) {
+    TView::SetState(state, enable);
+    if ((state & sfFocused) != 0 && current_ != nullptr)
+        current_->SetState(sfFocused, enable);
+}
+
+void TGroup::ChangeBounds(const TRect& bounds) {
+    const TPoint delta = (bounds.b - bounds.a) - Size();
+    TView::ChangeBounds(bounds);
+    if (delta == TPoint{0, 0})
+        return;
+    for (TView* child : children_) {
+        TRect r;
+        child->CalcBounds(r, delta);
+        child->ChangeBounds(r);
+    }
+}
+
+uint16_t TGroup::Execute() {
+    TProgram* program = Program();
+    if (program == nullptr)
+        return cmCancel;
+    running_ = true;
+    for (;;) {
+        ended_ = false;
+        endState_ = 0;
+        while (!ended_) {
+            TEvent event;
+            program->GetEvent(event);
+            HandleEvent(event);
+        }
+        if (Valid(endState_))
+            break;
+    }
+    running_ = false;
+    return endState_;
+}
+
+uint16_t TGroup::ExecView(TView* view) {
+    TGroup* group = dynamic_cast<TGroup*>(view);
+    if (group == nullptr)
+        return cmCancel;
+    if (view->owner_ != nullptr && view->owner_ != this)
+        return cmCancel;
+    TView* saved = current_;
+    const bool inserted = view->owner_ == nullptr;
+    if (inserted)
+        Insert(view);
+    view->SetState(sfModal, true);
+    if (GetState(sfFocused))
+        view->Focus();
+    else
+        SetCurrent(view);
+    const uint16_t result = group->Execute();
+    view->SetState(sfModal, false);
+    if (inserted)
+        Remove(view);
+    if (saved != nullptr && saved != view && saved->owner_ == this)
+        SetCurrent(saved);
+    DrawView();
+    return result;
+}
+
+void TGroup::EndModal(uint16_t command) {
+    if (GetState(sfModal)) {
+        endState_ = command;
+        ended_ = true;
+    } else {
+        TView::EndModal(command);
+    }
+}
+
+bool TGroup::Valid(uint16_t command) {
+    for (TView* v : children_)
+        if (!v->Valid(command))
+            return false;
+    return true;
+}
+
+void TGroup::SetData() {
+    for (TView* v : children_) {
+        if (v->CarriesData())
+            v->LoadData();
+        if (auto* g = dynamic_cast<TGroup*>(v))
+            g->SetData();
+    }
+    DrawView();
+}
+
+void TGroup::GetData() {
+    for (TView* v : children_) {
+        if (v->CarriesData())
+            v->StoreData();
+        if (auto* g = dynamic_cast<TGroup*>(v))
+            g->GetData();
+    }
+}

@@ -1,0 +1,219 @@
+#include "tui/core/program.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "tui/controls/menu.h"
+#include "tui/controls/status_line.h"
+#include "tui/core/commands.h"
+#include "tui/core/desktop.h"
+#include "tui/core/window.h"
+
+namespace {
+TRect MenuBarRect(TPoint size) {
+    return {0, 0, size.x, std::min(1, size.y)};
+}
+TRect StatusLineRect(TPoint size) {
+    return {0, std::max(0, size.y - 1), size.x, size.y};
+}
+TRect DesktopRect(TPoint size) {
+    const int top = std::min(1, size.y);
+    return {0, top, size.x, std::max(top, size.y - 1)};
+}
+
+TPoint ClampedSize(TPoint size) {
+    return {std::max(0, size.x), std::max(0, size.y)};
+}
+}  // namespace
+
+TProgram::TProgram(TDisplay& display, TInputSource& input)
+    : TGroup(TRect(TPoint{0, 0}, ClampedSize(display.Size()))), display_(display), input_(input) {
+    const TPoint size = ClampedSize(display.Size());
+    screen_.Resize(size.x, size.y);
+    SetState(sfSelected | sfFocused | sfActive, true);
+}
+
+TProgram::~TProgram() = default;
+
+void TProgram::InitScreen() {
+    const TPoint size = Size();
+    desktop_ = InitDesktop(DesktopRect(size));
+    if (desktop_ != nullptr) {
+        Insert(desktop_);
+        SetCurrent(desktop_);
+    }
+    statusLine_ = InitStatusLine(StatusLineRect(size));
+    if (statusLine_ != nullptr)
+        Insert(statusLine_);
+    menuBar_ = InitMenuBar(MenuBarRect(size));
+    if (menuBar_ != nullptr) {
+        // The bar's key codes and F10 work from anywhere outside modal views.
+        menuBar_->options |= ofPreProcess;
+        Insert(menuBar_);
+    }
+    DrawView();
+}
+
+TMenuBar* TProgram::InitMenuBar(TRect) {
+    return nullptr;
+}
+TStatusLine* TProgram::InitStatusLine(TRect) {
+    return nullptr;
+}
+TDesktop* TProgram::InitDesktop(TRect r) {
+    return new TDesktop(r);
+}
+
+void TProgram::Run() {
+    SetState(sfModal, true);
+    Execute();
+    SetState(sfModal, false);
+}
+
+void TProgram::HandleEvent(TEvent& event) {
+    TGroup::HandleEvent(event);
+    if (event.what == evCommand && event.message.command == cmQuit) {
+        ClearEvent(event);
+        EndModal(cmQuit);
+    }
+}
+
+void TProgram::Idle() {}
+
+void TProgram::PutEvent(const TEvent& event) {
+    pending_.push_back(event);
+}
+
+void TProgram::GetEvent(TEvent& event) {
+    if (!pending_.empty()) {
+        event = pending_.front();
+        pending_.pop_front();
+    } else {
+        Idle();
+        if (dirty_)
+            Redraw();
+        event = input_.WaitEvent(IdleTimeout());
+        if (event.what == evResize) {
+            Resize();
+            event = TEvent{};
+            return;
+        }
+    }
+    // The status line sees every key, presses on it, and every release (it
+    // ignores a release unless one of its keys is held).
+    if (statusLine_ != nullptr && statusLine_->GetState(sfVisible) &&
+        (event.what == evKeyDown || event.what == evMouseUp ||
+         (event.what == evMouseDown && statusLine_->MouseInView(event.mouse.where))))
+        statusLine_->HandleEvent(event);
+}
+
+uint16_t TProgram::ExecView(TView* view) {
+    if (desktop_ != nullptr)
+        return desktop_->ExecView(view);
+    return TGroup::ExecView(view);
+}
+
+TWindow* TProgram::InsertWindow(TWindow* window) {
+    if (desktop_ != nullptr)
+        return desktop_->InsertWindow(window);
+    Insert(window);
+    return window;
+}
+
+void TProgram::EnableCommands(std::initializer_list<uint16_t> commands) {
+    bool changed = false;
+    for (uint16_t c : commands) {
+        if (!commands_.Has(c)) {
+            commands_.Enable(c);
+            changed = true;
+        }
+    }
+    if (changed)
+        AnnounceCommandSet();
+}
+
+void TProgram::DisableCommands(std::initializer_list<uint16_t> commands) {
+    bool changed = false;
+    for (uint16_t c : commands) {
+        if (commands_.Has(c)) {
+            commands_.Disable(c);
+            changed = true;
+        }
+    }
+    if (changed)
+        AnnounceCommandSet();
+}
+
+void TProgram::AnnounceCommandSet() {
+    TEvent note = TEvent::Broadcast(cmCommandSetChanged);
+    TGroup::HandleEvent(note);
+    DrawView();
+}
+
+namespace {
+// The focused leaf of the tree, following the current view of each group.
+const TView* FocusedLeaf(const TView* view) {
+    while (const auto* group = dynamic_cast<const TGroup*>(view)) {
+        if (group->Current() == nullptr)
+            break;
+        view = group->Current();
+    }
+    return view;
+}
+
+// The cursor shows only where every owner lets it through.
+bool CursorVisible(const TView* leaf, TPoint global) {
+    if (!leaf->GetState(sfCursorVis) || !leaf->GetState(sfFocused))
+        return false;
+    for (const TView* v = leaf; v != nullptr; v = v->Owner())
+        if (!v->GetState(sfVisible) || !v->MouseInView(global))
+            return false;
+    return true;
+}
+}  // namespace
+
+void TProgram::Redraw() {
+    screen_.Fill(TCell{});
+    TCanvas canvas(screen_, TPoint{0, 0}, TRect(TPoint{0, 0}, screen_.Size()));
+    Draw(canvas);
+    const TView* leaf = FocusedLeaf(this);
+    const TPoint global = leaf->MakeGlobal(leaf->Cursor());
+    if (leaf != this && CursorVisible(leaf, global))
+        display_.Present(
+            screen_, global,
+            leaf->GetState(sfCursorIns) ? TCursorShape::Block : TCursorShape::Underline);
+    else
+        display_.Present(screen_, TPoint{0, 0}, TCursorShape::Hidden);
+    dirty_ = false;
+}
+
+int TProgram::IdleTimeout() const {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    // One millisecond past the boundary, so the wake-up finds the new second
+    // and the loop does not wake a second time just before it.
+    const int rest = static_cast<int>(1000 - ms % 1000) + 1;
+    return std::clamp(rest, 1, 1001);
+}
+
+void TProgram::Resize() {
+    const TPoint size = ClampedSize(display_.Size());
+    const TPoint delta = size - Size();
+    screen_.Resize(size.x, size.y);
+    TView::ChangeBounds(TRect(TPoint{0, 0}, size));
+    for (TView* child : Children()) {
+        if (child == desktop_) {
+            child->ChangeBounds(DesktopRect(size));
+        } else if (child == statusLine_) {
+            child->ChangeBounds(StatusLineRect(size));
+        } else if (child == menuBar_) {
+            child->ChangeBounds(MenuBarRect(size));
+        } else {
+            TRect r;
+            child->CalcBounds(r, delta);
+            child->ChangeBounds(r);
+        }
+    }
+    display_.Invalidate();
+    Redraw();
+}

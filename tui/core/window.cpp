@@ -1,0 +1,151 @@
+#include "tui/core/window.h"
+
+#include <algorithm>
+
+#include "text/utf8.h"
+#include "tui/core/canvas.h"
+#include "tui/core/commands.h"
+#include "tui/core/program.h"
+
+namespace {
+struct TFrameChars {
+    char32_t tl, tr, bl, br, h, v;
+};
+constexpr TFrameChars kDouble{U'╔', U'╗', U'╚', U'╝', U'═', U'║'};
+constexpr TFrameChars kSingle{U'┌', U'┐', U'└', U'┘', U'─', U'│'};
+
+// Columns 2 to 4 of the top row.
+constexpr int kIconLeft = 2;
+constexpr int kIconRight = 5;
+}  // namespace
+
+TWindow::TWindow(const TRect& bounds, std::string title)
+    : TGroup(bounds), title_(std::move(title)) {
+    options |= ofSelectable | ofTopSelect;
+    SetState(sfShadow, true);
+}
+
+void TWindow::SetTitle(std::string title) {
+    title_ = std::move(title);
+    DrawView();
+}
+
+TAttr TWindow::FrameAttr(bool active) const {
+    return active ? 0x1F : 0x17;
+}
+TAttr TWindow::BackAttr() const {
+    return 0x1E;
+}
+TAttr TWindow::IconAttr() const {
+    return 0x1A;
+}
+
+void TWindow::Draw(TCanvas& canvas) {
+    const int w = Size().x;
+    const int h = Size().y;
+    const bool active = GetState(sfActive);
+    const TAttr frame = FrameAttr(active);
+    const TFrameChars& c = active && !GetState(sfDragging) ? kDouble : kSingle;
+
+    canvas.Fill(GetExtent(), U' ', BackAttr());
+    canvas.Fill(TRect(1, 0, w - 1, 1), c.h, frame);
+    canvas.Fill(TRect(1, h - 1, w - 1, h), c.h, frame);
+    canvas.Fill(TRect(0, 1, 1, h - 1), c.v, frame);
+    canvas.Fill(TRect(w - 1, 1, w, h - 1), c.v, frame);
+    canvas.Put(0, 0, c.tl, frame);
+    canvas.Put(w - 1, 0, c.tr, frame);
+    canvas.Put(0, h - 1, c.bl, frame);
+    canvas.Put(w - 1, h - 1, c.br, frame);
+
+    // The title sits between the close icon and the right corner, with a
+    // blank on either side.
+    const int left = (flags & wfClose) != 0 ? kIconRight + 1 : 2;
+    const int room = w - 2 - left;
+    const int titleLen = static_cast<int>(DecodeForDisplay(title_).size());
+    if (titleLen > 0 && room > 0) {
+        const int len = std::min(titleLen, room);
+        const int x = std::clamp((w - len) / 2, left, w - 2 - len);
+        canvas.Put(x - 1, 0, U' ', frame);
+        canvas.Put(x + len, 0, U' ', frame);
+        canvas.Text(x, 0, title_, frame, len);
+    }
+    if ((flags & wfClose) != 0 && w >= kIconRight + 1) {
+        canvas.Put(kIconLeft, 0, U'[', frame);
+        canvas.Put(kIconLeft + 1, 0, U'■', IconAttr());
+        canvas.Put(kIconLeft + 2, 0, U']', frame);
+    }
+    TGroup::Draw(canvas);
+}
+
+void TWindow::HandleEvent(TEvent& event) {
+    if (event.what == evMouseDown && MouseInView(event.mouse.where)) {
+        const TPoint p = MakeLocal(event.mouse.where);
+        if (p.y == 0) {
+            if ((flags & wfClose) != 0 && p.x >= kIconLeft && p.x < kIconRight) {
+                // Close() may delete this window: nothing of it is touched afterwards.
+                ClearEvent(event);
+                Close();
+                return;
+            }
+            if ((flags & wfMove) != 0) {
+                ClearEvent(event);
+                DragFrom(p);
+                return;
+            }
+        }
+    }
+    TGroup::HandleEvent(event);
+    if (event.what == evCommand && event.message.command == cmClose && (flags & wfClose) != 0 &&
+        (event.message.infoPtr == nullptr || event.message.infoPtr == this)) {
+        ClearEvent(event);
+        Close();
+        return;
+    }
+}
+
+void TWindow::DragFrom(TPoint grip) {
+    TProgram* program = Program();
+    if (program == nullptr || Owner() == nullptr)
+        return;
+    dragOffset_ = grip;
+    SetState(sfDragging, true);
+    for (;;) {
+        TEvent e;
+        program->GetEvent(e);
+        if (e.what == evMouseMove || e.what == evMouseUp || e.what == evMouseAuto) {
+            const TPoint inOwner = Owner()->MakeLocal(e.mouse.where);
+            const TPoint ownerSize = Owner()->Size();
+            // Keep a piece of the title row on the owner so it can be grabbed again.
+            const int x = std::clamp(inOwner.x - dragOffset_.x, std::min(0, 2 - Size().x),
+                                     std::max(0, ownerSize.x - 2));
+            const int y = std::clamp(inOwner.y - dragOffset_.y, 0, std::max(0, ownerSize.y - 1));
+            if (TPoint{x, y} != Origin())
+                MoveTo(x, y);
+            if (e.what == evMouseUp)
+                break;
+        } else if (e.what == evKeyDown || e.what == evMouseDown || e.what == evCommand) {
+            // A lost button release must not hold the program: the next
+            // key or click ends the drag and is handled as usual.
+            program->PutEvent(e);
+            break;
+        }
+    }
+    SetState(sfDragging, false);
+}
+
+void TWindow::Close() {
+    if (GetState(sfModal)) {
+        EndModal(cmCancel);
+        return;
+    }
+    if (!Valid(cmClose))
+        return;
+    if (TGroup* owner = Owner())
+        owner->Destroy(this);
+}
+
+void TWindow::SetState(uint16_t state, bool enable) {
+    TGroup::SetState(state, enable);
+    if ((state & sfSelected) != 0)
+        TView::SetState(sfActive, enable);
+}

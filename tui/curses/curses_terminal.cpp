@@ -1,0 +1,274 @@
+#include "tui/curses/curses_terminal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string_view>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+#include "tui/curses/curses_signals.h"
+
+namespace {
+// ncurses puts in its own SIGTSTP handler when the terminal is set up and
+// leaves it there after the screen is deleted; a stop after Close() would
+// then switch the alternate screen on again under the shell. What was there
+// before is put back when the terminal is given back.
+struct sigaction tstpBeforeCurses;
+bool tstpSaved = false;
+}  // namespace
+#include "text/utf8.h"
+#include "tui/curses/curses_terminfo.h"
+#include "tui/curses/curses_write_all.h"
+
+namespace {
+
+constexpr int kIn = STDIN_FILENO;
+constexpr int kOut = STDOUT_FILENO;
+
+// Press/release (1000), motion while a button is held (1002), and reports in
+// the SGR form (1006), which has no limit on the coordinates. Terminals that
+// lack 1006 fall back to the X10 form, which the decoder reads as well.
+constexpr std::string_view kMouseOn = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
+constexpr std::string_view kMouseOff = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+
+int64_t NowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+bool IsXtermLike(const char* term) {
+    for (const char* prefix : {"xterm", "rxvt", "screen", "tmux", "putty", "mintty", "vte"})
+        if (std::strncmp(term, prefix, std::strlen(prefix)) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TCursesTerminal::~TCursesTerminal() {
+    Close();
+}
+
+bool TCursesTerminal::Fail(std::string reason) {
+    error_ = std::move(reason);
+    return false;
+}
+
+bool TCursesTerminal::Open() {
+    if (open_)
+        return true;
+    error_.clear();
+    if (!isatty(kIn))
+        return Fail("Die Standardeingabe ist kein Terminal.");
+    if (!isatty(kOut))
+        return Fail("Die Standardausgabe ist kein Terminal.");
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0')
+        return Fail("Die Umgebungsvariable TERM ist nicht gesetzt.");
+    if (tcgetattr(kIn, &savedModes_) != 0)
+        return Fail(std::string("tcgetattr: ") + std::strerror(errno));
+
+    std::setlocale(LC_ALL, "");
+
+    if (pipe2(resizePipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+        return Fail(std::string("pipe: ") + std::strerror(errno));
+    // Our handlers go in before ncurses starts: it installs its own for
+    // SIGINT, SIGTERM and SIGWINCH only where it finds the default action,
+    // and those would call into the library from a signal handler.
+    NotifyResizeOn(resizePipe_[1]);
+    tstpSaved = sigaction(SIGTSTP, nullptr, &tstpBeforeCurses) == 0;
+    ArmTerminalRestore(kIn, kOut, savedModes_, {});
+
+    SCREEN* screen = newterm(term, stdout, stdin);
+    if (screen == nullptr) {
+        ReleaseSignals();
+        return Fail(std::string("Unbekannter Terminaltyp \"") + term + "\".");
+    }
+    screen_ = screen;
+    set_term(screen);
+    // Without cursor addressing (dumb, a printing terminal) no screen can be
+    // drawn; better to say so than to scroll garbage.
+    if (TerminfoString("cup").empty()) {
+        // Nothing was drawn yet, so nothing to take back: endwin() would
+        // still send a carriage return.
+        delscreen(screen);
+        screen_ = nullptr;
+        tcsetattr(kIn, TCSANOW, &savedModes_);
+        ReleaseSignals();
+        return Fail(std::string("Der Terminaltyp \"") + term +
+                    "\" kann keinen Bildschirm darstellen.");
+    }
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    // keypad() sends smkx, so the keys send what terminfo lists for them;
+    // the bytes are still read by us, never by getch().
+    keypad(stdscr, TRUE);
+    // ncurses would otherwise break off an update when input is waiting and
+    // leave half a frame on the screen.
+    typeahead(-1);
+    // Once through ncurses, so that it sends what starts the screen
+    // (alternate screen, keypad mode, clear); after that it stays quiet.
+    refresh();
+    const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    writer_.Init(utf8);
+    std::string start;
+    writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
+
+    mouse_ = !TerminfoString("kmous").empty() || IsXtermLike(term);
+    ArmTerminalRestore(kIn, kOut, savedModes_, BuildRestoreBytes());
+    if (mouse_)
+        start += kMouseOn;
+    WriteAll(kOut, start);
+
+    decoder_ = TKeyDecoder(TerminfoKeys());
+    inputClosed_ = false;
+    open_ = true;
+    ReadSize();
+    valid_ = false;
+    return true;
+}
+
+std::string TCursesTerminal::BuildRestoreBytes() const {
+    std::string s;
+    if (mouse_)
+        s += kMouseOff;
+    s += TerminfoString("rmkx");
+    s += writer_.Normal();
+    s += TerminfoString("rmcup");
+    return s;
+}
+
+void TCursesTerminal::Close() {
+    if (!open_)
+        return;
+    open_ = false;
+    // When exit() has given the terminal back already, saying it all again
+    // would land on the shell's screen.
+    if (TerminalRestoreArmed()) {
+        std::string bye;
+        if (mouse_)
+            bye += kMouseOff;
+        bye += writer_.Normal();
+        WriteAll(kOut, bye);
+        keypad(stdscr, FALSE);
+        // ncurses last drew the screen at Open(); where the cursor is now
+        // only the writer knows. Bottom left, absolutely addressed, is where
+        // endwin() wants it on terminals without an alternate screen (linux
+        // console).
+        mvcur(-1, -1, LINES - 1, 0);
+        endwin();
+        tcsetattr(kIn, TCSANOW, &savedModes_);
+    }
+    delscreen(static_cast<SCREEN*>(screen_));
+    screen_ = nullptr;
+    ReleaseSignals();
+    shown_ = TScreenBuffer();
+    valid_ = false;
+}
+
+void TCursesTerminal::ReleaseSignals() {
+    DisarmTerminalRestore();
+    if (tstpSaved)
+        sigaction(SIGTSTP, &tstpBeforeCurses, nullptr);
+    tstpSaved = false;
+    NotifyResizeOn(-1);
+    for (int& fd : resizePipe_) {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+}
+
+void TCursesTerminal::ReadSize() {
+    winsize ws{};
+    if (ioctl(kOut, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+        (ws.ws_row != LINES || ws.ws_col != COLS))
+        resizeterm(ws.ws_row, ws.ws_col);
+    size_ = {COLS, LINES};
+}
+
+void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) {
+    if (!open_)
+        return;
+    std::string out;
+    if (!valid_)
+        writer_.Forget();
+    writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.x, size_.y, out);
+    writer_.Cursor(cursor, shape, size_.x, size_.y, out);
+    WriteAll(kOut, out);
+    shown_ = screen;
+    valid_ = true;
+}
+
+bool TCursesTerminal::ReadInput(int64_t nowMs) {
+    char buf[4096];
+    const ssize_t n = read(kIn, buf, sizeof buf);
+    if (n > 0) {
+        decoder_.Feed(std::string_view(buf, static_cast<size_t>(n)), nowMs);
+        return true;
+    }
+    if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        inputClosed_ = true;  // hung up
+    return false;
+}
+
+TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
+    if (auto e = decoder_.Take())
+        return *e;
+    if (!open_)
+        return TEvent{};
+    const int64_t start = NowNs();
+    const int64_t end = timeoutMs < 0 ? -1 : start + static_cast<int64_t>(timeoutMs) * 1000000;
+    for (;;) {
+        int64_t now = NowNs();
+        int64_t waitNs = end < 0 ? -1 : std::max<int64_t>(0, end - now);
+        if (const auto deadline = decoder_.Deadline()) {
+            const int64_t untilEsc = std::max<int64_t>(0, *deadline * 1000000 - now);
+            waitNs = waitNs < 0 ? untilEsc : std::min(waitNs, untilEsc);
+        }
+        pollfd fds[2] = {{resizePipe_[0], POLLIN, 0}, {inputClosed_ ? -1 : kIn, POLLIN, 0}};
+        timespec ts{};
+        if (waitNs >= 0) {
+            ts.tv_sec = static_cast<time_t>(waitNs / 1000000000);
+            ts.tv_nsec = static_cast<long>(waitNs % 1000000000);
+        }
+        const int r = ppoll(fds, 2, waitNs < 0 ? nullptr : &ts, nullptr);
+        now = NowNs();
+        const int64_t nowMs = now / 1000000;
+        if (r > 0 && (fds[0].revents & POLLIN)) {
+            char drain[64];
+            while (read(resizePipe_[0], drain, sizeof drain) > 0) {
+            }
+            ReadSize();
+            // A new size, or back from a stop: terminals rearrange what they
+            // show when they change size, and a stopped program's screen
+            // belonged to others meanwhile.
+            valid_ = false;
+            TEvent e;
+            e.what = evResize;
+            return e;
+        }
+        if (r > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
+            ReadInput(nowMs);
+        decoder_.Timeout(nowMs);
+        if (auto e = decoder_.Take())
+            return *e;
+        if (end >= 0 && now >= end)
+            return TEvent{};
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <termios.h>
+
+#include "tui/core/terminal.h"
+#include "tui/curses/curses_writer.h"
+#include "tui/curses/key_decoder.h"
+
+// The real terminal: standard input and output when both are a tty. ncurses
+// sets the terminal up and says what it can do (terminfo); the picture is
+// encoded by TCursesWriter and input decoded by TKeyDecoder, both reading and
+// writing the descriptors directly.
+class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
+  public:
+    TCursesTerminal() = default;
+    ~TCursesTerminal() override;
+    TCursesTerminal(const TCursesTerminal&) = delete;
+    TCursesTerminal& operator=(const TCursesTerminal&) = delete;
+
+    // TConsole
+    bool Open() override;
+    void Close() override;
+    // Why Open() failed, one line.
+    const std::string& LastError() const { return error_; }
+
+    // TDisplay
+    TPoint Size() const override { return size_; }
+    void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) override;
+    void Invalidate() override { valid_ = false; }
+
+    // TInputSource
+    TEvent WaitEvent(int timeoutMs) override;
+
+  private:
+    bool Fail(std::string reason);
+    // Takes back the signal handlers and the resize pipe that Open() set up.
+    void ReleaseSignals();
+    void ReadSize();
+    bool ReadInput(int64_t nowMs);
+    std::string BuildRestoreBytes() const;
+
+    bool open_ = false;
+    std::string error_;
+    void* screen_ = nullptr;  // ncurses SCREEN
+    termios savedModes_{};
+    int resizePipe_[2] = {-1, -1};
+    bool inputClosed_ = false;
+    bool mouse_ = false;
+    TCursesWriter writer_;
+
+    TPoint size_;
+    TScreenBuffer shown_;
+    bool valid_ = false;
+    TKeyDecoder decoder_;
+};

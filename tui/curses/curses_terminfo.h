@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tui/curses/key_decoder.h"
+
+// Reading the terminfo entry of the terminal ncurses was set up for. Kept
+// apart because <term.h> defines hundreds of macros with common names.
+
+// A string capability without its padding ($<5>), or "" if the terminal has none.
+std::string TerminfoString(const char* capName);
+// A string capability with its parameters filled in (cup, setaf ...), without padding.
+std::string TerminfoParam(const std::string& cap, int a, int b = 0);
+// A numeric capability, or -1.
+int TerminfoNumber(const char* capName);
+// A boolean capability.
+bool TerminfoFlag(const char* capName);
+// The key sequences the entry lists, for the decoder to try first.
+std::vector<TKeyDecoder::TSequence> TerminfoKeys();

@@ -1,0 +1,656 @@
+#include "tui/curses/key_decoder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "text/utf8.h"
+#include "tui/core/keys.h"
+
+namespace {
+
+constexpr char kEsc = '\x1B';
+// Longest CSI or SS3 kept while waiting for its final byte, and longest
+// terminal string (OSC, DCS ...); past that the rest is skipped unbuffered.
+constexpr size_t kMaxCsi = 64;
+constexpr size_t kMaxString = 4096;
+// Numbers in sequences are cut off here, so no arithmetic on them overflows.
+constexpr int kMaxNumber = 100000;
+
+enum TNamedKey {
+    nkUp,
+    nkDown,
+    nkLeft,
+    nkRight,
+    nkHome,
+    nkEnd,
+    nkPgUp,
+    nkPgDn,
+    nkIns,
+    nkDel,
+    nkF1,
+    nkF12 = nkF1 + 11,
+    nkCount
+};
+
+struct TNamedCodes {
+    uint16_t plain, shift, ctrl, alt;
+};
+
+// PC key codes of each key alone and with Shift, Ctrl or Alt. Shift leaves
+// most of them unchanged (the shift state is in the modifier bits).
+constexpr TNamedCodes kNamed[nkCount] = {
+    {kbUp, kbUp, 0x8D00, 0x9800},         {kbDown, kbDown, 0x9100, 0xA000},
+    {kbLeft, kbLeft, kbCtrlLeft, 0x9B00}, {kbRight, kbRight, kbCtrlRight, 0x9D00},
+    {kbHome, kbHome, kbCtrlHome, 0x9700}, {kbEnd, kbEnd, kbCtrlEnd, 0x9F00},
+    {kbPgUp, kbPgUp, 0x8400, 0x9900},     {kbPgDn, kbPgDn, 0x7600, 0xA100},
+    {kbIns, kbShiftIns, 0x0400, 0xA200},  {kbDel, kbShiftDel, 0x0600, 0xA300},
+    {kbF1, 0x5400, 0x5E00, 0x6800},       {kbF2, 0x5500, 0x5F00, 0x6900},
+    {kbF3, 0x5600, 0x6000, 0x6A00},       {kbF4, 0x5700, 0x6100, kbAltF4},
+    {kbF5, 0x5800, 0x6200, 0x6C00},       {kbF6, 0x5900, 0x6300, 0x6D00},
+    {kbF7, 0x5A00, 0x6400, 0x6E00},       {kbF8, 0x5B00, 0x6500, 0x6F00},
+    {kbF9, 0x5C00, 0x6600, 0x7000},       {kbF10, 0x5D00, 0x6700, 0x7100},
+    {0x8500, 0x8700, 0x8900, 0x8B00},     {0x8600, 0x8800, 0x8A00, 0x8C00},
+};
+
+// The modifier parameter of xterm-style sequences (ESC[1;<m>A): m - 1 is a
+// bit set of Shift 1, Alt 2, Ctrl 4, Meta 8. Meta counts as Alt.
+uint8_t XtermModifiers(int m) {
+    if (m < 2)
+        return 0;
+    const int bits = m - 1;
+    uint8_t mods = 0;
+    if (bits & 1)
+        mods |= kbShift;
+    if (bits & (2 | 8))
+        mods |= kbAltShift;
+    if (bits & 4)
+        mods |= kbCtrlShift;
+    return mods;
+}
+
+// Semicolon-separated numbers; an empty field is 0. Sub-parameters after ':'
+// are dropped.
+std::vector<int> ParseNumbers(std::string_view params) {
+    std::vector<int> nums;
+    int value = 0;
+    bool sub = false;
+    for (const char c : params) {
+        if (c == ';') {
+            nums.push_back(value);
+            value = 0;
+            sub = false;
+        } else if (c == ':') {
+            sub = true;
+        } else if (c >= '0' && c <= '9' && !sub) {
+            value = std::min(value * 10 + (c - '0'), kMaxNumber);
+        }
+    }
+    if (!params.empty())
+        nums.push_back(value);
+    return nums;
+}
+
+// The key of a "CSI n ~" sequence, or -1.
+int TildeKey(int n) {
+    switch (n) {
+        case 1:  // xterm in VT220 mode, screen, tmux
+        case 7:  // rxvt
+            return nkHome;
+        case 2:
+            return nkIns;
+        case 3:
+            return nkDel;
+        case 4:  // linux console, screen, tmux
+        case 8:  // rxvt
+            return nkEnd;
+        case 5:
+            return nkPgUp;
+        case 6:
+            return nkPgDn;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            return nkF1 + (n - 11);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            return nkF1 + 5 + (n - 17);
+        case 23:
+        case 24:
+            return nkF1 + 10 + (n - 23);
+        default:
+            return -1;
+    }
+}
+
+// The key of the letter ending "CSI 1 ; m X" or "SS3 X", or -1.
+int LetterKey(char final) {
+    switch (final) {
+        case 'A':
+            return nkUp;
+        case 'B':
+            return nkDown;
+        case 'C':
+            return nkRight;
+        case 'D':
+            return nkLeft;
+        case 'H':
+            return nkHome;
+        case 'F':
+            return nkEnd;
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S':
+            return nkF1 + (final - 'P');
+        default:
+            return -1;
+    }
+}
+
+// rxvt's arrows with Shift or Ctrl end in a to d.
+constexpr int kRxvtArrows[] = {nkUp, nkDown, nkRight, nkLeft};
+
+bool IsStringIntroducer(char c) {
+    // OSC, DCS, APC, PM, SOS: only terminal replies start like this.
+    return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X';
+}
+
+}  // namespace
+
+TKeyDecoder::TKeyDecoder(std::vector<TSequence> extra) {
+    for (auto& seq : extra) {
+        if (seq.bytes.size() < 2 || seq.bytes[0] != kEsc)
+            continue;
+        // What the built-in forms already read as that key stays with them,
+        // so that modifiers and the ESC prefix work on it as on any other.
+        TKeyDecoder probe;
+        probe.Feed(seq.bytes, 0);
+        probe.Timeout(kPasteIdleMs);
+        const auto e = probe.Take();
+        if (e && e->what == evKeyDown && e->keyDown.keyCode == seq.keyCode && !probe.HasEvent())
+            continue;
+        extra_.push_back(std::move(seq));
+    }
+}
+
+void TKeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
+    // What was left waiting when its time ran out belongs before these bytes.
+    Timeout(nowMs);
+    nowMs_ = nowMs;
+    if (bytes.empty())
+        return;
+    lastByteMs_ = nowMs;
+    pending_.append(bytes);
+    Process(false);
+}
+
+void TKeyDecoder::Timeout(int64_t nowMs) {
+    const auto deadline = Deadline();
+    if (!deadline || nowMs < *deadline)
+        return;
+    nowMs_ = nowMs;
+    Process(true);
+    pending_.clear();
+    skip_ = TSkip::None;
+    paste_ = false;
+}
+
+std::optional<int64_t> TKeyDecoder::Deadline() const {
+    if (paste_)
+        return lastByteMs_ + kPasteIdleMs;
+    if (!pending_.empty() || skip_ != TSkip::None)
+        return lastByteMs_ + kEscDelayMs;
+    return std::nullopt;
+}
+
+std::optional<TEvent> TKeyDecoder::Take() {
+    if (events_.empty())
+        return std::nullopt;
+    TEvent e = events_.front();
+    events_.pop_front();
+    return e;
+}
+
+void TKeyDecoder::Process(bool flush) {
+    size_t pos = 0;
+    while (pos < pending_.size()) {
+        std::string_view s(pending_);
+        s.remove_prefix(pos);
+        const TSkip skipBefore = skip_;
+        size_t n = 0;
+        if (skip_ != TSkip::None)
+            n = Skip(s);
+        else if (paste_)
+            n = ParsePaste(s, flush);
+        else
+            n = ParseOne(s, flush, 0);
+        if (n == 0 && skip_ == skipBefore)
+            break;
+        pos += n;
+    }
+    pending_.erase(0, pos);
+}
+
+size_t TKeyDecoder::Skip(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (skip_ == TSkip::Csi) {
+            if (c >= 0x40 && c <= 0x7E) {
+                skip_ = TSkip::None;
+                return i + 1;
+            }
+            continue;
+        }
+        if (c == 0x07) {
+            skip_ = TSkip::None;
+            return i + 1;
+        }
+        if (c == 0x1B) {
+            if (i + 1 == s.size())
+                return i;  // ESC \ may still come
+            skip_ = TSkip::None;
+            return s[i + 1] == '\\' ? i + 2 : i;  // any other ESC breaks the string off
+        }
+    }
+    return s.size();
+}
+
+size_t TKeyDecoder::ParseOne(std::string_view s, bool flush, uint8_t mods) {
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (c == 0x1B)
+        return ParseEscape(s, flush);
+    if (c == '\r' || c == '\n') {
+        EmitKey(kbEnter, mods);
+    } else if (c == '\t') {
+        EmitKey(kbTab, mods);
+    } else if (c == 0x08 || c == 0x7F) {
+        // Backspace sends DEL on most terminals, ^H on some (and Ctrl+Backspace).
+        EmitKey(kbBack, mods);
+    } else if (c >= 0x01 && c <= 0x1A) {
+        EmitKey(GetCtrlCode(U'A' + (c - 1)), mods | kbCtrlShift);
+    } else if (c < 0x20) {
+        // NUL (Ctrl+Space) and Ctrl+\ ] ^ _ mean nothing here.
+    } else if (c < 0x7F) {
+        EmitChar(c, mods);
+    } else {
+        return ParseUtf8(s, flush, mods);
+    }
+    return 1;
+}
+
+size_t TKeyDecoder::ParseEscape(std::string_view s, bool flush) {
+    bool wait = false;
+    if (const size_t n = MatchExtra(s, flush, 0, wait))
+        return n;
+    if (wait)
+        return 0;
+    if (s.size() == 1) {
+        if (!flush)
+            return 0;
+        EmitKey(kbEsc, 0);
+        return 1;
+    }
+    const char c = s[1];
+    if (c == '[')
+        return ParseCsi(s, flush, 0);
+    if (c == 'O')
+        return ParseSs3(s, flush, 0);
+    if (c == kEsc) {
+        // ESC before a whole sequence is Alt with that key: rxvt and the
+        // linux console send Alt+F4 as ESC ESC O S, screen passes it on so.
+        if (s.size() == 2) {
+            if (!flush)
+                return 0;
+            EmitKey(kbEsc, kbAltShift);
+            return 2;
+        }
+        if (s[2] == '[' || s[2] == 'O') {
+            const std::string_view inner = s.substr(1);
+            size_t n = MatchExtra(inner, flush, kbAltShift, wait);
+            if (n == 0 && wait)
+                return 0;
+            if (n == 0)
+                n = s[2] == '[' ? ParseCsi(inner, flush, kbAltShift)
+                                : ParseSs3(inner, flush, kbAltShift);
+            return n == 0 ? 0 : n + 1;
+        }
+        EmitKey(kbEsc, kbAltShift);
+        return 2;
+    }
+    if (IsStringIntroducer(c))
+        return ParseString(s, flush);
+    // Terminals send Alt+key as ESC and the key (xterm's metaSendsEscape,
+    // and every emulator that has no other way).
+    const size_t n = ParseOne(s.substr(1), flush, kbAltShift);
+    return n == 0 ? 0 : n + 1;
+}
+
+size_t TKeyDecoder::ParseString(std::string_view s, bool flush) {
+    if (s.size() == 2)
+        return AltIntroducer(s, flush, 0);
+    for (size_t i = 2; i < s.size(); ++i) {
+        if (s[i] == '\x07')
+            return i + 1;
+        if (s[i] == kEsc) {
+            if (i + 1 == s.size())
+                return flush ? s.size() : 0;
+            return s[i + 1] == '\\' ? i + 2 : i;
+        }
+    }
+    if (s.size() > kMaxString) {
+        skip_ = TSkip::String;
+        return s.size();
+    }
+    return flush ? s.size() : 0;
+}
+
+size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
+    if (s.size() == 2)
+        return AltIntroducer(s, flush, mods);
+    if (s[2] == '[') {
+        // linux console: F1-F5 are ESC [ [ A .. ESC [ [ E.
+        if (s.size() < 4)
+            return flush ? s.size() : 0;
+        if (s[3] >= 'A' && s[3] <= 'E')
+            EmitNamed(nkF1 + (s[3] - 'A'), mods);
+        return 4;
+    }
+    if (s[2] == 'M') {
+        // X10 mouse report: three raw bytes follow, each offset by 32.
+        if (s.size() < 6)
+            return flush ? s.size() : 0;
+        const auto b = [&](size_t k) { return static_cast<int>(static_cast<unsigned char>(s[k])); };
+        DispatchMouse(b(3) - 32, b(4) - 33, b(5) - 33, false, true);
+        return 6;
+    }
+    size_t i = 2;
+    while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
+    const size_t paramsEnd = i;
+    // rxvt ends Shift+Ins etc. with '$' (ESC [ 2 $), which is an intermediate
+    // byte by the standard; a reply to a query would start with '?'.
+    const bool rxvtShift = i < s.size() && s[i] == '$' && s[2] >= '0' && s[2] <= '9';
+    if (!rxvtShift)
+        while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
+    if (i == s.size())
+        return Unfinished(i, flush);
+    const auto final = static_cast<unsigned char>(s[i]);
+    if (!rxvtShift && (final < 0x40 || final > 0x7E))
+        return i;  // broken off: drop it
+    std::string_view params = s.substr(2, paramsEnd - 2);
+    char prefix = 0;
+    if (!params.empty() && params[0] >= '<' && params[0] <= '?') {
+        prefix = params[0];
+        params.remove_prefix(1);
+    }
+    if (rxvtShift || i == paramsEnd)
+        DispatchCsi(prefix, params, static_cast<char>(final), mods);
+    return i + 1;
+}
+
+size_t TKeyDecoder::ParseSs3(std::string_view s, bool flush, uint8_t mods) {
+    if (s.size() == 2)
+        return AltIntroducer(s, flush, mods);
+    size_t i = 2;
+    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
+    if (i == s.size())
+        return Unfinished(i, flush);
+    const char final = s[i];
+    if (final < 0x40 || final > 0x7E)
+        return i;
+    // Old xterm put a modifier between O and the letter (ESC O 2 P = Shift+F1).
+    const std::vector<int> nums = ParseNumbers(s.substr(2, i - 2));
+    if (!nums.empty())
+        mods |= XtermModifiers(nums.back());
+    if (const int key = LetterKey(final); key >= 0) {
+        EmitNamed(key, mods);
+        return i + 1;
+    }
+    switch (final) {
+        // rxvt: Ctrl+arrows.
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':
+            EmitNamed(kRxvtArrows[final - 'a'], mods | kbCtrlShift);
+            break;
+        // The numeric keypad in application mode (keypad() turns that on in
+        // xterm): Enter, = and * + , - . / 0-9.
+        case 'M':
+            EmitKey(kbEnter, mods);
+            break;
+        case 'X':
+            EmitChar(U'=', mods);
+            break;
+        default:
+            if (final >= 'j' && final <= 'y')
+                EmitChar(U"*+,-./0123456789"[final - 'j'], mods);
+            break;
+    }
+    return i + 1;
+}
+
+size_t TKeyDecoder::AltIntroducer(std::string_view s, bool flush, uint8_t mods) {
+    if (!flush)
+        return 0;
+    EmitChar(static_cast<unsigned char>(s[1]), mods | kbAltShift);
+    return 2;
+}
+
+size_t TKeyDecoder::Unfinished(size_t len, bool flush) {
+    if (len > kMaxCsi) {
+        skip_ = TSkip::Csi;
+        return len;
+    }
+    return flush ? len : 0;
+}
+
+size_t TKeyDecoder::ParseUtf8(std::string_view s, bool flush, uint8_t mods) {
+    const size_t len = Utf8SequenceLength(s, 0);
+    if (len == 1) {
+        if (IsUtf8Prefix(s))
+            return flush ? s.size() : 0;
+        return 1;  // a stray byte
+    }
+    const char32_t cp = Utf8CodePoint(s.substr(0, len));
+    if (cp >= 0x80 && cp <= 0x9F)
+        return len;  // C1 controls are no keys
+    EmitChar(cp, mods);
+    return len;
+}
+
+size_t TKeyDecoder::ParsePaste(std::string_view s, bool flush) {
+    static constexpr std::string_view kEnd = "\x1B[201~";
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (c == 0x1B) {
+        if (s.starts_with(kEnd)) {
+            paste_ = false;
+            return kEnd.size();
+        }
+        if (kEnd.starts_with(s))
+            return flush ? s.size() : 0;
+        return 1;  // pasted escapes are dropped, so no text can act as a key sequence
+    }
+    if (c == '\r' || c == '\n') {
+        // One line break, whether the text has CR, LF or CR LF.
+        if (c == '\r' || !pasteCr_)
+            EmitKey(kbEnter, 0);
+        pasteCr_ = c == '\r';
+        return 1;
+    }
+    pasteCr_ = false;
+    if (c == '\t') {
+        EmitKey(kbTab, 0);
+        return 1;
+    }
+    if (c < 0x20 || c == 0x7F)
+        return 1;
+    if (c < 0x7F) {
+        EmitChar(c, 0);
+        return 1;
+    }
+    return ParseUtf8(s, flush, 0);
+}
+
+size_t TKeyDecoder::MatchExtra(std::string_view s, bool flush, uint8_t mods, bool& wait) {
+    const TSequence* hit = nullptr;
+    wait = false;
+    for (const auto& seq : extra_) {
+        if (s.starts_with(seq.bytes)) {
+            if (!hit || seq.bytes.size() > hit->bytes.size())
+                hit = &seq;
+        } else if (!flush && std::string_view(seq.bytes).starts_with(s)) {
+            wait = true;
+        }
+    }
+    if (wait || !hit)
+        return 0;
+    events_.push_back(TEvent::Key(hit->keyCode, 0, hit->modifiers | mods));
+    return hit->bytes.size();
+}
+
+void TKeyDecoder::DispatchCsi(char prefix, std::string_view params, char final, uint8_t mods) {
+    const std::vector<int> nums = ParseNumbers(params);
+    if (prefix == '<') {
+        // SGR mouse report: ESC [ < b ; x ; y M (press, motion) or m (release),
+        // 1-based coordinates.
+        if ((final == 'M' || final == 'm') && nums.size() >= 3)
+            DispatchMouse(nums[0], nums[1] - 1, nums[2] - 1, final == 'm', false);
+        return;
+    }
+    if (prefix != 0)
+        return;  // replies to queries, never keys
+    const int first = nums.empty() ? 1 : nums[0];
+    if (nums.size() >= 2)
+        mods |= XtermModifiers(nums[1]);
+    switch (final) {
+        case '~':
+        case '^':    // rxvt: with Ctrl
+        case '@':    // rxvt: with Ctrl+Shift
+        case '$': {  // rxvt: with Shift
+            if (final == '^' || final == '@')
+                mods |= kbCtrlShift;
+            if (final == '$' || final == '@')
+                mods |= kbShift;
+            if (first == 200 && final == '~') {
+                paste_ = true;
+                pasteCr_ = false;
+                return;
+            }
+            const int key = TildeKey(first);
+            if (key >= 0)
+                EmitNamed(key, mods);
+            return;
+        }
+        case 'Z':
+            EmitKey(kbShiftTab, mods | kbShift);
+            return;
+        // rxvt: Shift+arrows.
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':
+            if (nums.empty())
+                EmitNamed(kRxvtArrows[final - 'a'], mods | kbShift);
+            return;
+        default:
+            break;
+    }
+    // ESC [ A, ESC [ 1 ; 3 A and the like. A first number other than 1
+    // makes it something else (a cursor position report ends in R).
+    // Any other letter is focus in/out (I, O), the keypad centre (E, G) or
+    // something else this program has no use for.
+    if (first != 1)
+        return;
+    if (const int key = LetterKey(final); key >= 0)
+        EmitNamed(key, mods);
+}
+
+void TKeyDecoder::DispatchMouse(int code, int x, int y, bool release, bool x10) {
+    TEvent e;
+    e.mouse.where = {std::clamp(x, 0, kMaxNumber), std::clamp(y, 0, kMaxNumber)};
+    if (code & 4)
+        e.mouse.modifiers |= kbShift;
+    if (code & 8)
+        e.mouse.modifiers |= kbAltShift;
+    if (code & 16)
+        e.mouse.modifiers |= kbCtrlShift;
+    if (code < 0 || (code & 128))
+        return;  // buttons 8-11 and junk
+    const int button = code & 3;
+    if (code & 64) {
+        if (release || button > 1)
+            return;  // horizontal wheel
+        e.what = evMouseWheel;
+        e.mouse.buttons = button == 0 ? mwUp : mwDown;
+        events_.push_back(e);
+        return;
+    }
+    constexpr uint8_t bits[] = {mbLeftButton, mbMiddleButton, mbRightButton, 0};
+    const uint8_t bit = bits[button];
+    if (code & 32) {
+        buttons_ = bit == 0 ? 0 : buttons_ | bit;
+        e.what = evMouseMove;
+        e.mouse.buttons = buttons_;
+        events_.push_back(e);
+        return;
+    }
+    if (x10 && button == 3) {
+        // X10 says only that a button went up, not which: all of them.
+        e.what = evMouseUp;
+        buttons_ = 0;
+        e.mouse.buttons = 0;
+        events_.push_back(e);
+        return;
+    }
+    if (bit == 0)
+        return;
+    if (release) {
+        buttons_ &= static_cast<uint8_t>(~bit);
+        e.what = evMouseUp;
+        e.mouse.buttons = buttons_;
+        events_.push_back(e);
+        return;
+    }
+    buttons_ |= bit;
+    const bool dbl = !lastWasDouble_ && lastClickButton_ == bit &&
+                     lastClickWhere_ == e.mouse.where && nowMs_ - lastClickMs_ <= kDoubleClickMs;
+    lastWasDouble_ = dbl;
+    lastClickButton_ = bit;
+    lastClickWhere_ = e.mouse.where;
+    lastClickMs_ = nowMs_;
+    e.what = evMouseDown;
+    e.mouse.buttons = buttons_;
+    e.mouse.doubleClick = dbl;
+    events_.push_back(e);
+}
+
+void TKeyDecoder::EmitChar(char32_t ch, uint8_t mods) {
+    if (mods & kbAltShift) {
+        if (const uint16_t alt = GetAltCode(ch)) {
+            events_.push_back(TEvent::Key(alt, 0, mods));
+            return;
+        }
+    }
+    events_.push_back(TEvent::Key(ch < 0x80 ? static_cast<uint16_t>(ch) : 0, ch, mods));
+}
+
+void TKeyDecoder::EmitKey(uint16_t keyCode, uint8_t mods) {
+    events_.push_back(TEvent::Key(keyCode, 0, mods));
+}
+
+void TKeyDecoder::EmitNamed(int key, uint8_t mods) {
+    const TNamedCodes& c = kNamed[key];
+    uint16_t code = c.plain;
+    if (mods & kbAltShift)
+        code = c.alt;
+    else if (mods & kbCtrlShift)
+        code = c.ctrl;
+    else if (mods & kbShift)
+        code = c.shift;
+    EmitKey(code, mods);
+}

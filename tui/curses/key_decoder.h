@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tui/core/event.h"
+
+// Turns the bytes a terminal sends into key and mouse events. It does no I/O
+// and reads no clock: the caller hands in the bytes with the time they
+// arrived, and calls Timeout() once Deadline() has passed, so that a lone ESC
+// becomes the Esc key and an unfinished sequence is dropped.
+//
+// Keys come out in the PC form of tui/keys.h (Alt+X = 0x2D00, Alt+F4 = 0x6B00,
+// Ctrl+Left = 0x7300 ...) with the modifier bits set as well. Mouse events
+// carry 0-based screen coordinates and the buttons held after the change
+// (so evMouseUp of the only button held carries none); evMouseWheel carries
+// mwUp or mwDown. Anything that is not understood is swallowed whole, never passed
+// on as typed characters.
+class TKeyDecoder {
+  public:
+    // A lone ESC waits this long for a following byte before it is the Esc
+    // key; a key within that time makes it Alt+key. Terminals send a key's
+    // sequence in one write, so a pause this short already means a lone ESC,
+    // and the Esc key still shows its effect within 25 ms.
+    static constexpr int64_t kEscDelayMs = 20;
+    // Two presses of the same button on the same cell within this time.
+    static constexpr int64_t kDoubleClickMs = 400;
+    // A paste that stops without its end mark is closed after this pause.
+    static constexpr int64_t kPasteIdleMs = 1000;
+
+    // A key sequence of a particular terminal (from its terminfo entry), tried
+    // before the built-in ones. Only sequences starting with ESC are taken,
+    // and only those the built-in forms do not already read as the same key.
+    struct TSequence {
+        std::string bytes;
+        uint16_t keyCode = 0;
+        uint8_t modifiers = 0;
+    };
+
+    TKeyDecoder() = default;
+    explicit TKeyDecoder(std::vector<TSequence> extra);
+
+    void Feed(std::string_view bytes, int64_t nowMs);
+    // Resolves what is still pending if its deadline has passed.
+    void Timeout(int64_t nowMs);
+    // When Timeout() has something to do; empty if nothing is pending.
+    std::optional<int64_t> Deadline() const;
+
+    bool HasEvent() const { return !events_.empty(); }
+    std::optional<TEvent> Take();
+
+  private:
+    enum class TSkip { None, Csi, String };
+
+    void Process(bool flush);
+    size_t ParseOne(std::string_view s, bool flush, uint8_t mods);
+    size_t ParseEscape(std::string_view s, bool flush);
+    size_t ParseCsi(std::string_view s, bool flush, uint8_t mods);
+    size_t ParseSs3(std::string_view s, bool flush, uint8_t mods);
+    size_t ParseString(std::string_view s, bool flush);
+    size_t ParseUtf8(std::string_view s, bool flush, uint8_t mods);
+    size_t ParsePaste(std::string_view s, bool flush);
+    size_t MatchExtra(std::string_view s, bool flush, uint8_t mods, bool& wait);
+    size_t Skip(std::string_view s);
+    // ESC and an introducer with nothing after it by the deadline: Alt with
+    // the introducer's character.
+    size_t AltIntroducer(std::string_view s, bool flush, uint8_t mods);
+    // A CSI or SS3 of len bytes still without its final byte.
+    size_t Unfinished(size_t len, bool flush);
+
+    void DispatchCsi(char prefix, std::string_view params, char final, uint8_t mods);
+    void DispatchMouse(int code, int x, int y, bool release, bool x10);
+
+    void EmitChar(char32_t ch, uint8_t mods);
+    void EmitKey(uint16_t keyCode, uint8_t mods);
+    void EmitNamed(int key, uint8_t mods);
+
+    std::vector<TSequence> extra_;
+    std::deque<TEvent> events_;
+    std::string pending_;
+    int64_t lastByteMs_ = 0;
+    int64_t nowMs_ = 0;
+    TSkip skip_ = TSkip::None;
+    bool paste_ = false;
+    bool pasteCr_ = false;  // the last pasted byte was CR, so a LF after it is no new line
+
+    uint8_t buttons_ = 0;
+    uint8_t lastClickButton_ = 0;
+    TPoint lastClickWhere_;
+    int64_t lastClickMs_ = 0;
+    bool lastWasDouble_ = false;
+};
