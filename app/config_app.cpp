@@ -70,7 +70,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmSaveAndExit:
                 // A failed save has shown its box; the edits stay so that the
                 // user can mend the cause and save again.
-                if (WriteIniFile(messages_))
+                if (WriteIniFile(messages_, Settings))
                     PutEvent(TEvent::Command(cmQuit));
                 break;
             case cmExitWithoutSaving:
@@ -88,13 +88,13 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmCreateIni:
                 // SetDefaults adds bits to some words, so the edits made after
                 // an earlier "INI-Datei neu erstellen..." must go first.
-                ClearSettings();
-                SetDefaults();
+                ClearSettings(Settings);
+                SetDefaults(Settings);
                 UseDefaultIniPath(true);
                 break;
             case cmRecreateIni:
-                ClearSettings();
-                SetDefaults();
+                ClearSettings(Settings);
+                SetDefaults(Settings);
                 UseDefaultIniPath(false);
                 break;
             default:
@@ -137,7 +137,7 @@ void TConfigApp::FindIniFile() {
     std::string entry = FindReadableIniEntry();
     if (!entry.empty()) {
         Settings.IniPath = JoinIniPath(CurrentDirectory(), entry);
-        if (ReadIniFile(messages_) == TReadResult::Quit)
+        if (ReadIniFile(messages_, Settings) == TReadResult::Quit)
             PutEvent(TEvent::Command(cmQuit));
         return;
     }
@@ -179,7 +179,7 @@ void TConfigApp::LoadIniFile(std::string path) {
     Settings.IniPath = std::move(path);
     EnableIniCommands();
     CloseMissingIniDialog();
-    if (ReadIniFile(messages_) == TReadResult::Quit)
+    if (ReadIniFile(messages_, Settings) == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
 }
 

@@ -69,8 +69,8 @@ struct TSettings {
 // The one record of the run.
 extern TSettings Settings;
 
-void ClearSettings(TSettings& s = Settings);
-void SetDefaults(TSettings& s = Settings);
+void ClearSettings(TSettings& s);
+void SetDefaults(TSettings& s);
 
 uint16_t SetBit(uint16_t w, unsigned k);
 uint16_t ClearBit(uint16_t w, unsigned k);
