@@ -66,9 +66,6 @@ struct TSettings {
     friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 
-// The one record of the run.
-extern TSettings Settings;
-
 void ClearSettings(TSettings& s);
 void SetDefaults(TSettings& s);
 
