@@ -18,7 +18,8 @@
 #include "tui/core/desktop.h"
 #include "tui/filedialog/file_dialog.h"
 
-TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
+TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
+                       std::string startFile)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
     Settings.ComXAddrKept.clear();
     Settings.LptXAddrKept.clear();
@@ -27,7 +28,7 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
     clock_ = new TClockView(TRect(71, 0, 80, 1), std::move(now));
     Insert(clock_);
     clock_->Update();
-    FindIniFile();
+    FindIniFile(startFile);
 }
 
 TConfigApp::~TConfigApp() {
@@ -133,8 +134,12 @@ void TConfigApp::ShowAbout() {
     ShowAboutBox(*this);
 }
 
-void TConfigApp::FindIniFile() {
-    std::string entry = FindReadableIniEntry();
+void TConfigApp::FindIniFile(const std::string& startFile) {
+    if (!startFile.empty() && IsReadableFile(startFile)) {
+        LoadIniFile(startFile);
+        return;
+    }
+    std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
         Settings.IniPath = JoinIniPath(CurrentDirectory(), entry);
         if (ReadIniFile(messages_) == TReadResult::Quit)
@@ -144,6 +149,8 @@ void TConfigApp::FindIniFile() {
     DisableIniCommands();
     missingIniDialog_ = new TMissingIniDialog([this] { missingIniDialog_ = nullptr; });
     InsertWindow(missingIniDialog_);
+    if (!startFile.empty())
+        MessageBox(*this, "Datei " + startFile + " existiert nicht!", mfError | mfOKButton);
 }
 
 void TConfigApp::EnterIniPath() {
