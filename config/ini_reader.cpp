@@ -284,7 +284,9 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
     bool headerSeen = false;
     bool firstLine = true;
     std::string line;
+    unsigned lineNumber = 0;
     while (reader.Next(line)) {
+        ui.AtLine(++lineNumber);
         if (firstLine) {
             firstLine = false;
             // The byte-order mark some editors put before UTF-8 text.
@@ -310,6 +312,7 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
         }
         interpreter.Apply(line);
     }
+    ui.AtLine(0);
     if (reader.Failed()) {
         // Going on with half a file would let the next save overwrite the
         // rest of the user's settings.
