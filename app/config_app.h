@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ini_messages.h"
+#include "dialogs/run_state.h"
 #include "tui/controls/clock_view.h"
 #include "tui/core/program.h"
 
@@ -18,8 +19,8 @@ class TConfigApp : public TProgram {
 
     void HandleEvent(TEvent& event) override;
     void Idle() override;
-    TMenuBar* InitMenuBar(TRect r) override;
-    TStatusLine* InitStatusLine(TRect r) override;
+    std::unique_ptr<TView> InitMenuBar(TRect r) override;
+    std::unique_ptr<TView> InitStatusLine(TRect r) override;
 
     // Commands 100 to 103 need a settled INI path and are switched together.
     void EnableIniCommands();
@@ -36,6 +37,9 @@ class TConfigApp : public TProgram {
     void EnterIniPath();
     void BrowseIniFile();
 
+    // The record and the toggle flags of this run, edited by the dialogs.
+    TRunState& State() { return state_; }
+    const TRunState& State() const { return state_; }
     TClockView* Clock() const { return clock_; }
     TMissingIniDialog* MissingIniDialog() const { return missingIniDialog_; }
 
@@ -44,6 +48,7 @@ class TConfigApp : public TProgram {
     void LoadIniFile(std::string path);
     void CloseMissingIniDialog();
 
+    TRunState state_;
     TIniMessages messages_;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
