@@ -9,12 +9,6 @@
 // sub-dialogs. Its toggle switches all nine words of HardwareReport.
 const TOptionDialogDef& HardwareReportDef();
 
-class THardwareReportDialog : public TOptionDialog {
-  public:
-    explicit THardwareReportDialog(TSettings& s = Settings);
-    void HandleEvent(TEvent& event) override;
-};
-
 // Command 110, with the standard opener: cancelling restores only the nine
 // words, never what the sub-dialogs stored.
 void RunHardwareReport(TProgram& app, TSettings& s = Settings);

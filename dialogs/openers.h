@@ -13,6 +13,13 @@
 void RunStandardOpener(TProgram& app, TOptionDialog* dialog);
 void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TSettings& s = Settings);
 
+// The standard opener of the dialog that def() defines, as a button's
+// opener.
+template <const TOptionDialogDef& (*def)()>
+void RunStandard(TProgram& app, TSettings& s) {
+    RunStandardOpener(app, def(), s);
+}
+
 // The opener that saves nothing: OK takes the controls; otherwise the record
 // stays as the dialog's toggle left it. Destroys the dialog and returns the
 // command that ended it.

@@ -40,7 +40,7 @@ std::vector<TToggleCase> Cases() {
         return [f] { return new TOptionDialog(f()); };
     };
     return {
-        {"Hardwaremenü", 1, [] { return new THardwareReportDialog; },
+        {"Hardwaremenü", 1, [] { return new TOptionDialog(HardwareReportDef()); },
          [](TSettings& s) -> TWords {
              auto& h = s.HardwareReport;
              return {&h.Mainboard, &h.Bios,         &h.Cmos,    &h.BusSystems,   &h.Graphics,
