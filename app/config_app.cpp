@@ -20,9 +20,6 @@
 
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
-    Settings.ComXAddrKept.clear();
-    Settings.LptXAddrKept.clear();
-    Settings.CustomDumpKept.clear();
     InitScreen();
     clock_ = new TClockView(TRect(71, 0, 80, 1), std::move(now));
     Insert(clock_);
@@ -59,18 +56,18 @@ void TConfigApp::HandleEvent(TEvent& event) {
     if (event.what == evCommand) {
         switch (event.message.command) {
             case cmAnalysisOptions:
-                RunAnalysisSelection(*this);
+                RunAnalysisSelection(*this, state_);
                 break;
             case cmFilePaths:
-                RunFilePathsDialog(*this);
+                RunFilePathsDialog(*this, state_.Record);
                 break;
             case cmReportOptions:
-                RunReportSelection(*this);
+                RunReportSelection(*this, state_);
                 break;
             case cmSaveAndExit:
                 // A failed save has shown its box; the edits stay so that the
                 // user can mend the cause and save again.
-                if (WriteIniFile(messages_))
+                if (WriteIniFile(messages_, state_.Record))
                     PutEvent(TEvent::Command(cmQuit));
                 break;
             case cmExitWithoutSaving:
@@ -88,13 +85,13 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmCreateIni:
                 // SetDefaults adds bits to some words, so the edits made after
                 // an earlier "INI-Datei neu erstellen..." must go first.
-                ClearSettings();
-                SetDefaults();
+                ClearSettings(state_.Record);
+                SetDefaults(state_.Record);
                 UseDefaultIniPath(true);
                 break;
             case cmRecreateIni:
-                ClearSettings();
-                SetDefaults();
+                ClearSettings(state_.Record);
+                SetDefaults(state_.Record);
                 UseDefaultIniPath(false);
                 break;
             default:
@@ -115,7 +112,7 @@ void TConfigApp::DisableIniCommands() {
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
     // Kept as the system names it: an upper-cased path would be another
     // directory on a case-sensitive file system.
-    Settings.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
+    state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
     EnableIniCommands();
     if (closeMissingDialog)
         CloseMissingIniDialog();
@@ -136,8 +133,8 @@ void TConfigApp::ShowAbout() {
 void TConfigApp::FindIniFile() {
     std::string entry = FindReadableIniEntry();
     if (!entry.empty()) {
-        Settings.IniPath = JoinIniPath(CurrentDirectory(), entry);
-        if (ReadIniFile(messages_) == TReadResult::Quit)
+        state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
+        if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
             PutEvent(TEvent::Command(cmQuit));
         return;
     }
@@ -176,10 +173,10 @@ void TConfigApp::BrowseIniFile() {
 void TConfigApp::LoadIniFile(std::string path) {
     // The path stays exactly as given: on Linux another case or a cut path
     // would be another file, and the save would go there.
-    Settings.IniPath = std::move(path);
+    state_.Record.IniPath = std::move(path);
     EnableIniCommands();
     CloseMissingIniDialog();
-    if (ReadIniFile(messages_) == TReadResult::Quit)
+    if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
 }
 

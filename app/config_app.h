@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ini_messages.h"
+#include "dialogs/run_state.h"
 #include "tui/controls/clock_view.h"
 #include "tui/core/program.h"
 
@@ -36,6 +37,9 @@ class TConfigApp : public TProgram {
     void EnterIniPath();
     void BrowseIniFile();
 
+    // The record and the toggle flags of this run, edited by the dialogs.
+    TRunState& State() { return state_; }
+    const TRunState& State() const { return state_; }
     TClockView* Clock() const { return clock_; }
     TMissingIniDialog* MissingIniDialog() const { return missingIniDialog_; }
 
@@ -44,6 +48,7 @@ class TConfigApp : public TProgram {
     void LoadIniFile(std::string path);
     void CloseMissingIniDialog();
 
+    TRunState state_;
     TIniMessages messages_;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;

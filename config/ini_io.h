@@ -24,10 +24,10 @@ enum class TReadResult {
 };
 
 // Clears the record and fills it from the file named by s.IniPath.
-TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s = Settings);
+TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s);
 
 // Writes the whole file to s.IniPath without ever destroying the previous file
 // (a temporary file in the same directory, flushed, then renamed over it).
 // On any failure the error box "Fehler beim Erstellen der Datei ZENTROVA.INI!"
 // is shown, the old file stays as it was, and false is returned.
-bool WriteIniFile(TIniUserInterface& ui, const TSettings& s = Settings);
+bool WriteIniFile(TIniUserInterface& ui, const TSettings& s);

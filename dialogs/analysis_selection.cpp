@@ -37,6 +37,6 @@ const TTableDialogDef& AnalysisSelectionDef() {
     return def;
 }
 
-void RunAnalysisSelection(TProgram& app) {
-    RunTableDialog(app, AnalysisSelectionDef());
+void RunAnalysisSelection(TProgram& app, TRunState& state) {
+    RunTableDialog(app, AnalysisSelectionDef(), state);
 }

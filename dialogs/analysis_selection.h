@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/settings.h"
+#include "dialogs/run_state.h"
 #include "dialogs/table_dialog.h"
 #include "tui/core/program.h"
 
@@ -9,4 +9,4 @@
 const TTableDialogDef& AnalysisSelectionDef();
 
 // Command 100: runs "Analyseauswahl" and destroys it.
-void RunAnalysisSelection(TProgram& app);
+void RunAnalysisSelection(TProgram& app, TRunState& state);

@@ -9,6 +9,7 @@
 
 #include "config/fields.h"
 #include "config/settings.h"
+#include "dialogs/run_state.h"
 #include "tui/controls/button.h"
 #include "tui/core/geometry.h"
 #include "tui/core/group.h"
@@ -28,8 +29,9 @@ enum class TRowKind {
     FrameText,
 };
 
-// What a button opens on top of its dialog, on the record the dialog edits.
-using TOpener = void (*)(TProgram& app, TSettings& s);
+// What a button opens on top of its dialog, on the run state the dialog
+// edits.
+using TOpener = void (*)(TProgram& app, TRunState& state);
 
 struct TControlRow {
     TRowKind kind = TRowKind::StaticText;

@@ -60,6 +60,6 @@ TDialog* NewFilePathsDialog(TSettings& s) {
     return new TTableDialog(FilePathsDef(), s);
 }
 
-void RunFilePathsDialog(TProgram& app) {
-    RunTableDialog(app, FilePathsDef());
+void RunFilePathsDialog(TProgram& app, TSettings& s) {
+    RunTableDialog(app, FilePathsDef(), s);
 }

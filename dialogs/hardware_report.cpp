@@ -86,6 +86,6 @@ const TOptionDialogDef& HardwareReportDef() {
     return def;
 }
 
-void RunHardwareReport(TProgram& app, TSettings& s) {
-    RunStandardOpener(app, HardwareReportDef(), s);
+void RunHardwareReport(TProgram& app, TRunState& state) {
+    RunStandardOpener(app, HardwareReportDef(), state);
 }

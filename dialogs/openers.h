@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "config/settings.h"
 #include "dialogs/option_dialog.h"
 #include "tui/core/program.h"
 
@@ -11,13 +10,13 @@
 // other end (Abbruch, Esc, close icon), then destroys the dialog. The toggle
 // flag is not restored. Takes ownership of the dialog.
 void RunStandardOpener(TProgram& app, TOptionDialog* dialog);
-void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TSettings& s = Settings);
+void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& state);
 
 // The standard opener of the dialog that def() defines, as a button's
 // opener.
 template <const TOptionDialogDef& (*def)()>
-void RunStandard(TProgram& app, TSettings& s) {
-    RunStandardOpener(app, def(), s);
+void RunStandard(TProgram& app, TRunState& state) {
+    RunStandardOpener(app, def(), state);
 }
 
 // The opener that saves nothing: OK takes the controls; otherwise the record

@@ -22,9 +22,9 @@ bool AllClear(const TDialogTable& controls, const TSettings& s) {
 
 // Only ever sets the flag, never clears it: a dialog with nothing on always
 // offers to switch everything on.
-std::string_view TitleAtStart(const TOptionDialogDef& def, const TSettings& s) {
-    bool& flag = ToggleFlag(def.flagNo);
-    if (AllClear(def.controls, s))
+std::string_view TitleAtStart(const TOptionDialogDef& def, TRunState& state) {
+    bool& flag = ToggleFlag(state.Toggles, def.flagNo);
+    if (AllClear(def.controls, state.Record))
         flag = true;
     return flag ? def.titles.on : def.titles.off;
 }
@@ -48,10 +48,11 @@ void SwitchText(const TControlRow& row, TSettings& s, bool on) {
 
 }  // namespace
 
-TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TSettings& s)
-    : TTableDialog(def.title, def.bounds, def.controls, s, TitleAtStart(def, s),
-                   TStartFocus::FirstControl),
-      def_(def) {}
+TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
+    : TTableDialog(def.title, def.bounds, def.controls, state.Record, &state,
+                   TitleAtStart(def, state), TStartFocus::FirstControl),
+      def_(def),
+      state_(state) {}
 
 void TOptionDialog::HandleEvent(TEvent& event) {
     TTableDialog::HandleEvent(event);
@@ -60,7 +61,7 @@ void TOptionDialog::HandleEvent(TEvent& event) {
 }
 
 void TOptionDialog::SwitchAll() {
-    bool& flag = ToggleFlag(def_.flagNo);
+    bool& flag = ToggleFlag(state_.Toggles, def_.flagNo);
     // What the user set in controls that the toggle does not touch (radio
     // buttons, typed addresses) must survive the reload below.
     GetData();

@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/run_state.h"
 #include "dialogs/table_dialog.h"
 #include "tui/controls/button.h"
 #include "tui/core/event.h"
@@ -20,7 +21,7 @@ inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
 // switches follows from the table: every check-box cluster, and every
 // address line with its kept text.
 struct TOptionDialogDef {
-    int flagNo = 0;  // its entry of ToggleFlags
+    int flagNo = 0;  // its entry of the run's toggle flags
     std::string title{};
     TRect bounds{};
     TDialogTable controls{};  // in insertion order, buttons included
@@ -33,14 +34,16 @@ struct TOptionDialogDef {
 // whether cancelling undoes it.
 class TOptionDialog : public TTableDialog {
   public:
-    explicit TOptionDialog(const TOptionDialogDef& def, TSettings& s = Settings);
+    TOptionDialog(const TOptionDialogDef& def, TRunState& state);
 
     void HandleEvent(TEvent& event) override;
 
     const TOptionDialogDef& Def() const { return def_; }
+    TRunState& State() const { return state_; }
 
   private:
     void SwitchAll();
 
     const TOptionDialogDef& def_;
+    TRunState& state_;
 };

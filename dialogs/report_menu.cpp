@@ -43,6 +43,6 @@ const TTableDialogDef& ReportSelectionDef() {
     return def;
 }
 
-void RunReportSelection(TProgram& app) {
-    RunTableDialog(app, ReportSelectionDef());
+void RunReportSelection(TProgram& app, TRunState& state) {
+    RunTableDialog(app, ReportSelectionDef(), state);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/settings.h"
+#include "dialogs/run_state.h"
 #include "dialogs/table_dialog.h"
 #include "tui/core/program.h"
 
@@ -11,4 +11,4 @@ const TTableDialogDef& ReportSelectionDef();
 // Command 102: runs "Menüauswahl". Only "Systemüberblick" is taken here, and
 // only on OK; what the report dialogs took over stays, however this dialog
 // ends.
-void RunReportSelection(TProgram& app);
+void RunReportSelection(TProgram& app, TRunState& state);

@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/run_state.h"
 #include "tui/controls/button.h"
 #include "tui/core/dialog.h"
 #include "tui/core/event.h"
@@ -25,30 +26,35 @@ struct TTableDialogDef {
 };
 
 // A centred dialog built from its table and loaded from the record. A
-// button whose row carries an opener runs it on top of the dialog, which
-// stays open below.
+// button whose row carries an opener runs it, on the same run state, on top
+// of the dialog, which stays open below.
 class TTableDialog : public TDialog {
   public:
-    explicit TTableDialog(const TTableDialogDef& def, TSettings& s = Settings);
+    TTableDialog(const TTableDialogDef& def, TRunState& state);
+    // For a table whose buttons open nothing: it edits the record alone.
+    TTableDialog(const TTableDialogDef& def, TSettings& record);
 
     void HandleEvent(TEvent& event) override;
 
-    TSettings& Record() const { return settings_; }
+    TSettings& Record() const { return record_; }
     const TDialogTable& Controls() const { return controls_; }
     // The button of the table's toggle row, if it has one.
     TButton* Toggle() const { return toggle_; }
 
   protected:
     // A toggle row of the table becomes a button titled toggleTitle.
-    TTableDialog(const std::string& title, TRect bounds, const TDialogTable& controls, TSettings& s,
-                 std::string_view toggleTitle, TStartFocus focus);
+    TTableDialog(const std::string& title, TRect bounds, const TDialogTable& controls,
+                 TSettings& record, TRunState* state, std::string_view toggleTitle,
+                 TStartFocus focus);
 
   private:
     const TDialogTable& controls_;
-    TSettings& settings_;
+    TSettings& record_;
+    TRunState* state_;  // nullptr when the buttons open nothing
     TButton* toggle_ = nullptr;
 };
 
 // Runs the dialog on the desktop; OK takes its controls into the record, any
 // other end leaves the record as the dialog and the dialogs it opened left it.
-void RunTableDialog(TProgram& app, const TTableDialogDef& def, TSettings& s = Settings);
+void RunTableDialog(TProgram& app, const TTableDialogDef& def, TRunState& state);
+void RunTableDialog(TProgram& app, const TTableDialogDef& def, TSettings& record);
