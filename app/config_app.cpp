@@ -35,14 +35,14 @@ TConfigApp::~TConfigApp() {
     CloseMissingIniDialog();
 }
 
-TMenuBar* TConfigApp::InitMenuBar(TRect r) {
+std::unique_ptr<TView> TConfigApp::InitMenuBar(TRect r) {
     r.b.y = r.a.y + 1;
-    return new TMenuBar(r, ConfigMenus());
+    return std::make_unique<TMenuBar>(r, ConfigMenus());
 }
 
-TStatusLine* TConfigApp::InitStatusLine(TRect r) {
+std::unique_ptr<TView> TConfigApp::InitStatusLine(TRect r) {
     r.a.y = r.b.y - 1;
-    return new TStatusLine(r, ConfigStatusDefs());
+    return std::make_unique<TStatusLine>(r, ConfigStatusDefs());
 }
 
 void TConfigApp::Idle() {

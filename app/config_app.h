@@ -19,8 +19,8 @@ class TConfigApp : public TProgram {
 
     void HandleEvent(TEvent& event) override;
     void Idle() override;
-    TMenuBar* InitMenuBar(TRect r) override;
-    TStatusLine* InitStatusLine(TRect r) override;
+    std::unique_ptr<TView> InitMenuBar(TRect r) override;
+    std::unique_ptr<TView> InitStatusLine(TRect r) override;
 
     // Commands 100 to 103 need a settled INI path and are switched together.
     void EnableIniCommands();
