@@ -21,6 +21,7 @@ class TWordField {
     uint16_t Of(const TSettings& s) const { return word_ ? s.*word_ : s.HardwareReport.*hardware_; }
 
     constexpr explicit operator bool() const { return word_ != nullptr || hardware_ != nullptr; }
+    friend constexpr bool operator==(const TWordField&, const TWordField&) = default;
 
   private:
     uint16_t TSettings::*word_ = nullptr;
@@ -41,6 +42,7 @@ class TTextField {
     }
 
     constexpr explicit operator bool() const { return text_ != nullptr || index_ != kNone; }
+    friend constexpr bool operator==(const TTextField&, const TTextField&) = default;
 
   private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
