@@ -19,7 +19,8 @@
 #include "tui/core/window.h"
 #include "tui/filedialog/file_dialog.h"
 
-TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
+TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
+                       std::string startFile)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
@@ -28,7 +29,7 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
     if (const auto* bar = dynamic_cast<const TMenuBar*>(MenuBar()))
         clock_->KeepRightOf(bar->TitleStarts().back());
     clock_->Update();
-    FindIniFile();
+    FindIniFile(startFile);
 }
 
 TConfigApp::~TConfigApp() {
@@ -157,8 +158,12 @@ void TConfigApp::ShowAbout() {
     ShowAboutBox(*this);
 }
 
-void TConfigApp::FindIniFile() {
-    std::string entry = FindReadableIniEntry();
+void TConfigApp::FindIniFile(const std::string& startFile) {
+    if (!startFile.empty() && IsReadableFile(startFile)) {
+        LoadIniFile(startFile);
+        return;
+    }
+    std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
         state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
         if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
@@ -168,6 +173,8 @@ void TConfigApp::FindIniFile() {
     DisableIniCommands();
     missingIniDialog_ = new TMissingIniDialog([this] { missingIniDialog_ = nullptr; });
     InsertWindow(missingIniDialog_);
+    if (!startFile.empty())
+        MessageBox(*this, "Datei " + startFile + " existiert nicht!", mfError | mfOKButton);
 }
 
 void TConfigApp::EnterIniPath() {
