@@ -28,10 +28,13 @@ zux_need_packages() {
 
 # What building the program needs (the test tree is configured too, so
 # GoogleTest and Google Benchmark are part of it).
-ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev)
+ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev
+    nlohmann-json3-dev)
 # What the tests add: the terminal emulator library and tmux for the
-# end-to-end tests, clang for the fuzzers.
-ZUX_TEST_PACKAGES=(libvterm-dev tmux clang-14)
+# end-to-end tests, clang for the fuzzers, ansible-core for the playbook that
+# sets options on many machines, groff to check the manual page, bash for the
+# completion.
+ZUX_TEST_PACKAGES=(libvterm-dev tmux clang-14 ansible-core groff-base bash-completion)
 # The benchmarks compare with dialog(1).
 ZUX_BENCH_PACKAGES=(dialog)
 
