@@ -32,9 +32,8 @@ ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev
     nlohmann-json3-dev)
 # What the tests add: the terminal emulator library and tmux for the
 # end-to-end tests, clang for the fuzzers, ansible-core for the playbook that
-# sets options on many machines, groff to check the manual page, bash for the
-# completion.
-ZUX_TEST_PACKAGES=(libvterm-dev tmux clang-14 ansible-core groff-base bash-completion)
+# sets options on many machines, groff to check the manual page.
+ZUX_TEST_PACKAGES=(libvterm-dev tmux clang-14 ansible-core groff-base)
 # The benchmarks compare with dialog(1).
 ZUX_BENCH_PACKAGES=(dialog)
 
