@@ -14,6 +14,7 @@
 #include "app/config_app.h"
 #include "config/ini_io.h"
 #include "config/settings.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 #include "tui/core/group.h"
 #include "tui/core/window.h"
@@ -33,16 +34,6 @@ class TTempCwd {
     TTempDir dir_;
     std::string path_ = dir_.Path().string();
     std::string oldCwd_;
-};
-
-// Records what the store would have shown; answers the version question.
-class TFakeIniUi : public TIniUserInterface {
-  public:
-    void ShowError(std::string_view text) override { errors.emplace_back(text); }
-    bool AskConvertVersion(std::string_view) override { return convert; }
-    void UseDefaultIniPath() override {}
-    std::vector<std::string> errors;
-    bool convert = false;
 };
 
 // Writes a complete INI file holding s (its IniPath is replaced by path).

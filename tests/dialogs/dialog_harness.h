@@ -7,6 +7,7 @@
 
 #include "config/settings.h"
 #include "dialogs/run_state.h"
+#include "tests/support/distinct_record.h"
 #include "tui/core/dialog.h"
 #include "tui/core/program.h"
 #include "tui/headless/headless_terminal.h"
@@ -46,10 +47,6 @@ class TDialogHarness {
 // A control as its table lists it: kind, bounds, texts, link, command.
 std::string Describe(const TGroup& owner, const TView* view);
 std::vector<std::string> DescribeChildren(const TGroup& group);
-
-// The record with every field set to a value of its own, so that a data
-// record read in the wrong order or from the wrong field shows.
-TSettings DistinctRecord();
 
 // Values of the data-bearing controls in insertion order ("0x0101", "text").
 std::vector<std::string> DataValues(const TGroup& group);
