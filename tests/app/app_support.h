@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "config/ini_io.h"
 #include "config/settings.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/step_script.h"
 #include "tests/support/temp_dir.h"
 #include "tui/core/group.h"
 #include "tui/core/window.h"
@@ -78,17 +78,16 @@ bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8);
 // more input.
 class AppTest : public ::testing::Test {
   protected:
-    void SetUp() override;
-    void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    void Then(std::function<void()> step) { steps_.Then(std::move(step)); }
     // Queues the end of the run as the last step.
     void ThenQuit();
     std::unique_ptr<TConfigApp> MakeApp();
-    bool StepsDone() const { return steps_.empty(); }
+    bool StepsDone() const { return steps_.AllRan(); }
 
     TTempCwd dir;
     THeadlessTerminal term;
     std::time_t now = 1700000000;  // 22:13:20 UTC
 
   private:
-    std::deque<std::function<void()>> steps_;
+    TStepScript steps_{term};
 };

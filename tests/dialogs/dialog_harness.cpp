@@ -13,17 +13,6 @@
 
 TDialogHarness::TDialogHarness(int width, int height) : term(width, height), app(term, term) {
     app.InitScreen();
-    term.onEmpty = [this](THeadlessTerminal& t) {
-        while (t.Empty() && !steps_.empty()) {
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            step();
-        }
-    };
-}
-
-TDialogHarness::~TDialogHarness() {
-    term.onEmpty = nullptr;
 }
 
 TDialog* TDialogHarness::Front() const {
