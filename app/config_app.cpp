@@ -18,13 +18,14 @@
 #include "tui/core/desktop.h"
 #include "tui/filedialog/file_dialog.h"
 
-TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
+TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
+                       std::string startFile)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
     InitScreen();
     clock_ = new TClockView(TRect(71, 0, 80, 1), std::move(now));
     Insert(clock_);
     clock_->Update();
-    FindIniFile();
+    FindIniFile(startFile);
 }
 
 TConfigApp::~TConfigApp() {
@@ -35,14 +36,14 @@ TConfigApp::~TConfigApp() {
     CloseMissingIniDialog();
 }
 
-TMenuBar* TConfigApp::InitMenuBar(TRect r) {
+std::unique_ptr<TView> TConfigApp::InitMenuBar(TRect r) {
     r.b.y = r.a.y + 1;
-    return new TMenuBar(r, ConfigMenus());
+    return std::make_unique<TMenuBar>(r, ConfigMenus());
 }
 
-TStatusLine* TConfigApp::InitStatusLine(TRect r) {
+std::unique_ptr<TView> TConfigApp::InitStatusLine(TRect r) {
     r.a.y = r.b.y - 1;
-    return new TStatusLine(r, ConfigStatusDefs());
+    return std::make_unique<TStatusLine>(r, ConfigStatusDefs());
 }
 
 void TConfigApp::Idle() {
@@ -130,8 +131,12 @@ void TConfigApp::ShowAbout() {
     ShowAboutBox(*this);
 }
 
-void TConfigApp::FindIniFile() {
-    std::string entry = FindReadableIniEntry();
+void TConfigApp::FindIniFile(const std::string& startFile) {
+    if (!startFile.empty() && IsReadableFile(startFile)) {
+        LoadIniFile(startFile);
+        return;
+    }
+    std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
         state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
         if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
@@ -141,6 +146,8 @@ void TConfigApp::FindIniFile() {
     DisableIniCommands();
     missingIniDialog_ = new TMissingIniDialog([this] { missingIniDialog_ = nullptr; });
     InsertWindow(missingIniDialog_);
+    if (!startFile.empty())
+        MessageBox(*this, "Datei " + startFile + " existiert nicht!", mfError | mfOKButton);
 }
 
 void TConfigApp::EnterIniPath() {

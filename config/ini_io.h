@@ -16,6 +16,10 @@ class TIniUserInterface {
     // Points IniPath at the current directory's file after the defaults were
     // set, and tells the user that the file still has to be saved.
     virtual void UseDefaultIniPath() = 0;
+    // The reader is about to handle line `number` of the file (counted from
+    // 1); 0 once no line applies any more. Reports that name the line of a
+    // problem listen; the screen has no use for it.
+    virtual void AtLine(unsigned /*number*/) {}
 };
 
 enum class TReadResult {
