@@ -11,6 +11,8 @@ class TIniUserInterface {
     virtual ~TIniUserInterface() = default;
     // An error box ("Fehler", "O~K~"); the text is UTF-8.
     virtual void ShowError(std::string_view text) = 0;
+    // An information box ("Information", "O~K~"); the text is UTF-8.
+    virtual void ShowInformation(std::string_view text) = 0;
     // The version question ("Bestätigung", "~J~a"/"~N~ein"); true only for Ja.
     virtual bool AskConvertVersion(std::string_view text) = 0;
     // Points IniPath at the current directory's file after the defaults were

@@ -21,6 +21,11 @@ class TFakeIniUi : public TIniUserInterface {
         if (keepTexts_)
             Errors.emplace_back(text);
     }
+    void ShowInformation(std::string_view text) override {
+        ++NoteCount;
+        if (keepTexts_)
+            Notes.emplace_back(text);
+    }
     bool AskConvertVersion(std::string_view text) override {
         ++QuestionCount;
         if (keepTexts_)
@@ -29,11 +34,13 @@ class TFakeIniUi : public TIniUserInterface {
     }
     void UseDefaultIniPath() override { ++DefaultPathCalls; }
 
-    long Boxes() const { return ErrorCount + QuestionCount; }
+    long Boxes() const { return ErrorCount + NoteCount + QuestionCount; }
 
     std::vector<std::string> Errors;
+    std::vector<std::string> Notes;
     std::vector<std::string> Questions;
     long ErrorCount = 0;
+    long NoteCount = 0;
     long QuestionCount = 0;
     int DefaultPathCalls = 0;
 
