@@ -1,5 +1,6 @@
 #include "tui/curses/curses_signals.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -30,8 +31,12 @@ bool resizeInstalled = false;
 struct sigaction previousWinch;
 struct sigaction previousCont;
 
+std::atomic<void (*)()> signalCleanup{nullptr};
+
 void OnFatalSignal(int sig) {
     const int savedErrno = errno;
+    if (void (*cleanup)() = signalCleanup.load())
+        cleanup();
     RestoreTerminalNow();
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
@@ -104,6 +109,10 @@ void RestoreTerminalNow() {
 
 bool TerminalRestoreArmed() {
     return armed != 0;
+}
+
+void SetSignalCleanup(void (*cleanup)()) {
+    signalCleanup.store(cleanup);
 }
 
 void NotifyResizeOn(int fd) {

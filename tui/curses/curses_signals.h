@@ -26,6 +26,10 @@ void RestoreTerminalNow();
 // destructor, say): the terminal is given back already.
 bool TerminalRestoreArmed();
 
+// A function the handlers of the terminating signals call first, before the
+// terminal is given back (nullptr: none). It must be async-signal-safe.
+void SetSignalCleanup(void (*cleanup)());
+
 // SIGWINCH and SIGCONT write one byte to this descriptor (a non-blocking
 // pipe); -1 stops.
 void NotifyResizeOn(int pipeWriteFd);
