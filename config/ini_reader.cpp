@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <span>
 
+#include "config/file_problems.h"
 #include "config/hex_address.h"
 #include "config/ini_layout.h"
 #include "config/ini_messages.h"
+#include "config/link_guard.h"
 #include "config/upcase.h"
 
 namespace {
@@ -214,7 +216,7 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
     if (reader.Failed()) {
         // Going on with half a file would let the next save overwrite the
         // rest of the user's settings.
-        ui.ShowError(ReadErrorMessage(iniPath));
+        ui.ShowFileError(kReadErrorPrefix, iniPath, "");
         return TReadResult::Quit;
     }
     return TReadResult::Ok;
@@ -222,9 +224,14 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
 
 TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s) {
     ClearSettings(s);
+    TFileSystem fs;
+    if (CheckLinksOnPath(s.IniPath, fs).Planted) {
+        ui.ShowFileError(kOpenErrorPrefix, s.IniPath, "\n" + std::string(kReasonPlantedLink));
+        return TReadResult::Quit;
+    }
     const int fd = OpenRegularFile(s.IniPath);
     if (fd < 0) {
-        ui.ShowError(OpenErrorMessage(s.IniPath));
+        ui.ShowFileError(kOpenErrorPrefix, s.IniPath, "");
         return TReadResult::Quit;
     }
     TFdSource source(fd);

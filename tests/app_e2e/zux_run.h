@@ -26,7 +26,7 @@ class TQuietUi : public TIniUserInterface {
 inline bool WriteRecord(TSettings s, const std::string& path) {
     s.IniPath = path;
     TQuietUi ui;
-    return WriteIniFile(ui, s);
+    return static_cast<bool>(WriteIniFile(ui, s));
 }
 
 class TZuxRun : public ::testing::Test {
