@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ini_messages.h"
+#include "config/save_result.h"
 #include "tui/controls/clock_view.h"
 #include "tui/core/program.h"
 
@@ -36,6 +38,10 @@ class TConfigApp : public TProgram {
     void EnterIniPath();
     void BrowseIniFile();
 
+    // What the save that ended the run did; empty when the run ended
+    // without one.
+    const std::optional<TSaveResult>& FinalSave() const { return finalSave_; }
+
     TClockView* Clock() const { return clock_; }
     TMissingIniDialog* MissingIniDialog() const { return missingIniDialog_; }
 
@@ -45,6 +51,7 @@ class TConfigApp : public TProgram {
     void CloseMissingIniDialog();
 
     TIniMessages messages_;
+    std::optional<TSaveResult> finalSave_;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "config/ini_io.h"
 #include "config/settings.h"
 #include "tests/support/temp_dir.h"
+#include "tui/controls/input_line.h"
 #include "tui/core/group.h"
 #include "tui/core/window.h"
 #include "tui/headless/headless_terminal.h"
@@ -77,6 +78,8 @@ std::vector<T*> ViewsOf(TView* view) {
 // The frontmost window on the desktop, or nullptr.
 TWindow* TopWindow(TProgram& app);
 std::string TopTitle(TProgram& app);
+// The first input line of the frontmost window, or nullptr.
+TInputLine* TopInputLine(TProgram& app);
 // The static texts of the frontmost window joined with "\n".
 std::string TopTexts(TProgram& app);
 
