@@ -17,16 +17,14 @@
 #include "tui/core/desktop.h"
 #include "tui/filedialog/file_dialog.h"
 
-TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
+TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
+                       std::string startFile)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
-    Settings.ComXAddrKept.clear();
-    Settings.LptXAddrKept.clear();
-    Settings.CustomDumpKept.clear();
     InitScreen();
     clock_ = new TClockView(TRect(71, 0, 80, 1), std::move(now));
     Insert(clock_);
     clock_->Update();
-    FindIniFile();
+    FindIniFile(startFile);
 }
 
 TConfigApp::~TConfigApp() {
@@ -37,14 +35,14 @@ TConfigApp::~TConfigApp() {
     CloseMissingIniDialog();
 }
 
-TMenuBar* TConfigApp::InitMenuBar(TRect r) {
+std::unique_ptr<TView> TConfigApp::InitMenuBar(TRect r) {
     r.b.y = r.a.y + 1;
-    return new TMenuBar(r, ConfigMenus());
+    return std::make_unique<TMenuBar>(r, ConfigMenus());
 }
 
-TStatusLine* TConfigApp::InitStatusLine(TRect r) {
+std::unique_ptr<TView> TConfigApp::InitStatusLine(TRect r) {
     r.a.y = r.b.y - 1;
-    return new TStatusLine(r, ConfigStatusDefs());
+    return std::make_unique<TStatusLine>(r, ConfigStatusDefs());
 }
 
 void TConfigApp::Idle() {
@@ -58,18 +56,18 @@ void TConfigApp::HandleEvent(TEvent& event) {
     if (event.what == evCommand) {
         switch (event.message.command) {
             case cmAnalysisOptions:
-                RunAnalysisSelection(*this);
+                RunAnalysisSelection(*this, state_);
                 break;
             case cmFilePaths:
-                RunFilePathsDialog(*this);
+                RunFilePathsDialog(*this, state_.Record);
                 break;
             case cmReportOptions:
-                RunReportSelection(*this);
+                RunReportSelection(*this, state_);
                 break;
             case cmSaveAndExit:
                 // A failed save has shown its box; the edits stay so that the
                 // user can mend the cause and save again.
-                if (TSaveResult saved = WriteIniFile(messages_)) {
+                if (TSaveResult saved = WriteIniFile(messages_, state_.Record)) {
                     finalSave_ = std::move(saved);
                     PutEvent(TEvent::Command(cmQuit));
                 }
@@ -89,13 +87,13 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmCreateIni:
                 // SetDefaults adds bits to some words, so the edits made after
                 // an earlier "INI-Datei neu erstellen..." must go first.
-                ClearSettings();
-                SetDefaults();
+                ClearSettings(state_.Record);
+                SetDefaults(state_.Record);
                 UseDefaultIniPath(true);
                 break;
             case cmRecreateIni:
-                ClearSettings();
-                SetDefaults();
+                ClearSettings(state_.Record);
+                SetDefaults(state_.Record);
                 UseDefaultIniPath(false);
                 break;
             default:
@@ -116,7 +114,7 @@ void TConfigApp::DisableIniCommands() {
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
     // Kept as the system names it: an upper-cased path would be another
     // directory on a case-sensitive file system.
-    Settings.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
+    state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
     EnableIniCommands();
     if (closeMissingDialog)
         CloseMissingIniDialog();
@@ -134,17 +132,23 @@ void TConfigApp::ShowAbout() {
     ShowAboutBox(*this);
 }
 
-void TConfigApp::FindIniFile() {
-    std::string entry = FindReadableIniEntry();
+void TConfigApp::FindIniFile(const std::string& startFile) {
+    if (!startFile.empty() && IsReadableFile(startFile)) {
+        LoadIniFile(startFile);
+        return;
+    }
+    std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
-        Settings.IniPath = JoinIniPath(CurrentDirectory(), entry);
-        if (ReadIniFile(messages_) == TReadResult::Quit)
+        state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
+        if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
             PutEvent(TEvent::Command(cmQuit));
         return;
     }
     DisableIniCommands();
     missingIniDialog_ = new TMissingIniDialog([this] { missingIniDialog_ = nullptr; });
     InsertWindow(missingIniDialog_);
+    if (!startFile.empty())
+        MessageBox(*this, "Datei " + startFile + " existiert nicht!", mfError | mfOKButton);
 }
 
 void TConfigApp::EnterIniPath() {
@@ -175,10 +179,10 @@ void TConfigApp::BrowseIniFile() {
 void TConfigApp::LoadIniFile(std::string path) {
     // The path stays exactly as given: on Linux another case or a cut path
     // would be another file, and the save would go there.
-    Settings.IniPath = std::move(path);
+    state_.Record.IniPath = std::move(path);
     EnableIniCommands();
     CloseMissingIniDialog();
-    if (ReadIniFile(messages_) == TReadResult::Quit)
+    if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/ini_messages.h"
 #include "config/save_result.h"
+#include "dialogs/run_state.h"
 #include "tui/controls/clock_view.h"
 #include "tui/core/program.h"
 
@@ -15,13 +16,16 @@ class TMissingIniDialog;
 // drawable before any of the reader's message boxes shows up).
 class TConfigApp : public TProgram {
   public:
-    TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now = nullptr);
+    // startFile: the file named on the command line, taken as if typed into
+    // "Pfad eintragen"; empty for the start-up search.
+    TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now = nullptr,
+               std::string startFile = {});
     ~TConfigApp() override;
 
     void HandleEvent(TEvent& event) override;
     void Idle() override;
-    TMenuBar* InitMenuBar(TRect r) override;
-    TStatusLine* InitStatusLine(TRect r) override;
+    std::unique_ptr<TView> InitMenuBar(TRect r) override;
+    std::unique_ptr<TView> InitStatusLine(TRect r) override;
 
     // Commands 100 to 103 need a settled INI path and are switched together.
     void EnableIniCommands();
@@ -34,14 +38,16 @@ class TConfigApp : public TProgram {
 
     // Start-up: load the current directory's INI file, or disable the INI
     // commands and leave the missing-file dialog on the desktop.
-    void FindIniFile();
+    void FindIniFile(const std::string& startFile = {});
     void EnterIniPath();
     void BrowseIniFile();
 
     // What the save that ended the run did; empty when the run ended
     // without one.
     const std::optional<TSaveResult>& FinalSave() const { return finalSave_; }
-
+    // The record and the toggle flags of this run, edited by the dialogs.
+    TRunState& State() { return state_; }
+    const TRunState& State() const { return state_; }
     TClockView* Clock() const { return clock_; }
     TMissingIniDialog* MissingIniDialog() const { return missingIniDialog_; }
 
@@ -50,6 +56,7 @@ class TConfigApp : public TProgram {
     void LoadIniFile(std::string path);
     void CloseMissingIniDialog();
 
+    TRunState state_;
     TIniMessages messages_;
     std::optional<TSaveResult> finalSave_;
     TClockView* clock_ = nullptr;

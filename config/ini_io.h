@@ -28,6 +28,10 @@ class TIniUserInterface {
     // Points IniPath at the current directory's file after the defaults were
     // set, and tells the user that the file still has to be saved.
     virtual void UseDefaultIniPath() = 0;
+    // The reader is about to handle line `number` of the file (counted from
+    // 1); 0 once no line applies any more. Reports that name the line of a
+    // problem listen; the screen has no use for it.
+    virtual void AtLine(unsigned /*number*/) {}
 };
 
 enum class TReadResult {
@@ -36,7 +40,7 @@ enum class TReadResult {
 };
 
 // Clears the record and fills it from the file named by s.IniPath.
-TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s = Settings);
+TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s);
 
 // Writes the whole file to s.IniPath without ever destroying the previous file
 // and keeps that file's content as the backup beside it (ReplaceFileSafely);
@@ -44,4 +48,4 @@ TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s = Settings);
 // error box "Fehler beim Erstellen der Datei ZENTROVA.INI!" is shown with the
 // path and the reason below it, and the old file stays as it was. The result
 // tells which file was written, the backup's name, or why it failed.
-TSaveResult WriteIniFile(TIniUserInterface& ui, const TSettings& s = Settings);
+TSaveResult WriteIniFile(TIniUserInterface& ui, const TSettings& s);

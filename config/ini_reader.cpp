@@ -195,7 +195,9 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
     TLineInterpreter interpreter(ui, s);
     bool headerSeen = false;
     std::string line;
+    unsigned lineNumber = 0;
     while (reader.Next(line)) {
+        ui.AtLine(++lineNumber);
         if (!headerSeen && line.find(kHeaderMark) != std::string::npos) {
             headerSeen = true;
             const std::string_view version = Rest(line, kVersionStart).substr(0, kVersionLength);
@@ -213,6 +215,7 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
         }
         interpreter.Apply(UpperCaseGerman(line));
     }
+    ui.AtLine(0);
     if (reader.Failed()) {
         // Going on with half a file would let the next save overwrite the
         // rest of the user's settings.

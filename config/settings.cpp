@@ -2,8 +2,6 @@
 
 #include <initializer_list>
 
-TSettings Settings;
-
 void AssignText(std::string& field, std::string_view value, size_t maxChars) {
     field.assign(value.substr(0, maxChars));
 }

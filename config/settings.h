@@ -66,11 +66,8 @@ struct TSettings {
     friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 
-// The one record of the run.
-extern TSettings Settings;
-
-void ClearSettings(TSettings& s = Settings);
-void SetDefaults(TSettings& s = Settings);
+void ClearSettings(TSettings& s);
+void SetDefaults(TSettings& s);
 
 uint16_t SetBit(uint16_t w, unsigned k);
 uint16_t ClearBit(uint16_t w, unsigned k);

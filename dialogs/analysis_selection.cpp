@@ -27,10 +27,10 @@ const TDialogTable& SelectionTable() {
 
 }  // namespace
 
-TAnalysisSelectionDialog::TAnalysisSelectionDialog(TSettings& s)
-    : TDialog({1, 0, 32, 17}, "Analyseauswahl"), settings_(s) {
+TAnalysisSelectionDialog::TAnalysisSelectionDialog(TRunState& state)
+    : TDialog({1, 0, 32, 17}, "Analyseauswahl"), state_(state) {
     options |= ofCentered;
-    BuildControls(*this, SelectionTable(), settings_);
+    BuildControls(*this, SelectionTable(), state_.Record);
     // The focus rests on "~O~K", the last button inserted.
     for (TView* v : Children())
         if (auto* b = dynamic_cast<TButton*>(v); b != nullptr && b->Command() == cmOK)
@@ -48,11 +48,11 @@ void TAnalysisSelectionDialog::HandleEvent(TEvent& event) {
     };
     // clang-format on
     TDialog::HandleEvent(event);
-    RunSelectedOpener(*this, event, kOpeners, settings_);
+    RunSelectedOpener(*this, event, kOpeners, state_);
 }
 
-void RunAnalysisSelection(TProgram& app) {
-    auto* dialog = new TAnalysisSelectionDialog;
+void RunAnalysisSelection(TProgram& app, TRunState& state) {
+    auto* dialog = new TAnalysisSelectionDialog(state);
     app.ExecView(dialog);
     delete dialog;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/settings.h"
+#include "dialogs/run_state.h"
 #include "tui/core/dialog.h"
 #include "tui/core/event.h"
 #include "tui/core/program.h"
@@ -9,12 +9,12 @@
 // itself; each button opens its option dialog on top of it.
 class TAnalysisSelectionDialog : public TDialog {
   public:
-    explicit TAnalysisSelectionDialog(TSettings& s = Settings);
+    explicit TAnalysisSelectionDialog(TRunState& state);
     void HandleEvent(TEvent& event) override;
 
   private:
-    TSettings& settings_;
+    TRunState& state_;
 };
 
 // Command 100: runs "Analyseauswahl" and destroys it.
-void RunAnalysisSelection(TProgram& app);
+void RunAnalysisSelection(TProgram& app, TRunState& state);

@@ -70,8 +70,8 @@ TDialog* NewFilePathsDialog(TSettings& s) {
     return dialog;
 }
 
-void RunFilePathsDialog(TProgram& app) {
-    TDialog* dialog = NewFilePathsDialog();
+void RunFilePathsDialog(TProgram& app, TSettings& s) {
+    TDialog* dialog = NewFilePathsDialog(s);
     if (app.ExecView(dialog) == cmOK)
         dialog->GetData();
     delete dialog;

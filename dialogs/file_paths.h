@@ -12,7 +12,7 @@
 inline constexpr size_t kFileNameEntryMax = 242;
 
 // "Dateipfade": ten input lines for ExtraFileNames, built and loaded.
-TDialog* NewFilePathsDialog(TSettings& s = Settings);
+TDialog* NewFilePathsDialog(TSettings& s);
 
 // Command 101: OK takes the ten texts, any other end leaves them.
-void RunFilePathsDialog(TProgram& app);
+void RunFilePathsDialog(TProgram& app, TSettings& s);

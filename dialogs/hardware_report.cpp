@@ -128,8 +128,8 @@ const TOptionDialogDef& HardwareReportDef() {
     return def;
 }
 
-THardwareReportDialog::THardwareReportDialog(TSettings& s)
-    : TOptionDialog(HardwareReportDef(), s) {}
+THardwareReportDialog::THardwareReportDialog(TRunState& state)
+    : TOptionDialog(HardwareReportDef(), state) {}
 
 void THardwareReportDialog::HandleEvent(TEvent& event) {
     TOptionDialog::HandleEvent(event);
@@ -139,11 +139,11 @@ void THardwareReportDialog::HandleEvent(TEvent& event) {
     if (app == nullptr)
         return;
     if (event.message.command == cmPnpOptions)
-        RunPnpReport(*app, Record());
+        RunPnpReport(*app, State());
     else if (event.message.command == cmPortDiagnosis)
-        RunPortDiagnosis(*app, Record());
+        RunPortDiagnosis(*app, State());
 }
 
-void RunHardwareReport(TProgram& app, TSettings& s) {
-    RunStandardOpener(app, new THardwareReportDialog(s));
+void RunHardwareReport(TProgram& app, TRunState& state) {
+    RunStandardOpener(app, new THardwareReportDialog(state));
 }

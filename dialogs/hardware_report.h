@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/settings.h"
 #include "dialogs/option_dialog.h"
 #include "tui/core/program.h"
 
@@ -11,10 +10,10 @@ const TOptionDialogDef& HardwareReportDef();
 
 class THardwareReportDialog : public TOptionDialog {
   public:
-    explicit THardwareReportDialog(TSettings& s = Settings);
+    explicit THardwareReportDialog(TRunState& state);
     void HandleEvent(TEvent& event) override;
 };
 
 // Command 110, with the standard opener: cancelling restores only the nine
 // words, never what the sub-dialogs stored.
-void RunHardwareReport(TProgram& app, TSettings& s = Settings);
+void RunHardwareReport(TProgram& app, TRunState& state);

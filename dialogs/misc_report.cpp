@@ -48,13 +48,13 @@ const TOptionDialogDef& MiscReportDef() {
     return def;
 }
 
-void RunMiscReport(TProgram& app, TSettings& s) {
+void RunMiscReport(TProgram& app, TRunState& state) {
     for (;;) {
         int result = 0;
-        if (RunUnsavedOpener(app, new TOptionDialog(MiscReportDef(), s)) == cmOK) {
+        if (RunUnsavedOpener(app, new TOptionDialog(MiscReportDef(), state)) == cmOK) {
             // The check stores into the field it reads; hand it a copy.
-            const std::string range = s.CustomDump;
-            result = CheckDumpRange(range, s);
+            const std::string range = state.Record.CustomDump;
+            result = CheckDumpRange(range, state.Record);
         }
         if (result == 1)
             MessageBox(app, kDumpRangeMessage, mfError | mfOKButton);

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "config/settings.h"
 #include "dialogs/option_dialog.h"
 #include "tui/core/program.h"
 
@@ -20,4 +19,4 @@ inline constexpr std::string_view kDumpOrderMessage =
 
 // Command 116. Saves nothing; after OK the dump range is checked and the
 // dialog opens again after a rejected range, showing the placeholder.
-void RunMiscReport(TProgram& app, TSettings& s = Settings);
+void RunMiscReport(TProgram& app, TRunState& state);

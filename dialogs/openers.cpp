@@ -14,8 +14,8 @@ void RunStandardOpener(TProgram& app, TOptionDialog* dialog) {
     delete dialog;
 }
 
-void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TSettings& s) {
-    RunStandardOpener(app, new TOptionDialog(def, s));
+void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& state) {
+    RunStandardOpener(app, new TOptionDialog(def, state));
 }
 
 uint16_t RunUnsavedOpener(TProgram& app, TOptionDialog* dialog) {

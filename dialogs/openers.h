@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "config/settings.h"
 #include "dialogs/option_dialog.h"
 #include "tui/core/program.h"
 
@@ -11,7 +10,7 @@
 // other end (Abbruch, Esc, close icon), then destroys the dialog. The toggle
 // flag is not restored. Takes ownership of the dialog.
 void RunStandardOpener(TProgram& app, TOptionDialog* dialog);
-void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TSettings& s = Settings);
+void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& state);
 
 // The opener that saves nothing: OK takes the controls; otherwise the record
 // stays as the dialog's toggle left it. Destroys the dialog and returns the

@@ -4,12 +4,12 @@
 #include "dialogs/toggle_flags.h"
 #include "tui/core/view.h"
 
-TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TSettings& s)
-    : TDialog(def.bounds, def.title), def_(def), settings_(s) {
+TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
+    : TDialog(def.bounds, def.title), def_(def), state_(state), settings_(state.Record) {
     options |= ofCentered;
     // Only ever set here, never cleared: a dialog with nothing on always
     // offers to switch everything on.
-    bool& flag = ToggleFlag(def_.flagNo);
+    bool& flag = ToggleFlag(state_.Toggles, def_.flagNo);
     if (AllClear())
         flag = true;
     toggle_ =
@@ -36,7 +36,7 @@ void TOptionDialog::HandleEvent(TEvent& event) {
 }
 
 void TOptionDialog::SwitchAll() {
-    bool& flag = ToggleFlag(def_.flagNo);
+    bool& flag = ToggleFlag(state_.Toggles, def_.flagNo);
     // What the user set in controls that the toggle does not touch (radio
     // buttons, typed addresses) must survive the reload below.
     GetData();

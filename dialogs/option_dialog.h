@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/field_ref.h"
+#include "dialogs/run_state.h"
 #include "tui/controls/button.h"
 #include "tui/core/dialog.h"
 #include "tui/core/event.h"
@@ -29,7 +30,7 @@ struct TToggledText {
 
 // Everything that tells one option dialog from another.
 struct TOptionDialogDef {
-    int flagNo;  // its entry of ToggleFlags
+    int flagNo;  // its entry of the run's toggle flags
     std::string title;
     TRect bounds;
     TDialogTable controls;  // in insertion order, buttons included
@@ -44,12 +45,13 @@ struct TOptionDialogDef {
 // whether cancelling undoes it.
 class TOptionDialog : public TDialog {
   public:
-    explicit TOptionDialog(const TOptionDialogDef& def, TSettings& s = Settings);
+    TOptionDialog(const TOptionDialogDef& def, TRunState& state);
 
     void HandleEvent(TEvent& event) override;
 
     const TOptionDialogDef& Def() const { return def_; }
-    TSettings& Record() const { return settings_; }
+    TRunState& State() const { return state_; }
+    TSettings& Record() const { return state_.Record; }
     TButton* Toggle() const { return toggle_; }
 
   private:
@@ -57,6 +59,7 @@ class TOptionDialog : public TDialog {
     void SwitchAll();
 
     const TOptionDialogDef& def_;
+    TRunState& state_;
     TSettings& settings_;
     TButton* toggle_ = nullptr;
 };

@@ -27,6 +27,6 @@ const TOptionDialogDef& PnpReportDef() {
     return def;
 }
 
-void RunPnpReport(TProgram& app, TSettings& s) {
-    RunUnsavedOpener(app, new TOptionDialog(PnpReportDef(), s));
+void RunPnpReport(TProgram& app, TRunState& state) {
+    RunUnsavedOpener(app, new TOptionDialog(PnpReportDef(), state));
 }

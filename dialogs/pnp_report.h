@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/settings.h"
 #include "dialogs/option_dialog.h"
 #include "tui/core/program.h"
 
@@ -9,4 +8,4 @@ const TOptionDialogDef& PnpReportDef();
 
 // Command 126. Saves nothing: OK takes PnpReport, and after a cancel the
 // record keeps whatever the toggle wrote.
-void RunPnpReport(TProgram& app, TSettings& s = Settings);
+void RunPnpReport(TProgram& app, TRunState& state);

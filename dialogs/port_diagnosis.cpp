@@ -62,12 +62,13 @@ const TOptionDialogDef& PortDiagnosisDef() {
     return def;
 }
 
-void RunPortDiagnosis(TProgram& app, TSettings& s) {
+void RunPortDiagnosis(TProgram& app, TRunState& state) {
     for (;;) {
         bool comValid = true;
         bool lptValid = true;
-        if (RunUnsavedOpener(app, new TOptionDialog(PortDiagnosisDef(), s)) == cmOK) {
+        if (RunUnsavedOpener(app, new TOptionDialog(PortDiagnosisDef(), state)) == cmOK) {
             // The check writes the field it reads; hand it a copy.
+            TSettings& s = state.Record;
             std::string com = s.ComXAddr;
             comValid = CheckPortAddress(com, TPortSelector::Com, s);
             std::string lpt = s.LptXAddr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/settings.h"
 #include "dialogs/option_dialog.h"
 #include "tui/core/program.h"
 
@@ -12,4 +11,4 @@ const TOptionDialogDef& PortDiagnosisDef();
 // Command 127. Saves nothing; after OK both addresses are checked, COM
 // first, and the dialog opens again after a rejected address, showing the
 // placeholder in its line.
-void RunPortDiagnosis(TProgram& app, TSettings& s = Settings);
+void RunPortDiagnosis(TProgram& app, TRunState& state);

@@ -36,10 +36,10 @@ const TDialogTable& ReportMenuTable() {
 
 }  // namespace
 
-TReportMenuDialog::TReportMenuDialog(TSettings& s)
-    : TDialog({1, 0, 32, 23}, "Menüauswahl"), settings_(s) {
+TReportMenuDialog::TReportMenuDialog(TRunState& state)
+    : TDialog({1, 0, 32, 23}, "Menüauswahl"), state_(state) {
     options |= ofCentered;
-    BuildControls(*this, ReportMenuTable(), settings_);
+    BuildControls(*this, ReportMenuTable(), state_.Record);
     if (TView* first = FirstSelectable())
         SetCurrent(first);
     SetData();
@@ -56,11 +56,11 @@ void TReportMenuDialog::HandleEvent(TEvent& event) {
         {cmMiscMenu, nullptr, RunMiscReport},
     };
     TDialog::HandleEvent(event);
-    RunSelectedOpener(*this, event, kOpeners, settings_);
+    RunSelectedOpener(*this, event, kOpeners, state_);
 }
 
-void RunReportSelection(TProgram& app) {
-    auto* dialog = new TReportMenuDialog;
+void RunReportSelection(TProgram& app, TRunState& state) {
+    auto* dialog = new TReportMenuDialog(state);
     // Only "Systemüberblick" is taken here; what the report dialogs took over
     // stays, however this dialog ends.
     if (app.ExecView(dialog) == cmOK)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/settings.h"
+#include "dialogs/run_state.h"
 #include "tui/core/dialog.h"
 #include "tui/core/event.h"
 #include "tui/core/program.h"
@@ -9,12 +9,12 @@
 // button per report dialog, each opening it on top of this one.
 class TReportMenuDialog : public TDialog {
   public:
-    explicit TReportMenuDialog(TSettings& s = Settings);
+    explicit TReportMenuDialog(TRunState& state);
     void HandleEvent(TEvent& event) override;
 
   private:
-    TSettings& settings_;
+    TRunState& state_;
 };
 
 // Command 102: runs "Menüauswahl"; ReportOverview is taken only on OK.
-void RunReportSelection(TProgram& app);
+void RunReportSelection(TProgram& app, TRunState& state);

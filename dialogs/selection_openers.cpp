@@ -4,7 +4,7 @@
 #include "tui/core/program.h"
 
 void RunSelectedOpener(TView& dialog, TEvent& event, std::span<const TOpenerRow> rows,
-                       TSettings& s) {
+                       TRunState& state) {
     if (event.what != evCommand)
         return;
     TProgram* app = dialog.Program();
@@ -14,9 +14,9 @@ void RunSelectedOpener(TView& dialog, TEvent& event, std::span<const TOpenerRow>
         if (row.command != event.message.command)
             continue;
         if (row.run != nullptr)
-            row.run(*app, s);
+            row.run(*app, state);
         else
-            RunStandardOpener(*app, row.def(), s);
+            RunStandardOpener(*app, row.def(), state);
         dialog.ClearEvent(event);
         return;
     }

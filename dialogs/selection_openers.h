@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 
-#include "config/settings.h"
 #include "dialogs/option_dialog.h"
 #include "tui/core/event.h"
 #include "tui/core/view.h"
@@ -13,7 +12,7 @@
 struct TOpenerRow {
     uint16_t command;
     const TOptionDialogDef& (*def)() = nullptr;
-    void (*run)(TProgram&, TSettings&) = nullptr;
+    void (*run)(TProgram&, TRunState&) = nullptr;
 };
 
 // The part of a selection dialog's event handler that follows the
@@ -21,4 +20,4 @@ struct TOpenerRow {
 // row's opener on top of the dialog and is then cleared; any other event is
 // left alone.
 void RunSelectedOpener(TView& dialog, TEvent& event, std::span<const TOpenerRow> rows,
-                       TSettings& s);
+                       TRunState& state);

@@ -8,7 +8,7 @@
 // switches everything on. All false at program start; never written to the
 // INI file.
 inline constexpr int kToggleFlagCount = 14;
-extern std::array<bool, kToggleFlagCount> ToggleFlags;
+using TToggleFlags = std::array<bool, kToggleFlagCount>;
 
 // Flag number no (1 to 14).
-bool& ToggleFlag(int no);
+bool& ToggleFlag(TToggleFlags& flags, int no);

@@ -65,11 +65,6 @@ void Scramble(TSettings& s) {
     s.CustomDump = s.CustomDumpKept = "C000,0000-1000";
 }
 
-void ResetSettings() {
-    Settings = TSettings{};
-    ClearSettings(Settings);
-}
-
 bool SameValues(TSettings a, TSettings b) {
     a.IniPath.clear();
     b.IniPath.clear();
@@ -124,7 +119,6 @@ bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8) {
 }
 
 void AppTest::SetUp() {
-    ResetSettings();
     term.onEmpty = [this](THeadlessTerminal&) {
         if (steps_.empty())
             return;

@@ -56,8 +56,6 @@ TSettings SampleRecord();
 TSettings DefaultRecord(const std::string& iniPath);
 // Every word and text set to something no default has.
 void Scramble(TSettings& s);
-// The record as at program start: cleared, no path.
-void ResetSettings();
 // Equal except for IniPath.
 bool SameValues(TSettings a, TSettings b);
 

@@ -21,8 +21,8 @@ bool DirIsEmpty(const std::string& path) {
 TEST_F(LeavingTest, ExitWithoutSavingEndsOnlyOnJa) {
     auto app = MakeApp();
     app->EnableIniCommands();
-    Settings.GraphicsOpts = 0x1234;
-    const TSettings before = Settings;
+    app->State().Record.GraphicsOpts = 0x1234;
+    const TSettings before = app->State().Record;
     const std::vector<std::function<void()>> refusals = {
         [&] { term.PushChar(U'n'); },
         [&] { term.PushAlt('N'); },
@@ -37,14 +37,14 @@ TEST_F(LeavingTest, ExitWithoutSavingEndsOnlyOnJa) {
         });
         Then([&] {
             EXPECT_NE(TopTitle(*app), "Bestätigung");
-            EXPECT_EQ(Settings, before);
+            EXPECT_EQ(app->State().Record, before);
         });
     }
     Then([&] { term.PushKey(kbAltF4); });
     Then([&] { term.PushChar(U'j'); });
     app->Run();
     EXPECT_TRUE(StepsDone());
-    EXPECT_EQ(Settings, before);
+    EXPECT_EQ(app->State().Record, before);
     EXPECT_TRUE(DirIsEmpty(dir.Path()));
 }
 
@@ -56,13 +56,13 @@ TEST_F(LeavingTest, FailedSaveKeepsRunningWithTheEdits) {
     WriteIniFixture(sub + "/ZENTROVA.INI", SampleRecord());
     ASSERT_EQ(::chdir(sub.c_str()), 0);
     auto app = MakeApp();
-    ASSERT_EQ(Settings.IniPath, sub + "/ZENTROVA.INI");
+    ASSERT_EQ(app->State().Record.IniPath, sub + "/ZENTROVA.INI");
     ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
     std::filesystem::remove_all(sub);
 
-    Settings.GraphicsOpts = 0x0005;
-    Settings.ExtraFileNames[0] = "EDITED.TXT";
-    const TSettings edited = Settings;
+    app->State().Record.GraphicsOpts = 0x0005;
+    app->State().Record.ExtraFileNames[0] = "EDITED.TXT";
+    const TSettings edited = app->State().Record;
     Then([&] { term.PushKey(kbAltX); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Fehler");
@@ -72,7 +72,7 @@ TEST_F(LeavingTest, FailedSaveKeepsRunningWithTheEdits) {
     });
     Then([&] {
         EXPECT_NE(TopTitle(*app), "Fehler");
-        EXPECT_EQ(Settings, edited);
+        EXPECT_EQ(app->State().Record, edited);
         ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
         term.PushKey(kbAltX);
     });

@@ -89,12 +89,11 @@ TEST_F(MissingIniTest, HotKeyEEndsTheRun) {
         [](THeadlessTerminal& t) { t.PushAlt('E'); },
     };
     for (const auto& key : keys) {
-        ResetSettings();
         auto app = MakeApp();
         Then([&] { key(term); });
         app->Run();
         EXPECT_TRUE(StepsDone());
-        EXPECT_TRUE(Settings.IniPath.empty());
+        EXPECT_TRUE(app->State().Record.IniPath.empty());
         EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     }
 }
@@ -140,21 +139,21 @@ TEST_F(MissingIniTest, RecreateKeepsDialogAndCreateClosesIt) {
         ASSERT_EQ(TopTitle(*app), "Information");
         EXPECT_EQ(TopTexts(*app),
                   "Standardwerte wurden gesetzt, die Datei muß aber noch abgespeichert werden.");
-        EXPECT_EQ(Settings, defaults);
+        EXPECT_EQ(app->State().Record, defaults);
         EXPECT_TRUE(app->CommandEnabled(cmSaveAndExit));
         term.PushKey(kbEnter);
     });
     Then([&] {
         ASSERT_NE(app->MissingIniDialog(), nullptr);
         EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
-        Scramble(Settings);
+        Scramble(app->State().Record);
         // "Datei erstellen" has the focus; Enter presses it.
         term.PushKey(kbEnter);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Information");
         EXPECT_EQ(app->MissingIniDialog(), nullptr);
-        EXPECT_EQ(Settings, defaults);
+        EXPECT_EQ(app->State().Record, defaults);
         term.PushKey(kbEnter);
     });
     ThenQuit();
@@ -175,7 +174,7 @@ TEST_F(MissingIniTest, CreateByMouseAndRootDirectory) {
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Information");
-        EXPECT_EQ(Settings.IniPath, "/ZENTROVA.INI");
+        EXPECT_EQ(app->State().Record.IniPath, "/ZENTROVA.INI");
         EXPECT_EQ(app->MissingIniDialog(), nullptr);
         term.PushKey(kbEnter);
     });
@@ -203,7 +202,7 @@ TEST_F(EnterPathTest, StartsWithExampleAndAbbruchChangesNothing) {
         });
         Then([&] {
             EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
-            EXPECT_TRUE(Settings.IniPath.empty());
+            EXPECT_TRUE(app->State().Record.IniPath.empty());
             EXPECT_FALSE(app->CommandEnabled(cmSaveAndExit));
         });
     }
@@ -232,7 +231,7 @@ TEST_F(EnterPathTest, NoFileShowsTheMessageAndTheDialogStays) {
         });
         Then([&] {
             EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
-            EXPECT_TRUE(Settings.IniPath.empty());
+            EXPECT_TRUE(app->State().Record.IniPath.empty());
         });
     }
     ThenQuit();
@@ -255,8 +254,8 @@ TEST_F(EnterPathTest, ExistingFileIsLoaded) {
     Then([&] {
         EXPECT_EQ(app->MissingIniDialog(), nullptr);
         EXPECT_EQ(TopWindow(*app), nullptr);
-        EXPECT_EQ(Settings.IniPath, path);
-        EXPECT_TRUE(SameValues(Settings, expected));
+        EXPECT_EQ(app->State().Record.IniPath, path);
+        EXPECT_TRUE(SameValues(app->State().Record, expected));
         EXPECT_TRUE(app->CommandEnabled(cmAnalysisOptions));
         EXPECT_TRUE(app->CommandEnabled(cmSaveAndExit));
     });
@@ -280,7 +279,7 @@ TEST_F(BrowseTest, AbbruchChangesNothingAndAChosenFileIsLoaded) {
     });
     Then([&] {
         EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
-        EXPECT_TRUE(Settings.IniPath.empty());
+        EXPECT_TRUE(app->State().Record.IniPath.empty());
         term.PushChar(U'd');
     });
     Then([&] {
@@ -304,8 +303,8 @@ TEST_F(BrowseTest, AbbruchChangesNothingAndAChosenFileIsLoaded) {
     });
     Then([&] {
         EXPECT_EQ(app->MissingIniDialog(), nullptr);
-        EXPECT_EQ(Settings.IniPath, path);
-        EXPECT_TRUE(SameValues(Settings, expected));
+        EXPECT_EQ(app->State().Record.IniPath, path);
+        EXPECT_TRUE(SameValues(app->State().Record, expected));
         EXPECT_TRUE(app->CommandEnabled(cmSaveAndExit));
     });
     ThenQuit();

@@ -54,7 +54,7 @@ TEST_F(PathMessagesTest, SaveThatEndsTheRunIsKeptForTheShellsLine) {
     WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
     const std::string before = ReadBytes(dir.Sub("ZENTROVA.INI"));
     auto app = MakeApp();
-    Settings.GraphicsOpts ^= 1;
+    app->State().Record.GraphicsOpts ^= 1;
     Then([&] { term.PushKey(kbAltX); });
     app->Run();
     ASSERT_TRUE(app->FinalSave().has_value());

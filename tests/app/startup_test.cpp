@@ -55,10 +55,9 @@ TEST_F(StartupTest, FindsTheFileInAnyCase) {
         TTempCwd here;
         WriteIniFixture(here.Sub(name), SampleRecord());
         const TSettings expected = ReadBack(here.Sub(name));
-        ResetSettings();
         auto app = MakeApp();
-        EXPECT_EQ(Settings.IniPath, here.Sub(name));
-        EXPECT_TRUE(SameValues(Settings, expected)) << name;
+        EXPECT_EQ(app->State().Record.IniPath, here.Sub(name));
+        EXPECT_TRUE(SameValues(app->State().Record, expected)) << name;
         EXPECT_EQ(app->MissingIniDialog(), nullptr) << name;
         EXPECT_TRUE(app->CommandEnabled(cmSaveAndExit)) << name;
     }
@@ -68,8 +67,8 @@ TEST_F(StartupTest, ExactNameWinsOverCaseVariant) {
     WriteIniFixture(dir.Sub("zentrova.ini"), DefaultRecord(""));
     WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
-    EXPECT_EQ(Settings.IniPath, dir.Sub("ZENTROVA.INI"));
-    EXPECT_TRUE(SameValues(Settings, ReadBack(dir.Sub("ZENTROVA.INI"))));
+    EXPECT_EQ(app->State().Record.IniPath, dir.Sub("ZENTROVA.INI"));
+    EXPECT_TRUE(SameValues(app->State().Record, ReadBack(dir.Sub("ZENTROVA.INI"))));
 }
 
 // Something named like the file that is no readable file counts as missing,
@@ -85,7 +84,7 @@ TEST_F(StartupTest, NonFilesCountAsMissing) {
         make(here.Sub("ZENTROVA.INI"));
         auto app = MakeApp();
         EXPECT_NE(app->MissingIniDialog(), nullptr);
-        EXPECT_TRUE(Settings.IniPath.empty());
+        EXPECT_TRUE(app->State().Record.IniPath.empty());
         for (uint16_t c : {uint16_t{cmAnalysisOptions}, uint16_t{cmFilePaths},
                            uint16_t{cmReportOptions}, uint16_t{cmSaveAndExit}})
             EXPECT_FALSE(app->CommandEnabled(c)) << c;
@@ -110,9 +109,9 @@ TEST_F(StartupTest, LongNonAsciiDirectoryLoadsAndSaves) {
     WriteIniFixture(path, SampleRecord());
     ASSERT_EQ(::chdir(deep.c_str()), 0);
     auto app = MakeApp();
-    EXPECT_EQ(Settings.IniPath, path);
-    EXPECT_TRUE(SameValues(Settings, ReadBack(path)));
-    Settings.ExtraFileNames[9] = "C:\\ZULETZT.TXT";
+    EXPECT_EQ(app->State().Record.IniPath, path);
+    EXPECT_TRUE(SameValues(app->State().Record, ReadBack(path)));
+    app->State().Record.ExtraFileNames[9] = "C:\\ZULETZT.TXT";
     Then([&] { term.PushKey(kbAltX); });
     app->Run();
     EXPECT_EQ(ReadBack(path).ExtraFileNames[9], "C:\\ZULETZT.TXT");
@@ -127,7 +126,6 @@ TEST_F(StartupTest, VersionQuestion) {
         std::ofstream(here.Sub("zentrova.ini"), std::ios::binary)
             << ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION 2.70\r\n"
             << "Grafikkartenerkennung=Nein\r\n";
-        ResetSettings();
         // The boxes run while the application is still being constructed.
         Then([&] {
             EXPECT_TRUE(ScreenHas(term, "Bestätigung"));
@@ -148,7 +146,7 @@ TEST_F(StartupTest, VersionQuestion) {
         if (convert) {
             TSettings expected = DefaultRecord(here.Sub("zentrova.ini"));
             expected.GraphicsOpts = ClearBit(expected.GraphicsOpts, 0);
-            EXPECT_EQ(Settings, expected);
+            EXPECT_EQ(app->State().Record, expected);
             ThenQuit();
         }
         // Nein has queued the end of the run already.

@@ -28,15 +28,13 @@ std::vector<std::string> Lines(const TDialogHarness& h) {
 
 class AddressTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetRun(); }
-    void TearDown() override { ResetRun(); }
     TDialogHarness h;
 };
 
 }  // namespace
 
 TEST_F(AddressTest, ValidPortAddressIsNormalisedWithoutMessage) {
-    Settings.ComDiag = 0x0001;
+    h.state.Record.ComDiag = 0x0001;
     h.Then([&] {
         h.term.PushAlt('C');
         h.term.PushText("3f8");
@@ -44,12 +42,12 @@ TEST_F(AddressTest, ValidPortAddressIsNormalisedWithoutMessage) {
         h.term.PushText("12X4");  // an X means "not set"
         h.term.PushAlt('O');
     });
-    RunPortDiagnosis(h.app);
+    RunPortDiagnosis(h.app, h.state);
     EXPECT_TRUE(h.AllStepsRan());
-    EXPECT_EQ(Settings.ComXAddr, "03F8");
-    EXPECT_EQ(Settings.ComXAddrKept, "03F8");
-    EXPECT_EQ(Settings.LptXAddr, "XXXX");
-    EXPECT_EQ(Settings.LptXAddrKept, "XXXX");
+    EXPECT_EQ(h.state.Record.ComXAddr, "03F8");
+    EXPECT_EQ(h.state.Record.ComXAddrKept, "03F8");
+    EXPECT_EQ(h.state.Record.LptXAddr, "XXXX");
+    EXPECT_EQ(h.state.Record.LptXAddrKept, "XXXX");
 }
 
 TEST_F(AddressTest, RejectedPortsGiveComThenLptMessageAndReopen) {
@@ -81,64 +79,64 @@ TEST_F(AddressTest, RejectedPortsGiveComThenLptMessageAndReopen) {
         EXPECT_EQ(h.TextAt(4, 7, 4), "XXXX");
         h.term.PushAlt('A');  // cancelling the reopened dialog keeps what OK stored
     });
-    RunPortDiagnosis(h.app);
+    RunPortDiagnosis(h.app, h.state);
     EXPECT_TRUE(h.AllStepsRan());
-    EXPECT_EQ(Settings.ComDiag, 0x0001);
-    EXPECT_EQ(Settings.ComXAddr, "XXXX");
-    EXPECT_EQ(Settings.ComXAddrKept, "XXXX");
-    EXPECT_EQ(Settings.LptXAddr, "XXXX");
+    EXPECT_EQ(h.state.Record.ComDiag, 0x0001);
+    EXPECT_EQ(h.state.Record.ComXAddr, "XXXX");
+    EXPECT_EQ(h.state.Record.ComXAddrKept, "XXXX");
+    EXPECT_EQ(h.state.Record.LptXAddr, "XXXX");
 }
 
 TEST_F(AddressTest, PortToggleMovesRealAddressToKeptTextAndBack) {
-    Settings.ComDiag = 0x0003;
-    Settings.ComXAddr = Settings.ComXAddrKept = "03F8";
-    Settings.LptXAddr = Settings.LptXAddrKept = "XXXX";
+    h.state.Record.ComDiag = 0x0003;
+    h.state.Record.ComXAddr = h.state.Record.ComXAddrKept = "03F8";
+    h.state.Record.LptXAddr = h.state.Record.LptXAddrKept = "XXXX";
     h.Then([&] { h.term.PushAlt('S'); });
     h.Then([&] {
         EXPECT_EQ(Lines(h), (std::vector<std::string>{"", ""}));
-        EXPECT_EQ(Settings.ComXAddr, "");
-        EXPECT_EQ(Settings.ComXAddrKept, "03F8");
-        EXPECT_EQ(Settings.LptXAddrKept, "");  // a placeholder is not kept
+        EXPECT_EQ(h.state.Record.ComXAddr, "");
+        EXPECT_EQ(h.state.Record.ComXAddrKept, "03F8");
+        EXPECT_EQ(h.state.Record.LptXAddrKept, "");  // a placeholder is not kept
         h.term.PushAlt('N');
     });
     h.Then([&] {
         EXPECT_EQ(Lines(h), (std::vector<std::string>{"03F8", "XXXX"}));
-        EXPECT_EQ(Settings.ComDiag, 0xFFFF);
-        EXPECT_EQ(Settings.LptDiag, 0xFFFF);
+        EXPECT_EQ(h.state.Record.ComDiag, 0xFFFF);
+        EXPECT_EQ(h.state.Record.LptDiag, 0xFFFF);
         h.term.PushAlt('A');
     });
-    RunPortDiagnosis(h.app);
+    RunPortDiagnosis(h.app, h.state);
     EXPECT_TRUE(h.AllStepsRan());
 }
 
 TEST_F(AddressTest, PortsAllOffThenOkPadsBothLinesWithoutMessage) {
-    Settings.LptDiag = 0x0004;
-    Settings.ComXAddr = Settings.ComXAddrKept = "02E8";
+    h.state.Record.LptDiag = 0x0004;
+    h.state.Record.ComXAddr = h.state.Record.ComXAddrKept = "02E8";
     h.Then([&] {
         h.term.PushAlt('S');
         h.term.PushAlt('O');
     });
-    RunPortDiagnosis(h.app);
+    RunPortDiagnosis(h.app, h.state);
     EXPECT_TRUE(h.AllStepsRan());
-    EXPECT_EQ(Settings.ComDiag, 0);
-    EXPECT_EQ(Settings.LptDiag, 0);
-    EXPECT_EQ(Settings.ComXAddr, "0000");
-    EXPECT_EQ(Settings.LptXAddr, "0000");
+    EXPECT_EQ(h.state.Record.ComDiag, 0);
+    EXPECT_EQ(h.state.Record.LptDiag, 0);
+    EXPECT_EQ(h.state.Record.ComXAddr, "0000");
+    EXPECT_EQ(h.state.Record.LptXAddr, "0000");
 }
 
 TEST_F(AddressTest, PortsAllOffThenCancelKeepsTheToggleAndNextOpeningOffersOn) {
-    Settings.ComDiag = 0x0001;
-    Settings.ComXAddr = Settings.ComXAddrKept = "03F8";
+    h.state.Record.ComDiag = 0x0001;
+    h.state.Record.ComXAddr = h.state.Record.ComXAddrKept = "03F8";
     h.Then([&] {
         h.term.PushAlt('S');
         h.term.PushAlt('A');
     });
-    RunPortDiagnosis(h.app);
-    EXPECT_EQ(Settings.ComDiag, 0);
-    EXPECT_EQ(Settings.ComXAddr, "");
-    EXPECT_EQ(Settings.ComXAddrKept, "03F8");
-    EXPECT_TRUE(ToggleFlag(3));
-    TOptionDialog again(PortDiagnosisDef());
+    RunPortDiagnosis(h.app, h.state);
+    EXPECT_EQ(h.state.Record.ComDiag, 0);
+    EXPECT_EQ(h.state.Record.ComXAddr, "");
+    EXPECT_EQ(h.state.Record.ComXAddrKept, "03F8");
+    EXPECT_TRUE(ToggleFlag(h.state.Toggles, 3));
+    TOptionDialog again(PortDiagnosisDef(), h.state);
     EXPECT_EQ(again.Toggle()->Title(), "Alles a~n~");
 }
 
@@ -162,9 +160,8 @@ TEST_F(AddressTest, DumpRangeChecksAfterOk) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        ResetRun();
-        Settings.DumpReport = 0x0001;
         TDialogHarness run;
+        run.state.Record.DumpReport = 0x0001;
         run.Then([&] {
             run.term.PushAlt('G');
             run.term.PushText(c.typed);
@@ -182,22 +179,22 @@ TEST_F(AddressTest, DumpRangeChecksAfterOk) {
                 run.term.PushKey(kbEsc);
             });
         }
-        RunMiscReport(run.app);
+        RunMiscReport(run.app, run.state);
         EXPECT_TRUE(run.AllStepsRan());
-        EXPECT_EQ(Settings.CustomDump, c.stored);
-        EXPECT_EQ(Settings.CustomDumpKept, c.stored);
-        EXPECT_EQ(Settings.DumpReport, 0x0001);
+        EXPECT_EQ(run.state.Record.CustomDump, c.stored);
+        EXPECT_EQ(run.state.Record.CustomDumpKept, c.stored);
+        EXPECT_EQ(run.state.Record.DumpReport, 0x0001);
     }
 }
 
 TEST_F(AddressTest, DumpAllOffThenOkIsRejectedAndReopensAllOff) {
-    Settings.DumpReport = 0x0003;
-    Settings.OtherReport = 0x0001;
-    Settings.CustomDump = Settings.CustomDumpKept = "C000,0000-7FFF";
+    h.state.Record.DumpReport = 0x0003;
+    h.state.Record.OtherReport = 0x0001;
+    h.state.Record.CustomDump = h.state.Record.CustomDumpKept = "C000,0000-7FFF";
     h.Then([&] { h.term.PushAlt('S'); });
     h.Then([&] {
         EXPECT_EQ(Lines(h), std::vector<std::string>{""});
-        EXPECT_EQ(Settings.CustomDumpKept, "C000,0000-7FFF");
+        EXPECT_EQ(h.state.Record.CustomDumpKept, "C000,0000-7FFF");
         h.term.PushAlt('N');
     });
     h.Then([&] {
@@ -214,11 +211,11 @@ TEST_F(AddressTest, DumpAllOffThenOkIsRejectedAndReopensAllOff) {
     });
     h.Then([&] {
         EXPECT_EQ(Lines(h), std::vector<std::string>{"XXXX,XXXX-XXXX"});
-        EXPECT_EQ(Settings.DumpReport, 0);
-        EXPECT_EQ(Settings.OtherReport, 0);
+        EXPECT_EQ(h.state.Record.DumpReport, 0);
+        EXPECT_EQ(h.state.Record.OtherReport, 0);
         h.term.PushKey(kbEsc);
     });
-    RunMiscReport(h.app);
+    RunMiscReport(h.app, h.state);
     EXPECT_TRUE(h.AllStepsRan());
-    EXPECT_EQ(Settings.CustomDump, "XXXX,XXXX-XXXX");
+    EXPECT_EQ(h.state.Record.CustomDump, "XXXX,XXXX-XXXX");
 }

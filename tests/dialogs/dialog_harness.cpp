@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <typeinfo>
 
-#include "dialogs/toggle_flags.h"
 #include "tui/controls/button.h"
 #include "tui/controls/cluster.h"
 #include "tui/controls/input_line.h"
@@ -162,9 +161,4 @@ std::vector<std::string> DataValues(const TGroup& group) {
         }
     }
     return out;
-}
-
-void ResetRun() {
-    Settings = TSettings{};
-    ToggleFlags.fill(false);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "dialogs/run_state.h"
 #include "tui/core/dialog.h"
 #include "tui/core/program.h"
 #include "tui/headless/headless_terminal.h"
@@ -20,6 +21,8 @@ class TDialogHarness {
 
     THeadlessTerminal term;
     TProgram app;
+    // What the dialogs run here edit: a cleared record, every flag false.
+    TRunState state;
 
     void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
     bool AllStepsRan() const { return steps_.empty(); }
@@ -50,6 +53,3 @@ TSettings DistinctRecord();
 
 // Values of the data-bearing controls in insertion order ("0x0101", "text").
 std::vector<std::string> DataValues(const TGroup& group);
-
-// Resets the run's record and the fourteen toggle flags.
-void ResetRun();

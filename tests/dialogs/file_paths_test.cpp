@@ -13,11 +13,9 @@ namespace {
 class FilePathsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetRun();
         for (size_t n = 1; n <= kFileNameCount; ++n)
-            Settings.ExtraFileNames[n - 1] = "OLD" + std::to_string(n);
+            h.state.Record.ExtraFileNames[n - 1] = "OLD" + std::to_string(n);
     }
-    void TearDown() override { ResetRun(); }
 
     // Focuses entry n by its label's hot key and empties it.
     void Clear(int n) {
@@ -52,10 +50,10 @@ TEST_F(FilePathsTest, OnlyOkTakesTheTypedText) {
             h.term.PushText("C:\\Dos\\Readme.Txt");  // typed text keeps its case
             c.end(h);
         });
-        RunFilePathsDialog(h.app);
+        RunFilePathsDialog(h.app, h.state.Record);
         EXPECT_TRUE(h.AllStepsRan());
-        EXPECT_EQ(Settings.ExtraFileNames[2], c.taken ? "C:\\Dos\\Readme.Txt" : "OLD3");
-        EXPECT_EQ(Settings.ExtraFileNames[0], "OLD1");
+        EXPECT_EQ(h.state.Record.ExtraFileNames[2], c.taken ? "C:\\Dos\\Readme.Txt" : "OLD3");
+        EXPECT_EQ(h.state.Record.ExtraFileNames[0], "OLD1");
     }
 }
 
@@ -69,9 +67,9 @@ TEST_F(FilePathsTest, AltDigitFocusesEachLineAndAnEmptiedLineGivesAnEmptyEntry) 
         }
         h.term.PushAlt('O');
     });
-    RunFilePathsDialog(h.app);
+    RunFilePathsDialog(h.app, h.state.Record);
     for (int n = 1; n <= 10; ++n)
-        EXPECT_EQ(Settings.ExtraFileNames[n - 1], n == 5 ? "" : "n" + std::to_string(n)) << n;
+        EXPECT_EQ(h.state.Record.ExtraFileNames[n - 1], n == 5 ? "" : "n" + std::to_string(n)) << n;
 }
 
 TEST_F(FilePathsTest, LineTakesAtMost242CharactersAndOnlyCodePage437) {
@@ -84,7 +82,7 @@ TEST_F(FilePathsTest, LineTakesAtMost242CharactersAndOnlyCodePage437) {
         h.term.PushText("\u00e4\u20ac\u00fc");
         h.term.PushAlt('O');
     });
-    RunFilePathsDialog(h.app);
-    EXPECT_EQ(Settings.ExtraFileNames[0], std::string(kFileNameEntryMax, 'a'));
-    EXPECT_EQ(Settings.ExtraFileNames[1], "\x84\x81");
+    RunFilePathsDialog(h.app, h.state.Record);
+    EXPECT_EQ(h.state.Record.ExtraFileNames[0], std::string(kFileNameEntryMax, 'a'));
+    EXPECT_EQ(h.state.Record.ExtraFileNames[1], "\x84\x81");
 }

@@ -79,7 +79,7 @@ TList All(std::initializer_list<TList> parts) {
 
 struct TLayoutCase {
     const char* name;
-    std::function<TDialog*()> make;
+    std::function<TDialog*(TRunState&)> make;
     const char* title;
     TRect bounds;
     TList children;
@@ -110,7 +110,7 @@ std::vector<TLayoutCase> Cases() {
     std::vector<TLayoutCase> cases;
     cases.push_back(
         {"Analyseauswahl",
-         [] { return new TAnalysisSelectionDialog; },
+         [](TRunState& s) { return new TAnalysisSelectionDialog(s); },
          "Analyseauswahl",
          {1, 0, 32, 17},
          All({Btn(3, 2, 28, 4, "~G~rafikoptionen", 117),
@@ -123,7 +123,7 @@ std::vector<TLayoutCase> Cases() {
          {}});
     cases.push_back(
         {"Grafikoptionen",
-         [] { return new TOptionDialog(GraphicsOptionsDef()); },
+         [](TRunState& s) { return new TOptionDialog(GraphicsOptionsDef(), s); },
          "Grafikoptionen",
          {1, 0, 48, 14},
          All({Checks(3, 2, 44, 6,
@@ -137,7 +137,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0101", "0x0002"}});
     cases.push_back(
         {"Prozessoroptionen",
-         [] { return new TOptionDialog(ProcessorOptionsDef()); },
+         [](TRunState& s) { return new TOptionDialog(ProcessorOptionsDef(), s); },
          "Prozessoroptionen",
          {1, 0, 47, 10},
          All({Checks(3, 2, 43, 6,
@@ -148,7 +148,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0102"}});
     cases.push_back(
         {"Interruptoptionen",
-         [] { return new TOptionDialog(InterruptOptionsDef()); },
+         [](TRunState& s) { return new TOptionDialog(InterruptOptionsDef(), s); },
          "Interruptoptionen",
          {1, 0, 39, 9},
          All({Checks(3, 2, 35, 5,
@@ -159,7 +159,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0103"}});
     cases.push_back(
         {"I/O-Portoptionen",
-         [] { return new TOptionDialog(PortOptionsDef()); },
+         [](TRunState& s) { return new TOptionDialog(PortOptionsDef(), s); },
          "I/O-Portoptionen",
          {1, 0, 41, 10},
          All({Checks(3, 2, 37, 6,
@@ -170,7 +170,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0104"}});
     cases.push_back(
         {"Sonstige Optionen",
-         [] { return new TOptionDialog(OtherOptionsDef()); },
+         [](TRunState& s) { return new TOptionDialog(OtherOptionsDef(), s); },
          "Sonstige Optionen",
          {1, 0, 52, 20},
          All({Checks(3, 2, 48, 16,
@@ -184,7 +184,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0105"}});
     cases.push_back(
         {"Menüauswahl",
-         [] { return new TReportMenuDialog; },
+         [](TRunState& s) { return new TReportMenuDialog(s); },
          "Menüauswahl",
          {1, 0, 32, 23},
          All({Checks(4, 2, 27, 3, "Systemüberblick"), Btn(3, 4, 28, 6, "~H~ardwaremenü", 110),
@@ -231,7 +231,7 @@ std::vector<TLayoutCase> Cases() {
                     {61, 13, 72, 14}, 10, {48, 18, 72, 19}, 22, 48, 71, 14, 17));
         add(Buttons({48, 19, 54, 21}, {54, 19, 62, 21}, {62, 19, 72, 21}, "~A~bb.", "A. au~s~"));
         cases.push_back({"Hardwaremenü",
-                         [] { return new THardwareReportDialog; },
+                         [](TRunState& s) { return new THardwareReportDialog(s); },
                          "Hardwaremenü",
                          {1, 0, 75, 22},
                          hw,
@@ -240,7 +240,7 @@ std::vector<TLayoutCase> Cases() {
     }
     cases.push_back(
         {"Plug&Play-Optionen",
-         [] { return new TOptionDialog(PnpReportDef()); },
+         [](TRunState& s) { return new TOptionDialog(PnpReportDef(), s); },
          "Plug&Play-Optionen",
          {1, 0, 45, 13},
          All({Checks(3, 2, 41, 9,
@@ -252,7 +252,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0106"}});
     cases.push_back(
         {"Schnittstellen-Diagnose",
-         [] { return new TOptionDialog(PortDiagnosisDef()); },
+         [](TRunState& s) { return new TOptionDialog(PortDiagnosisDef(), s); },
          "Schnittstellen-Diagnose",
          {1, 0, 45, 21},
          All({Checks(3, 2, 41, 6, "Diagnose COM1|Diagnose COM2|Diagnose COM3|Diagnose COM4"),
@@ -291,7 +291,7 @@ std::vector<TLayoutCase> Cases() {
                     Sides(c.a.y, c.b.y - 1, 2, c.b.x), Buttons(ok, cancel, toggle)});
     };
     cases.push_back({"Speichermenü",
-                     [] { return new TOptionDialog(MemoryReportDef()); },
+                     [](TRunState& s) { return new TOptionDialog(MemoryReportDef(), s); },
                      "Speichermenü",
                      {1, 0, 34, 14},
                      menuReport(33, 14, {3, 2, 30, 10},
@@ -300,7 +300,7 @@ std::vector<TLayoutCase> Cases() {
                                 {1, 11, 7, 13}, {7, 11, 18, 13}, {18, 11, 31, 13}),
                      {"0x0301"}});
     cases.push_back({"Laufwerksmenü",
-                     [] { return new TOptionDialog(DriveReportDef()); },
+                     [](TRunState& s) { return new TOptionDialog(DriveReportDef(), s); },
                      "Laufwerksmenü",
                      {1, 0, 38, 13},
                      menuReport(37, 13, {3, 2, 34, 9},
@@ -309,7 +309,7 @@ std::vector<TLayoutCase> Cases() {
                                 {1, 10, 12, 12}, {12, 10, 23, 12}, {23, 10, 36, 12}),
                      {"0x0302"}});
     cases.push_back({"Softwaremenü",
-                     [] { return new TOptionDialog(SoftwareReportDef()); },
+                     [](TRunState& s) { return new TOptionDialog(SoftwareReportDef(), s); },
                      "Softwaremenü",
                      {1, 0, 40, 19},
                      menuReport(39, 19, {3, 2, 36, 15},
@@ -321,7 +321,7 @@ std::vector<TLayoutCase> Cases() {
                      {"0x0303"}});
     cases.push_back(
         {"Benchmarkmenü",
-         [] { return new TOptionDialog(BenchmarkReportDef()); },
+         [](TRunState& s) { return new TOptionDialog(BenchmarkReportDef(), s); },
          "Benchmarkmenü",
          {1, 0, 27, 13},
          menuReport(26, 13, {3, 2, 23, 7}, "CPU-/Mainboard|Grafikkarte|Festplatte|CD-ROM|Netzwerk",
@@ -329,7 +329,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0304"}});
     cases.push_back(
         {"Konfigurationsdateien",
-         [] { return new TOptionDialog(ConfigFilesReportDef()); },
+         [](TRunState& s) { return new TOptionDialog(ConfigFilesReportDef(), s); },
          "Konfigurationsdateien",
          {1, 0, 43, 20},
          All({Checks(3, 2, 39, 9,
@@ -346,7 +346,7 @@ std::vector<TLayoutCase> Cases() {
               Buttons({2, 17, 14, 19}, {14, 17, 27, 19}, {27, 17, 40, 19})}),
          {"0x0305", "0x0306"}});
     cases.push_back({"Sonstiges",
-                     [] { return new TOptionDialog(MiscReportDef()); },
+                     [](TRunState& s) { return new TOptionDialog(MiscReportDef(), s); },
                      "Sonstiges",
                      {1, 0, 27, 20},
                      All({Checks(3, 3, 23, 5, "Dump C-Bereich|Dump F-Bereich"),
@@ -395,7 +395,7 @@ std::vector<TLayoutCase> Cases() {
                  Btn(22, 13, 36, 15, "~O~K", 10, true), Btn(37, 13, 51, 15, "~A~bbruch", 11)});
         fp = All({fp, rest, tail});
         cases.push_back({"Dateipfade",
-                         [] { return NewFilePathsDialog(); },
+                         [](TRunState& s) { return NewFilePathsDialog(s.Record); },
                          "Dateipfade",
                          {1, 0, 74, 16},
                          fp,
@@ -406,11 +406,8 @@ std::vector<TLayoutCase> Cases() {
 
 class DialogLayout : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetRun();
-        Settings = DistinctRecord();
-    }
-    void TearDown() override { ResetRun(); }
+    void SetUp() override { state.Record = DistinctRecord(); }
+    TRunState state;
 };
 
 }  // namespace
@@ -418,7 +415,7 @@ class DialogLayout : public ::testing::Test {
 TEST_F(DialogLayout, EveryDialogIsBuiltExactlyAsItsTable) {
     for (const TLayoutCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<TDialog> d(c.make());
+        std::unique_ptr<TDialog> d(c.make(state));
         EXPECT_EQ(d->Title(), c.title);
         EXPECT_EQ(d->Size(), (TPoint{c.bounds.Width(), c.bounds.Height()}));
         EXPECT_EQ(d->options & ofCentered, ofCentered);
@@ -431,10 +428,10 @@ TEST_F(DialogLayout, EveryDialogIsBuiltExactlyAsItsTable) {
 TEST_F(DialogLayout, DataRecordMapsOntoTheFieldsInTableOrder) {
     for (const TLayoutCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<TDialog> d(c.make());
+        std::unique_ptr<TDialog> d(c.make(state));
         EXPECT_EQ(DataValues(*d), c.data);
         // Taking the controls back changes nothing that was loaded.
         d->GetData();
-        EXPECT_EQ(Settings, DistinctRecord());
+        EXPECT_EQ(state.Record, DistinctRecord());
     }
 }

@@ -41,7 +41,7 @@ TAction In(std::string title) {
 
 struct TOpenerCase {
     const char* name;
-    std::function<void(TProgram&)> run;
+    std::function<void(TProgram&, TRunState&)> run;
     std::vector<TAction> actions;            // one per wait for input
     std::function<void(TSettings&)> expect;  // applied to the record as it was before
     std::vector<std::pair<int, bool>> flags;
@@ -49,7 +49,7 @@ struct TOpenerCase {
 
 std::vector<TOpenerCase> Cases() {
     auto standard = [](const TOptionDialogDef& (*f)()) {
-        return [f](TProgram& app) { RunStandardOpener(app, f()); };
+        return [f](TProgram& app, TRunState& state) { RunStandardOpener(app, f(), state); };
     };
     auto unchanged = [](TSettings&) {};
     return {
@@ -82,12 +82,12 @@ std::vector<TOpenerCase> Cases() {
          unchanged,
          {{8, true}}},
         {"Hardwaremenü: toggle, Abb.",
-         [](TProgram& app) { RunHardwareReport(app); },
+         RunHardwareReport,
          {Alt('S'), Alt('A')},
          unchanged,
          {{1, true}}},
         {"Hardwaremenü: PnP OK, then Abb. keeps PnpReport",
-         [](TProgram& app) { RunHardwareReport(app); },
+         RunHardwareReport,
          {Key(kbSpace), Alt('P'), In("Plug&Play-Optionen"), Key(kbSpace), Alt('O'),
           In("Hardwaremenü"), Alt('A')},
          [](TSettings& s) { s.PnpReport = 0x0107; },
@@ -95,17 +95,17 @@ std::vector<TOpenerCase> Cases() {
         // The sub-dialog's own toggle command ends with it and never
         // reaches the hardware dialog below.
         {"Hardwaremenü: PnP toggle, OK, then OK",
-         [](TProgram& app) { RunHardwareReport(app); },
+         RunHardwareReport,
          {Alt('P'), In("Plug&Play-Optionen"), Alt('S'), Alt('O'), In("Hardwaremenü"), Alt('O')},
          [](TSettings& s) { s.PnpReport = 0; },
          {{1, false}, {2, true}}},
         {"Plug&Play-Optionen: toggle, Abbruch keeps the toggle",
-         [](TProgram& app) { RunPnpReport(app); },
+         RunPnpReport,
          {Alt('S'), Alt('A')},
          [](TSettings& s) { s.PnpReport = 0; },
          {{2, true}}},
         {"Plug&Play-Optionen: boxes by hand, Abbruch",
-         [](TProgram& app) { RunPnpReport(app); },
+         RunPnpReport,
          {Key(kbSpace), Key(kbDown), Key(kbSpace), Alt('A')},
          unchanged,
          {}},
@@ -147,27 +147,21 @@ std::vector<TOpenerCase> Cases() {
     };
 }
 
-class OpenerTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ResetRun(); }
-    void TearDown() override { ResetRun(); }
-};
-
 }  // namespace
 
-TEST_F(OpenerTest, EndingsLeaveTheRecordAsTheirOpenerPromises) {
+TEST(OpenerTest, EndingsLeaveTheRecordAsTheirOpenerPromises) {
     for (const TOpenerCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        ResetRun();
-        Settings = DistinctRecord();
-        TSettings expected = Settings;
-        c.expect(expected);
         TDialogHarness h;
+        h.state.Record = DistinctRecord();
+        TSettings expected = h.state.Record;
+        c.expect(expected);
         // An In() check takes no input; the next action runs in the same wait.
         for (const TAction& a : c.actions) h.Then([&h, &a] { a(h); });
-        c.run(h.app);
+        c.run(h.app, h.state);
         EXPECT_TRUE(h.AllStepsRan());
-        EXPECT_EQ(Settings, expected);
-        for (auto [no, value] : c.flags) EXPECT_EQ(ToggleFlag(no), value) << "flag " << no;
+        EXPECT_EQ(h.state.Record, expected);
+        for (auto [no, value] : c.flags)
+            EXPECT_EQ(ToggleFlag(h.state.Toggles, no), value) << "flag " << no;
     }
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-using TRunner = std::function<void(TProgram&)>;
+using TRunner = std::function<void(TProgram&, TRunState&)>;
 
 struct TScreenCase {
     const char* name;
@@ -35,7 +35,11 @@ struct TScreenCase {
 };
 
 TRunner Standard(const TOptionDialogDef& (*def)()) {
-    return [def](TProgram& app) { RunStandardOpener(app, def()); };
+    return [def](TProgram& app, TRunState& state) { RunStandardOpener(app, def(), state); };
+}
+
+void FilePaths(TProgram& app, TRunState& state) {
+    RunFilePathsDialog(app, state.Record);
 }
 
 std::vector<TScreenCase> Cases() {
@@ -58,15 +62,15 @@ std::vector<TScreenCase> Cases() {
           "So~f~twaremenü", "~B~enchmarkmenü", "~K~onfigurationsdateien", "So~n~stiges", "~O~K",
           "Systemüberblick"}},
         {"Hardwaremenü",
-         [](TProgram& app) { RunHardwareReport(app); },
+         RunHardwareReport,
          {"Mainboard", "BIOS", "CMOS-Setup   ", "PCI", "~P~nP", "Port-~D~iag.", "Grafikkarte",
           "Schnittstellen", "Tastatur", "Netzwerküberblick", "Hardware-IRQ", "~O~K", "~A~bb.",
           "A. a~n~", "Mainboard"}},
         {"Plug&Play-Optionen",
-         [](TProgram& app) { RunPnpReport(app); },
+         RunPnpReport,
          {"PnP-OnBoard Geräte", "~O~K", "~A~bbruch", on, "PnP-OnBoard Geräte"}},
         {"Schnittstellen-Diagnose",
-         [](TProgram& app) { RunPortDiagnosis(app); },
+         RunPortDiagnosis,
          {"Diagnose COM1", "~C~OM-Benutzerdefiniert", "Diagnose LPT1", "~L~PT-Benutzerdefiniert",
           "~O~K", "~A~bbruch", on, "Diagnose COM1"}},
         {"Speichermenü", Standard(MemoryReportDef), {"Speicher-Überblick", "~O~K"}},
@@ -79,11 +83,11 @@ std::vector<TScreenCase> Cases() {
          Standard(ConfigFilesReportDef),
          {"AUTOEXEC.BAT", "Datei 1     ", "~O~K", "~A~bbruch", on, "AUTOEXEC.BAT"}},
         {"Sonstiges",
-         [](TProgram& app) { RunMiscReport(app); },
+         RunMiscReport,
          {"Dump C-Bereich", "An~g~epasst", "Seriennummern", "~O~K", "~A~bbruch", on,
           "Dump C-Bereich"}},
         {"Dateipfade",
-         RunFilePathsDialog,
+         FilePaths,
          {"Datei ~1~", "Datei ~2~", "Datei ~3~", "Datei ~4~", "Datei ~5~", "Datei ~6~", "Datei ~7~",
           "Datei ~8~", "Datei ~9~", "Datei 1~0~", "~O~K", "~A~bbruch", "Datei ~1~"}},
     };
@@ -137,8 +141,6 @@ void CheckStaticTexts(TDialogHarness& h) {
 
 class DialogScreen : public ::testing::Test {
   protected:
-    void SetUp() override { ResetRun(); }
-    void TearDown() override { ResetRun(); }
     TDialogHarness h;
 };
 
@@ -161,7 +163,7 @@ TEST_F(DialogScreen, FrameAndStaticTextsShowInTheirColoursWithFocusAndTabOrder) 
             });
         if (c.tabOrder.size() == 1)
             h.Then([&] { h.term.PushKey(kbEsc); });
-        c.run(h.app);
+        c.run(h.app, h.state);
         EXPECT_TRUE(h.AllStepsRan());
     }
 }
@@ -179,9 +181,9 @@ TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
         return out;
     };
     const std::string blanks26(26, ' ');
-    const TRunner hardware = [](TProgram& app) { RunHardwareReport(app); };
-    const TRunner ports = [](TProgram& app) { RunPortDiagnosis(app); };
-    const TRunner misc = [](TProgram& app) { RunMiscReport(app); };
+    const TRunner hardware = RunHardwareReport;
+    const TRunner ports = RunPortDiagnosis;
+    const TRunner misc = RunMiscReport;
     const TRunner files = Standard(ConfigFilesReportDef);
     const std::vector<TRowCase> rows = {
         // The Eingabegeräte top line is two cells wider than its text; the
@@ -196,9 +198,9 @@ TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
         // The top line leaves the 70th cell of its bounds blank; the bottom
         // line lies in front of the borders of row 12; the left borders lie
         // in front of the labels' first cells.
-        {"Dateipfade", RunFilePathsDialog, 2, 1, "┌" + dashes(33) + "┬" + dashes(33) + "┐ "},
-        {"Dateipfade", RunFilePathsDialog, 2, 12, "└" + dashes(33) + "┴" + dashes(33) + "┘"},
-        {"Dateipfade", RunFilePathsDialog, 2, 2, "│Datei 1" + blanks26 + "│ Datei 6"},
+        {"Dateipfade", FilePaths, 2, 1, "┌" + dashes(33) + "┬" + dashes(33) + "┐ "},
+        {"Dateipfade", FilePaths, 2, 12, "└" + dashes(33) + "┴" + dashes(33) + "┘"},
+        {"Dateipfade", FilePaths, 2, 2, "│Datei 1" + blanks26 + "│ Datei 6"},
         // Second columns start 18 cells right of the cluster: the mark's
         // five cells, then the item.
         {"Konfigurationsdateien", files, 26, 2, "CONFIG.PTS"},
@@ -214,7 +216,7 @@ TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
             EXPECT_EQ(h.TextAt(r.x, r.y, width), r.text);
             h.term.PushKey(kbEsc);
         });
-        r.run(h.app);
+        r.run(h.app, h.state);
         EXPECT_TRUE(h.AllStepsRan());
     }
 }
@@ -234,14 +236,13 @@ TEST(DialogScreenSize, DialogsAreCentredAndStayReachable) {
         {"Menüauswahl", RunReportSelection, 80, 25, {24, 1}},
         {"Menüauswahl", RunReportSelection, 80, 24, {24, 1}},
         {"Menüauswahl", RunReportSelection, 120, 40, {44, 8}},
-        {"Hardwaremenü", [](TProgram& app) { RunHardwareReport(app); }, 80, 24, {3, 1}},
-        {"Hardwaremenü", [](TProgram& app) { RunHardwareReport(app); }, 120, 40, {23, 9}},
-        {"Dateipfade", RunFilePathsDialog, 120, 40, {23, 12}},
+        {"Hardwaremenü", RunHardwareReport, 80, 24, {3, 1}},
+        {"Hardwaremenü", RunHardwareReport, 120, 40, {23, 9}},
+        {"Dateipfade", FilePaths, 120, 40, {23, 12}},
     };
     for (const TSizeCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.width) + "x" +
                      std::to_string(c.height));
-        ResetRun();
         TDialogHarness h(c.width, c.height);
         h.Then([&] {
             ASSERT_NE(h.Front(), nullptr);
@@ -257,8 +258,7 @@ TEST(DialogScreenSize, DialogsAreCentredAndStayReachable) {
             }
             h.term.PushKey(kbEsc);
         });
-        c.run(h.app);
+        c.run(h.app, h.state);
         EXPECT_TRUE(h.AllStepsRan());
-        ResetRun();
     }
 }

@@ -27,7 +27,7 @@ using TWords = std::vector<uint16_t*>;
 struct TToggleCase {
     const char* name;
     int flagNo;
-    std::function<TOptionDialog*()> make;
+    std::function<TOptionDialog*(TRunState&)> make;
     std::function<TWords(TSettings&)> words;  // the words its toggle switches
     std::string on;
     std::string off;
@@ -37,10 +37,10 @@ std::vector<TToggleCase> Cases() {
     const std::string on = "Alles a~n~";
     const std::string off = "Alles au~s~";
     auto def = [](const TOptionDialogDef& (*f)()) {
-        return [f] { return new TOptionDialog(f()); };
+        return [f](TRunState& state) { return new TOptionDialog(f(), state); };
     };
     return {
-        {"Hardwaremenü", 1, [] { return new THardwareReportDialog; },
+        {"Hardwaremenü", 1, [](TRunState& state) { return new THardwareReportDialog(state); },
          [](TSettings& s) -> TWords {
              auto& h = s.HardwareReport;
              return {&h.Mainboard, &h.Bios,         &h.Cmos,    &h.BusSystems,   &h.Graphics,
@@ -92,15 +92,9 @@ bool AllAre(const TWords& words, uint16_t value) {
     return true;
 }
 
-class ToggleTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ResetRun(); }
-    void TearDown() override { ResetRun(); }
-};
-
 }  // namespace
 
-TEST_F(ToggleTest, TitleAtConstructionFollowsTheFlagWhichOnlyAClearRecordSets) {
+TEST(ToggleTest, TitleAtConstructionFollowsTheFlagWhichOnlyAClearRecordSets) {
     struct TState {
         bool somethingOn;
         bool flagBefore;
@@ -116,26 +110,25 @@ TEST_F(ToggleTest, TitleAtConstructionFollowsTheFlagWhichOnlyAClearRecordSets) {
         for (const TState& st : states) {
             SCOPED_TRACE(std::string(c.name) + (st.somethingOn ? " on" : " clear") +
                          (st.flagBefore ? " flag" : ""));
-            ResetRun();
+            TRunState state;
             // The last toggled word only, one bit beyond any check box.
             if (st.somethingOn)
-                *c.words(Settings).back() = 0x8000;
-            ToggleFlag(c.flagNo) = st.flagBefore;
-            std::unique_ptr<TOptionDialog> d(c.make());
-            EXPECT_EQ(ToggleFlag(c.flagNo), st.flagAfter);
+                *c.words(state.Record).back() = 0x8000;
+            ToggleFlag(state.Toggles, c.flagNo) = st.flagBefore;
+            std::unique_ptr<TOptionDialog> d(c.make(state));
+            EXPECT_EQ(ToggleFlag(state.Toggles, c.flagNo), st.flagAfter);
             EXPECT_EQ(d->Toggle()->Title(), st.onTitle ? c.on : c.off);
         }
     }
 }
 
-TEST_F(ToggleTest, PressWritesThroughAtOnceAndOffThenOnEndsAllOn) {
+TEST(ToggleTest, PressWritesThroughAtOnceAndOffThenOnEndsAllOn) {
     for (const TToggleCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        ResetRun();
         TDialogHarness h;
-        *c.words(Settings).front() = 0x0001;
-        const TWords words = c.words(Settings);
-        TSettings others = Settings;  // what the toggle must leave alone
+        *c.words(h.state.Record).front() = 0x0001;
+        const TWords words = c.words(h.state.Record);
+        TSettings others = h.state.Record;  // what the toggle must leave alone
         // First press switches off (flag false, something on).
         h.Then([&] {
             EXPECT_EQ(h.Front()->Title(), c.name);
@@ -144,44 +137,44 @@ TEST_F(ToggleTest, PressWritesThroughAtOnceAndOffThenOnEndsAllOn) {
         h.Then([&] {
             EXPECT_TRUE(AllAre(words, 0));
             EXPECT_EQ(dynamic_cast<TOptionDialog*>(h.Front())->Toggle()->Title(), c.on);
-            EXPECT_TRUE(ToggleFlag(c.flagNo));
+            EXPECT_TRUE(ToggleFlag(h.state.Toggles, c.flagNo));
             h.term.PushAlt('N');  // the hot key followed the title
         });
         h.Then([&] {
             EXPECT_TRUE(AllAre(words, 0xFFFF));
             EXPECT_EQ(dynamic_cast<TOptionDialog*>(h.Front())->Toggle()->Title(), c.off);
-            EXPECT_FALSE(ToggleFlag(c.flagNo));
+            EXPECT_FALSE(ToggleFlag(h.state.Toggles, c.flagNo));
             h.term.PushKey(kbEsc);
         });
-        RunUnsavedOpener(h.app, c.make());
+        RunUnsavedOpener(h.app, c.make(h.state));
         EXPECT_TRUE(h.AllStepsRan());
         // Nothing but the toggled words (and, in two dialogs, their address
         // texts) changed.
         for (uint16_t* w : c.words(others)) *w = 0xFFFF;
-        others.ComXAddr = Settings.ComXAddr;
-        others.ComXAddrKept = Settings.ComXAddrKept;
-        others.LptXAddr = Settings.LptXAddr;
-        others.LptXAddrKept = Settings.LptXAddrKept;
-        others.CustomDump = Settings.CustomDump;
-        others.CustomDumpKept = Settings.CustomDumpKept;
-        EXPECT_EQ(Settings, others);
+        others.ComXAddr = h.state.Record.ComXAddr;
+        others.ComXAddrKept = h.state.Record.ComXAddrKept;
+        others.LptXAddr = h.state.Record.LptXAddr;
+        others.LptXAddrKept = h.state.Record.LptXAddrKept;
+        others.CustomDump = h.state.Record.CustomDump;
+        others.CustomDumpKept = h.state.Record.CustomDumpKept;
+        EXPECT_EQ(h.state.Record, others);
     }
 }
 
-TEST_F(ToggleTest, GraphicsToggleKeepsTheRadioButtonTheUserSelected) {
+TEST(ToggleTest, GraphicsToggleKeepsTheRadioButtonTheUserSelected) {
     TDialogHarness h;
-    Settings.ScreenModeLimit = 0;
+    h.state.Record.ScreenModeLimit = 0;
     h.Then([&] {
         h.term.PushKey(kbTab);   // to the radio buttons
         h.term.PushKey(kbDown);  // "VGA-Modi und die ersten 4 VESA-Modi"
         h.term.PushAlt('N');
     });
     h.Then([&] {
-        EXPECT_EQ(Settings.GraphicsOpts, 0xFFFF);
-        EXPECT_EQ(Settings.ScreenModeLimit, 1);
+        EXPECT_EQ(h.state.Record.GraphicsOpts, 0xFFFF);
+        EXPECT_EQ(h.state.Record.ScreenModeLimit, 1);
         h.term.PushAlt('O');
     });
-    RunStandardOpener(h.app, GraphicsOptionsDef());
-    EXPECT_EQ(Settings.GraphicsOpts, 0xFFFF);
-    EXPECT_EQ(Settings.ScreenModeLimit, 1);
+    RunStandardOpener(h.app, GraphicsOptionsDef(), h.state);
+    EXPECT_EQ(h.state.Record.GraphicsOpts, 0xFFFF);
+    EXPECT_EQ(h.state.Record.ScreenModeLimit, 1);
 }

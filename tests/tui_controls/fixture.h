@@ -23,11 +23,11 @@ class TTestProgram : public TProgram {
         InitScreen();
     }
 
-    TMenuBar* InitMenuBar(TRect r) override {
-        return menus_.empty() ? nullptr : new TMenuBar(r, menus_);
+    std::unique_ptr<TView> InitMenuBar(TRect r) override {
+        return menus_.empty() ? nullptr : std::make_unique<TMenuBar>(r, menus_);
     }
-    TStatusLine* InitStatusLine(TRect r) override {
-        return status_.empty() ? nullptr : new TStatusLine(r, status_);
+    std::unique_ptr<TView> InitStatusLine(TRect r) override {
+        return status_.empty() ? nullptr : std::make_unique<TStatusLine>(r, status_);
     }
     void HandleEvent(TEvent& event) override {
         TProgram::HandleEvent(event);

@@ -106,7 +106,7 @@ TEST_F(MenuTest, OpenMenuDrawsItsBox) {
     EXPECT_EQ(s.At(2, 11).attr, 0x08);
     // Closed again: the box is gone, nothing was chosen.
     EXPECT_EQ(program.Children().size(), views);
-    EXPECT_EQ(program.MenuBar()->OpenMenu(), -1);
+    EXPECT_EQ(static_cast<TMenuBar*>(program.MenuBar())->OpenMenu(), -1);
     EXPECT_TRUE(program.commands.empty());
     program.Redraw();
     EXPECT_EQ(term.CellAt(2, 2).ch, Colors::DesktopPattern);
@@ -151,7 +151,7 @@ TEST_F(MenuTest, KeysAndMouseChooseItems) {
         program.commands.clear();
         Run(c.events);
         EXPECT_EQ(program.commands, c.commands);
-        EXPECT_EQ(program.MenuBar()->OpenMenu(), -1);
+        EXPECT_EQ(static_cast<TMenuBar*>(program.MenuBar())->OpenMenu(), -1);
     }
 }
 

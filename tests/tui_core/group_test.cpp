@@ -191,12 +191,15 @@ TEST(Group, RemoveDestroyAndDeletingAnInsertedView) {
     group.Insert(b);
     group.Insert(c);
     group.SetCurrent(b);
-    group.Remove(b);
+    std::unique_ptr<TProbe> taken = group.Remove(b);
+    EXPECT_EQ(taken.get(), b);
     EXPECT_EQ(b->Owner(), nullptr);
     EXPECT_EQ(group.Children(), (std::vector<TView*>{a, c}));
     EXPECT_NE(group.Current(), b);
-    delete b;
-    delete c;  // still inserted: it leaves its owner by itself
+    EXPECT_EQ(group.Remove(b), nullptr);  // no child any more
+    taken.reset();
+    std::unique_ptr<TProbe> stray(c);  // still inserted: it leaves its owner by itself
+    stray.reset();
     EXPECT_EQ(group.Children(), (std::vector<TView*>{a}));
     group.Destroy(a);
     EXPECT_TRUE(group.Children().empty());

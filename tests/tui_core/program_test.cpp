@@ -23,8 +23,10 @@ constexpr uint16_t cmSave = 103;
 class TStatusProgram : public TTestProgram {
   public:
     explicit TStatusProgram(THeadlessTerminal& t) : TTestProgram(t, t, false) { InitScreen(); }
-    TStatusLine* InitStatusLine(TRect r) override {
-        return new TStatusLine(r, {TStatusDef{0, 0xFFFF, {{"~Alt-X~ Sichern", kbAltX, cmSave}}}});
+    std::unique_ptr<TView> InitStatusLine(TRect r) override {
+        return std::make_unique<TStatusLine>(
+            r,
+            std::vector<TStatusDef>{TStatusDef{0, 0xFFFF, {{"~Alt-X~ Sichern", kbAltX, cmSave}}}});
     }
 };
 

@@ -5,7 +5,6 @@
 #include "tui/core/group.h"
 #include "tui/core/hot_key.h"
 #include "tui/core/keys.h"
-#include "tui/core/program.h"
 
 namespace {
 constexpr char32_t kShadowRight = U'\u2584';  // lower half block
@@ -125,18 +124,20 @@ void TButton::HandleEvent(TEvent& event) {
 }
 
 void TButton::TrackMouse(TEvent& event) {
-    TProgram* program = Program();
     down_ = true;
     DrawView();
-    if (program == nullptr) {
-        // No loop to follow the mouse in: the release arrives as an event.
-        ClearEvent(event);
-        return;
-    }
     bool inside = true;
-    for (;;) {
+    for (bool first = true;; first = false) {
         TEvent e;
-        program->GetEvent(e);
+        if (!GetEvent(e)) {
+            if (first) {
+                // No loop to follow the mouse in: the release arrives as an event.
+                ClearEvent(event);
+                return;
+            }
+            inside = false;
+            break;
+        }
         if (e.what == evMouseUp) {
             inside = MouseInView(e.mouse.where);
             break;
@@ -152,7 +153,7 @@ void TButton::TrackMouse(TEvent& event) {
         if (e.what == evNothing)
             continue;
         // A terminal that lost the release: end here and let the event run.
-        program->PutEvent(e);
+        PutEvent(e);
         inside = false;
         break;
     }

@@ -3,9 +3,9 @@
 #include "tui/controls/menu_box.h"
 #include "tui/core/colors.h"
 #include "tui/core/commands.h"
+#include "tui/core/group.h"
 #include "tui/core/hot_key.h"
 #include "tui/core/keys.h"
-#include "tui/core/program.h"
 
 TMenuItem TMenuItem::Command(std::string text, uint16_t command, uint16_t keyCode,
                              std::string keyText, uint16_t helpCtx) {
@@ -151,15 +151,15 @@ void TMenuBar::HandleEvent(TEvent& event) {
 }
 
 uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
-    TProgram* program = Program();
-    if (program == nullptr || openIndex < 0 || static_cast<size_t>(openIndex) >= menus_.size())
+    // The boxes open in the bar's owner, the program, over everything else.
+    TGroup* host = Owner();
+    if (host == nullptr || openIndex < 0 || static_cast<size_t>(openIndex) >= menus_.size())
         return 0;
     const int count = static_cast<int>(menus_.size());
     TMenuBox* box = nullptr;
     auto closeBox = [&] {
         if (box != nullptr) {
-            program->Remove(box);
-            delete box;
+            host->Destroy(box);
             box = nullptr;
         }
     };
@@ -170,11 +170,10 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
         const TMenuItem& title = menus_[index];
         if (title.subMenu.empty())
             return;
-        const TPoint at = MakeGlobal({TitleStarts()[index], 1}) - program->MakeGlobal({0, 0});
-        box = new TMenuBox(at, program->Size(), title.subMenu);
-        program->Insert(box);
+        const TPoint at = MakeGlobal({TitleStarts()[index], 1}) - host->MakeGlobal({0, 0});
+        box = host->Insert(std::make_unique<TMenuBox>(at, host->Size(), title.subMenu));
         box->Select(box->Next(-1, 1));
-        program->Invalidate();
+        Invalidate();
     };
     // The command of the open title itself, for a title without a box.
     auto titleCommand = [&]() -> uint16_t {
@@ -188,7 +187,8 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
     bool mouseHeld = byMouse;
     while (!done) {
         TEvent e;
-        program->GetEvent(e);
+        if (!GetEvent(e))
+            break;
         switch (e.what) {
             case evKeyDown: {
                 const TKeyEvent& key = e.keyDown;
@@ -302,11 +302,11 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
                 // A status key pressed while the menu is open: close the menu
                 // and let the command run as if it had come first.
                 if (e.message.command != cmMenu)
-                    program->PutEvent(e);
+                    PutEvent(e);
                 done = true;
                 continue;
             case evResize:
-                program->PutEvent(e);
+                PutEvent(e);
                 done = true;
                 continue;
             default:
@@ -316,6 +316,5 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
     closeBox();
     current_ = -1;
     DrawView();
-    program->Invalidate();
     return result;
 }

@@ -2,7 +2,7 @@
 
 #include "tui/core/colors.h"
 #include "tui/core/commands.h"
-#include "tui/core/program.h"
+#include "tui/core/group.h"
 
 TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs)
     : TView(bounds), defs_(std::move(defs)) {
@@ -13,7 +13,8 @@ TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs)
 const TStatusDef* TStatusLine::Current() const {
     // The help context of the innermost focused view that names one.
     uint16_t context = 0;
-    const TView* view = Program();
+    const TView* view = this;
+    while (view->Owner() != nullptr) view = view->Owner();
     while (view != nullptr) {
         if (view->helpCtx != 0)
             context = view->helpCtx;

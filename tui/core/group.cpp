@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "tui/core/commands.h"
-#include "tui/core/program.h"
 
 namespace {
 // The shadow keeps the characters and dims them to dark grey on black.
@@ -32,13 +31,11 @@ TGroup::~TGroup() {
     }
 }
 
-TView* TGroup::Insert(TView* view) {
-    if (view == nullptr)
-        return nullptr;
-    if (view->owner_ == this)
-        return view;
+void TGroup::Adopt(TView* view) {
+    if (view == nullptr || view->owner_ == this)
+        return;
     if (view->owner_ != nullptr)
-        view->owner_->Remove(view);
+        view->owner_->Take(view);
     children_.push_back(view);
     view->owner_ = this;
     if ((view->options & ofCentered) != 0)
@@ -46,7 +43,6 @@ TView* TGroup::Insert(TView* view) {
     if (current_ == nullptr && CanFocus(view))
         SetCurrent(view);
     DrawView();
-    return view;
 }
 
 void TGroup::Detach(TView* view) {
@@ -60,9 +56,9 @@ void TGroup::Detach(TView* view) {
     DrawView();
 }
 
-void TGroup::Remove(TView* view) {
+bool TGroup::Take(TView* view) {
     if (view == nullptr || view->owner_ != this)
-        return;
+        return false;
     const bool wasCurrent = current_ == view;
     if (wasCurrent)
         SetCurrent(nullptr);
@@ -76,13 +72,12 @@ void TGroup::Remove(TView* view) {
             }
         }
     }
+    return true;
 }
 
 void TGroup::Destroy(TView* view) {
-    if (view == nullptr || view->owner_ != this)
-        return;
-    Remove(view);
-    delete view;
+    if (Take(view))
+        delete view;
 }
 
 void TGroup::SetCurrent(TView* view) {
@@ -224,16 +219,17 @@ void TGroup::ChangeBounds(const TRect& bounds) {
 }
 
 uint16_t TGroup::Execute() {
-    TProgram* program = Program();
-    if (program == nullptr)
-        return cmCancel;
     running_ = true;
     for (;;) {
         ended_ = false;
         endState_ = 0;
         while (!ended_) {
             TEvent event;
-            program->GetEvent(event);
+            if (!GetEvent(event)) {
+                // No program above to wait for events in.
+                running_ = false;
+                return cmCancel;
+            }
             HandleEvent(event);
         }
         if (Valid(endState_))
@@ -252,20 +248,29 @@ uint16_t TGroup::ExecView(TView* view) {
     TView* saved = current_;
     const bool inserted = view->owner_ == nullptr;
     if (inserted)
-        Insert(view);
+        Adopt(view);
+    // Undone however the run ends: the caller owns the view and may delete
+    // it while unwinding.
+    struct TRunEnd {
+        TGroup& host;
+        TView& view;
+        TView* saved;
+        bool inserted;
+        ~TRunEnd() {
+            view.SetState(sfModal, false);
+            if (inserted)
+                host.Take(&view);
+            if (saved != nullptr && saved != &view && saved->owner_ == &host)
+                host.SetCurrent(saved);
+            host.DrawView();
+        }
+    } end{*this, *view, saved, inserted};
     view->SetState(sfModal, true);
     if (GetState(sfFocused))
         view->Focus();
     else
         SetCurrent(view);
-    const uint16_t result = group->Execute();
-    view->SetState(sfModal, false);
-    if (inserted)
-        Remove(view);
-    if (saved != nullptr && saved != view && saved->owner_ == this)
-        SetCurrent(saved);
-    DrawView();
-    return result;
+    return group->Execute();
 }
 
 void TGroup::EndModal(uint16_t command) {

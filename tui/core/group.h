@@ -14,10 +14,23 @@ class TGroup : public TView {
     explicit TGroup(const TRect& bounds);
     ~TGroup() override;
 
-    // Takes ownership; returns the view for chaining.
-    TView* Insert(TView* view);
-    // Gives ownership back to the caller.
-    void Remove(TView* view);
+    // Takes ownership; returns the view for use (the group deletes it with
+    // itself or through Destroy()).
+    template <class T>
+    T* Insert(std::unique_ptr<T> view) {
+        T* raw = view.release();
+        Adopt(raw);
+        return raw;
+    }
+    TView* Insert(TView* view) {
+        Adopt(view);
+        return view;
+    }
+    // Gives ownership back to the caller; empty if the view is no child.
+    template <class T>
+    [[nodiscard]] std::unique_ptr<T> Remove(T* view) {
+        return std::unique_ptr<T>(Take(view) ? view : nullptr);
+    }
     // Removes and deletes.
     void Destroy(TView* view);
 
@@ -35,8 +48,22 @@ class TGroup : public TView {
 
     // Modal run: handles events until EndModal(); returns its command.
     virtual uint16_t Execute();
-    // Inserts the view, runs it modally, removes it (does not delete it).
-    uint16_t ExecView(TView* view);
+    // Runs a group modally. One that is no child yet is inserted for the run
+    // and taken out again afterwards, also when the run ends by an
+    // exception; the caller keeps owning it.
+    virtual uint16_t ExecView(TView* view);
+    // Runs a dialog modally and hands it back with the command that ended
+    // the run, to read its data from. The dialog dies with the result.
+    template <class T>
+    struct TModalResult {
+        uint16_t command = 0;
+        std::unique_ptr<T> dialog;
+    };
+    template <class T>
+    TModalResult<T> ExecDialog(std::unique_ptr<T> dialog) {
+        const uint16_t command = ExecView(dialog.get());
+        return {command, std::move(dialog)};
+    }
     void EndModal(uint16_t command) override;
     // Every child must agree.
     bool Valid(uint16_t command) override;
@@ -57,9 +84,16 @@ class TGroup : public TView {
 
   private:
     friend class TView;
+    // Puts a view into the list (moving it from another owner).
+    void Adopt(TView* view);
+    // Takes a child out of the list, handing the focus on; false if the view
+    // is no child.
+    bool Take(TView* view);
     // Takes the view out of the list without telling it (used while it dies).
     void Detach(TView* view);
 
+    // Owned: deleted by the destructor and by Destroy(); given up by
+    // Remove(). A view run by ExecView() is listed for its run only.
     std::vector<TView*> children_;
     TView* current_ = nullptr;
     bool ended_ = false;

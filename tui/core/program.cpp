@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tui/controls/menu.h"
-#include "tui/controls/status_line.h"
 #include "tui/core/commands.h"
 #include "tui/core/desktop.h"
 #include "tui/core/window.h"
@@ -37,31 +35,28 @@ TProgram::~TProgram() = default;
 
 void TProgram::InitScreen() {
     const TPoint size = Size();
-    desktop_ = InitDesktop(DesktopRect(size));
-    if (desktop_ != nullptr) {
-        Insert(desktop_);
+    if (std::unique_ptr<TDesktop> desktop = InitDesktop(DesktopRect(size))) {
+        desktop_ = Insert(std::move(desktop));
         SetCurrent(desktop_);
     }
-    statusLine_ = InitStatusLine(StatusLineRect(size));
-    if (statusLine_ != nullptr)
-        Insert(statusLine_);
-    menuBar_ = InitMenuBar(MenuBarRect(size));
-    if (menuBar_ != nullptr) {
+    if (std::unique_ptr<TView> statusLine = InitStatusLine(StatusLineRect(size)))
+        statusLine_ = Insert(std::move(statusLine));
+    if (std::unique_ptr<TView> menuBar = InitMenuBar(MenuBarRect(size))) {
         // The bar's key codes and F10 work from anywhere outside modal views.
-        menuBar_->options |= ofPreProcess;
-        Insert(menuBar_);
+        menuBar->options |= ofPreProcess;
+        menuBar_ = Insert(std::move(menuBar));
     }
     DrawView();
 }
 
-TMenuBar* TProgram::InitMenuBar(TRect) {
+std::unique_ptr<TView> TProgram::InitMenuBar(TRect) {
     return nullptr;
 }
-TStatusLine* TProgram::InitStatusLine(TRect) {
+std::unique_ptr<TView> TProgram::InitStatusLine(TRect) {
     return nullptr;
 }
-TDesktop* TProgram::InitDesktop(TRect r) {
-    return new TDesktop(r);
+std::unique_ptr<TDesktop> TProgram::InitDesktop(TRect r) {
+    return std::make_unique<TDesktop>(r);
 }
 
 void TProgram::Run() {
@@ -84,7 +79,7 @@ void TProgram::PutEvent(const TEvent& event) {
     pending_.push_back(event);
 }
 
-void TProgram::GetEvent(TEvent& event) {
+bool TProgram::GetEvent(TEvent& event) {
     if (!pending_.empty()) {
         event = pending_.front();
         pending_.pop_front();
@@ -96,7 +91,7 @@ void TProgram::GetEvent(TEvent& event) {
         if (event.what == evResize) {
             Resize();
             event = TEvent{};
-            return;
+            return true;
         }
     }
     // The status line sees every key, presses on it, and every release (it
@@ -105,6 +100,7 @@ void TProgram::GetEvent(TEvent& event) {
         (event.what == evKeyDown || event.what == evMouseUp ||
          (event.what == evMouseDown && statusLine_->MouseInView(event.mouse.where))))
         statusLine_->HandleEvent(event);
+    return true;
 }
 
 uint16_t TProgram::ExecView(TView* view) {

@@ -2,14 +2,13 @@
 
 #include <deque>
 #include <initializer_list>
+#include <memory>
 
 #include "tui/core/command_set.h"
 #include "tui/core/group.h"
 #include "tui/core/terminal.h"
 
 class TDesktop;
-class TMenuBar;
-class TStatusLine;
 class TWindow;
 
 // The root of the view tree: menu bar, desktop, status line, the event queue,
@@ -25,14 +24,17 @@ class TProgram : public TGroup {
     // class from the base constructor). Each factory gets the rectangle its
     // view takes: the top row, the bottom row, the rows between. A factory
     // may return nullptr for none; the default desktop is a plain TDesktop.
+    // The program knows its bars only as views: the menu bar pre-processes
+    // every event, the status line sees each input event first (see
+    // GetEvent), and a bar's own type stays with the controls.
     void InitScreen();
-    virtual TMenuBar* InitMenuBar(TRect r);
-    virtual TStatusLine* InitStatusLine(TRect r);
-    virtual TDesktop* InitDesktop(TRect r);
+    virtual std::unique_ptr<TView> InitMenuBar(TRect r);
+    virtual std::unique_ptr<TView> InitStatusLine(TRect r);
+    virtual std::unique_ptr<TDesktop> InitDesktop(TRect r);
 
     TDesktop* Desktop() const { return desktop_; }
-    TMenuBar* MenuBar() const { return menuBar_; }
-    TStatusLine* StatusLine() const { return statusLine_; }
+    TView* MenuBar() const { return menuBar_; }
+    TView* StatusLine() const { return statusLine_; }
 
     // The main loop: runs until cmQuit is handled. Events posted before it
     // starts are delivered first.
@@ -44,23 +46,25 @@ class TProgram : public TGroup {
     // Event queue. GetEvent() returns a posted event first, else waits for
     // input (idling and repainting before it blocks). Keyboard and mouse
     // events pass the status line first, which turns its keys into commands.
-    void PutEvent(const TEvent& event);
-    void GetEvent(TEvent& event);
+    // GetEvent() always has an event to give (evNothing after a resize).
+    void PutEvent(const TEvent& event) override;
+    bool GetEvent(TEvent& event) override;
 
     // Runs a view modally on the desktop; returns the command that ended it.
-    uint16_t ExecView(TView* view);
+    uint16_t ExecView(TView* view) override;
     // Modeless insertion into the desktop.
     TWindow* InsertWindow(TWindow* window);
 
     // Command set; a change is announced to all views (cmCommandSetChanged)
     // and redraws menu bar and status line.
-    bool CommandEnabled(uint16_t command) const { return commands_.Has(command); }
+    bool CommandEnabled(uint16_t command) const override { return commands_.Has(command); }
     void EnableCommands(std::initializer_list<uint16_t> commands);
     void DisableCommands(std::initializer_list<uint16_t> commands);
 
     // Repaints the whole tree into the screen buffer and presents the changes.
     void Redraw();
-    void Invalidate() { dirty_ = true; }
+    void Invalidate() override { dirty_ = true; }
+    TProgram* Program() const override { return const_cast<TProgram*>(this); }
     const TScreenBuffer& Screen() const { return screen_; }
     TDisplay& Display() { return display_; }
 
@@ -78,7 +82,7 @@ class TProgram : public TGroup {
     std::deque<TEvent> pending_;
     TCommandSet commands_;
     TDesktop* desktop_ = nullptr;
-    TMenuBar* menuBar_ = nullptr;
-    TStatusLine* statusLine_ = nullptr;
+    TView* menuBar_ = nullptr;
+    TView* statusLine_ = nullptr;
     bool dirty_ = true;
 };

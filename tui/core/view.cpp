@@ -2,7 +2,6 @@
 
 #include "tui/core/commands.h"
 #include "tui/core/group.h"
-#include "tui/core/program.h"
 
 TView::TView(const TRect& bounds) : origin_(bounds.a), size_(bounds.b - bounds.a) {}
 
@@ -65,8 +64,7 @@ void TView::Draw(TCanvas& canvas) {
 }
 
 void TView::DrawView() {
-    if (TProgram* program = Program())
-        program->Invalidate();
+    Invalidate();
 }
 
 void TView::HandleEvent(TEvent&) {}
@@ -77,8 +75,17 @@ void TView::ClearEvent(TEvent& event) {
 }
 
 void TView::PutEvent(const TEvent& event) {
-    if (TProgram* program = Program())
-        program->PutEvent(event);
+    if (owner_ != nullptr)
+        owner_->PutEvent(event);
+}
+
+bool TView::GetEvent(TEvent& event) {
+    return owner_ != nullptr && owner_->GetEvent(event);
+}
+
+void TView::Invalidate() {
+    if (owner_ != nullptr)
+        owner_->Invalidate();
 }
 
 void TView::SetState(uint16_t state, bool enable) {
@@ -148,8 +155,7 @@ void TView::NormalCursor() {
 }
 
 bool TView::CommandEnabled(uint16_t command) const {
-    const TProgram* program = Program();
-    return program == nullptr || program->CommandEnabled(command);
+    return owner_ == nullptr || owner_->CommandEnabled(command);
 }
 
 void TView::EndModal(uint16_t command) {
@@ -162,7 +168,5 @@ bool TView::Valid(uint16_t) {
 }
 
 TProgram* TView::Program() const {
-    const TView* root = this;
-    while (root->owner_ != nullptr) root = root->owner_;
-    return dynamic_cast<TProgram*>(const_cast<TView*>(root));
+    return owner_ != nullptr ? owner_->Program() : nullptr;
 }

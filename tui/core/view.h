@@ -76,8 +76,21 @@ class TView {
     // Events.
     virtual void HandleEvent(TEvent& event);
     void ClearEvent(TEvent& event);
+
+    // Requests that go up the tree: each view asks its owner, and the
+    // program at the root answers. A view outside any program drops posted
+    // events, gets no events, needs no repaint and has every command enabled.
     // Puts an event into the program's queue.
-    void PutEvent(const TEvent& event);
+    virtual void PutEvent(const TEvent& event);
+    // Waits for the next event of the program's loop, for views that follow
+    // the mouse or run a loop of their own; false where there is no loop.
+    virtual bool GetEvent(TEvent& event);
+    // The screen needs a repaint.
+    virtual void Invalidate();
+    // Command set of the program this view belongs to.
+    virtual bool CommandEnabled(uint16_t command) const;
+    // The program at the root, or nullptr.
+    virtual TProgram* Program() const;
 
     // State and options.
     virtual void SetState(uint16_t state, bool enable);
@@ -105,16 +118,12 @@ class TView {
     virtual void LoadData() {}   // bound field -> control
     virtual void StoreData() {}  // control -> bound field
 
-    // Command set of the program this view belongs to.
-    bool CommandEnabled(uint16_t command) const;
-
     // Ends the innermost modal run that contains this view.
     virtual void EndModal(uint16_t command);
     // Whether the view agrees to end the run with this command.
     virtual bool Valid(uint16_t command);
 
     TGroup* Owner() const { return owner_; }
-    TProgram* Program() const;  // the root of the tree, or nullptr
 
   private:
     friend class TGroup;

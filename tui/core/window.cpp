@@ -5,7 +5,6 @@
 #include "text/utf8.h"
 #include "tui/core/canvas.h"
 #include "tui/core/commands.h"
-#include "tui/core/program.h"
 
 namespace {
 struct TFrameChars {
@@ -104,14 +103,14 @@ void TWindow::HandleEvent(TEvent& event) {
 }
 
 void TWindow::DragFrom(TPoint grip) {
-    TProgram* program = Program();
-    if (program == nullptr || Owner() == nullptr)
+    if (Owner() == nullptr)
         return;
     dragOffset_ = grip;
     SetState(sfDragging, true);
     for (;;) {
         TEvent e;
-        program->GetEvent(e);
+        if (!GetEvent(e))
+            break;
         if (e.what == evMouseMove || e.what == evMouseUp || e.what == evMouseAuto) {
             const TPoint inOwner = Owner()->MakeLocal(e.mouse.where);
             const TPoint ownerSize = Owner()->Size();
@@ -126,7 +125,7 @@ void TWindow::DragFrom(TPoint grip) {
         } else if (e.what == evKeyDown || e.what == evMouseDown || e.what == evCommand) {
             // A lost button release must not hold the program: the next
             // key or click ends the drag and is handled as usual.
-            program->PutEvent(e);
+            PutEvent(e);
             break;
         }
     }

@@ -27,23 +27,26 @@ void TDemoApp::OpenModeless() {
     InsertWindow(dialog_);
 }
 
-TMenuBar* TDemoApp::InitMenuBar(TRect r) {
+std::unique_ptr<TView> TDemoApp::InitMenuBar(TRect r) {
     using I = TMenuItem;
-    return new TMenuBar(
-        r, {I::SubMenu("~Z~UX-Demo", {I::Command("~S~teuerelemente", cmDemoOpen),
+    return std::make_unique<TMenuBar>(
+        r,
+        std::vector<TMenuItem>{
+            I::SubMenu("~Z~UX-Demo", {I::Command("~S~teuerelemente", cmDemoOpen),
                                       I::Command("~D~ialog modal...", cmDemoModal, kbF3, "F3"),
                                       I::Command("~M~eldung...", cmDemoMessage, kbF2, "F2"),
                                       I::Line(), I::Command("~B~eenden", cmQuit, kbAltX, "Alt+X")}),
             I::SubMenu("~H~ilfe", {I::Command("Ü~b~er die Demo...", cmDemoAbout)})});
 }
 
-TStatusLine* TDemoApp::InitStatusLine(TRect r) {
-    return new TStatusLine(r, {{0,
-                                0xFFFF,
-                                {{"~Alt-X~ Beenden", kbAltX, cmQuit},
-                                 {"~F2~ Meldung", kbF2, cmDemoMessage},
-                                 {"~F3~ Dialog modal", kbF3, cmDemoModal},
-                                 {"", kbF10, cmMenu}}}});
+std::unique_ptr<TView> TDemoApp::InitStatusLine(TRect r) {
+    return std::make_unique<TStatusLine>(
+        r, std::vector<TStatusDef>{{0,
+                                    0xFFFF,
+                                    {{"~Alt-X~ Beenden", kbAltX, cmQuit},
+                                     {"~F2~ Meldung", kbF2, cmDemoMessage},
+                                     {"~F3~ Dialog modal", kbF3, cmDemoModal},
+                                     {"", kbF10, cmMenu}}}});
 }
 
 void TDemoApp::HandleEvent(TEvent& event) {

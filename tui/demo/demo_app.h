@@ -11,8 +11,8 @@ class TDemoApp : public TProgram {
   public:
     TDemoApp(TDisplay& display, TInputSource& input);
 
-    TMenuBar* InitMenuBar(TRect r) override;
-    TStatusLine* InitStatusLine(TRect r) override;
+    std::unique_ptr<TView> InitMenuBar(TRect r) override;
+    std::unique_ptr<TView> InitStatusLine(TRect r) override;
     void HandleEvent(TEvent& event) override;
     void Idle() override;
 
