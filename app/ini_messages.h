@@ -17,6 +17,7 @@ class TIniMessages : public TIniUserInterface {
     // The path shortened in the middle when the box could not show it whole.
     void ShowFileError(std::string_view before, std::string_view path,
                        std::string_view after) override;
+    void ShowInformation(std::string_view text) override;
     bool AskConvertVersion(std::string_view text) override;
     void UseDefaultIniPath() override;
 

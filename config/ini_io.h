@@ -23,6 +23,8 @@ class TIniUserInterface {
         text += after;
         ShowError(text);
     }
+    // An information box ("Information", "O~K~"); the text is UTF-8.
+    virtual void ShowInformation(std::string_view text) = 0;
     // The version question ("Bestätigung", "~J~a"/"~N~ein"); true only for Ja.
     virtual bool AskConvertVersion(std::string_view text) = 0;
     // Points IniPath at the current directory's file after the defaults were

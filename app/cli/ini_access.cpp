@@ -25,6 +25,9 @@ class TCollectingUi : public TIniUserInterface {
         problems_.push_back({line_, std::string(text)});
         return otherVersion_ == TOtherVersion::Convert;
     }
+    // A file read as UTF-8 gives the right values; the command line keeps
+    // its output to what was asked for.
+    void ShowInformation(std::string_view /*text*/) override {}
     // Nothing is saved, so the path need not move.
     void UseDefaultIniPath() override {}
     void AtLine(unsigned number) override { line_ = number; }

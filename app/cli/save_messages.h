@@ -16,6 +16,8 @@ class TSaveMessages : public TIniUserInterface {
     void ShowError(std::string_view text) override {
         err_ << "zux " << command_ << ": " << text << '\n';
     }
+    // The writer tells nothing but errors.
+    void ShowInformation(std::string_view /*text*/) override {}
     bool AskConvertVersion(std::string_view /*text*/) override { return false; }
     void UseDefaultIniPath() override {}
 
