@@ -1,5 +1,7 @@
 #include "dialogs/table_dialog.h"
 
+#include <memory>
+
 #include "tui/core/commands.h"
 #include "tui/core/view.h"
 
@@ -7,10 +9,9 @@ namespace {
 
 template <typename TEdits>
 void Run(TProgram& app, const TTableDialogDef& def, TEdits& edits) {
-    auto* dialog = new TTableDialog(def, edits);
-    if (app.ExecView(dialog) == cmOK)
-        dialog->GetData();
-    delete dialog;
+    auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, edits));
+    if (run.command == cmOK)
+        run.dialog->GetData();
 }
 
 }  // namespace
