@@ -10,8 +10,8 @@
 #include "config/file_problems.h"
 #include "config/ini_format.h"
 #include "config/ini_io.h"
-#include "fake_ui.h"
 #include "save_support.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ TEST_F(PlantedLinkTest, SaveAndLoadRefuseAnotherUsersLink) {
     const std::set<std::string> before = Names(shared_);
     for (const std::string& path : {file, throughDirectory}) {
         SCOPED_TRACE(path);
-        TFakeUi ui;
+        TFakeIniUi ui;
         const TSaveResult saved = WriteIniFile(ui, Record(path));
         EXPECT_FALSE(saved);
         EXPECT_EQ(ui.Errors,
@@ -67,7 +67,7 @@ TEST_F(PlantedLinkTest, SaveAndLoadRefuseAnotherUsersLink) {
 
     TSettings s;
     s.IniPath = file;
-    TFakeUi ui;
+    TFakeIniUi ui;
     EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Quit);
     EXPECT_EQ(ui.Errors, std::vector<std::string>{"Fehler beim \xC3\x96"
                                                   "ffnen der Konfigurationsdatei " +
@@ -77,7 +77,7 @@ TEST_F(PlantedLinkTest, SaveAndLoadRefuseAnotherUsersLink) {
 // The user's own link, and one of the directory's owner, are followed.
 TEST_F(PlantedLinkTest, OwnLinksAndTheDirectoryOwnersAreFollowed) {
     const std::string own = Plant("own.ini", victim_, 0);
-    TFakeUi ui;
+    TFakeIniUi ui;
     ASSERT_TRUE(WriteIniFile(ui, Record(own)));
     EXPECT_EQ(ReadBytes(victim_), FormatIniFile(Record(own)));
     EXPECT_TRUE(fs::is_symlink(own));

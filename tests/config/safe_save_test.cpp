@@ -15,7 +15,7 @@
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "config/ini_writer.h"
-#include "fake_ui.h"
+#include "tests/support/fake_ini_ui.h"
 #include "save_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +37,7 @@ TEST(SafeSaveTest, NewFileGetsTheContentAndTheUmaskMode) {
     TUmask mask(022);
     TTempDir dir;
     const TSettings s = Record(dir.File("ZENTROVA.INI"));
-    TFakeUi ui;
+    TFakeIniUi ui;
     const TSaveResult saved = WriteIniFile(ui, s);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.Outcome, TSaveOutcome::Written);
@@ -56,7 +56,7 @@ TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
     for (mode_t mode : {0640u, 0604u, 0600u}) {
         WriteBytes(s.IniPath, kOldContent);
         ASSERT_EQ(chmod(s.IniPath.c_str(), mode), 0);
-        TFakeUi ui;
+        TFakeIniUi ui;
         ASSERT_TRUE(WriteIniFile(ui, s));
         EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
         EXPECT_EQ(ModeOf(s.IniPath), mode);
@@ -68,7 +68,7 @@ TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
         // Saved by root, a user's file stays the user's.
         WriteBytes(s.IniPath, kOldContent);
         ASSERT_EQ(chown(s.IniPath.c_str(), kNobody, kNobody), 0);
-        TFakeUi ui;
+        TFakeIniUi ui;
         ASSERT_TRUE(WriteIniFile(ui, s));
         struct stat info {};
         ASSERT_EQ(stat(s.IniPath.c_str(), &info), 0);
@@ -88,7 +88,7 @@ TEST(SafeSaveTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
     fs::create_symlink("real/ZENTROVA.INI", dir.Path() / "inner");
     fs::create_symlink("inner", dir.Path() / "ZENTROVA.INI");
     const TSettings s = Record(dir.File("ZENTROVA.INI"));
-    TFakeUi ui;
+    TFakeIniUi ui;
     ASSERT_TRUE(WriteIniFile(ui, s));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "ZENTROVA.INI"));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "inner"));
@@ -130,7 +130,7 @@ TEST(SafeSaveTest, RefusedTargetsLeaveEverythingAsItWas) {
     const std::set<std::string> before = Names(dir.Path());
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
-        TFakeUi ui;
+        TFakeIniUi ui;
         const TSaveResult saved = WriteIniFile(ui, Record(path));
         EXPECT_FALSE(saved);
         EXPECT_EQ(saved.Reason, reason);
@@ -230,7 +230,7 @@ TEST(SafeSaveTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
         WriteBytes(s.IniPath, kOldContent);
         ASSERT_EQ(chmod(s.IniPath.c_str(), 0640), 0);
         TFailingFileSystem failing(fail);
-        TFakeUi ui;
+        TFakeIniUi ui;
         EXPECT_FALSE(WriteIniFileUsing(ui, s, failing));
         EXPECT_EQ(ui.Errors, std::vector<std::string>{CreateError(s.IniPath, reason)});
         EXPECT_EQ(ReadBytes(s.IniPath), kOldContent);
@@ -270,7 +270,7 @@ TEST(SafeSaveTest, ReadOnlyDirectoryAndWriteProtectedFile) {
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         const int code = RunAsNobody([&] {
-            TFakeUi ui;
+            TFakeIniUi ui;
             const bool saved = static_cast<bool>(WriteIniFile(ui, Record(path)));
             return !saved && ui.Errors == std::vector<std::string>{CreateError(path, reason)} ? 0
                                                                                               : 1;
@@ -306,7 +306,7 @@ TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {
             _exit(kCannotDrop);
         }
         s.GraphicsOpts = 0;
-        TFakeUi ui;
+        TFakeIniUi ui;
         const bool saved = static_cast<bool>(WriteIniFile(ui, s));
         const bool ok = !saved &&
                         ui.Errors == std::vector<std::string>{CreateError(
@@ -342,7 +342,7 @@ TEST(SafeSaveTest, ReadOnlyFileSystemIsNamed) {
         if (mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0) {
             _exit(kCannotDrop);
         }
-        TFakeUi ui;
+        TFakeIniUi ui;
         const bool saved = static_cast<bool>(WriteIniFile(ui, Record(path)));
         const bool ok =
             !saved &&

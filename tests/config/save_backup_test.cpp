@@ -12,8 +12,8 @@
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "config/ini_writer.h"
-#include "fake_ui.h"
 #include "save_support.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +49,7 @@ TEST(SaveBackupTest, EachChangingSaveKeepsThePreviousVersion) {
     TSettings s = Record(dir.File("ZENTROVA.INI"));
     WriteBytes(s.IniPath, kOldContent);
     ASSERT_EQ(chmod(s.IniPath.c_str(), 0604), 0);
-    TFakeUi ui;
+    TFakeIniUi ui;
     TSaveResult saved = WriteIniFile(ui, s);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.Outcome, TSaveOutcome::Written);
@@ -77,7 +77,7 @@ TEST(SaveBackupTest, SavingTheSameBytesTouchesNothing) {
     const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, s.IniPath.c_str(), times, 0), 0);
     const struct stat before = InfoOf(s.IniPath);
-    TFakeUi ui;
+    TFakeIniUi ui;
     const TSaveResult saved = WriteIniFile(ui, s);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.Outcome, TSaveOutcome::Unchanged);
@@ -141,7 +141,7 @@ TEST(SaveBackupTest, TheFileIsNeverMissingWhileTheBackupIsMade) {
     const TSettings s = Record(dir.File("ZENTROVA.INI"));
     WriteBytes(s.IniPath, kOldContent);
     TWatchingFileSystem watching(s.IniPath, {kOldContent, FormatIniFile(s)});
-    TFakeUi ui;
+    TFakeIniUi ui;
     ASSERT_TRUE(WriteIniFileUsing(ui, s, watching));
     EXPECT_GT(watching.Looks, 4);
     EXPECT_EQ(watching.Gaps, 0);
@@ -155,7 +155,7 @@ TEST(SaveBackupTest, BackupThatCannotBeMadeStopsTheSave) {
     WriteBytes(s.IniPath, kOldContent);
     fs::create_directory(dir.Path() / "ZENTROVA.BAK");
     WriteBytes(dir.File("ZENTROVA.BAK/keep"), "x");
-    TFakeUi ui;
+    TFakeIniUi ui;
     const TSaveResult saved = WriteIniFile(ui, s);
     EXPECT_FALSE(saved);
     const std::string reason =

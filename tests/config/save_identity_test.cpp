@@ -11,8 +11,8 @@
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "config/ini_writer.h"
-#include "fake_ui.h"
 #include "save_support.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ TEST(SaveIdentityTest, HardLinkedFileIsWrittenInPlace) {
     ASSERT_EQ(chmod(s.IniPath.c_str(), 0640), 0);
     ASSERT_EQ(link(s.IniPath.c_str(), dir.File("other-name.ini").c_str()), 0);
     const struct stat before = InfoOf(s.IniPath);
-    TFakeUi ui;
+    TFakeIniUi ui;
     const TSaveResult saved = WriteIniFile(ui, s);
     ASSERT_TRUE(saved);
     const struct stat after = InfoOf(s.IniPath);
@@ -65,7 +65,7 @@ TEST(SaveIdentityTest, ForeignOwnedFileKeepsItsOwnerAndGroup) {
     ASSERT_EQ(chmod(path.c_str(), 0666), 0);
     const ino_t inode = InfoOf(path).st_ino;
     const int code = RunAsNobody([&] {
-        TFakeUi ui;
+        TFakeIniUi ui;
         const TSaveResult saved = WriteIniFile(ui, Record(path));
         return saved && ui.Errors.empty() ? 0 : 1;
     });
@@ -110,7 +110,7 @@ TEST(SaveIdentityTest, FailedRewriteInPlacePutsTheOldBytesBack) {
     WriteBytes(s.IniPath, kOldContent);
     ASSERT_EQ(link(s.IniPath.c_str(), dir.File("second").c_str()), 0);
     TFullInPlace full;
-    TFakeUi ui;
+    TFakeIniUi ui;
     const TSaveResult saved = WriteIniFileUsing(ui, s, full);
     EXPECT_FALSE(saved);
     EXPECT_EQ(ui.Errors, std::vector<std::string>{

@@ -8,8 +8,8 @@
 
 #include "config/ini_writer.h"
 #include "config/save_cleanup.h"
-#include "fake_ui.h"
 #include "save_support.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -47,7 +47,7 @@ std::set<std::string> NamesAfterSignal(int sig, bool withCleanup, const TTempDir
         cleanUp = withCleanup;
         signal(sig, OnSignal);
         TSignalDuringFsync interrupting(sig);
-        TFakeUi ui;
+        TFakeIniUi ui;
         WriteIniFileUsing(ui, s, interrupting);
         _exit(0);  // not reached: the signal ends the save
     }
