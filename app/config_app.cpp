@@ -21,8 +21,7 @@
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
     InitScreen();
-    clock_ = new TClockView(TRect(71, 0, 80, 1), std::move(now));
-    Insert(clock_);
+    clock_ = Insert(std::make_unique<TClockView>(TRect(71, 0, 80, 1), std::move(now)));
     clock_->Update();
     FindIniFile();
 }
@@ -139,8 +138,8 @@ void TConfigApp::FindIniFile() {
         return;
     }
     DisableIniCommands();
-    missingIniDialog_ = new TMissingIniDialog([this] { missingIniDialog_ = nullptr; });
-    InsertWindow(missingIniDialog_);
+    missingIniDialog_ =
+        InsertWindow(std::make_unique<TMissingIniDialog>([this] { missingIniDialog_ = nullptr; }));
 }
 
 void TConfigApp::EnterIniPath() {
@@ -157,9 +156,11 @@ void TConfigApp::EnterIniPath() {
 
 void TConfigApp::BrowseIniFile() {
     std::string fileName = "*.INI";
-    uint16_t result = ExecFileDialog(
-        *this, new TIniFileDialog("*.INI", "Konfigurationsdatei wählen", "Datei~n~ame:", 100),
-        fileName);
+    uint16_t result =
+        ExecFileDialog(*this,
+                       std::make_unique<TIniFileDialog>("*.INI", "Konfigurationsdatei wählen",
+                                                        "Datei~n~ame:", 100),
+                       fileName);
     if (result == cmCancel)
         return;
     if (!IsReadableFile(fileName)) {

@@ -52,7 +52,5 @@ void TAnalysisSelectionDialog::HandleEvent(TEvent& event) {
 }
 
 void RunAnalysisSelection(TProgram& app, TRunState& state) {
-    auto* dialog = new TAnalysisSelectionDialog(state);
-    app.ExecView(dialog);
-    delete dialog;
+    app.ExecDialog(std::make_unique<TAnalysisSelectionDialog>(state));
 }

@@ -60,8 +60,8 @@ const TDialogTable& FilePathsTable() {
 
 }  // namespace
 
-TDialog* NewFilePathsDialog(TSettings& s) {
-    auto* dialog = new TDialog({1, 0, 74, 16}, "Dateipfade");
+std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s) {
+    auto dialog = std::make_unique<TDialog>(TRect{1, 0, 74, 16}, "Dateipfade");
     dialog->options |= ofCentered;
     BuildControls(*dialog, FilePathsTable(), s);
     if (TView* first = dialog->FirstSelectable())
@@ -71,8 +71,7 @@ TDialog* NewFilePathsDialog(TSettings& s) {
 }
 
 void RunFilePathsDialog(TProgram& app, TSettings& s) {
-    TDialog* dialog = NewFilePathsDialog(s);
-    if (app.ExecView(dialog) == cmOK)
-        dialog->GetData();
-    delete dialog;
+    const auto run = app.ExecDialog(NewFilePathsDialog(s));
+    if (run.command == cmOK)
+        run.dialog->GetData();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "config/settings.h"
 #include "tui/core/dialog.h"
@@ -12,7 +13,7 @@
 inline constexpr size_t kFileNameEntryMax = 242;
 
 // "Dateipfade": ten input lines for ExtraFileNames, built and loaded.
-TDialog* NewFilePathsDialog(TSettings& s);
+std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s);
 
 // Command 101: OK takes the ten texts, any other end leaves them.
 void RunFilePathsDialog(TProgram& app, TSettings& s);

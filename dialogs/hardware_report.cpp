@@ -145,5 +145,5 @@ void THardwareReportDialog::HandleEvent(TEvent& event) {
 }
 
 void RunHardwareReport(TProgram& app, TRunState& state) {
-    RunStandardOpener(app, new THardwareReportDialog(state));
+    RunStandardOpener(app, std::make_unique<THardwareReportDialog>(state));
 }

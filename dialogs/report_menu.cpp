@@ -60,10 +60,9 @@ void TReportMenuDialog::HandleEvent(TEvent& event) {
 }
 
 void RunReportSelection(TProgram& app, TRunState& state) {
-    auto* dialog = new TReportMenuDialog(state);
     // Only "Systemüberblick" is taken here; what the report dialogs took over
     // stays, however this dialog ends.
-    if (app.ExecView(dialog) == cmOK)
-        dialog->GetData();
-    delete dialog;
+    const auto run = app.ExecDialog(std::make_unique<TReportMenuDialog>(state));
+    if (run.command == cmOK)
+        run.dialog->GetData();
 }
