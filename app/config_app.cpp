@@ -18,12 +18,13 @@
 #include "tui/core/desktop.h"
 #include "tui/filedialog/file_dialog.h"
 
-TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now)
+TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
+                       std::string startFile)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
     InitScreen();
     clock_ = Insert(std::make_unique<TClockView>(TRect(71, 0, 80, 1), std::move(now)));
     clock_->Update();
-    FindIniFile();
+    FindIniFile(startFile);
 }
 
 TConfigApp::~TConfigApp() {
@@ -129,8 +130,12 @@ void TConfigApp::ShowAbout() {
     ShowAboutBox(*this);
 }
 
-void TConfigApp::FindIniFile() {
-    std::string entry = FindReadableIniEntry();
+void TConfigApp::FindIniFile(const std::string& startFile) {
+    if (!startFile.empty() && IsReadableFile(startFile)) {
+        LoadIniFile(startFile);
+        return;
+    }
+    std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
         state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
         if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
@@ -140,6 +145,8 @@ void TConfigApp::FindIniFile() {
     DisableIniCommands();
     missingIniDialog_ =
         InsertWindow(std::make_unique<TMissingIniDialog>([this] { missingIniDialog_ = nullptr; }));
+    if (!startFile.empty())
+        MessageBox(*this, "Datei " + startFile + " existiert nicht!", mfError | mfOKButton);
 }
 
 void TConfigApp::EnterIniPath() {

@@ -14,7 +14,10 @@ class TMissingIniDialog;
 // drawable before any of the reader's message boxes shows up).
 class TConfigApp : public TProgram {
   public:
-    TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now = nullptr);
+    // startFile: the file named on the command line, taken as if typed into
+    // "Pfad eintragen"; empty for the start-up search.
+    TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now = nullptr,
+               std::string startFile = {});
     ~TConfigApp() override;
 
     void HandleEvent(TEvent& event) override;
@@ -33,7 +36,7 @@ class TConfigApp : public TProgram {
 
     // Start-up: load the current directory's INI file, or disable the INI
     // commands and leave the missing-file dialog on the desktop.
-    void FindIniFile();
+    void FindIniFile(const std::string& startFile = {});
     void EnterIniPath();
     void BrowseIniFile();
 

@@ -10,6 +10,10 @@ void TIniMessages::ShowError(std::string_view text) {
     MessageBox(program_, text, mfError | mfOKButton);
 }
 
+void TIniMessages::ShowInformation(std::string_view text) {
+    MessageBox(program_, text, mfInformation | mfOKButton);
+}
+
 bool TIniMessages::AskConvertVersion(std::string_view text) {
     // The long question gets a box of its own size.
     return MessageBoxRect(program_, TRect(10, 7, 70, 17), text,

@@ -14,6 +14,7 @@ class TIniMessages : public TIniUserInterface {
     TIniMessages(TProgram& program, std::function<void()> useDefaultIniPath);
 
     void ShowError(std::string_view text) override;
+    void ShowInformation(std::string_view text) override;
     bool AskConvertVersion(std::string_view text) override;
     void UseDefaultIniPath() override;
 

@@ -49,10 +49,8 @@ std::string FindReadableIniEntry() {
     const std::string exact(kIniFileName);
     if (IsReadableFile(exact))
         return exact;
-    for (const std::string& name : CaseVariants(".", kIniFileName))
-        if (IsReadableFile(name))
-            return name;
-    return {};
+    return FirstCaseVariant(".", kIniFileName,
+                            [](const std::string& name) { return IsReadableFile(name); });
 }
 
 std::string DefaultIniEntry() {
@@ -60,8 +58,9 @@ std::string DefaultIniEntry() {
     struct stat st {};
     if (::lstat(exact.c_str(), &st) == 0)
         return exact;
-    for (const std::string& name : CaseVariants(".", kIniFileName))
-        if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            return name;
-    return exact;
+    const std::string variant = FirstCaseVariant(".", kIniFileName, [](const std::string& name) {
+        struct stat info {};
+        return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    });
+    return variant.empty() ? exact : variant;
 }

@@ -1,10 +1,22 @@
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/blinking.h"
+#include "app/cli/arguments.h"
+#include "app/cli/cli_main.h"
 #include "app/config_app.h"
 #include "tui/curses/curses_terminal.h"
 
-int main() {
+int main(int argc, char** argv) {
+    TCliRequest request = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (request.Action != TCliAction::Editor) {
+        return RunCommandLine(request, std::cout, std::cerr);
+    }
+    if (!PrepareEditorStart(request, std::cerr)) {
+        return 1;
+    }
     TCursesTerminal terminal;
     if (!terminal.Open()) {
         std::fprintf(stderr, "zux: %s\n", terminal.LastError().c_str());
@@ -12,7 +24,7 @@ int main() {
     }
     SetBlinking(false);
     {
-        TConfigApp app(terminal, terminal);
+        TConfigApp app(terminal, terminal, nullptr, request.File);
         app.Run();
     }
     SetBlinking(true);

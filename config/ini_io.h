@@ -11,11 +11,17 @@ class TIniUserInterface {
     virtual ~TIniUserInterface() = default;
     // An error box ("Fehler", "O~K~"); the text is UTF-8.
     virtual void ShowError(std::string_view text) = 0;
+    // An information box ("Information", "O~K~"); the text is UTF-8.
+    virtual void ShowInformation(std::string_view text) = 0;
     // The version question ("Bestätigung", "~J~a"/"~N~ein"); true only for Ja.
     virtual bool AskConvertVersion(std::string_view text) = 0;
     // Points IniPath at the current directory's file after the defaults were
     // set, and tells the user that the file still has to be saved.
     virtual void UseDefaultIniPath() = 0;
+    // The reader is about to handle line `number` of the file (counted from
+    // 1); 0 once no line applies any more. Reports that name the line of a
+    // problem listen; the screen has no use for it.
+    virtual void AtLine(unsigned /*number*/) {}
 };
 
 enum class TReadResult {

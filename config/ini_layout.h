@@ -32,6 +32,7 @@ class TWordField {
 
     uint16_t& Of(TSettings& s) const { return word_ ? s.*word_ : s.HardwareReport.*hardware_; }
     uint16_t Of(const TSettings& s) const { return word_ ? s.*word_ : s.HardwareReport.*hardware_; }
+    friend constexpr bool operator==(const TWordField&, const TWordField&) = default;
 
   private:
     uint16_t TSettings::*word_ = nullptr;

@@ -11,6 +11,11 @@ inline constexpr std::string_view kCreateErrorMessage =
 inline constexpr std::string_view kOpenErrorPrefix = "Fehler beim Öffnen der Konfigurationsdatei ";
 inline constexpr std::string_view kReadErrorPrefix = "Fehler beim Lesen der Konfigurationsdatei ";
 
+// Told once after a file that an editor had saved as UTF-8 was read.
+inline constexpr std::string_view kUtf8ConvertedMessage =
+    "Die Datei war im Zeichensatz UTF-8 gespeichert und wurde beim Lesen umgewandelt. "
+    "Sie wird in Codepage 437 gespeichert.";
+
 // The open and read errors name the path upper-cased, as the user knows it.
 std::string OpenErrorMessage(std::string_view iniPathUtf8);
 std::string ReadErrorMessage(std::string_view iniPathUtf8);

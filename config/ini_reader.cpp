@@ -5,30 +5,30 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <optional>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "config/hex_address.h"
 #include "config/ini_layout.h"
 #include "config/ini_messages.h"
 #include "config/upcase.h"
+#include "text/cp437.h"
 
 namespace {
 
 constexpr size_t kVersionStart = 44;
 constexpr size_t kVersionLength = 4;
 constexpr size_t kAddressValueStart = 16;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // The key followed by "=" at the very start of the line.
 bool StartsWithKey(std::string_view line, std::string_view key) {
     return line.size() > key.size() && line[key.size()] == '=' && !key.empty() &&
            line[0] == key[0] && line.starts_with(key);
-}
-
-// "KEY=..." for this key; keyEnd (where the line's first "=" is) lets most
-// lines fail on one comparison, since no key holds "=".
-bool IsKeyLine(std::string_view line, std::string_view key, size_t keyEnd) {
-    return keyEnd == key.size() && StartsWithKey(line, key);
 }
 
 constexpr std::string_view kYesWords[] = {"JA", "J", "YES", "Y"};
@@ -42,23 +42,124 @@ std::string_view Rest(std::string_view line, size_t from) {
     return from < line.size() ? line.substr(from) : std::string_view();
 }
 
+// The key lines by key, built once: a line's key is looked up once instead
+// of being compared with every key of the layout.
+class TKeyIndex {
+  public:
+    TKeyIndex() {
+        const std::span<const TIniLine> keys = IniKeyLines();
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const TIniLine& entry = keys[i];
+            switch (entry.Kind) {
+                case TLineKind::YesNo:
+                case TLineKind::ScreenMode:
+                case TLineKind::FileName:
+                    byKey_[entry.Text.UpperCase].push_back(static_cast<uint16_t>(i));
+                    break;
+                case TLineKind::ComAddress:
+                case TLineKind::LptAddress:
+                case TLineKind::DumpRange:
+                    anywhere_.push_back(static_cast<uint16_t>(i));
+                    break;
+                case TLineKind::Header:
+                case TLineKind::Comment:
+                case TLineKind::Empty:
+                    break;
+            }
+        }
+    }
+
+    // Positions in IniKeyLines() of every key the upper-cased line matches,
+    // in file order: "KEY=..." keys by the text before the first "=", the
+    // address keys wherever they stand in the line.
+    size_t Matches(std::string_view line, std::array<uint16_t, 8>& out) const {
+        size_t n = 0;
+        const size_t keyEnd = line.find('=');
+        if (keyEnd != std::string_view::npos) {
+            const auto it = byKey_.find(line.substr(0, keyEnd));
+            if (it != byKey_.end()) {
+                for (uint16_t i : it->second) {
+                    if (n < out.size()) {
+                        out[n++] = i;
+                    }
+                }
+            }
+        }
+        const std::span<const TIniLine> keys = IniKeyLines();
+        for (uint16_t i : anywhere_) {
+            if (n < out.size() && line.find(keys[i].Text.UpperCase) != std::string_view::npos) {
+                out[n++] = i;
+            }
+        }
+        std::sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+        return n;
+    }
+
+  private:
+    std::unordered_map<std::string_view, std::vector<uint16_t>> byKey_;
+    std::vector<uint16_t> anywhere_;
+};
+
+const TKeyIndex& KeyIndex() {
+    static const TKeyIndex index;
+    return index;
+}
+
+bool HasHighBytes(std::string_view line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+void UpperCaseInto(std::string& out, std::string_view cp437) {
+    out.assign(cp437);
+    for (char& c : out) {
+        c = UpperCaseGermanByte(c);
+    }
+}
+
 class TLineInterpreter {
   public:
     TLineInterpreter(TIniUserInterface& ui, TSettings& s) : ui_(ui), s_(s) {}
 
-    // Tests the upper-cased line against every key line in file order.
+    // Applies a key line (not empty, no comment). A line that matches no
+    // key as it stands but does when its bytes are read as UTF-8 is taken
+    // converted; an editor that saved the file as UTF-8 made it so. Once the
+    // file has shown itself to be UTF-8 so, a key line with a value outside
+    // ASCII (a file name) is read converted as well.
     void Apply(std::string_view line) {
-        const size_t keyEnd = line.find('=');
-        for (const TIniLine& entry : IniKeyLines()) {
-            if (!ApplyOne(entry, line, keyEnd)) {
+        UpperCaseInto(upper_, line);
+        std::array<uint16_t, 8> hits{};
+        size_t n = KeyIndex().Matches(upper_, hits);
+        if ((n == 0 || utf8_) && HasHighBytes(line)) {
+            if (std::optional<std::string> cp437 = Utf8ToCp437(line)) {
+                std::string upperConverted;
+                UpperCaseInto(upperConverted, *cp437);
+                std::array<uint16_t, 8> convertedHits{};
+                const size_t m = KeyIndex().Matches(upperConverted, convertedHits);
+                if (m > 0) {
+                    utf8_ = true;
+                    upper_ = std::move(upperConverted);
+                    hits = convertedHits;
+                    n = m;
+                }
+            }
+        }
+        const std::span<const TIniLine> keys = IniKeyLines();
+        for (size_t i = 0; i < n; ++i) {
+            if (!ApplyOne(keys[hits[i]], upper_)) {
                 return;
             }
         }
     }
 
+    // The file was (partly) read as UTF-8.
+    bool ReadAsUtf8() const { return utf8_; }
+    void MarkUtf8() { utf8_ = true; }
+
   private:
-    // False when the line is used up and no later key may see it.
-    bool ApplyOne(const TIniLine& entry, std::string_view line, size_t keyEnd) {
+    // False when the line is used up and no later key may see it. Only
+    // called for a key the line matches.
+    bool ApplyOne(const TIniLine& entry, std::string_view line) {
         const std::string_view key = entry.Text.UpperCase;
         switch (entry.Kind) {
             case TLineKind::Header:
@@ -66,9 +167,6 @@ class TLineInterpreter {
             case TLineKind::Empty:
                 return true;
             case TLineKind::YesNo: {
-                if (!IsKeyLine(line, key, keyEnd)) {
-                    return true;
-                }
                 // As IsYesLine, then IsNoLine, with the key compared once.
                 uint16_t& word = entry.Word.Of(s_);
                 const std::string_view value = line.substr(key.size() + 1);
@@ -80,15 +178,9 @@ class TLineInterpreter {
                 return true;
             }
             case TLineKind::ScreenMode:
-                if (!IsKeyLine(line, key, keyEnd)) {
-                    return true;
-                }
                 ApplyScreenMode(line.substr(key.size() + 1));
                 return false;  // what is left is a bare value
             case TLineKind::FileName:
-                if (!IsKeyLine(line, key, keyEnd)) {
-                    return true;
-                }
                 if (line.size() > key.size() + 1) {
                     AssignText(s_.ExtraFileNames[entry.FileIndex], line.substr(key.size() + 1),
                                kTextMax);
@@ -98,16 +190,12 @@ class TLineInterpreter {
                 return false;
             case TLineKind::ComAddress:
             case TLineKind::LptAddress:
-                if (line.find(key) != std::string_view::npos) {
-                    ApplyPort(entry.Kind == TLineKind::ComAddress ? TPortSelector::Com
-                                                                  : TPortSelector::Lpt,
-                              Rest(line, kAddressValueStart));
-                }
+                ApplyPort(
+                    entry.Kind == TLineKind::ComAddress ? TPortSelector::Com : TPortSelector::Lpt,
+                    Rest(line, kAddressValueStart));
                 return true;
             case TLineKind::DumpRange:
-                if (line.find(key) != std::string_view::npos) {
-                    ApplyDump(Rest(line, kAddressValueStart));
-                }
+                ApplyDump(Rest(line, kAddressValueStart));
                 return true;
         }
         return true;
@@ -139,6 +227,8 @@ class TLineInterpreter {
 
     TIniUserInterface& ui_;
     TSettings& s_;
+    std::string upper_;  // kept between lines, so no line allocates
+    bool utf8_ = false;
 };
 
 class TFdSource : public TByteSource {
@@ -192,8 +282,19 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
     TIniLineReader reader(source);
     TLineInterpreter interpreter(ui, s);
     bool headerSeen = false;
+    bool firstLine = true;
     std::string line;
+    unsigned lineNumber = 0;
     while (reader.Next(line)) {
+        ui.AtLine(++lineNumber);
+        if (firstLine) {
+            firstLine = false;
+            // The byte-order mark some editors put before UTF-8 text.
+            if (line.starts_with(kUtf8Bom)) {
+                line.erase(0, kUtf8Bom.size());
+                interpreter.MarkUtf8();
+            }
+        }
         if (!headerSeen && line.find(kHeaderMark) != std::string::npos) {
             headerSeen = true;
             const std::string_view version = Rest(line, kVersionStart).substr(0, kVersionLength);
@@ -209,13 +310,19 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
         if (line.empty() || line[0] == ';' || line[0] == ' ') {
             continue;
         }
-        interpreter.Apply(UpperCaseGerman(line));
+        interpreter.Apply(line);
     }
+    ui.AtLine(0);
     if (reader.Failed()) {
         // Going on with half a file would let the next save overwrite the
         // rest of the user's settings.
         ui.ShowError(ReadErrorMessage(iniPath));
         return TReadResult::Quit;
+    }
+    if (interpreter.ReadAsUtf8()) {
+        // The save writes code page 437, so the user should know the file
+        // will change its form.
+        ui.ShowInformation(kUtf8ConvertedMessage);
     }
     return TReadResult::Ok;
 }

@@ -26,13 +26,20 @@ zux_need_packages() {
             "${missing[@]}" </dev/null >&2
 }
 
-# What building the program needs (the test tree is configured too, so
-# GoogleTest and Google Benchmark are part of it).
-ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev)
-# What the tests add: the terminal emulator library and tmux for the
-# end-to-end tests, clang for the fuzzers.
-ZUX_TEST_PACKAGES=(libvterm-dev tmux clang-14)
+# What building the program needs: compiler, build tools, curses headers.
+ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev)
+# What building the Debian package adds: dpkg-shlibdeps works out the
+# runtime dependencies, and CPack asks file(1) which files are programs.
+ZUX_PACKAGE_PACKAGES=(dpkg-dev file)
+# What the tests add: GoogleTest; Google Benchmark, because the test tree
+# builds the benchmarks too, so they keep compiling; the terminal emulator
+# library and tmux for the end-to-end tests; clang for the fuzzers; Python
+# for the include-layer check; and the package tools, since the tests build
+# and inspect the package.
+ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
+    "${ZUX_PACKAGE_PACKAGES[@]}")
 # The benchmarks compare with dialog(1).
-ZUX_BENCH_PACKAGES=(dialog)
+ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog)
 
-zux_jobs() { nproc 2>/dev/null || echo 2; }
+# ZUX_JOBS caps the parallel jobs (default: one per processor).
+zux_jobs() { echo "${ZUX_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }

@@ -6,6 +6,7 @@
 class TNullUi : public TIniUserInterface {
   public:
     void ShowError(std::string_view) override { ++Boxes; }
+    void ShowInformation(std::string_view) override { ++Boxes; }
     bool AskConvertVersion(std::string_view) override {
         ++Boxes;
         return true;

@@ -39,9 +39,11 @@ class TTempCwd {
 class TFakeIniUi : public TIniUserInterface {
   public:
     void ShowError(std::string_view text) override { errors.emplace_back(text); }
+    void ShowInformation(std::string_view text) override { notes.emplace_back(text); }
     bool AskConvertVersion(std::string_view) override { return convert; }
     void UseDefaultIniPath() override {}
     std::vector<std::string> errors;
+    std::vector<std::string> notes;
     bool convert = false;
 };
 

@@ -18,6 +18,7 @@
 class TQuietUi : public TIniUserInterface {
   public:
     void ShowError(std::string_view) override {}
+    void ShowInformation(std::string_view) override {}
     bool AskConvertVersion(std::string_view) override { return false; }
     void UseDefaultIniPath() override {}
 };

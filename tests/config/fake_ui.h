@@ -13,6 +13,7 @@ class TFakeUi : public TIniUserInterface {
     explicit TFakeUi(bool convert = false) : convert_(convert) {}
 
     void ShowError(std::string_view text) override { Errors.emplace_back(text); }
+    void ShowInformation(std::string_view text) override { Notes.emplace_back(text); }
     bool AskConvertVersion(std::string_view text) override {
         Questions.emplace_back(text);
         return convert_;
@@ -21,6 +22,7 @@ class TFakeUi : public TIniUserInterface {
 
     std::vector<std::string> Errors;
     std::vector<std::string> Questions;
+    std::vector<std::string> Notes;
     int DefaultPathCalls = 0;
 
   private:

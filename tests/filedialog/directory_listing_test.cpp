@@ -85,4 +85,29 @@ TEST(DirectoryListing, LimitCutsTheListButKeepsTheWayUp) {
     EXPECT_LE(l.entries.size(), 11u);
 }
 
+// A small directory is read; a large one is probed name by name. Both give
+// the first acceptable spelling in byte order.
+TEST(DirectoryListing, FirstCaseVariantInSmallAndLargeDirectories) {
+    for (const int filler : {0, 2100}) {
+        SCOPED_TRACE(filler);
+        TTempTree t;
+        for (int i = 0; i < filler; ++i) t.File("f" + std::to_string(i));
+        const auto any = [](const std::string&) { return true; };
+        EXPECT_EQ(FirstCaseVariant(t.Root(), "ZENTROVA.INI", any), "");
+        t.File("zentrova.ini");
+        t.File("ZENTROVA.INI");  // the name itself is never an answer
+        t.Dir("Zentrova.ini");
+        t.File("zentrova.inI");
+        EXPECT_EQ(FirstCaseVariant(t.Root(), "ZENTROVA.INI", any), "Zentrova.ini");
+        const std::string root = t.Root();
+        const auto regular = [&](const std::string& n) {
+            struct stat st {};
+            return stat((root + n).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        };
+        EXPECT_EQ(FirstCaseVariant(t.Root(), "ZENTROVA.INI", regular), "zentrova.inI");
+        EXPECT_EQ(FirstCaseVariant(t.Root(), "zentrova.ini", regular), "ZENTROVA.INI");
+        EXPECT_EQ(FirstCaseVariant(t.Path("fehlt/"), "ZENTROVA.INI", any), "");
+    }
+}
+
 }  // namespace

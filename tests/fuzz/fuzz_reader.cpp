@@ -19,6 +19,7 @@ class TFuzzUi : public TIniUserInterface {
         FUZZ_CHECK(!text.empty());
         ++Errors;
     }
+    void ShowInformation(std::string_view text) override { FUZZ_CHECK(!text.empty()); }
     bool AskConvertVersion(std::string_view text) override {
         FUZZ_CHECK(text.starts_with("Die INI-Datei basiert auf der Zentrovaxis-Version "));
         ++Questions;

@@ -24,6 +24,7 @@
 #include "text/cp437.h"
 #include "text/utf8.h"
 #include "tui/core/keys.h"
+#include "tui/curses/curses_signals.h"
 
 // Each test runs the backend in a child on a pseudo-terminal and reads what
 // it sends from the master side, as a terminal emulator would. The child
@@ -361,7 +362,8 @@ TEST(CursesTerminal, TerminalsWithFewerColoursOrNoUnicode) {
 }
 
 TEST(CursesTerminal, SignalsRestoreTheTerminal) {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGABRT, SIGSEGV}) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGABRT, SIGSEGV, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                    SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGRTMIN + 3}) {
         SCOPED_TRACE(sig);
         TChild child = Spawn([sig] {
             TCursesTerminal t;
@@ -392,6 +394,76 @@ TEST(CursesTerminal, SignalsRestoreTheTerminal) {
                 << testing::PrintToString(std::string(seq));
         EXPECT_TRUE(after.c_lflag & ICANON);
         EXPECT_TRUE(after.c_lflag & ECHO);
+    }
+}
+
+void WriteCleanupMark() {
+    [[maybe_unused]] const ssize_t w = write(STDOUT_FILENO, "<<cleanup>>", 11);
+}
+
+// The application's cleanup (a temporary file to unlink) runs before the
+// terminal is given back, with or without a terminal open; a signal the
+// parent ignores stays ignored.
+TEST(CursesTerminal, FatalSignalsRunTheCleanupFirst) {
+    for (bool withTerminal : {true, false}) {
+        SCOPED_TRACE(withTerminal);
+        TChild child = Spawn([withTerminal] {
+            signal(SIGUSR2, SIG_IGN);
+            SetSignalCleanup(WriteCleanupMark);
+            TCursesTerminal t;
+            if (withTerminal && !t.Open())
+                return 2;
+            raise(SIGUSR2);
+            Mark(1);
+            for (;;) pause();
+        });
+        child.UntilMark(1);
+        kill(child.pid, SIGTERM);
+        const std::string rest = child.Rest();
+        const int status = child.Wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        const size_t mark = rest.find("<<cleanup>>");
+        ASSERT_NE(mark, std::string::npos) << testing::PrintToString(rest);
+        if (withTerminal)
+            EXPECT_NE(rest.find("\x1B[?1049l", mark), std::string::npos);
+        else
+            EXPECT_EQ(rest, "<<cleanup>>");
+    }
+}
+
+// The terminal closed under a program that does not get (or ignores) the
+// hang-up signal: the end of input ends it as the signal would.
+TEST(CursesTerminal, EndOfInputEndsLikeAHangUp) {
+    for (const char* parent : {"ignored", "blocked"}) {
+        SCOPED_TRACE(parent);
+        const bool ignore = std::string_view(parent) == "ignored";
+        TChild child = Spawn([ignore] {
+            if (ignore) {
+                signal(SIGHUP, SIG_IGN);
+            } else {
+                sigset_t set;
+                sigemptyset(&set);
+                sigaddset(&set, SIGHUP);
+                sigprocmask(SIG_BLOCK, &set, nullptr);
+            }
+            SetSignalCleanup(WriteCleanupMark);
+            TCursesTerminal t;
+            if (!t.Open())
+                return 2;
+            Mark(1);
+            for (;;) t.WaitEvent(-1);
+        });
+        child.UntilMark(1);
+        close(child.master);
+        int status = 0;
+        // A program that keeps running is the fault: killed after a while, so
+        // the test fails instead of hanging.
+        for (int i = 0; i < 1000 && waitpid(child.pid, &status, WNOHANG) == 0; ++i) usleep(10000);
+        if (waitpid(child.pid, &status, WNOHANG) == 0) {
+            kill(child.pid, SIGKILL);
+            waitpid(child.pid, &status, 0);
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
     }
 }
 

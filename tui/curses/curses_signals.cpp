@@ -1,5 +1,6 @@
 #include "tui/curses/curses_signals.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -11,9 +12,14 @@
 
 namespace {
 
-constexpr int kRestoreSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
-                                   SIGSEGV, SIGBUS,  SIGFPE, SIGABRT};
-constexpr size_t kSignalCount = sizeof kRestoreSignals / sizeof kRestoreSignals[0];
+// Every signal whose default action ends the process (signal(7)), SIGKILL
+// aside, which cannot be caught. The real-time signals end it as well and
+// are added at run time (SIGRTMIN is not a constant in glibc).
+constexpr int kFixedSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
+                                 SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE,
+                                 SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
+                                 SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+constexpr size_t kMaxSignals = sizeof kFixedSignals / sizeof kFixedSignals[0] + 64;
 
 volatile sig_atomic_t armed = 0;
 int modesFd = -1;
@@ -21,7 +27,13 @@ int writeFd = -1;
 termios savedModes;
 char restore[1024];
 size_t restoreLen = 0;
-struct sigaction previous[kSignalCount];
+
+std::atomic<void (*)()> cleanup{nullptr};
+static_assert(std::atomic<void (*)()>::is_always_lock_free);
+
+int caught[kMaxSignals];
+struct sigaction previous[kMaxSignals];
+size_t caughtCount = 0;
 bool handlersInstalled = false;
 bool atExitRegistered = false;
 
@@ -30,9 +42,11 @@ bool resizeInstalled = false;
 struct sigaction previousWinch;
 struct sigaction previousCont;
 
-void OnFatalSignal(int sig) {
-    const int savedErrno = errno;
-    RestoreTerminalNow();
+struct sigaction stopBeforeCurses;
+bool stopKept = false;
+
+// Dies by sig's default action, whatever the parent set up for it.
+[[noreturn]] void DieBy(int sig) {
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
@@ -41,10 +55,21 @@ void OnFatalSignal(int sig) {
     sigemptyset(&set);
     sigaddset(&set, sig);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    // A crash signal comes back by itself when the faulting instruction runs
-    // again; the others are sent anew.
     raise(sig);
-    errno = savedErrno;
+    // A crash signal raised by hand is delivered before raise() returns, so
+    // this is reached only if something blocks it still.
+    _exit(128 + sig);
+}
+
+void CleanUpAndRestore() {
+    if (void (*fn)() = cleanup.load())
+        fn();
+    RestoreTerminalNow();
+}
+
+void OnFatalSignal(int sig) {
+    CleanUpAndRestore();
+    DieBy(sig);
 }
 
 void OnResize(int) {
@@ -61,6 +86,37 @@ void RestoreAtExit() {
     RestoreTerminalNow();
 }
 
+void InstallHandlers() {
+    if (handlersInstalled)
+        return;
+    int sigs[kMaxSignals];
+    size_t n = 0;
+    for (int s : kFixedSignals) sigs[n++] = s;
+    for (int s = SIGRTMIN; s <= SIGRTMAX && n < kMaxSignals; ++s) sigs[n++] = s;
+    struct sigaction sa {};
+    sa.sa_handler = OnFatalSignal;
+    // One handler at a time: a second signal waits until the first has
+    // restored and re-raised.
+    sigfillset(&sa.sa_mask);
+    caughtCount = 0;
+    for (size_t i = 0; i < n; ++i) {
+        struct sigaction before {};
+        if (sigaction(sigs[i], nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
+            continue;
+        if (sigaction(sigs[i], &sa, &previous[caughtCount]) == 0)
+            caught[caughtCount++] = sigs[i];
+    }
+    handlersInstalled = true;
+}
+
+void RemoveHandlersIfUnused() {
+    if (!handlersInstalled || armed || cleanup.load() != nullptr)
+        return;
+    for (size_t i = 0; i < caughtCount; ++i) sigaction(caught[i], &previous[i], nullptr);
+    caughtCount = 0;
+    handlersInstalled = false;
+}
+
 }  // namespace
 
 void ArmTerminalRestore(int inFd, int outFd, const termios& saved, std::string_view bytes) {
@@ -71,13 +127,7 @@ void ArmTerminalRestore(int inFd, int outFd, const termios& saved, std::string_v
     restoreLen = bytes.size() < sizeof restore ? bytes.size() : sizeof restore;
     if (restoreLen > 0)
         std::memcpy(restore, bytes.data(), restoreLen);
-    if (!handlersInstalled) {
-        struct sigaction sa {};
-        sa.sa_handler = OnFatalSignal;
-        sigemptyset(&sa.sa_mask);
-        for (size_t i = 0; i < kSignalCount; ++i) sigaction(kRestoreSignals[i], &sa, &previous[i]);
-        handlersInstalled = true;
-    }
+    InstallHandlers();
     if (!atExitRegistered) {
         std::atexit(RestoreAtExit);
         atExitRegistered = true;
@@ -87,23 +137,34 @@ void ArmTerminalRestore(int inFd, int outFd, const termios& saved, std::string_v
 
 void DisarmTerminalRestore() {
     armed = 0;
-    if (handlersInstalled) {
-        for (size_t i = 0; i < kSignalCount; ++i)
-            sigaction(kRestoreSignals[i], &previous[i], nullptr);
-        handlersInstalled = false;
-    }
+    RemoveHandlersIfUnused();
 }
 
 void RestoreTerminalNow() {
     if (!armed)
         return;
     armed = 0;
+    const int savedErrno = errno;
     WriteAll(writeFd, std::string_view(restore, restoreLen));
     tcsetattr(modesFd, TCSANOW, &savedModes);
+    errno = savedErrno;
 }
 
 bool TerminalRestoreArmed() {
     return armed != 0;
+}
+
+void SetSignalCleanup(void (*fn)()) {
+    cleanup.store(fn);
+    if (fn != nullptr)
+        InstallHandlers();
+    else
+        RemoveHandlersIfUnused();
+}
+
+void EndAsHangUp() {
+    CleanUpAndRestore();
+    DieBy(SIGHUP);
 }
 
 void NotifyResizeOn(int fd) {
@@ -124,4 +185,14 @@ void NotifyResizeOn(int fd) {
         sigaction(SIGCONT, &previousCont, nullptr);
         resizeInstalled = false;
     }
+}
+
+void KeepStopHandler() {
+    stopKept = sigaction(SIGTSTP, nullptr, &stopBeforeCurses) == 0;
+}
+
+void GiveBackStopHandler() {
+    if (stopKept)
+        sigaction(SIGTSTP, &stopBeforeCurses, nullptr);
+    stopKept = false;
 }

@@ -18,17 +18,8 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
-#include "tui/curses/curses_signals.h"
-
-namespace {
-// ncurses puts in its own SIGTSTP handler when the terminal is set up and
-// leaves it there after the screen is deleted; a stop after Close() would
-// then switch the alternate screen on again under the shell. What was there
-// before is put back when the terminal is given back.
-struct sigaction tstpBeforeCurses;
-bool tstpSaved = false;
-}  // namespace
 #include "text/utf8.h"
+#include "tui/curses/curses_signals.h"
 #include "tui/curses/curses_terminfo.h"
 #include "tui/curses/curses_write_all.h"
 
@@ -89,7 +80,7 @@ bool TCursesTerminal::Open() {
     // SIGINT, SIGTERM and SIGWINCH only where it finds the default action,
     // and those would call into the library from a signal handler.
     NotifyResizeOn(resizePipe_[1]);
-    tstpSaved = sigaction(SIGTSTP, nullptr, &tstpBeforeCurses) == 0;
+    KeepStopHandler();
     ArmTerminalRestore(kIn, kOut, savedModes_, {});
 
     SCREEN* screen = newterm(term, stdout, stdin);
@@ -136,7 +127,6 @@ bool TCursesTerminal::Open() {
     WriteAll(kOut, start);
 
     decoder_ = TKeyDecoder(TerminfoKeys());
-    inputClosed_ = false;
     open_ = true;
     ReadSize();
     valid_ = false;
@@ -183,9 +173,7 @@ void TCursesTerminal::Close() {
 
 void TCursesTerminal::ReleaseSignals() {
     DisarmTerminalRestore();
-    if (tstpSaved)
-        sigaction(SIGTSTP, &tstpBeforeCurses, nullptr);
-    tstpSaved = false;
+    GiveBackStopHandler();
     NotifyResizeOn(-1);
     for (int& fd : resizePipe_) {
         if (fd >= 0)
@@ -222,8 +210,12 @@ bool TCursesTerminal::ReadInput(int64_t nowMs) {
         decoder_.Feed(std::string_view(buf, static_cast<size_t>(n)), nowMs);
         return true;
     }
+    // End of file or EIO: the terminal has hung up (its window closed, the
+    // line dropped). Nobody is left to answer or to see a message, and the
+    // hang-up signal itself may never come (ignored or blocked by nohup and
+    // some session managers): end as that signal ends the program.
     if (n == 0 || (errno != EINTR && errno != EAGAIN))
-        inputClosed_ = true;  // hung up
+        EndAsHangUp();
     return false;
 }
 
@@ -241,7 +233,7 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
             const int64_t untilEsc = std::max<int64_t>(0, *deadline * 1000000 - now);
             waitNs = waitNs < 0 ? untilEsc : std::min(waitNs, untilEsc);
         }
-        pollfd fds[2] = {{resizePipe_[0], POLLIN, 0}, {inputClosed_ ? -1 : kIn, POLLIN, 0}};
+        pollfd fds[2] = {{resizePipe_[0], POLLIN, 0}, {kIn, POLLIN, 0}};
         timespec ts{};
         if (waitNs >= 0) {
             ts.tv_sec = static_cast<time_t>(waitNs / 1000000000);

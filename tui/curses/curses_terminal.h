@@ -47,7 +47,6 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     void* screen_ = nullptr;  // ncurses SCREEN
     termios savedModes_{};
     int resizePipe_[2] = {-1, -1};
-    bool inputClosed_ = false;
     bool mouse_ = false;
     TCursesWriter writer_;
 

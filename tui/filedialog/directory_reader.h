@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,11 @@ TDirectoryListing ReadDirectory(const std::string& directory, std::string_view w
 // The order of the list, exposed for whoever inserts into a sorted list.
 bool FileEntryLess(const TFileEntry& a, const TFileEntry& b);
 
-// Names of the entries of `directory` that equal `name` but for the case of
-// ASCII letters, `name` itself excluded, in byte order. DOS found a file
+// The first entry of `directory` in byte order that equals `name` but for
+// the case of ASCII letters, `name` itself excluded, and that `accept` takes
+// (it gets the entry's name); "" when there is none. DOS found a file
 // whatever the case of its letters; copies from FAT disks are often in lower
-// case.
-std::vector<std::string> CaseVariants(const std::string& directory, std::string_view name);
+// case. A large directory is not read at all when the name has few letters:
+// its variants are looked up one by one, in byte order, up to the first.
+std::string FirstCaseVariant(const std::string& directory, std::string_view name,
+                             const std::function<bool(const std::string&)>& accept);

@@ -136,9 +136,10 @@ TNameCheck CheckFileName(std::string_view input, std::string_view directory,
     }
     // As DOS found it: a file that exists only in another letter case.
     if (!Exists(parent + name)) {
-        const std::vector<std::string> variants = CaseVariants(parent, name);
-        if (!variants.empty())
-            name = variants.front();
+        const std::string variant =
+            FirstCaseVariant(parent, name, [](const std::string&) { return true; });
+        if (!variant.empty())
+            name = variant;
     }
     r.kind = TNameKind::File;
     r.path = parent + name;

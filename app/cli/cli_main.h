@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/cli/arguments.h"
+
+// Carries out a request that is not the editor and returns the exit code.
+int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err);
+
+// For "zux VERZEICHNIS": changes into the directory so that the editor works
+// as if started there. "zux DATEI" leaves `request.File` as the file to load.
+// False (with the message on `err`) when the directory cannot be entered.
+bool PrepareEditorStart(TCliRequest& request, std::ostream& err);

@@ -1,0 +1,122 @@
+#include "app/cli/ini_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/ini_path.h"
+#include "config/ini_io.h"
+
+namespace {
+
+// The reader's questions and boxes, collected with their line.
+class TCollectingUi : public TIniUserInterface {
+  public:
+    TCollectingUi(std::vector<TReadProblem>& problems, TOtherVersion otherVersion)
+        : problems_(problems), otherVersion_(otherVersion) {}
+
+    void ShowError(std::string_view text) override {
+        problems_.push_back({line_, std::string(text)});
+    }
+    bool AskConvertVersion(std::string_view text) override {
+        problems_.push_back({line_, std::string(text)});
+        return otherVersion_ == TOtherVersion::Convert;
+    }
+    // A file read as UTF-8 gives the right values; the command line keeps
+    // its output to what was asked for.
+    void ShowInformation(std::string_view /*text*/) override {}
+    // Nothing is saved, so the path need not move.
+    void UseDefaultIniPath() override {}
+    void AtLine(unsigned number) override { line_ = number; }
+
+  private:
+    std::vector<TReadProblem>& problems_;
+    TOtherVersion otherVersion_;
+    unsigned line_ = 0;
+};
+
+// Why the file cannot be read, in the words a user looks for; nothing when
+// it is a regular file that opens for reading.
+std::optional<std::string> OpenProblem(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return "Datei existiert nicht";
+    }
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return "Datei existiert nicht";
+        }
+        if (errno == EACCES) {
+            return "Zugriff verweigert";
+        }
+        return "kann nicht geöffnet werden (" + std::string(strerror(errno)) + ")";
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return "ist ein Verzeichnis, keine Datei";
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "ist keine reguläre Datei";
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == EACCES
+                   ? std::string("keine Leseberechtigung")
+                   : "kann nicht geöffnet werden (" + std::string(strerror(errno)) + ")";
+    }
+    ::close(fd);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> LocateIniFile(const TCliRequest& request, std::ostream& err) {
+    if (request.FileGiven) {
+        return request.File;
+    }
+    std::string entry = FindReadableIniEntry();
+    if (entry.empty()) {
+        // One that is there but cannot be read gets its own reason later.
+        struct stat info {};
+        if (::lstat(std::string(kIniFileName).c_str(), &info) == 0) {
+            return std::string(kIniFileName);
+        }
+        err << "zux " << request.Command
+            << ": keine ZENTROVA.INI im aktuellen Verzeichnis (eine Datei mit -f DATEI angeben)\n";
+        return std::nullopt;
+    }
+    return entry;
+}
+
+std::string FormatProblem(const std::string& path, const TReadProblem& problem) {
+    if (problem.Line == 0) {
+        return path + ": " + problem.Text;
+    }
+    return path + ":" + std::to_string(problem.Line) + ": " + problem.Text;
+}
+
+TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion) {
+    TReadOutcome outcome;
+    if (const std::optional<std::string> problem = OpenProblem(path)) {
+        outcome.Problems.push_back({0, *problem});
+        return outcome;
+    }
+    TCollectingUi ui(outcome.Problems, otherVersion);
+    outcome.Record.IniPath = path;
+    outcome.Loaded = ReadIniFile(ui, outcome.Record) == TReadResult::Ok;
+    return outcome;
+}
+
+std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
+                                      std::ostream& err) {
+    TReadOutcome outcome = ReadIniForCli(path, TOtherVersion::Refuse);
+    for (const TReadProblem& problem : outcome.Problems) {
+        err << "zux " << request.Command << ": " << FormatProblem(path, problem) << '\n';
+    }
+    if (!outcome.Loaded) {
+        return std::nullopt;
+    }
+    return std::move(outcome.Record);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/arguments.h"
+#include "config/settings.h"
+
+// Finding and reading the INI file for a subcommand, through the editor's
+// start-up search and its reader.
+
+// -f's path, else the entry the start-up search finds in the current
+// directory. None: the message on `err` and nothing returned.
+std::optional<std::string> LocateIniFile(const TCliRequest& request, std::ostream& err);
+
+// A box the editor would show while loading, with the line it came from (0:
+// no line applies, as for a file that cannot be opened).
+struct TReadProblem {
+    unsigned Line = 0;
+    std::string Text;  // UTF-8
+};
+
+// "DATEI:ZEILE: Text", or "DATEI: Text" where no line applies.
+std::string FormatProblem(const std::string& path, const TReadProblem& problem);
+
+struct TReadOutcome {
+    bool Loaded = false;  // false: not opened, not read to the end, or refused
+    TSettings Record;
+    std::vector<TReadProblem> Problems;
+};
+
+enum class TOtherVersion {
+    Refuse,   // the file is not taken: Loaded is false
+    Convert,  // as "Ja" in the editor: defaults, then the file's lines
+};
+
+// Reads the file as the editor reads it; every box it would show becomes a
+// problem. Never opens anything but a regular file, so a FIFO cannot hang it.
+TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion);
+
+// ReadIniForCli for the subcommands that work on the values: a file of
+// another version is refused, every problem goes to `err` as a warning, and
+// the record comes back when the file was read.
+std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
+                                      std::ostream& err);

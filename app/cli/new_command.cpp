@@ -1,0 +1,23 @@
+#include <sys/stat.h>
+
+#include "app/cli/save_messages.h"
+#include "app/cli/subcommands.h"
+#include "app/ini_path.h"
+#include "config/ini_io.h"
+
+int RunNew(const TCliRequest& request, TCliStreams& io) {
+    // As "Datei erstellen": a case variant already there is the file to
+    // replace, not a reason for a second one.
+    const std::string path = request.FileGiven ? request.File : DefaultIniEntry();
+    struct stat info {};
+    if (!request.Force && ::lstat(path.c_str(), &info) == 0) {
+        io.Err << "zux new: " << path << " existiert bereits (überschreiben mit --force)\n";
+        return 1;
+    }
+    TSettings s;
+    ClearSettings(s);
+    SetDefaults(s);
+    s.IniPath = path;
+    TSaveMessages messages(io.Err, request.Command);
+    return WriteIniFile(messages, s) ? 0 : 1;
+}

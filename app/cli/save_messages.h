@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "config/ini_io.h"
+
+// The writer's boxes as lines on standard error, for the subcommands that
+// save.
+class TSaveMessages : public TIniUserInterface {
+  public:
+    TSaveMessages(std::ostream& err, std::string command)
+        : err_(err), command_(std::move(command)) {}
+
+    void ShowError(std::string_view text) override {
+        err_ << "zux " << command_ << ": " << text << '\n';
+    }
+    // The writer tells nothing but errors.
+    void ShowInformation(std::string_view /*text*/) override {}
+    bool AskConvertVersion(std::string_view /*text*/) override { return false; }
+    void UseDefaultIniPath() override {}
+
+  private:
+    std::ostream& err_;
+    std::string command_;
+};

@@ -1,0 +1,33 @@
+#include <nlohmann/json.hpp>
+
+#include "app/cli/ini_access.h"
+#include "app/cli/key_names.h"
+#include "app/cli/key_values.h"
+#include "app/cli/subcommands.h"
+#include "config/ini_layout.h"
+
+int RunShow(const TCliRequest& request, TCliStreams& io) {
+    const std::optional<std::string> path = LocateIniFile(request, io.Err);
+    if (!path) {
+        return 1;
+    }
+    const std::optional<TSettings> record = LoadOrReport(*path, request, io.Err);
+    if (!record) {
+        return 1;
+    }
+    const std::vector<std::string> values = KeyValues(*record);
+    const auto keys = IniKeyLines();
+    if (request.Json) {
+        // File order, so the object reads like the file.
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (size_t i = 0; i < keys.size(); ++i) {
+            object[KeyLabel(keys[i])] = values[i];
+        }
+        io.Out << object.dump(2) << '\n';
+        return 0;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        io.Out << KeyAsWritten(keys[i]) << '=' << values[i] << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/option_help.h"
+#include "text/cp437.h"
+
+namespace {
+std::vector<std::string> HelpUtf8(const TIniLine* line) {
+    std::vector<std::string> lines;
+    for (std::string_view l : OptionHelp(line)) lines.push_back(Cp437ToUtf8(l));
+    return lines;
+}
+}  // namespace
+
+TEST(OptionHelpTest, BlockAboveTheRunOfKeyLines) {
+    struct TCase {
+        TWordField word;
+        unsigned bit;
+        size_t lines;
+        std::string first;
+        std::string last;
+    };
+    const TCase cases[] = {
+        // A key line alone under its comment.
+        {TWordField(&TSettings::ProcessorOpts), 2, 5,
+         "Bevor der CPU-Takt aus dem TSC ausgelesen wird, prüft Zentrovaxis, ob beim",
+         "als sonst anzutreffen."},
+        // The second and the last line of a run share the block above the run.
+        {TWordField(&TSettings::InterruptOpts), 1, 7,
+         "Bei der Ermittlung der Hardware-Interrupts nutzt Zentrovaxis zusätzlich", "quellen aus."},
+        {TWordField(&TSettings::InterruptOpts), 2, 7,
+         "Bei der Ermittlung der Hardware-Interrupts nutzt Zentrovaxis zusätzlich", "quellen aus."},
+        {TWordField(&TSettings::ProcessorOpts), 3, 4,
+         "Bei Cyrix 6x86 Prozessoren ist die CPUID-Funktionalität standardmäßig",
+         "zuvor eingeschaltet werden soll."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.first);
+        const std::vector<std::string> help = HelpUtf8(FindYesNoLine(c.word, c.bit));
+        ASSERT_EQ(help.size(), c.lines);
+        EXPECT_EQ(help.front(), c.first);
+        EXPECT_EQ(help.back(), c.last);
+    }
+}
+
+TEST(OptionHelpTest, RadioButtonsOfTheScreenMode) {
+    const std::vector<std::string> help = HelpUtf8(FindLineOfKind(TLineKind::ScreenMode));
+    ASSERT_EQ(help.size(), 11u);
+    EXPECT_EQ(help.back(), "3 = VGA-Modi und alle VESA-Modi");
+}
+
+TEST(OptionHelpTest, NoBlockDirectlyAboveGivesNoHelp) {
+    // The hardware words follow an empty line, not a comment.
+    EXPECT_TRUE(OptionHelp(FindYesNoLine(TWordField(&THardwareReport::Graphics), 1)).empty());
+    EXPECT_EQ(FindYesNoLine(TWordField(&TSettings::ProcessorOpts), 15), nullptr);
+    EXPECT_TRUE(OptionHelp(nullptr).empty());
+}
