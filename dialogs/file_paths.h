@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/settings.h"
+#include "dialogs/table_dialog.h"
 #include "tui/core/dialog.h"
 #include "tui/core/program.h"
 
@@ -12,7 +13,10 @@
 // end without a word when saved.
 inline constexpr size_t kFileNameEntryMax = 242;
 
-// "Dateipfade": ten input lines for ExtraFileNames, built and loaded.
+// "Dateipfade": ten input lines for ExtraFileNames.
+const TTableDialogDef& FilePathsDef();
+
+// The dialog, built and loaded.
 std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s);
 
 // Command 101: OK takes the ten texts, any other end leaves them.

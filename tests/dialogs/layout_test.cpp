@@ -111,7 +111,7 @@ std::vector<TLayoutCase> Cases() {
     cases.push_back(
         {"Analyseauswahl",
          [](TRunState& s) -> std::unique_ptr<TDialog> {
-             return std::make_unique<TAnalysisSelectionDialog>(s);
+             return std::make_unique<TTableDialog>(AnalysisSelectionDef(), s);
          },
          "Analyseauswahl",
          {1, 0, 32, 17},
@@ -197,7 +197,7 @@ std::vector<TLayoutCase> Cases() {
     cases.push_back(
         {"Menüauswahl",
          [](TRunState& s) -> std::unique_ptr<TDialog> {
-             return std::make_unique<TReportMenuDialog>(s);
+             return std::make_unique<TTableDialog>(ReportSelectionDef(), s);
          },
          "Menüauswahl",
          {1, 0, 32, 23},
@@ -246,7 +246,7 @@ std::vector<TLayoutCase> Cases() {
         add(Buttons({48, 19, 54, 21}, {54, 19, 62, 21}, {62, 19, 72, 21}, "~A~bb.", "A. au~s~"));
         cases.push_back({"Hardwaremenü",
                          [](TRunState& s) -> std::unique_ptr<TDialog> {
-                             return std::make_unique<THardwareReportDialog>(s);
+                             return std::make_unique<TOptionDialog>(HardwareReportDef(), s);
                          },
                          "Hardwaremenü",
                          {1, 0, 75, 22},

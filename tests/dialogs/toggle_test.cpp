@@ -41,8 +41,8 @@ std::vector<TToggleCase> Cases() {
     };
     return {
         {"Hardwaremenü", 1,
-         [](TRunState& state) -> std::unique_ptr<TOptionDialog> {
-             return std::make_unique<THardwareReportDialog>(state);
+         [](TRunState& state) {
+             return std::make_unique<TOptionDialog>(HardwareReportDef(), state);
          },
          [](TSettings& s) -> TWords {
              auto& h = s.HardwareReport;
