@@ -33,6 +33,11 @@ constexpr int kOut = STDOUT_FILENO;
 // lack 1006 fall back to the X10 form, which the decoder reads as well.
 constexpr std::string_view kMouseOn = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
 constexpr std::string_view kMouseOff = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+// Bracketed paste (2004): the terminal marks pasted text, so that the
+// decoder hands it on as text and a line break in it presses no button.
+// Terminals without it ignore the private mode.
+constexpr std::string_view kPasteOn = "\x1B[?2004h";
+constexpr std::string_view kPasteOff = "\x1B[?2004l";
 
 int64_t NowNs() {
     timespec ts{};
@@ -124,6 +129,7 @@ bool TCursesTerminal::Open() {
     ArmTerminalRestore(kIn, kOut, savedModes_, BuildRestoreBytes());
     if (mouse_)
         start += kMouseOn;
+    start += kPasteOn;
     WriteAll(kOut, start);
 
     decoder_ = TKeyDecoder(TerminfoKeys());
@@ -137,6 +143,7 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
     std::string s;
     if (mouse_)
         s += kMouseOff;
+    s += kPasteOff;
     s += TerminfoString("rmkx");
     s += writer_.Normal();
     s += TerminfoString("rmcup");
@@ -153,6 +160,7 @@ void TCursesTerminal::Close() {
         std::string bye;
         if (mouse_)
             bye += kMouseOff;
+        bye += kPasteOff;
         bye += writer_.Normal();
         WriteAll(kOut, bye);
         keypad(stdscr, FALSE);
