@@ -1,5 +1,7 @@
 #include "dialogs/table_dialog.h"
 
+#include <memory>
+
 #include "tui/core/commands.h"
 #include "tui/core/view.h"
 
@@ -7,7 +9,7 @@ namespace {
 
 template <typename TEdits>
 void Run(TProgram& app, const TTableDialogDef& def, TEdits& edits) {
-    const auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, edits));
+    auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, edits));
     if (run.command == cmOK)
         run.dialog->GetData();
 }
