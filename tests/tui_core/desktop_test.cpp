@@ -31,7 +31,7 @@ std::unique_ptr<TDialog> Centered(TPoint size) {
 TEST(Desktop, CentresModelessWindowsAndNeverPushesThemOff) {
     for (const CenterCase& c : kCenterCases) {
         THeadlessTerminal term(c.screen.x, c.screen.y);
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         std::unique_ptr<TDialog> made = Centered(c.dialog);
         TDialog* d = made.get();
         EXPECT_EQ(app.InsertWindow(std::move(made)), d);
@@ -44,7 +44,7 @@ TEST(Desktop, CentresModelessWindowsAndNeverPushesThemOff) {
 TEST(Desktop, CentresModalDialogs) {
     for (const CenterCase& c : kCenterCases) {
         THeadlessTerminal term(c.screen.x, c.screen.y);
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         std::unique_ptr<TDialog> made = Centered(c.dialog);
         TDialog* d = made.get();
         TPoint seen{-1, -1};
@@ -59,7 +59,7 @@ TEST(Desktop, CentresModalDialogs) {
 
 TEST(Desktop, OnlyTheMarkedAxisIsCentred) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto xOwn = std::make_unique<TDialog>(TRect{3, 4, 23, 9}, "X");
     auto* x = xOwn.get();
     x->options |= ofCenterX;
@@ -78,7 +78,7 @@ TEST(Desktop, OnlyTheMarkedAxisIsCentred) {
 
 TEST(Desktop, FollowsTheScreenAndCentresAgain) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     TDialog* centred = app.InsertWindow(Centered({51, 12}));
     auto* fixed = app.InsertWindow(std::make_unique<TDialog>(TRect{2, 2, 20, 8}, "Fest"));
     int round = 0;

@@ -31,7 +31,7 @@ void Settle(TTestProgram& app, THeadlessTerminal& term) {
 
 TEST(Window, DrawsItsFrameTitleIconAndShadow) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto wOwn = std::make_unique<TDialog>(TRect{10, 3, 30, 10}, "Titel");
     auto* w = wOwn.get();
     auto aOwn = std::make_unique<TProbe>(TRect{2, 2, 4, 3}, "a", nullptr);
@@ -71,7 +71,7 @@ TEST(Window, DrawsItsFrameTitleIconAndShadow) {
 
 TEST(Window, LongTitlesStayInsideTheFrame) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     app.InsertWindow(std::make_unique<TDialog>(TRect{0, 0, 14, 4}, "Ein viel zu langer Titel"));
     Settle(app, term);
     EXPECT_EQ(term.CellAt(0, 1).ch, U'╔');
@@ -81,7 +81,7 @@ TEST(Window, LongTitlesStayInsideTheFrame) {
 
 TEST(Window, CloseIconEndsAModalRunWithCancel) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto d = std::make_unique<TDialog>(TRect{0, 0, 30, 8}, "Modal");
     d->options |= ofCentered;
     // Centred at (25, 7) on the desktop, so its top row is screen row 8.
@@ -92,7 +92,7 @@ TEST(Window, CloseIconEndsAModalRunWithCancel) {
 TEST(Window, CloseIconOrCmCloseDestroysAModelessWindow) {
     for (bool byCommand : {false, true}) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         bool gone = false;
         app.InsertWindow(std::make_unique<TTracked>(TRect{10, 3, 40, 10}, &gone));
         if (byCommand)
@@ -116,7 +116,7 @@ TEST(Window, DraggingStopsWhereTheTitleRowCanStillBeReached) {
     };
     for (const Case& c : cases) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         auto* w = app.InsertWindow(std::make_unique<TDialog>(TRect{10, 3, 30, 10}, "Zieh"));
         // Grabbed five cells right of its left corner.
         term.Push(TEvent::Mouse(evMouseDown, {15, 4}, mbLeftButton));
@@ -138,7 +138,7 @@ TEST(Window, DraggingStopsWhereTheTitleRowCanStillBeReached) {
 
 TEST(Window, AKeyEndsADragWhoseReleaseWasLost) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto d = std::make_unique<TDialog>(TRect{0, 0, 30, 8}, "Modal");
     d->options |= ofCentered;
     term.Push(TEvent::Mouse(evMouseDown, {35, 8}, mbLeftButton));
