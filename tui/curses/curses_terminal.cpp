@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -45,11 +44,22 @@ int64_t NowNs() {
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-bool IsXtermLike(const char* term) {
-    for (const char* prefix : {"xterm", "rxvt", "screen", "tmux", "putty", "mintty", "vte"})
-        if (std::strncmp(term, prefix, std::strlen(prefix)) == 0)
-            return true;
-    return false;
+// Looked up before any screen is made: ncurses keeps memory it never gives
+// back when newterm() fails on an unknown name. An empty reason means the
+// terminal can draw a screen.
+std::string CheckDescription(const char* term) {
+    switch (LookUpDescription(term, kOut)) {
+        case TDescription::Missing:
+            return std::string("Unbekannter Terminaltyp \"") + term + "\".";
+        case TDescription::NoCursorAddressing:
+            // dumb, a printing terminal: better to say so than to scroll
+            // garbage.
+            return std::string("Der Terminaltyp \"") + term +
+                   "\" kann keinen Bildschirm darstellen.";
+        case TDescription::Usable:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -78,6 +88,8 @@ bool TCursesTerminal::Open() {
         return Fail(std::string("tcgetattr: ") + std::strerror(errno));
 
     std::setlocale(LC_ALL, "");
+    if (std::string reason = CheckDescription(term); !reason.empty())
+        return Fail(std::move(reason));
 
     if (pipe2(resizePipe_, O_CLOEXEC | O_NONBLOCK) != 0)
         return Fail(std::string("pipe: ") + std::strerror(errno));
@@ -95,18 +107,6 @@ bool TCursesTerminal::Open() {
     }
     screen_ = screen;
     set_term(screen);
-    // Without cursor addressing (dumb, a printing terminal) no screen can be
-    // drawn; better to say so than to scroll garbage.
-    if (TerminfoString("cup").empty()) {
-        // Nothing was drawn yet, so nothing to take back: endwin() would
-        // still send a carriage return.
-        delscreen(screen);
-        screen_ = nullptr;
-        tcsetattr(kIn, TCSANOW, &savedModes_);
-        ReleaseSignals();
-        return Fail(std::string("Der Terminaltyp \"") + term +
-                    "\" kann keinen Bildschirm darstellen.");
-    }
     raw();
     noecho();
     nonl();
@@ -120,19 +120,19 @@ bool TCursesTerminal::Open() {
     // Once through ncurses, so that it sends what starts the screen
     // (alternate screen, keypad mode, clear); after that it stays quiet.
     refresh();
-    const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    writer_.Init(utf8);
+    caps_ = ReadTerminalCaps(term);
+    writer_ = TCursesWriter(caps_);
     std::string start;
     writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
 
-    mouse_ = !TerminfoString("kmous").empty() || IsXtermLike(term);
+    mouse_ = caps_.mouse;
     ArmTerminalRestore(kIn, kOut, savedModes_, BuildRestoreBytes());
     if (mouse_)
         start += kMouseOn;
     start += kPasteOn;
     WriteAll(kOut, start);
 
-    decoder_ = TKeyDecoder(TerminfoKeys());
+    decoder_ = TKeyDecoder(caps_.keys);
     open_ = true;
     ReadSize();
     valid_ = false;
@@ -144,9 +144,9 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
     if (mouse_)
         s += kMouseOff;
     s += kPasteOff;
-    s += TerminfoString("rmkx");
+    s += caps_.rmkx;
     s += writer_.Normal();
-    s += TerminfoString("rmcup");
+    s += caps_.rmcup;
     return s;
 }
 
