@@ -1,7 +1,12 @@
 #include "dialogs/option_dialog.h"
 
+#include <algorithm>
+
 #include "dialogs/commands.h"
+#include "dialogs/option_help_window.h"
 #include "dialogs/toggle_flags.h"
+#include "tui/controls/cluster.h"
+#include "tui/core/keys.h"
 #include "tui/core/view.h"
 
 namespace {
@@ -58,6 +63,39 @@ void TOptionDialog::HandleEvent(TEvent& event) {
     TTableDialog::HandleEvent(event);
     if (event.what == evCommand && event.message.command == cmToggleAll)
         SwitchAll();
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbF2) {
+        ClearEvent(event);
+        ShowHelp();
+    }
+}
+
+void TOptionDialog::ShowHelp() {
+    // The clusters stand in the dialog in the order of the table's cluster
+    // rows, so the focused one's place among them names its row.
+    const TControlRow* row = nullptr;
+    auto rows = def_.controls.begin();
+    for (TView* child : Children()) {
+        auto* cluster = dynamic_cast<TCluster*>(child);
+        if (cluster == nullptr)
+            continue;
+        rows = std::find_if(rows, def_.controls.end(), [](const TControlRow& r) {
+            return r.kind == TRowKind::CheckBoxes || r.kind == TRowKind::RadioButtons;
+        });
+        if (rows == def_.controls.end())
+            break;
+        if (child == Current()) {
+            row = &*rows;
+            break;
+        }
+        ++rows;
+    }
+    const TIniLine* line = nullptr;
+    if (row != nullptr) {
+        const auto* cluster = static_cast<const TCluster*>(Current());
+        line = OptionLineOf(row->word, row->kind == TRowKind::RadioButtons, cluster->Selected());
+    }
+    if (TGroup* desktop = Owner(); desktop != nullptr)
+        ShowOptionHelp(*desktop, line);
 }
 
 void TOptionDialog::SwitchAll() {

@@ -43,6 +43,8 @@ class TOptionDialog : public TTableDialog {
 
   private:
     void SwitchAll();
+    // F2: the file's own explanation of the focused option.
+    void ShowHelp();
 
     const TOptionDialogDef& def_;
     TRunState& state_;
