@@ -15,7 +15,7 @@
 inline bool WriteRecord(TSettings s, const std::string& path) {
     s.IniPath = path;
     TFakeIniUi ui;
-    return WriteIniFile(ui, s);
+    return static_cast<bool>(WriteIniFile(ui, s));
 }
 
 // The program itself, as the end-to-end suites of the application and the
