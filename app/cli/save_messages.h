@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/cli/ini_access.h"
 #include "config/ini_io.h"
 
 // The writer's boxes as lines on standard error, for the subcommands that
@@ -16,10 +17,9 @@ class TSaveMessages : public TIniUserInterface {
     void ShowError(std::string_view text) override {
         err_ << "zux " << command_ << ": " << text << '\n';
     }
-    // One line as tools write it: the file first, then what happened and why.
     void ShowFileError(std::string_view before, std::string_view path,
                        std::string_view after) override {
-        err_ << "zux " << command_ << ": " << path << ": " << OneLine(before, after) << '\n';
+        ShowError(FileErrorLine(before, path, after));
     }
     // The writer tells nothing but errors.
     void ShowInformation(std::string_view /*text*/) override {}
@@ -27,19 +27,6 @@ class TSaveMessages : public TIniUserInterface {
     void UseDefaultIniPath() override {}
 
   private:
-    static std::string OneLine(std::string_view before, std::string_view after) {
-        std::string text(before);
-        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-        size_t start = 0;
-        while (start < after.size() && after[start] == '\n') ++start;
-        if (start < after.size())
-            text += " " + std::string(after.substr(start));
-        for (char& c : text)
-            if (c == '\n')
-                c = ' ';
-        return text;
-    }
-
     std::ostream& err_;
     std::string command_;
 };
