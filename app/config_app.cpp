@@ -16,14 +16,18 @@
 #include "tui/controls/msgbox.h"
 #include "tui/controls/status_line.h"
 #include "tui/core/desktop.h"
+#include "tui/core/window.h"
 #include "tui/filedialog/file_dialog.h"
 
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
                        std::string startFile)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
     InitScreen();
-    clock_ = new TClockView(TRect(71, 0, 80, 1), std::move(now));
-    Insert(clock_);
+    // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
+    const int width = Size().x;
+    clock_ = Insert(std::make_unique<TClockView>(TRect(width - 9, 0, width, 1), std::move(now)));
+    if (const auto* bar = dynamic_cast<const TMenuBar*>(MenuBar()))
+        clock_->KeepRightOf(bar->TitleStarts().back());
     clock_->Update();
     FindIniFile(startFile);
 }
@@ -49,7 +53,30 @@ std::unique_ptr<TView> TConfigApp::InitStatusLine(TRect r) {
 void TConfigApp::Idle() {
     if (clock_ != nullptr)
         clock_->Update();
+    ShowSizeHint();
     TProgram::Idle();
+}
+
+void TConfigApp::ShowSizeHint() {
+    auto* status = dynamic_cast<TStatusLine*>(StatusLine());
+    if (status == nullptr || Desktop() == nullptr)
+        return;
+    // The window in front is the last one drawn; a dialog cut off by a small
+    // terminal has its buttons out of reach, so say what size it needs.
+    const TWindow* front = nullptr;
+    for (const TView* view : Desktop()->Children())
+        if (view->GetState(sfVisible))
+            if (const auto* window = dynamic_cast<const TWindow*>(view))
+                front = window;
+    std::string hint;
+    if (front != nullptr) {
+        const TPoint need = front->Size();
+        const TPoint room = Desktop()->Size();
+        if (need.x > room.x || need.y > room.y)
+            hint = "Fenster zu klein: " + std::to_string(need.x) + "x" +
+                   std::to_string(need.y + Size().y - room.y) + " nötig";
+    }
+    status->SetHint(std::move(hint));
 }
 
 void TConfigApp::HandleEvent(TEvent& event) {

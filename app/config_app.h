@@ -47,6 +47,9 @@ class TConfigApp : public TProgram {
     TMissingIniDialog* MissingIniDialog() const { return missingIniDialog_; }
 
   private:
+    // While the terminal is too small for the window in front, the status
+    // line names the size it needs.
+    void ShowSizeHint();
     // The file at path has passed the readability test: settle it and load it.
     void LoadIniFile(std::string path);
     void CloseMissingIniDialog();

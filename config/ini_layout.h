@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/cp437_literal.h"
+#include "config/fields.h"
 #include "config/settings.h"
 
 // The file as written, line by line. The writer walks this table to produce the
@@ -20,23 +21,6 @@ enum class TLineKind : uint8_t {
     ComAddress,  // key "=" the COM port address
     LptAddress,  // key "=" the LPT port address
     DumpRange,   // key "=" the dump range
-};
-
-// One option word of the record, by member pointer (the hardware words live in
-// a nested record).
-class TWordField {
-  public:
-    constexpr TWordField() = default;
-    constexpr explicit TWordField(uint16_t TSettings::*word) : word_(word) {}
-    constexpr explicit TWordField(uint16_t THardwareReport::*hardware) : hardware_(hardware) {}
-
-    uint16_t& Of(TSettings& s) const { return word_ ? s.*word_ : s.HardwareReport.*hardware_; }
-    uint16_t Of(const TSettings& s) const { return word_ ? s.*word_ : s.HardwareReport.*hardware_; }
-    friend constexpr bool operator==(const TWordField&, const TWordField&) = default;
-
-  private:
-    uint16_t TSettings::*word_ = nullptr;
-    uint16_t THardwareReport::*hardware_ = nullptr;
 };
 
 struct TIniLine {

@@ -1,58 +1,42 @@
 #include "dialogs/analysis_selection.h"
 
 #include "dialogs/analysis_options.h"
-#include "dialogs/box_chars.h"
+#include "dialogs/boxes.h"
 #include "dialogs/commands.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/selection_openers.h"
+#include "dialogs/openers.h"
 
-namespace {
-
-const TDialogTable& SelectionTable() {
-    static const TDialogTable table = Table({
-        Button({3, 2, 28, 4}, "~G~rafikoptionen", cmGraphicsOptions),
-        Button({3, 4, 28, 6}, "~P~rozessoroptionen", cmProcessorOptions),
-        Button({3, 6, 28, 8}, "~I~nterruptoptionen", cmInterruptOptions),
-        Button({3, 8, 28, 10}, "I/O-Po~r~toptionen", cmPortOptions),
-        Button({3, 10, 28, 12}, "~S~onstige Optionen", cmOtherOptions),
-        OkButton({3, 13, 28, 15}),
-        FrameLine({2, 1, 29, 2}, kBoxTopLeft, 25, kBoxTopRight),
-        FrameLine({2, 12, 29, 13}, kBoxTeeLeft, 25, kBoxTeeRight),
-        FrameLine({2, 15, 29, 16}, kBoxBottomLeft, 25, kBoxBottomRight),
-        Borders(13, 14, 2, 28),
-        Borders(2, 11, 2, 28),
-    });
-    return table;
-}
-
-}  // namespace
-
-TAnalysisSelectionDialog::TAnalysisSelectionDialog(TRunState& state)
-    : TDialog({1, 0, 32, 17}, "Analyseauswahl"), state_(state) {
-    options |= ofCentered;
-    BuildControls(*this, SelectionTable(), state_.Record);
-    // The focus rests on "~O~K", the last button inserted.
-    for (TView* v : Children())
-        if (auto* b = dynamic_cast<TButton*>(v); b != nullptr && b->Command() == cmOK)
-            SetCurrent(b);
-}
-
-void TAnalysisSelectionDialog::HandleEvent(TEvent& event) {
-    // clang-format off
-    static constexpr TOpenerRow kOpeners[] = {
-        {cmGraphicsOptions, GraphicsOptionsDef},
-        {cmProcessorOptions, ProcessorOptionsDef},
-        {cmInterruptOptions, InterruptOptionsDef},
-        {cmPortOptions, PortOptionsDef},
-        {cmOtherOptions, OtherOptionsDef},
+const TTableDialogDef& AnalysisSelectionDef() {
+    // One box in two parts: the option buttons above, "~O~K" below.
+    static const TBoxPieces options = Box({.inside = {3, 2, 28, 12}});
+    static const TBoxPieces ok = Box({.inside = {3, 13, 28, 15}, .top = TEdge::Joint});
+    static const TTableDialogDef def{
+        .title = "Analyseauswahl",
+        .bounds = {1, 0, 32, 17},
+        .controls = Table({
+            OpenerButton({3, 2, 28, 4}, "~G~rafikoptionen", cmGraphicsOptions,
+                         RunStandard<GraphicsOptionsDef>),
+            OpenerButton({3, 4, 28, 6}, "~P~rozessoroptionen", cmProcessorOptions,
+                         RunStandard<ProcessorOptionsDef>),
+            OpenerButton({3, 6, 28, 8}, "~I~nterruptoptionen", cmInterruptOptions,
+                         RunStandard<InterruptOptionsDef>),
+            OpenerButton({3, 8, 28, 10}, "I/O-Po~r~toptionen", cmPortOptions,
+                         RunStandard<PortOptionsDef>),
+            OpenerButton({3, 10, 28, 12}, "~S~onstige Optionen", cmOtherOptions,
+                         RunStandard<OtherOptionsDef>),
+            OkButton({3, 13, 28, 15}),
+            options.top,
+            ok.top,
+            ok.bottom,
+            ok.sides,
+            options.sides,
+        }),
+        // No focus step follows the insertions: "~O~K", the last button
+        // inserted, keeps it.
+        .focus = TStartFocus::OkButton,
     };
-    // clang-format on
-    TDialog::HandleEvent(event);
-    RunSelectedOpener(*this, event, kOpeners, state_);
+    return def;
 }
 
 void RunAnalysisSelection(TProgram& app, TRunState& state) {
-    auto* dialog = new TAnalysisSelectionDialog(state);
-    app.ExecView(dialog);
-    delete dialog;
+    RunTableDialog(app, AnalysisSelectionDef(), state);
 }

@@ -3,6 +3,8 @@
 #include <string_view>
 
 // The code page 437 box-drawing pieces of the frame texts, as UTF-8.
+inline constexpr std::string_view kBoxLine = "\u2500";             // ─
+inline constexpr std::string_view kBoxSide = "\u2502";             // │
 inline constexpr std::string_view kBoxTopLeft = "\u250c";          // ┌
 inline constexpr std::string_view kBoxTopRight = "\u2510";         // ┐
 inline constexpr std::string_view kBoxTeeLeft = "\u251c";          // ├

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialogs/box_chars.h"
 #include "dialogs/commands.h"
 #include "tui/controls/cluster.h"
 #include "tui/controls/input_line.h"
@@ -31,25 +32,33 @@ TDialogTable Table(std::initializer_list<TDialogTable> parts) {
     return all;
 }
 
-TDialogTable CheckBoxes(TRect bounds, std::vector<std::string> items, TWordRef word) {
+TDialogTable CheckBoxes(TRect bounds, std::vector<std::string> items, TWordField word) {
     TControlRow row = Row(TRowKind::CheckBoxes, bounds);
     row.items = std::move(items);
-    row.word = std::move(word);
+    row.word = word;
     return One(std::move(row));
 }
 
-TDialogTable RadioButtons(TRect bounds, std::vector<std::string> items, TWordRef word) {
+TDialogTable RadioButtons(TRect bounds, std::vector<std::string> items, TWordField word) {
     TControlRow row = Row(TRowKind::RadioButtons, bounds);
     row.items = std::move(items);
-    row.word = std::move(word);
+    row.word = word;
     return One(std::move(row));
 }
 
-TDialogTable InputLine(TRect bounds, size_t maxChars, TTextRef field) {
+TDialogTable InputLine(TRect bounds, size_t maxChars, TTextField field) {
     TControlRow row = Row(TRowKind::InputLine, bounds);
     row.maxChars = maxChars;
-    row.field = std::move(field);
+    row.field = field;
     return One(std::move(row));
+}
+
+TDialogTable AddressLine(TRect bounds, size_t maxChars, TTextField field, TTextField kept,
+                         std::string_view placeholder) {
+    TDialogTable t = InputLine(bounds, maxChars, field);
+    t.front().kept = kept;
+    t.front().placeholder = placeholder;
+    return t;
 }
 
 TDialogTable Label(TRect bounds, std::string text) {
@@ -64,6 +73,12 @@ TDialogTable Button(TRect bounds, std::string title, uint16_t command, uint8_t f
     row.command = command;
     row.buttonFlags = flags;
     return One(std::move(row));
+}
+
+TDialogTable OpenerButton(TRect bounds, std::string title, uint16_t command, TOpener opener) {
+    TDialogTable t = Button(bounds, std::move(title), command, bfNormal);
+    t.front().opener = opener;
+    return t;
 }
 
 TDialogTable OkButton(TRect bounds) {
@@ -90,21 +105,13 @@ TDialogTable FrameText(TRect bounds, std::string text) {
     return One(std::move(row));
 }
 
-TDialogTable FrameLine(TRect bounds, std::string_view left, int n, std::string_view right) {
-    std::string text(left);
-    for (int i = 0; i < n; ++i) text += "\u2500";
-    text += right;
-    return FrameText(bounds, std::move(text));
-}
-
-TDialogTable Borders(int r1, int r2, int a, int b) {
+TDialogTable Borders(int r1, int r2, std::initializer_list<int> columns) {
     TDialogTable t;
-    for (int r = r1; r <= r2; ++r) {
-        t.push_back(Row(TRowKind::FrameText, TRect(a, r, a + 1, r + 1)));
-        t.back().text = "\u2502";
-        t.push_back(Row(TRowKind::FrameText, TRect(b, r, b + 1, r + 1)));
-        t.back().text = "\u2502";
-    }
+    for (int r = r1; r <= r2; ++r)
+        for (int column : columns) {
+            t.push_back(Row(TRowKind::FrameText, TRect(column, r, column + 1, r + 1)));
+            t.back().text = kBoxSide;
+        }
     return t;
 }
 
@@ -117,19 +124,19 @@ TButton* BuildControls(TGroup& group, const TDialogTable& table, TSettings& s,
         switch (row.kind) {
             case TRowKind::CheckBoxes: {
                 auto* c = new TCheckBoxes(row.bounds, row.items);
-                c->Bind(row.word(s));
+                c->Bind(row.word.Of(s));
                 view = c;
                 break;
             }
             case TRowKind::RadioButtons: {
                 auto* c = new TRadioButtons(row.bounds, row.items);
-                c->Bind(row.word(s));
+                c->Bind(row.word.Of(s));
                 view = c;
                 break;
             }
             case TRowKind::InputLine: {
                 auto* line = new TInputLine(row.bounds, row.maxChars, TTextKind::Cp437);
-                line->Bind(row.field(s));
+                line->Bind(row.field.Of(s));
                 view = line;
                 break;
             }
@@ -156,20 +163,27 @@ TButton* BuildControls(TGroup& group, const TDialogTable& table, TSettings& s,
     return toggle;
 }
 
+const TControlRow* OpenerRow(const TDialogTable& table, uint16_t command) {
+    for (const TControlRow& row : table)
+        if (row.opener != nullptr && row.command == command)
+            return &row;
+    return nullptr;
+}
+
 TSavedFields::TSavedFields(const TDialogTable& table, TSettings& s) {
     for (const TControlRow& row : table) {
         if (row.word)
-            entries_.push_back({&row, row.word(s), {}});
+            entries_.push_back({&row, row.word.Of(s), {}});
         else if (row.field)
-            entries_.push_back({&row, 0, row.field(s)});
+            entries_.push_back({&row, 0, row.field.Of(s)});
     }
 }
 
 void TSavedFields::Restore(TSettings& s) const {
     for (const TEntry& e : entries_) {
         if (e.row->word)
-            e.row->word(s) = e.word;
+            e.row->word.Of(s) = e.word;
         else
-            e.row->field(s) = e.text;
+            e.row->field.Of(s) = e.text;
     }
 }

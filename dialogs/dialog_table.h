@@ -1,22 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/fields.h"
 #include "config/settings.h"
-#include "dialogs/field_ref.h"
+#include "dialogs/run_state.h"
 #include "tui/controls/button.h"
 #include "tui/core/geometry.h"
 #include "tui/core/group.h"
+#include "tui/core/program.h"
 
 // One control of a dialog layout table. The rows of a table are inserted in
 // their order, which is the Tab order and, for the rows that carry a field,
 // the order of the dialog's data record.
 enum class TRowKind {
-    CheckBoxes,
+    CheckBoxes,  // an option dialog's toggle switches every one of them
     RadioButtons,
     InputLine,
     Label,  // linked to the control inserted just before it
@@ -26,16 +29,26 @@ enum class TRowKind {
     FrameText,
 };
 
+// What a button opens on top of its dialog, on the run state the dialog
+// edits.
+using TOpener = void (*)(TProgram& app, TRunState& state);
+
 struct TControlRow {
     TRowKind kind = TRowKind::StaticText;
     TRect bounds;
     std::string text;                // title, label, static or frame text (UTF-8)
     std::vector<std::string> items;  // cluster items, top to bottom
-    TWordRef word;                   // clusters
-    TTextRef field;                  // input lines
+    TWordField word;                 // clusters
+    TTextField field;                // input lines
+    // Input lines that the toggle empties and refills: switching off moves a
+    // real address into kept, switching on brings it back or puts in the
+    // placeholder.
+    TTextField kept;
+    std::string_view placeholder;
     size_t maxChars = 0;             // input lines
     uint16_t command = 0;            // buttons
     uint8_t buttonFlags = bfNormal;  // buttons
+    TOpener opener = nullptr;        // buttons that open a dialog
 
     bool CarriesData() const { return static_cast<bool>(word) || static_cast<bool>(field); }
 };
@@ -45,27 +58,34 @@ using TDialogTable = std::vector<TControlRow>;
 // Joins the pieces of a table in their order.
 TDialogTable Table(std::initializer_list<TDialogTable> parts);
 
-TDialogTable CheckBoxes(TRect bounds, std::vector<std::string> items, TWordRef word);
-TDialogTable RadioButtons(TRect bounds, std::vector<std::string> items, TWordRef word);
+TDialogTable CheckBoxes(TRect bounds, std::vector<std::string> items, TWordField word);
+TDialogTable RadioButtons(TRect bounds, std::vector<std::string> items, TWordField word);
 // Input lines hold code page 437 text (INI values).
-TDialogTable InputLine(TRect bounds, size_t maxChars, TTextRef field);
+TDialogTable InputLine(TRect bounds, size_t maxChars, TTextField field);
+// An input line that the toggle empties and refills through its kept text.
+TDialogTable AddressLine(TRect bounds, size_t maxChars, TTextField field, TTextField kept,
+                         std::string_view placeholder);
 TDialogTable Label(TRect bounds, std::string text);
 TDialogTable Button(TRect bounds, std::string title, uint16_t command, uint8_t flags = bfNormal);
+// A button whose command runs opener with the dialog still open below.
+TDialogTable OpenerButton(TRect bounds, std::string title, uint16_t command, TOpener opener);
 TDialogTable OkButton(TRect bounds);  // "~O~K", default
 TDialogTable CancelButton(TRect bounds, std::string title = "~A~bbruch");
 TDialogTable ToggleButton(TRect bounds);
 TDialogTable StaticText(TRect bounds, std::string text);
 TDialogTable FrameText(TRect bounds, std::string text);
-// A horizontal frame line: left piece, n times "─", right piece.
-TDialogTable FrameLine(TRect bounds, std::string_view left, int n, std::string_view right);
-// For each row r from r1 to r2: "│" at column a, then "│" at column b.
-TDialogTable Borders(int r1, int r2, int a, int b);
+// For each row r from r1 to r2, a "│" at each of the columns, left to right.
+TDialogTable Borders(int r1, int r2, std::initializer_list<int> columns);
 
 // Builds the controls of the table into the group, in table order, binding
 // each data-bearing control to its field in s. A toggle row becomes a button
 // titled toggleTitle, which is returned (nullptr when the table has none).
 TButton* BuildControls(TGroup& group, const TDialogTable& table, TSettings& s,
                        std::string_view toggleTitle = {});
+
+// The row of the table whose button sends command and opens a dialog, or
+// nullptr.
+const TControlRow* OpenerRow(const TDialogTable& table, uint16_t command);
 
 // The values of every field a table carries, to be put back on cancel.
 class TSavedFields {

@@ -1,6 +1,7 @@
 #include "dialogs/file_paths.h"
 
 #include <string>
+#include <string_view>
 
 #include "dialogs/box_chars.h"
 #include "dialogs/dialog_table.h"
@@ -11,21 +12,28 @@ namespace {
 // Entry n: its input line, then its label, linked to it.
 TDialogTable Entry(size_t n, TRect line, TRect label, std::string text) {
     return Table({
-        InputLine(line, kFileNameEntryMax, FileNameEntry(n)),
+        InputLine(line, kFileNameEntryMax, TTextField::FileName(n)),
         Label(label, std::move(text)),
     });
 }
 
-std::string Run(std::string_view piece, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += piece;
-    return s;
+// The top or bottom line of the two columns of entries: 69 characters in 70
+// cells, so the last cell stays blank.
+TDialogTable SplitLine(int row, std::string_view left, std::string_view middle,
+                       std::string_view right) {
+    std::string run;
+    for (int i = 0; i < 33; ++i) run += kBoxLine;
+    return FrameText({2, row, 72, row + 1},
+                     std::string(left) + run + std::string(middle) + run + std::string(right));
 }
 
-const TDialogTable& FilePathsTable() {
-    static const std::string dash = "\u2500";
-    static const TDialogTable table = [] {
-        TDialogTable t = Table({
+}  // namespace
+
+const TTableDialogDef& FilePathsDef() {
+    static const TTableDialogDef def{
+        .title = "Dateipfade",
+        .bounds = {1, 0, 74, 16},
+        .controls = Table({
             Entry(1, {3, 3, 35, 4}, {2, 2, 10, 3}, "Datei ~1~"),
             Entry(2, {3, 5, 35, 6}, {2, 4, 10, 5}, "Datei ~2~"),
             Entry(3, {3, 7, 35, 8}, {2, 6, 10, 7}, "Datei ~3~"),
@@ -36,43 +44,22 @@ const TDialogTable& FilePathsTable() {
             Entry(8, {38, 7, 70, 8}, {37, 6, 45, 7}, "Datei ~8~"),
             Entry(9, {38, 9, 70, 10}, {37, 8, 45, 9}, "Datei ~9~"),
             Entry(10, {38, 11, 70, 12}, {37, 10, 46, 11}, "Datei 1~0~"),
-            // 69 characters in 70 cells: the last cell stays blank.
-            FrameText({2, 1, 72, 2}, std::string(kBoxTopLeft) + Run(dash, 33) +
-                                         std::string(kBoxTeeDown) + Run(dash, 33) +
-                                         std::string(kBoxTopRight)),
-        });
-        for (int r = 2; r <= 12; ++r)
-            for (int column : {2, 36, 70})
-                t.push_back(FrameText({column, r, column + 1, r + 1}, "\u2502").front());
-        // In front of the borders of row 12.
-        const TDialogTable rest = Table({
-            FrameText({2, 12, 72, 13}, std::string(kBoxBottomLeft) + Run(dash, 33) +
-                                           std::string(kBoxTeeUp) + Run(dash, 33) +
-                                           std::string(kBoxBottomRight)),
+            SplitLine(1, kBoxTopLeft, kBoxTeeDown, kBoxTopRight),
+            // In front of the first cell of the left labels.
+            Borders(2, 12, {2, 36, 70}),
+            // In front of the borders of row 12.
+            SplitLine(12, kBoxBottomLeft, kBoxTeeUp, kBoxBottomRight),
             OkButton({22, 13, 36, 15}),
             CancelButton({37, 13, 51, 15}),
-        });
-        t.insert(t.end(), rest.begin(), rest.end());
-        return t;
-    }();
-    return table;
+        }),
+    };
+    return def;
 }
 
-}  // namespace
-
 TDialog* NewFilePathsDialog(TSettings& s) {
-    auto* dialog = new TDialog({1, 0, 74, 16}, "Dateipfade");
-    dialog->options |= ofCentered;
-    BuildControls(*dialog, FilePathsTable(), s);
-    if (TView* first = dialog->FirstSelectable())
-        dialog->SetCurrent(first);
-    dialog->SetData();
-    return dialog;
+    return new TTableDialog(FilePathsDef(), s);
 }
 
 void RunFilePathsDialog(TProgram& app, TSettings& s) {
-    TDialog* dialog = NewFilePathsDialog(s);
-    if (app.ExecView(dialog) == cmOK)
-        dialog->GetData();
-    delete dialog;
+    RunTableDialog(app, FilePathsDef(), s);
 }

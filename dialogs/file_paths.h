@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "config/settings.h"
+#include "dialogs/table_dialog.h"
 #include "tui/core/dialog.h"
 #include "tui/core/program.h"
 
@@ -11,7 +12,10 @@
 // end without a word when saved.
 inline constexpr size_t kFileNameEntryMax = 242;
 
-// "Dateipfade": ten input lines for ExtraFileNames, built and loaded.
+// "Dateipfade": ten input lines for ExtraFileNames.
+const TTableDialogDef& FilePathsDef();
+
+// The dialog, built and loaded.
 TDialog* NewFilePathsDialog(TSettings& s);
 
 // Command 101: OK takes the ten texts, any other end leaves them.

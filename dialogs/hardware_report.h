@@ -8,12 +8,6 @@
 // sub-dialogs. Its toggle switches all nine words of HardwareReport.
 const TOptionDialogDef& HardwareReportDef();
 
-class THardwareReportDialog : public TOptionDialog {
-  public:
-    explicit THardwareReportDialog(TRunState& state);
-    void HandleEvent(TEvent& event) override;
-};
-
 // Command 110, with the standard opener: cancelling restores only the nine
 // words, never what the sub-dialogs stored.
 void RunHardwareReport(TProgram& app, TRunState& state);

@@ -4,42 +4,34 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/box_chars.h"
+#include "dialogs/boxes.h"
 
 namespace {
 
+// The four dialogs are alike: one boxed cluster and the three buttons.
 struct TMenuReport {
-    int flagNo;
-    const char* title;
-    TRect bounds;
-    TRect cluster;
-    std::vector<std::string> items;
-    uint16_t TSettings::*word;
-    TRect ok;
-    TRect cancel;
-    TRect toggle;
+    int flagNo = 0;
+    std::string title{};
+    TRect bounds{};
+    TRect cluster{};
+    std::vector<std::string> items{};
+    uint16_t TSettings::*word = nullptr;
+    TRect ok{};
+    TRect cancel{};
+    TRect toggle{};
 };
 
-// The cluster, then its box (top line, bottom line, side pieces row by row)
-// from column 2 to the cluster's right bound, then the three buttons.
 TOptionDialogDef MenuReport(TMenuReport m) {
-    const TRect& c = m.cluster;
-    const int right = c.b.x;
-    return TOptionDialogDef{
-        m.flagNo,
-        m.title,
-        m.bounds,
-        Table({
-            CheckBoxes(c, std::move(m.items), WordField(m.word)),
-            FrameLine({2, c.a.y - 1, right + 1, c.a.y}, kBoxTopLeft, right - 3, kBoxTopRight),
-            FrameLine({2, c.b.y, right + 1, c.b.y + 1}, kBoxBottomLeft, right - 3, kBoxBottomRight),
-            Borders(c.a.y, c.b.y - 1, 2, right),
+    return {
+        .flagNo = m.flagNo,
+        .title = std::move(m.title),
+        .bounds = m.bounds,
+        .controls = Table({
+            Boxed(CheckBoxes(m.cluster, std::move(m.items), TWordField(m.word))),
             OkButton(m.ok),
             CancelButton(m.cancel),
             ToggleButton(m.toggle),
         }),
-        {WordField(m.word)},
-        {},
     };
 }
 
@@ -47,64 +39,65 @@ TOptionDialogDef MenuReport(TMenuReport m) {
 
 const TOptionDialogDef& MemoryReportDef() {
     static const TOptionDialogDef def = MenuReport({
-        4,
-        "Speichermenü",
-        {1, 0, 34, 14},
-        {3, 2, 30, 10},
-        {"Speicher-Überblick", "XMS", "EMS", "DPMI", "VDS", "Speicher-Belegung", "Gerätetreiber",
-         "Copyright-Scan"},
-        &TSettings::MemoryReport,
-        {1, 11, 7, 13},
-        {7, 11, 18, 13},
-        {18, 11, 31, 13},
+        .flagNo = 4,
+        .title = "Speichermenü",
+        .bounds = {1, 0, 34, 14},
+        .cluster = {3, 2, 30, 10},
+        .items = {"Speicher-Überblick", "XMS", "EMS", "DPMI", "VDS", "Speicher-Belegung",
+                  "Gerätetreiber", "Copyright-Scan"},
+        .word = &TSettings::MemoryReport,
+        .ok = {1, 11, 7, 13},
+        .cancel = {7, 11, 18, 13},
+        .toggle = {18, 11, 31, 13},
     });
     return def;
 }
 
 const TOptionDialogDef& DriveReportDef() {
     static const TOptionDialogDef def = MenuReport({
-        5,
-        "Laufwerksmenü",
-        {1, 0, 38, 13},
-        {3, 2, 34, 9},
-        {"Laufwerks-Überblick", "Logische Laufwerke", "Physikalische Laufwerke", "(E)IDE", "SCSI",
-         "SmartDrive", "DoubleSpace"},
-        &TSettings::DriveReport,
-        {1, 10, 12, 12},
-        {12, 10, 23, 12},
-        {23, 10, 36, 12},
+        .flagNo = 5,
+        .title = "Laufwerksmenü",
+        .bounds = {1, 0, 38, 13},
+        .cluster = {3, 2, 34, 9},
+        .items = {"Laufwerks-Überblick", "Logische Laufwerke", "Physikalische Laufwerke", "(E)IDE",
+                  "SCSI", "SmartDrive", "DoubleSpace"},
+        .word = &TSettings::DriveReport,
+        .ok = {1, 10, 12, 12},
+        .cancel = {12, 10, 23, 12},
+        .toggle = {23, 10, 36, 12},
     });
     return def;
 }
 
 const TOptionDialogDef& SoftwareReportDef() {
     static const TOptionDialogDef def = MenuReport({
-        6,
-        "Softwaremenü",
-        {1, 0, 40, 19},
-        {3, 2, 36, 15},
-        {"Umgebungsvariablen", "APM", "ACPI", "Betriebssystem", "Landesspezif. Einstellungen",
-         "System-Dateitabellen", "Windows-Konfiguration", "Win9X/ME-Bootoptionen", "Windows GDI",
-         "Windows VxD", "Software-Analyse", "Desqview", "QEMM"},
-        &TSettings::SoftwareReport,
-        {1, 16, 9, 18},
-        {9, 16, 22, 18},
-        {22, 16, 37, 18},
+        .flagNo = 6,
+        .title = "Softwaremenü",
+        .bounds = {1, 0, 40, 19},
+        .cluster = {3, 2, 36, 15},
+        .items = {"Umgebungsvariablen", "APM", "ACPI", "Betriebssystem",
+                  "Landesspezif. Einstellungen", "System-Dateitabellen", "Windows-Konfiguration",
+                  "Win9X/ME-Bootoptionen", "Windows GDI", "Windows VxD", "Software-Analyse",
+                  "Desqview", "QEMM"},
+        .word = &TSettings::SoftwareReport,
+        .ok = {1, 16, 9, 18},
+        .cancel = {9, 16, 22, 18},
+        .toggle = {22, 16, 37, 18},
     });
     return def;
 }
 
 const TOptionDialogDef& BenchmarkReportDef() {
     static const TOptionDialogDef def = MenuReport({
-        7,
-        "Benchmarkmenü",
-        {1, 0, 27, 13},
-        {3, 2, 23, 7},
-        {"CPU-/Mainboard", "Grafikkarte", "Festplatte", "CD-ROM", "Netzwerk"},
-        &TSettings::BenchmarkReport,
-        {1, 8, 13, 10},
-        {13, 8, 24, 10},
-        {1, 10, 24, 12},
+        .flagNo = 7,
+        .title = "Benchmarkmenü",
+        .bounds = {1, 0, 27, 13},
+        .cluster = {3, 2, 23, 7},
+        .items = {"CPU-/Mainboard", "Grafikkarte", "Festplatte", "CD-ROM", "Netzwerk"},
+        .word = &TSettings::BenchmarkReport,
+        .ok = {1, 8, 13, 10},
+        .cancel = {13, 8, 24, 10},
+        .toggle = {1, 10, 24, 12},
     });
     return def;
 }

@@ -3,47 +3,49 @@
 #include <string>
 
 #include "config/hex_address.h"
-#include "dialogs/box_chars.h"
+#include "dialogs/boxes.h"
 #include "dialogs/openers.h"
 #include "tui/controls/msgbox.h"
 #include "tui/core/commands.h"
 
 const TOptionDialogDef& MiscReportDef() {
+    // The dump box in two parts, the dumps and the user-defined range with
+    // its format lines; the further windows in a box of their own. Two
+    // labels reach under the top lines drawn after them.
+    static const TBoxPieces dumps =
+        Box({.inside = {3, 3, 23, 5}, .label = "~D~ump-Bereiche", .labelWidth = 16});
+    static const TBoxPieces range =
+        Box({.inside = {3, 6, 23, 9}, .label = "An~g~epasst", .top = TEdge::Joint});
+    static const TBoxPieces other =
+        Box({.inside = {3, 11, 23, 13}, .label = "Sons~t~iges", .labelWidth = 16});
     static const TOptionDialogDef def{
-        9,
-        "Sonstiges",
-        {1, 0, 27, 20},
-        Table({
+        .flagNo = 9,
+        .title = "Sonstiges",
+        .bounds = {1, 0, 27, 20},
+        .controls = Table({
             CheckBoxes({3, 3, 23, 5}, {"Dump C-Bereich", "Dump F-Bereich"},
-                       WordField(&TSettings::DumpReport)),
-            Label({4, 2, 20, 3}, "~D~ump-Bereiche"),
-            FrameText({2, 2, 4, 3}, std::string(kBoxCorner)),
-            FrameLine({19, 2, 24, 3}, "", 4, kBoxTopRight),
-            InputLine({3, 6, 23, 7}, kDumpRangeMax, TextField(&TSettings::CustomDump)),
-            Label({4, 5, 14, 6}, "An~g~epasst"),
-            FrameText({2, 5, 4, 6}, std::string(kBoxTeeCorner)),
-            FrameLine({15, 5, 24, 6}, "", 8, kBoxTeeRight),
+                       TWordField(&TSettings::DumpReport)),
+            dumps.label,
+            dumps.top,
+            AddressLine({3, 6, 23, 7}, kDumpRangeMax, TTextField(&TSettings::CustomDump),
+                        TTextField(&TSettings::CustomDumpKept), kDumpPlaceholder),
+            range.label,
+            range.top,
             CheckBoxes({3, 11, 23, 13}, {"Seriennummern", "Datenbankinfos"},
-                       WordField(&TSettings::OtherReport)),
-            Label({4, 10, 20, 11}, "Sons~t~iges"),
-            FrameText({2, 10, 4, 11}, std::string(kBoxCorner)),
-            FrameLine({15, 10, 24, 11}, "", 8, kBoxTopRight),
-            Borders(3, 4, 2, 23),
-            Borders(6, 8, 2, 23),
-            Borders(11, 12, 2, 23),
+                       TWordField(&TSettings::OtherReport)),
+            other.label,
+            other.top,
+            dumps.sides,
+            range.sides,
+            other.sides,
             StaticText({3, 7, 23, 8}, "Format : 3 Adressen,"),
             StaticText({3, 8, 23, 9}, "mit je 4 Hex-Stellen"),
-            FrameLine({2, 9, 24, 10}, kBoxBottomLeft, 20, kBoxBottomRight),
-            FrameLine({2, 13, 24, 14}, kBoxBottomLeft, 20, kBoxBottomRight),
+            range.bottom,
+            other.bottom,
             OkButton({1, 15, 13, 17}),
             CancelButton({13, 15, 24, 17}),
             ToggleButton({1, 17, 24, 19}),
         }),
-        {WordField(&TSettings::DumpReport), WordField(&TSettings::OtherReport)},
-        {
-            {TextField(&TSettings::CustomDump), TextField(&TSettings::CustomDumpKept),
-             kDumpPlaceholder, kDumpRangeMax},
-        },
     };
     return def;
 }

@@ -12,6 +12,13 @@
 void RunStandardOpener(TProgram& app, TOptionDialog* dialog);
 void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& state);
 
+// The standard opener of the dialog that def() defines, as a button's
+// opener.
+template <const TOptionDialogDef& (*def)()>
+void RunStandard(TProgram& app, TRunState& state) {
+    RunStandardOpener(app, def(), state);
+}
+
 // The opener that saves nothing: OK takes the controls; otherwise the record
 // stays as the dialog's toggle left it. Destroys the dialog and returns the
 // command that ended it.

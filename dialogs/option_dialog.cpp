@@ -1,38 +1,101 @@
 #include "dialogs/option_dialog.h"
 
+#include <algorithm>
+
 #include "dialogs/commands.h"
+#include "dialogs/option_help_window.h"
 #include "dialogs/toggle_flags.h"
+#include "tui/controls/cluster.h"
+#include "tui/core/keys.h"
 #include "tui/core/view.h"
 
-TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
-    : TDialog(def.bounds, def.title), def_(def), state_(state), settings_(state.Record) {
-    options |= ofCentered;
-    // Only ever set here, never cleared: a dialog with nothing on always
-    // offers to switch everything on.
-    bool& flag = ToggleFlag(state_.Toggles, def_.flagNo);
-    if (AllClear())
-        flag = true;
-    toggle_ =
-        BuildControls(*this, def_.controls, settings_, flag ? def_.titles.on : def_.titles.off);
-    if (TView* first = FirstSelectable())
-        SetCurrent(first);
-    SetData();
+namespace {
+
+bool Toggled(const TControlRow& row) {
+    return row.kind == TRowKind::CheckBoxes || static_cast<bool>(row.kept);
 }
 
-bool TOptionDialog::AllClear() const {
-    for (const TWordRef& w : def_.toggledWords)
-        if (w(settings_) != 0)
+bool AllClear(const TDialogTable& controls, const TSettings& s) {
+    for (const TControlRow& row : controls) {
+        if (!Toggled(row))
+            continue;
+        if (row.kind == TRowKind::CheckBoxes ? row.word.Of(s) != 0 : !row.field.Of(s).empty())
             return false;
-    for (const TToggledText& t : def_.toggledTexts)
-        if (!t.field(settings_).empty())
-            return false;
+    }
     return true;
 }
 
+// Only ever sets the flag, never clears it: a dialog with nothing on always
+// offers to switch everything on.
+std::string_view TitleAtStart(const TOptionDialogDef& def, TRunState& state) {
+    bool& flag = ToggleFlag(state.Toggles, def.flagNo);
+    if (AllClear(def.controls, state.Record))
+        flag = true;
+    return flag ? def.titles.on : def.titles.off;
+}
+
+void SwitchText(const TControlRow& row, TSettings& s, bool on) {
+    std::string& field = row.field.Of(s);
+    std::string& kept = row.kept.Of(s);
+    if (on) {
+        if (!kept.empty())
+            AssignText(field, kept, row.maxChars);
+        else if (field.empty())
+            field = row.placeholder;
+    } else if (!field.empty() && field != row.placeholder) {
+        kept = field;
+        field.clear();
+    } else {
+        field.clear();
+        kept.clear();
+    }
+}
+
+}  // namespace
+
+TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
+    : TTableDialog(def.title, def.bounds, def.controls, state.Record, &state,
+                   TitleAtStart(def, state), TStartFocus::FirstControl),
+      def_(def),
+      state_(state) {}
+
 void TOptionDialog::HandleEvent(TEvent& event) {
-    TDialog::HandleEvent(event);
+    TTableDialog::HandleEvent(event);
     if (event.what == evCommand && event.message.command == cmToggleAll)
         SwitchAll();
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbF2) {
+        ClearEvent(event);
+        ShowHelp();
+    }
+}
+
+void TOptionDialog::ShowHelp() {
+    // The clusters stand in the dialog in the order of the table's cluster
+    // rows, so the focused one's place among them names its row.
+    const TControlRow* row = nullptr;
+    auto rows = def_.controls.begin();
+    for (TView* child : Children()) {
+        auto* cluster = dynamic_cast<TCluster*>(child);
+        if (cluster == nullptr)
+            continue;
+        rows = std::find_if(rows, def_.controls.end(), [](const TControlRow& r) {
+            return r.kind == TRowKind::CheckBoxes || r.kind == TRowKind::RadioButtons;
+        });
+        if (rows == def_.controls.end())
+            break;
+        if (child == Current()) {
+            row = &*rows;
+            break;
+        }
+        ++rows;
+    }
+    const TIniLine* line = nullptr;
+    if (row != nullptr) {
+        const auto* cluster = static_cast<const TCluster*>(Current());
+        line = OptionLineOf(row->word, row->kind == TRowKind::RadioButtons, cluster->Selected());
+    }
+    if (TGroup* desktop = Owner(); desktop != nullptr)
+        ShowOptionHelp(*desktop, line);
 }
 
 void TOptionDialog::SwitchAll() {
@@ -40,27 +103,16 @@ void TOptionDialog::SwitchAll() {
     // What the user set in controls that the toggle does not touch (radio
     // buttons, typed addresses) must survive the reload below.
     GetData();
-    for (const TWordRef& w : def_.toggledWords) w(settings_) = flag ? 0xFFFF : 0;
-    for (const TToggledText& t : def_.toggledTexts) {
-        std::string& field = t.field(settings_);
-        std::string& kept = t.kept(settings_);
-        if (flag) {
-            if (!kept.empty())
-                AssignText(field, kept, t.maxChars);
-            else if (field.empty())
-                field = t.placeholder;
-        } else if (!field.empty() && field != t.placeholder) {
-            kept = field;
-            field.clear();
-        } else {
-            field.clear();
-            kept.clear();
-        }
+    for (const TControlRow& row : def_.controls) {
+        if (row.kind == TRowKind::CheckBoxes)
+            row.word.Of(Record()) = flag ? 0xFFFF : 0;
+        else if (row.kept)
+            SwitchText(row, Record(), flag);
     }
     SetData();
-    if (toggle_ != nullptr) {
-        toggle_->SetTitle(std::string(flag ? def_.titles.off : def_.titles.on));
-        toggle_->DrawView();
+    if (TButton* toggle = Toggle(); toggle != nullptr) {
+        toggle->SetTitle(std::string(flag ? def_.titles.off : def_.titles.on));
+        toggle->DrawView();
     }
     DrawView();
     flag = !flag;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/hex_address.h"
-#include "dialogs/box_chars.h"
+#include "dialogs/boxes.h"
 #include "dialogs/openers.h"
 #include "tui/controls/msgbox.h"
 #include "tui/core/commands.h"
@@ -15,49 +15,48 @@ const char* const kFormat = " Format: 4-stellig und hexadezimal";
 }  // namespace
 
 const TOptionDialogDef& PortDiagnosisDef() {
+    // Two boxes of two parts each: the ports, then the user-defined port
+    // with its format line.
+    static const TBoxPieces com = Box({.inside = {3, 2, 41, 6}, .label = "S~e~riell"});
+    static const TBoxPieces comX =
+        Box({.inside = {3, 7, 41, 9}, .label = "~C~OM-Benutzerdefiniert", .top = TEdge::Joint});
+    static const TBoxPieces lpt = Box({.inside = {3, 11, 41, 14}, .label = "~P~arallel"});
+    static const TBoxPieces lptX =
+        Box({.inside = {3, 15, 41, 17}, .label = "~L~PT-Benutzerdefiniert", .top = TEdge::Joint});
     static const TOptionDialogDef def{
-        3,
-        "Schnittstellen-Diagnose",
-        {1, 0, 45, 21},
-        Table({
+        .flagNo = 3,
+        .title = "Schnittstellen-Diagnose",
+        .bounds = {1, 0, 45, 21},
+        .controls = Table({
             CheckBoxes({3, 2, 41, 6},
                        {"Diagnose COM1", "Diagnose COM2", "Diagnose COM3", "Diagnose COM4"},
-                       WordField(&TSettings::ComDiag)),
-            Label({4, 1, 12, 2}, "S~e~riell"),
-            FrameText({2, 1, 4, 2}, std::string(kBoxCorner)),
-            FrameLine({13, 1, 42, 2}, "", 28, kBoxTopRight),
-            Borders(2, 5, 2, 41),
-            InputLine({3, 7, 41, 8}, kPortAddrMax, TextField(&TSettings::ComXAddr)),
-            Label({4, 6, 26, 7}, "~C~OM-Benutzerdefiniert"),
-            FrameText({2, 6, 4, 7}, std::string(kBoxTeeCorner)),
-            FrameLine({27, 6, 42, 7}, "", 14, kBoxTeeRight),
-            Borders(7, 8, 2, 41),
+                       TWordField(&TSettings::ComDiag)),
+            com.label,
+            com.top,
+            com.sides,
+            AddressLine({3, 7, 41, 8}, kPortAddrMax, TTextField(&TSettings::ComXAddr),
+                        TTextField(&TSettings::ComXAddrKept), kPortPlaceholder),
+            comX.label,
+            comX.top,
+            comX.sides,
             StaticText({3, 8, 41, 9}, kFormat),
-            FrameLine({2, 9, 42, 10}, kBoxBottomLeft, 38, kBoxBottomRight),
+            comX.bottom,
             CheckBoxes({3, 11, 41, 14}, {"Diagnose LPT1", "Diagnose LPT2", "Diagnose LPT3"},
-                       WordField(&TSettings::LptDiag)),
-            Label({4, 10, 13, 11}, "~P~arallel"),
-            FrameText({2, 10, 4, 11}, std::string(kBoxCorner)),
-            FrameLine({14, 10, 42, 11}, "", 27, kBoxTopRight),
-            Borders(11, 13, 2, 41),
-            FrameText({2, 14, 4, 15}, std::string(kBoxTeeCorner)),
-            FrameLine({27, 14, 42, 15}, "", 14, kBoxTeeRight),
-            Borders(15, 16, 2, 41),
+                       TWordField(&TSettings::LptDiag)),
+            lpt.label,
+            lpt.top,
+            lpt.sides,
+            lptX.top,
+            lptX.sides,
             StaticText({3, 16, 41, 17}, kFormat),
-            FrameLine({2, 17, 42, 18}, kBoxBottomLeft, 38, kBoxBottomRight),
-            InputLine({3, 15, 41, 16}, kPortAddrMax, TextField(&TSettings::LptXAddr)),
-            Label({4, 14, 26, 15}, "~L~PT-Benutzerdefiniert"),
+            lptX.bottom,
+            AddressLine({3, 15, 41, 16}, kPortAddrMax, TTextField(&TSettings::LptXAddr),
+                        TTextField(&TSettings::LptXAddrKept), kPortPlaceholder),
+            lptX.label,
             OkButton({2, 18, 15, 20}),
             CancelButton({15, 18, 28, 20}),
             ToggleButton({28, 18, 42, 20}),
         }),
-        {WordField(&TSettings::ComDiag), WordField(&TSettings::LptDiag)},
-        {
-            {TextField(&TSettings::ComXAddr), TextField(&TSettings::ComXAddrKept), kPortPlaceholder,
-             kPortAddrMax},
-            {TextField(&TSettings::LptXAddr), TextField(&TSettings::LptXAddrKept), kPortPlaceholder,
-             kPortAddrMax},
-        },
     };
     return def;
 }

@@ -1,20 +1,14 @@
 #pragma once
 
 #include "dialogs/run_state.h"
-#include "tui/core/dialog.h"
-#include "tui/core/event.h"
+#include "dialogs/table_dialog.h"
 #include "tui/core/program.h"
 
 // "Menüauswahl": the switch "Systemüberblick" (ReportOverview) and one
 // button per report dialog, each opening it on top of this one.
-class TReportMenuDialog : public TDialog {
-  public:
-    explicit TReportMenuDialog(TRunState& state);
-    void HandleEvent(TEvent& event) override;
+const TTableDialogDef& ReportSelectionDef();
 
-  private:
-    TRunState& state_;
-};
-
-// Command 102: runs "Menüauswahl"; ReportOverview is taken only on OK.
+// Command 102: runs "Menüauswahl". Only "Systemüberblick" is taken here, and
+// only on OK; what the report dialogs took over stays, however this dialog
+// ends.
 void RunReportSelection(TProgram& app, TRunState& state);

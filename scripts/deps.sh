@@ -26,18 +26,20 @@ zux_need_packages() {
             "${missing[@]}" </dev/null >&2
 }
 
-# What building the program needs: compiler, build tools, curses headers.
-ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev)
+# What building the program needs: compiler, build tools, curses headers,
+# the JSON library of the command line.
+ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-json3-dev)
 # What building the Debian package adds: dpkg-shlibdeps works out the
 # runtime dependencies, and CPack asks file(1) which files are programs.
 ZUX_PACKAGE_PACKAGES=(dpkg-dev file)
 # What the tests add: GoogleTest; Google Benchmark, because the test tree
 # builds the benchmarks too, so they keep compiling; the terminal emulator
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python
-# for the include-layer check; and the package tools, since the tests build
-# and inspect the package.
+# for the include-layer check; the package tools, since the tests build
+# and inspect the package; ansible-core for the playbook that sets options
+# on many machines; groff to check the manual page.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
-    "${ZUX_PACKAGE_PACKAGES[@]}")
+    "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base)
 # The benchmarks compare with dialog(1).
 ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog)
 

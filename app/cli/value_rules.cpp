@@ -6,6 +6,15 @@
 
 namespace {
 
+bool HasControlCharacter(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> YesNo(const TIniLine& line, std::string_view value, TSettings& s) {
     // The dialogs know on and off only; the reader's short forms (J, Y, Yes)
     // are tolerated in old files but never written.
@@ -58,12 +67,11 @@ std::optional<std::string> FileName(const TIniLine& line, std::string_view value
     if (value.size() > kFileNameValueMax) {
         return "höchstens 242 Zeichen";
     }
-    for (char c : value) {
-        // Control characters have CP437 glyphs, but in the file CR, LF and
-        // Ctrl-Z would end the line or the file.
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
-            return "keine Steuerzeichen";
-        }
+    // The glyphs of code page 437's control bytes (such as ☺ for 0x01) can
+    // be typed, but in the file CR, LF and Ctrl-Z would end the line or the
+    // file.
+    if (HasControlCharacter(value)) {
+        return "keine Steuerzeichen";
     }
     // Stored as the reader would store it when it reads the file back, so a
     // second call with the same name changes nothing.
@@ -75,6 +83,9 @@ std::optional<std::string> FileName(const TIniLine& line, std::string_view value
 
 std::optional<std::string> ApplyValue(const TIniLine& line, std::string_view utf8Value,
                                       TSettings& s) {
+    if (HasControlCharacter(utf8Value)) {
+        return "keine Steuerzeichen";
+    }
     const std::optional<std::string> cp437 = Utf8ToCp437(utf8Value);
     if (!cp437) {
         return "nur Zeichen der Codepage 437";

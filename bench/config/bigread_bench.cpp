@@ -22,7 +22,7 @@
 
 #include "config/ini_format.h"
 #include "config/ini_io.h"
-#include "null_ui.h"
+#include "tests/support/fake_ini_ui.h"
 
 namespace {
 
@@ -45,13 +45,13 @@ int ReadOnce(const char* path) {
     for (int round = 0; round < 3; ++round) {
         TSettings s;
         s.IniPath = path;
-        TNullUi ui;
+        TFakeIniUi ui(true, false);  // answers like a user who only presses Enter
         const auto start = std::chrono::steady_clock::now();
         ok = ReadIniFile(ui, s) == TReadResult::Ok && ok;
         const auto end = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(end - start).count();
         best = best < 0 ? ms : std::min(best, ms);
-        boxes = ui.Boxes;
+        boxes = ui.Boxes();
     }
     std::printf("%.1f %ld %ld %d\n", best, PeakRssKb(), boxes, ok ? 1 : 0);
     return 0;

@@ -7,7 +7,7 @@
 
 #include "config/ini_format.h"
 #include "config/ini_io.h"
-#include "null_ui.h"
+#include "tests/support/fake_ini_ui.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ BENCHMARK(BM_FormatIniFile);
 void BM_WriteIniFile(benchmark::State& state) {
     TScratchDir dir;
     const TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
-    TNullUi ui;
+    TFakeIniUi ui(true, false);  // answers like a user who only presses Enter
     for (auto _ : state) {
         if (!dir.Ok() || !WriteIniFile(ui, s)) {
             state.SkipWithError("save failed");
@@ -63,7 +63,7 @@ BENCHMARK(BM_WriteIniFile)->Unit(benchmark::kMicrosecond);
 void BM_ReadIniFile(benchmark::State& state) {
     TScratchDir dir;
     TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
-    TNullUi ui;
+    TFakeIniUi ui(true, false);  // answers like a user who only presses Enter
     if (!dir.Ok() || !WriteIniFile(ui, s)) {
         state.SkipWithError("could not write the file");
         return;

@@ -57,8 +57,9 @@ int main() {
         std::printf("writer: no terminfo entry for xterm-256color\n");
         return 0;
     }
-    TCursesWriter writer;
-    writer.Init(true);
+    TTerminalCaps caps = ReadTerminalCaps("xterm-256color");
+    caps.utf8 = true;
+    TCursesWriter writer(caps);
     const TScreenBuffer first = DesktopFrame();
     std::string out;
     writer.Frame(first, nullptr, 80, 25, out);

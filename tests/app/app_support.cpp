@@ -118,16 +118,6 @@ bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8) {
     return FindOnScreen(term, utf8).x >= 0;
 }
 
-void AppTest::SetUp() {
-    term.onEmpty = [this](THeadlessTerminal&) {
-        if (steps_.empty())
-            return;
-        auto step = std::move(steps_.front());
-        steps_.pop_front();
-        step();
-    };
-}
-
 void AppTest::ThenQuit() {
     Then([this] { term.PushCommand(cmQuit); });
 }

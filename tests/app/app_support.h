@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +13,8 @@
 #include "app/config_app.h"
 #include "config/ini_io.h"
 #include "config/settings.h"
+#include "tests/support/fake_ini_ui.h"
+#include "tests/support/step_script.h"
 #include "tests/support/temp_dir.h"
 #include "tui/core/group.h"
 #include "tui/core/window.h"
@@ -33,18 +34,6 @@ class TTempCwd {
     TTempDir dir_;
     std::string path_ = dir_.Path().string();
     std::string oldCwd_;
-};
-
-// Records what the store would have shown; answers the version question.
-class TFakeIniUi : public TIniUserInterface {
-  public:
-    void ShowError(std::string_view text) override { errors.emplace_back(text); }
-    void ShowInformation(std::string_view text) override { notes.emplace_back(text); }
-    bool AskConvertVersion(std::string_view) override { return convert; }
-    void UseDefaultIniPath() override {}
-    std::vector<std::string> errors;
-    std::vector<std::string> notes;
-    bool convert = false;
 };
 
 // Writes a complete INI file holding s (its IniPath is replaced by path).
@@ -89,17 +78,16 @@ bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8);
 // more input.
 class AppTest : public ::testing::Test {
   protected:
-    void SetUp() override;
-    void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    void Then(std::function<void()> step) { steps_.Then(std::move(step)); }
     // Queues the end of the run as the last step.
     void ThenQuit();
     std::unique_ptr<TConfigApp> MakeApp();
-    bool StepsDone() const { return steps_.empty(); }
+    bool StepsDone() const { return steps_.AllRan(); }
 
     TTempCwd dir;
     THeadlessTerminal term;
     std::time_t now = 1700000000;  // 22:13:20 UTC
 
   private:
-    std::deque<std::function<void()>> steps_;
+    TStepScript steps_{term};
 };

@@ -47,4 +47,36 @@ TEST_F(ClockTest, ShowsTimeAndTicksUnderModalDialog) {
     EXPECT_TRUE(StepsDone());
 }
 
+// At every width the clock takes the last nine cells of the menu row; it
+// gives way only while the row is too narrow for it beside the menu titles,
+// and comes back when the terminal grows again.
+TEST_F(ClockTest, KeepsTheRightEndOfTheMenuRowAcrossResizes) {
+    term.Resize(60, 25);
+    auto app = MakeApp();
+    auto expectClockAt = [&](int width) {
+        EXPECT_EQ(term.Text(width - 9, 0, 8), Hms(now)) << "width " << width;
+        EXPECT_EQ(term.Text(width - 1, 0, 1), " ");
+    };
+    Then([&] {
+        expectClockAt(60);
+        term.Resize(132, 30);
+    });
+    for (int width : {132, 200, 80}) {
+        Then([&, width] {
+            expectClockAt(width);
+            term.Resize(width == 132 ? 200 : width == 200 ? 80 : 20, 25);
+        });
+    }
+    Then([&] {
+        // 20 columns: the titles keep the row, no digit of the clock shows.
+        EXPECT_EQ(term.RowText(0).find(':'), std::string::npos);
+        EXPECT_NE(term.RowText(0).find("Über"), std::string::npos);
+        term.Resize(80, 25);
+    });
+    Then([&] { expectClockAt(80); });
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
 }  // namespace

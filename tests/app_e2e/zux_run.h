@@ -12,21 +12,13 @@
 #include "config/ini_io.h"
 #include "config/settings.h"
 #include "tests/e2e/harness/term_session.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
-
-// Writes without asking anything: the tests prepare files, nobody answers.
-class TQuietUi : public TIniUserInterface {
-  public:
-    void ShowError(std::string_view) override {}
-    void ShowInformation(std::string_view) override {}
-    bool AskConvertVersion(std::string_view) override { return false; }
-    void UseDefaultIniPath() override {}
-};
 
 // The file the program's own writer makes of a record.
 inline bool WriteRecord(TSettings s, const std::string& path) {
     s.IniPath = path;
-    TQuietUi ui;
+    TFakeIniUi ui;
     return WriteIniFile(ui, s);
 }
 

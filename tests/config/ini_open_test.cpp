@@ -8,7 +8,7 @@
 
 #include "as_nobody.h"
 #include "config/ini_io.h"
-#include "fake_ui.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +53,7 @@ TEST(IniOpenTest, WhatCannotBeOpenedIsReportedAndEndsTheProgram) {
     for (const std::string& path : cases) {
         SCOPED_TRACE(path);
         TSettings s = Junk(path);
-        TFakeUi ui;
+        TFakeIniUi ui;
         EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Quit);
         TSettings cleared;
         cleared.IniPath = path;
@@ -69,7 +69,7 @@ TEST(IniOpenTest, PathKeepsItsCaseAndMessageShowsItUpperCased) {
     WriteBytes(path, "Grafikkartenerkennung=Ja\r\n");
     TSettings s;
     s.IniPath = path;
-    TFakeUi ui;
+    TFakeIniUi ui;
     EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Ok);
     EXPECT_EQ(s.GraphicsOpts, 1);
     EXPECT_EQ(s.IniPath, path);
@@ -85,7 +85,7 @@ TEST(IniOpenTest, EmptyFileGivesTheClearedRecord) {
     const std::string path = dir.File("ZENTROVA.INI");
     WriteBytes(path, "");
     TSettings s = Junk(path);
-    TFakeUi ui;
+    TFakeIniUi ui;
     EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Ok);
     TSettings cleared;
     cleared.IniPath = path;
@@ -105,7 +105,7 @@ TEST(IniOpenTest, FileWithoutReadPermission) {
     const int code = RunAsNobody([&] {
         TSettings s;
         s.IniPath = path;
-        TFakeUi ui;
+        TFakeIniUi ui;
         const bool ok = ReadIniFile(ui, s) == TReadResult::Quit && s.GraphicsOpts == 0 &&
                         ui.Errors.size() == 1 &&
                         ui.Errors[0].starts_with(

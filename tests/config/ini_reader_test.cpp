@@ -7,13 +7,13 @@
 #include "config/cp437_literal.h"
 #include "config/hex_address.h"
 #include "config/ini_reader.h"
-#include "fake_ui.h"
+#include "tests/support/fake_ini_ui.h"
 
 namespace {
 
 struct TRead {
     TSettings Record;
-    TFakeUi Ui;
+    TFakeIniUi Ui;
     TReadResult Result = TReadResult::Ok;
 };
 
@@ -202,7 +202,7 @@ TEST(IniReaderTest, OtherVersionRefusedEndsTheProgram) {
 
 TEST(IniReaderTest, OtherVersionConvertedGivesDefaultsOverriddenByTheFile) {
     TRead read;
-    read.Ui = TFakeUi(true);
+    read.Ui = TFakeIniUi(true);
     ReadFrom(read, "Hardwarecache=Nein\r\n" + kHeader270 +
                        "GravisUltrasound=Ja\r\nGrafikkartenerkennung=Nein\r\n"
                        "Diagnose COMX..=2f8\r\n");
@@ -238,7 +238,7 @@ TEST(IniReaderTest, HeaderVersionIsCharacters45To48OfTheLine) {
 
 TEST(IniReaderTest, ReadErrorIsReportedAndEndsTheProgram) {
     TSettings s;
-    TFakeUi ui;
+    TFakeIniUi ui;
     TFailingSource source("Grafikkartenerkennung=Ja\r\n");
     EXPECT_EQ(ReadIniLines(ui, s, source, "/data/zentrova.ini"), TReadResult::Quit);
     EXPECT_EQ(ui.Errors, std::vector<std::string>{
@@ -249,7 +249,7 @@ TEST(IniReaderTest, HugeLineIsStreamedAndCut) {
     // 64 MB in one line: only its first 255 characters count, the next line
     // is read as usual.
     TSettings s;
-    TFakeUi ui;
+    TFakeIniUi ui;
     TRepeatSource source("DATEINAME1..=", 'z', size_t{64} << 20, "\r\nPCI-Analyse=Ja\r\n");
     EXPECT_EQ(ReadIniLines(ui, s, source, "ZENTROVA.INI"), TReadResult::Ok);
     EXPECT_EQ(s.ExtraFileNames[0], std::string(242, 'Z'));

@@ -7,13 +7,13 @@
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "config/ini_reader.h"
-#include "fake_ui.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/option_words.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-TSettings ReadBack(const std::string& bytes, TFakeUi& ui) {
+TSettings ReadBack(const std::string& bytes, TFakeIniUi& ui) {
     TSettings s;
     TStringSource source(bytes, 1 << 16);
     EXPECT_EQ(ReadIniLines(ui, s, source, "ZENTROVA.INI"), TReadResult::Ok);
@@ -73,7 +73,7 @@ TEST(RoundTripTest, DefaultsAndClearedWriteReadWriteIdentically) {
         if (defaults) {
             SetDefaults(s);
         }
-        TFakeUi ui;
+        TFakeIniUi ui;
         const std::string first = FormatIniFile(s);
         const TSettings back = ReadBack(first, ui);
         EXPECT_EQ(FormatIniFile(back), first);
@@ -86,7 +86,7 @@ TEST(RoundTripTest, RandomRecordsWriteReadWriteIdentically) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         TRandomRecord random(seed);
-        TFakeUi ui;
+        TFakeIniUi ui;
         const std::string first = FormatIniFile(random.Make(true));
         EXPECT_EQ(FormatIniFile(ReadBack(first, ui)), first);
         EXPECT_TRUE(ui.Errors.empty());  // the writer never writes a rejected address
@@ -97,7 +97,7 @@ TEST(RoundTripTest, AnyRecordIsStableAfterOneRead) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         TRandomRecord random(seed);
-        TFakeUi ui;
+        TFakeIniUi ui;
         const TSettings once = ReadBack(FormatIniFile(random.Make(false)), ui);
         const std::string second = FormatIniFile(once);
         const TSettings twice = ReadBack(second, ui);
@@ -111,7 +111,7 @@ TEST(RoundTripTest, ThroughARealFile) {
     TRandomRecord random(7);
     TSettings s = random.Make(true);
     s.IniPath = dir.File("Zentrova.ini");
-    TFakeUi ui;
+    TFakeIniUi ui;
     ASSERT_TRUE(WriteIniFile(ui, s));
     const std::string first = ReadBytes(s.IniPath);
     EXPECT_EQ(first, FormatIniFile(s));

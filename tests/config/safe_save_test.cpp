@@ -14,7 +14,7 @@
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "config/ini_writer.h"
-#include "fake_ui.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -59,7 +59,7 @@ TEST(SafeSaveTest, NewFileGetsTheContentAndTheUmaskMode) {
     TUmask mask(022);
     TTempDir dir;
     const TSettings s = Record(dir.File("ZENTROVA.INI"));
-    TFakeUi ui;
+    TFakeIniUi ui;
     ASSERT_TRUE(WriteIniFile(ui, s));
     EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
     EXPECT_EQ(ModeOf(s.IniPath), 0644u);
@@ -74,7 +74,7 @@ TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
     for (mode_t mode : {0640u, 0604u, 0600u}) {
         WriteBytes(s.IniPath, kOldContent);
         ASSERT_EQ(chmod(s.IniPath.c_str(), mode), 0);
-        TFakeUi ui;
+        TFakeIniUi ui;
         ASSERT_TRUE(WriteIniFile(ui, s));
         EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
         EXPECT_EQ(ModeOf(s.IniPath), mode);
@@ -83,7 +83,7 @@ TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
     if (geteuid() == 0) {
         // Saved by root, a user's file stays the user's.
         ASSERT_EQ(chown(s.IniPath.c_str(), kNobody, kNobody), 0);
-        TFakeUi ui;
+        TFakeIniUi ui;
         ASSERT_TRUE(WriteIniFile(ui, s));
         struct stat info {};
         ASSERT_EQ(stat(s.IniPath.c_str(), &info), 0);
@@ -103,7 +103,7 @@ TEST(SafeSaveTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
     fs::create_symlink("real/ZENTROVA.INI", dir.Path() / "inner");
     fs::create_symlink("inner", dir.Path() / "ZENTROVA.INI");
     const TSettings s = Record(dir.File("ZENTROVA.INI"));
-    TFakeUi ui;
+    TFakeIniUi ui;
     ASSERT_TRUE(WriteIniFile(ui, s));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "ZENTROVA.INI"));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "inner"));
@@ -136,7 +136,7 @@ TEST(SafeSaveTest, RefusedTargetsLeaveEverythingAsItWas) {
     const std::set<std::string> before = Names(dir.Path());
     for (const std::string& path : cases) {
         SCOPED_TRACE(path);
-        TFakeUi ui;
+        TFakeIniUi ui;
         EXPECT_FALSE(WriteIniFile(ui, Record(path)));
         EXPECT_EQ(ui.Errors, std::vector<std::string>{kCreateError});
         EXPECT_EQ(Names(dir.Path()), before);
@@ -220,7 +220,7 @@ TEST(SafeSaveTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
         WriteBytes(s.IniPath, kOldContent);
         ASSERT_EQ(chmod(s.IniPath.c_str(), 0640), 0);
         TFailingFileSystem failing(fail);
-        TFakeUi ui;
+        TFakeIniUi ui;
         EXPECT_FALSE(WriteIniFileUsing(ui, s, failing));
         EXPECT_EQ(ui.Errors, std::vector<std::string>{kCreateError});
         EXPECT_EQ(ReadBytes(s.IniPath), kOldContent);
@@ -253,7 +253,7 @@ TEST(SafeSaveTest, ReadOnlyDirectoryAndWriteProtectedFile) {
     for (const std::string& path : {inReadOnly, protectedFile}) {
         SCOPED_TRACE(path);
         const int code = RunAsNobody([&] {
-            TFakeUi ui;
+            TFakeIniUi ui;
             const bool saved = WriteIniFile(ui, Record(path));
             return !saved && ui.Errors == std::vector<std::string>{kCreateError} ? 0 : 1;
         });
@@ -288,7 +288,7 @@ TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {
             _exit(kCannotDrop);
         }
         s.GraphicsOpts = 0;
-        TFakeUi ui;
+        TFakeIniUi ui;
         const bool saved = WriteIniFile(ui, s);
         const bool ok = !saved && ui.Errors == std::vector<std::string>{kCreateError} &&
                         ReadBytes(path) == old &&

@@ -2,42 +2,9 @@
 
 #include "config/settings.h"
 #include "config/upcase.h"
+#include "tests/support/distinct_record.h"
 
 namespace {
-
-// Every field set to something neither cleared nor default.
-TSettings Scrambled() {
-    TSettings s;
-    s.IniPath = "/home/anna/Zentrova.ini";
-    s.GraphicsOpts = 0x1234;
-    s.ScreenModeLimit = 2;
-    s.ProcessorOpts = 0x0101;
-    s.InterruptOpts = 0x0202;
-    s.PortOpts = 0x0303;
-    s.OtherOpts = 0x4004;  // bit 2 and bit 14
-    s.PnpReport = 0x0505;
-    s.ComDiag = 0x0606;
-    s.ComXAddr = "03F8";
-    s.LptXAddr = "0378";
-    for (size_t i = 0; i < kFileNameCount; ++i) {
-        s.ExtraFileNames[i] = "C:\\FILE" + std::to_string(i);
-    }
-    s.ReportOverview = 0x0707;
-    s.HardwareReport = {0x11, 0x8010, 0x13, 0x14, 0x8008, 0x16, 0x17, 0x18, 0x19};
-    s.MemoryReport = 0x21;
-    s.DriveReport = 0x22;
-    s.SoftwareReport = 0x23;
-    s.BenchmarkReport = 0x24;
-    s.SystemFilesReport = 0x25;
-    s.ExtraFilesReport = 0x26;
-    s.DumpReport = 0x27;
-    s.CustomDump = "C000,0000-1000";
-    s.OtherReport = 0x28;
-    s.ComXAddrKept = "02E8";
-    s.LptXAddrKept = "0278";
-    s.CustomDumpKept = "D000,0000-0100";
-    return s;
-}
 
 // The defaults as listed, with the three additive words given separately.
 TSettings Defaults(const std::string& path, uint16_t otherOpts, uint16_t bios, uint16_t graphics) {
@@ -58,10 +25,10 @@ TSettings Defaults(const std::string& path, uint16_t otherOpts, uint16_t bios, u
 }
 
 TEST(SettingsTest, ClearSettingsEmptiesEverythingButThePath) {
-    TSettings s = Scrambled();
+    TSettings s = DistinctRecord();
     ClearSettings(s);
     TSettings expected;
-    expected.IniPath = "/home/anna/Zentrova.ini";
+    expected.IniPath = DistinctRecord().IniPath;
     EXPECT_TRUE(s == expected);
     EXPECT_EQ(s.IniPath, "/home/anna/Zentrova.ini");
     for (const std::string& name : s.ExtraFileNames) {
@@ -81,12 +48,18 @@ TEST(SettingsTest, SetDefaultsOnAClearedRecord) {
 }
 
 TEST(SettingsTest, SetDefaultsAddsBitsToThreeWordsAndAssignsTheRest) {
-    TSettings s = Scrambled();
+    const TSettings before = DistinctRecord();
+    // Each of the three words has bits on that its defaults leave off.
+    ASSERT_NE(before.OtherOpts & ~0x3DCB, 0);
+    ASSERT_NE(before.HardwareReport.Bios & ~0x000F, 0);
+    ASSERT_NE(before.HardwareReport.Graphics & ~0x0007, 0);
+    TSettings s = before;
     SetDefaults(s);
-    // OtherOpts keeps bit 2 ("PCI-Register im Report") and bit 14; the BIOS
-    // and graphics words keep their high bit and bit 4 / bit 3.
-    EXPECT_TRUE(s == Defaults("/home/anna/Zentrova.ini", 0x3DCB | 0x4004, 0x8010 | 0x000F,
-                              0x8008 | 0x0007));
+    // OtherOpts keeps bit 2 ("PCI-Register im Report"); the BIOS and graphics
+    // words keep their bits above the defaults' ones.
+    EXPECT_TRUE(s == Defaults("/home/anna/Zentrova.ini", 0x3DCB | before.OtherOpts,
+                              0x000F | before.HardwareReport.Bios,
+                              0x0007 | before.HardwareReport.Graphics));
     EXPECT_TRUE((s.OtherOpts >> 2) & 1);
 
     TSettings twice = s;

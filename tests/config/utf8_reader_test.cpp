@@ -9,7 +9,7 @@
 #include "config/ini_format.h"
 #include "config/ini_messages.h"
 #include "config/ini_reader.h"
-#include "fake_ui.h"
+#include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::string IconvToUtf8(const std::string& cp437) {
 
 struct TRead {
     TSettings Record;
-    TFakeUi Ui;
+    TFakeIniUi Ui;
     TReadResult Result = TReadResult::Ok;
 };
 

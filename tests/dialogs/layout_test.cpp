@@ -110,7 +110,7 @@ std::vector<TLayoutCase> Cases() {
     std::vector<TLayoutCase> cases;
     cases.push_back(
         {"Analyseauswahl",
-         [](TRunState& s) { return new TAnalysisSelectionDialog(s); },
+         [](TRunState& s) { return new TTableDialog(AnalysisSelectionDef(), s); },
          "Analyseauswahl",
          {1, 0, 32, 17},
          All({Btn(3, 2, 28, 4, "~G~rafikoptionen", 117),
@@ -184,7 +184,7 @@ std::vector<TLayoutCase> Cases() {
          {"0x0105"}});
     cases.push_back(
         {"Menüauswahl",
-         [](TRunState& s) { return new TReportMenuDialog(s); },
+         [](TRunState& s) { return new TTableDialog(ReportSelectionDef(), s); },
          "Menüauswahl",
          {1, 0, 32, 23},
          All({Checks(4, 2, 27, 3, "Systemüberblick"), Btn(3, 4, 28, 6, "~H~ardwaremenü", 110),
@@ -231,7 +231,7 @@ std::vector<TLayoutCase> Cases() {
                     {61, 13, 72, 14}, 10, {48, 18, 72, 19}, 22, 48, 71, 14, 17));
         add(Buttons({48, 19, 54, 21}, {54, 19, 62, 21}, {62, 19, 72, 21}, "~A~bb.", "A. au~s~"));
         cases.push_back({"Hardwaremenü",
-                         [](TRunState& s) { return new THardwareReportDialog(s); },
+                         [](TRunState& s) { return new TOptionDialog(HardwareReportDef(), s); },
                          "Hardwaremenü",
                          {1, 0, 75, 22},
                          hw,

@@ -156,7 +156,7 @@ TEST(OpenerTest, EndingsLeaveTheRecordAsTheirOpenerPromises) {
         h.state.Record = DistinctRecord();
         TSettings expected = h.state.Record;
         c.expect(expected);
-        // An In() check takes no input; the next action runs in the same wait.
+        // An In() check takes no input; the next action runs at the next wait.
         for (const TAction& a : c.actions) h.Then([&h, &a] { a(h); });
         c.run(h.app, h.state);
         EXPECT_TRUE(h.AllStepsRan());

@@ -40,7 +40,8 @@ std::vector<TToggleCase> Cases() {
         return [f](TRunState& state) { return new TOptionDialog(f(), state); };
     };
     return {
-        {"Hardwaremenü", 1, [](TRunState& state) { return new THardwareReportDialog(state); },
+        {"Hardwaremenü", 1,
+         [](TRunState& state) { return new TOptionDialog(HardwareReportDef(), state); },
          [](TSettings& s) -> TWords {
              auto& h = s.HardwareReport;
              return {&h.Mainboard, &h.Bios,         &h.Cmos,    &h.BusSystems,   &h.Graphics,

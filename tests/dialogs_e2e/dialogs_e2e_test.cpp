@@ -224,3 +224,26 @@ TEST_F(DialogsEndToEnd, TypedNameReachesItsFileNameLine) {
     SaveAndExit();
     EXPECT_EQ(Values(Changed()), std::vector<std::string>{"DATEINAME3..=C:\\Tools\\Mein Text.txt"});
 }
+
+// F2 explains the focused option with the comment the file has for it, in
+// two dialogs; Esc goes back to the dialog, and nothing of it is saved.
+TEST_F(DialogsEndToEnd, F2ShowsTheFileCommentOfTheFocusedOption) {
+    TTermSession& s = Start();
+    Menu("a", "Analyseauswahl");
+    Open("Alt+P", "CPU-Fehleranalyse");
+    s.Key("Down");
+    s.Key("Down");
+    Open("F2", "Bevor der CPU-Takt aus dem TSC ausgelesen wird");
+    EXPECT_NE(s.Screen().find("Hilfe"), std::string::npos) << s.Screen();
+    Close("Esc", "Bevor der CPU-Takt");
+    EXPECT_NE(s.Screen().find("CPU-Fehleranalyse"), std::string::npos) << s.Screen();
+    Close("Esc", "CPU-Fehleranalyse");
+    Open("Alt+I", "IRQ-Infos");
+    s.Key("Down");
+    Open("F2", "Bei der Ermittlung der Hardware-Interrupts");
+    Close("Esc", "Hardware-Interrupts");
+    Close("Esc", "IRQ-Infos");
+    Close("Esc", "Analyseauswahl");
+    SaveAndExit();
+    EXPECT_TRUE(Changed().empty());
+}

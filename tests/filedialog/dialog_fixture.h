@@ -2,25 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/ini_file_dialog.h"
 #include "tests/filedialog/temp_tree.h"
+#include "tests/support/step_script.h"
 #include "tui/core/program.h"
 #include "tui/filedialog/file_input_line.h"
 #include "tui/filedialog/history_store.h"
 #include "tui/headless/headless_terminal.h"
 
 // A program on the headless terminal whose working directory is a scratch
-// tree, and a script of steps: each step runs when the dialog waits for
-// input (the screen is drawn by then), looks at it and queues more keys.
+// tree, and a script of steps for it (see TStepScript).
 class DialogFixture : public ::testing::Test {
   protected:
-    using TStep = std::function<void()>;
-
     void SetUp() override {
         tree.File("ZENTROVA.INI", std::string(1234, 'z'));
         tree.File("b.ini");
@@ -30,14 +27,9 @@ class DialogFixture : public ::testing::Test {
         cwd = std::make_unique<TWorkingDir>(tree.Root());
         app.InitScreen();
         ProcessHistory().Clear();
-        term.onEmpty = [this](THeadlessTerminal&) {
-            if (steps.empty())
-                return;
-            TStep s = std::move(steps.front());
-            steps.pop_front();
-            s();
-        };
     }
+
+    void Then(std::function<void()> step) { steps.Then(std::move(step)); }
 
     TIniFileDialog* Make(uint8_t historyId = 100) {
         dialog =
@@ -64,6 +56,6 @@ class DialogFixture : public ::testing::Test {
     std::unique_ptr<TWorkingDir> cwd;
     THeadlessTerminal term{80, 25};
     TProgram app{term, term};
-    std::deque<TStep> steps;
+    TStepScript steps{term};
     TIniFileDialog* dialog = nullptr;
 };

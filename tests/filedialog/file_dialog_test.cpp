@@ -38,7 +38,7 @@ TEST_F(FileDialog, StartsWithTheWildcardAndTheIniFilesOfTheCurrentDirectory) {
     std::vector<std::string> listed;
     std::string field;
     bool shown = false;
-    steps.push_back([&] {
+    Then([&] {
         listed = Listed();
         field = NameText();
         shown = Shows("ZENTROVA.INI") && Shows("zentrova.ini") && Shows("sub/") && Shows("../");
@@ -62,21 +62,21 @@ TEST_F(FileDialog, DirectoryNameOrWildcardChangesTheListingAndKeepsTheDialogOpen
         dirs.push_back(dialog->Directory());
         fields.push_back(NameText());
     };
-    steps.push_back([&] { Type("sub"); });  // Enter on the name field
-    steps.push_back([&] {
+    Then([&] { Type("sub"); });  // Enter on the name field
+    Then([&] {
         look();
         term.PushText("..");
         term.PushAlt('F');
     });  // "Ö~f~fnen"
-    steps.push_back([&] {
+    Then([&] {
         look();
         Type("*.TXT");
     });
-    steps.push_back([&] {
+    Then([&] {
         look();
         Type("sub/");
     });
-    steps.push_back([&] {
+    Then([&] {
         look();
         term.PushKey(kbEsc);
     });
@@ -97,18 +97,18 @@ TEST_F(FileDialog, DirectoryNameOrWildcardChangesTheListingAndKeepsTheDialogOpen
 TEST_F(FileDialog, ListEnterAndDoubleClickEnterDirectoriesAndChooseFiles) {
     std::string name = "*.INI";
     std::string dirAfterEnter;
-    steps.push_back([&] {
+    Then([&] {
         term.PushKey(kbTab);  // to the list: b.ini, ZENTROVA.INI, sub/, ../
         term.PushKey(kbDown);
         term.PushKey(kbDown);
         term.PushKey(kbEnter);
     });
-    steps.push_back([&] {
+    Then([&] {
         dirAfterEnter = dialog->Directory();
         // Double click on "../", the second entry of sub/.
         term.PushClick(At(5, 7), true);
     });
-    steps.push_back([&] { term.PushClick(At(5, 6), true); });  // b.ini
+    Then([&] { term.PushClick(At(5, 6), true); });  // b.ini
     EXPECT_EQ(Run(name), cmFileOpen);
     EXPECT_EQ(dirAfterEnter, tree.Path("sub/"));
     EXPECT_EQ(name, tree.Path("b.ini"));
@@ -118,18 +118,18 @@ TEST_F(FileDialog, ListEnterAndDoubleClickEnterDirectoriesAndChooseFiles) {
     tree.Dir("*.INI");
     std::string starred = "*.INI";
     std::string starDir;
-    steps.push_back([&] {
+    Then([&] {
         term.PushKey(kbTab);  // *stern?.ini, b.ini, ZENTROVA.INI, *.INI/, sub/, ../
         term.PushKey(kbDown);
         term.PushKey(kbDown);
         term.PushKey(kbDown);
         term.PushKey(kbEnter);
     });
-    steps.push_back([&] {
+    Then([&] {
         starDir = dialog->Directory();
         term.PushClick(At(5, 6), true);  // ../
     });
-    steps.push_back([&] { term.PushClick(At(5, 6), true); });  // *stern?.ini
+    Then([&] { term.PushClick(At(5, 6), true); });  // *stern?.ini
     EXPECT_EQ(Run(starred), cmFileOpen);
     EXPECT_EQ(starDir, tree.Path("*.INI/"));
     EXPECT_EQ(starred, tree.Path("*stern?.ini"));
@@ -148,7 +148,7 @@ TEST_F(FileDialog, NamesAreHandedBackAsFullPaths) {
     };
     for (const auto& c : cases) {
         std::string name = "*.INI";
-        steps.push_back([&] { Type(c.typed); });
+        Then([&] { Type(c.typed); });
         EXPECT_EQ(Run(name), cmFileOpen) << c.typed;
         EXPECT_EQ(name, c.path) << c.typed;
     }
@@ -167,12 +167,12 @@ TEST_F(FileDialog, UnusableNamesGiveMessagesAndKeepTheDialogOpen) {
     for (const auto& c : cases) {
         std::string name = "*.INI";
         bool boxShown = false, stillOpen = false;
-        steps.push_back([&] { Type(c.typed); });
-        steps.push_back([&] {
+        Then([&] { Type(c.typed); });
+        Then([&] {
             boxShown = Shows(c.message) && Shows("Fehler");
             term.PushKey(kbEnter);  // O~K~
         });
-        steps.push_back([&] {
+        Then([&] {
             stillOpen = !Shows(c.message) && Shows("Konfigurationsdatei wählen");
             term.PushKey(kbEsc);
         });
@@ -196,17 +196,17 @@ TEST_F(FileDialog, InfoPaneShowsSizeDateAndTimeOrVerzeichnis) {
 
     std::string name = "*.INI";
     std::string fileRow, dirRow, fileDetails, dirDetails, field;
-    steps.push_back([&] {
+    Then([&] {
         term.PushKey(kbTab);
         term.PushKey(kbDown);  // ZENTROVA.INI
     });
-    steps.push_back([&] {
+    Then([&] {
         fileDetails = dialog->InfoPane()->Details();
         fileRow = term.Text(At(1, 17).x, At(1, 17).y, 46);
         field = NameText();
         term.PushKey(kbDown);  // sub/
     });
-    steps.push_back([&] {
+    Then([&] {
         dirDetails = dialog->InfoPane()->Details();
         dirRow = term.Text(At(1, 17).x, At(1, 17).y, 46);
         term.PushKey(kbEsc);
@@ -223,11 +223,11 @@ TEST_F(FileDialog, InfoPaneShowsSizeDateAndTimeOrVerzeichnis) {
 
 TEST_F(FileDialog, HistoryOffersTheEarlierChoiceOnTheNextOpening) {
     std::string first = "*.INI";
-    steps.push_back([&] { Type("sub/a.ini"); });
+    Then([&] { Type("sub/a.ini"); });
     ASSERT_EQ(Run(first), cmFileOpen);
     // Abbruch, also by its button, records nothing.
     std::string cancelled = "*.INI";
-    steps.push_back([&] {
+    Then([&] {
         term.PushText("verworfen.ini");
         term.PushAlt('A');
     });
@@ -236,12 +236,12 @@ TEST_F(FileDialog, HistoryOffersTheEarlierChoiceOnTheNextOpening) {
 
     std::string second = "*.INI";
     bool offered = false;
-    steps.push_back([&] { term.PushKey(kbDown); });  // drops the history down
-    steps.push_back([&] {
+    Then([&] { term.PushKey(kbDown); });  // drops the history down
+    Then([&] {
         offered = Shows(tree.Path("sub/a.ini"));
         term.PushKey(kbEnter);  // takes it into the name field
     });
-    steps.push_back([&] { term.PushKey(kbEnter); });  // and opens it
+    Then([&] { term.PushKey(kbEnter); });  // and opens it
     EXPECT_EQ(Run(second), cmFileOpen);
     EXPECT_TRUE(offered);
     EXPECT_EQ(second, tree.Path("sub/a.ini"));
@@ -254,7 +254,7 @@ TEST_F(FileDialog, OddNamesAreDrawnAsGlyphs) {
     tree.File(std::string("a\xFF\xFE.ini"));
     std::string name = "*.INI";
     std::vector<std::u32string> rows;
-    steps.push_back([&] {
+    Then([&] {
         for (int y = 6; y < 13; ++y) {
             std::u32string row;
             for (int x = 3; x < 34; ++x) row += term.CellAt(At(x, y).x, At(x, y).y).ch;
@@ -280,11 +280,11 @@ TEST_F(FileDialog, ListScrollsSidewaysWithItsScrollBar) {
     for (int i = 0; i < 30; ++i) tree.File("f" + std::to_string(100 + i) + ".ini");
     std::string name = "*.INI";
     int topAfterEnd = -1, barAfterEnd = -1, focusAfterRight = -1, focusAfterArrow = -1, range = 0;
-    steps.push_back([&] {
+    Then([&] {
         term.PushKey(kbTab);
         term.PushKey(kbEnd);
     });
-    steps.push_back([&] {
+    Then([&] {
         TFileList* list = dialog->FileList();
         range = list->Range();
         topAfterEnd = list->TopItem();
@@ -292,11 +292,11 @@ TEST_F(FileDialog, ListScrollsSidewaysWithItsScrollBar) {
         term.PushKey(kbHome);
         term.PushKey(kbRight);
     });
-    steps.push_back([&] {
+    Then([&] {
         focusAfterRight = dialog->FileList()->Focused();
         term.PushClick(At(33, 13));  // the bar's right arrow: one column on
     });
-    steps.push_back([&] {
+    Then([&] {
         focusAfterArrow = dialog->FileList()->Focused();
         term.PushKey(kbEsc);
     });
@@ -316,15 +316,15 @@ TEST_F(FileDialog, OverlongListingWarnsZuVieleDateien) {
     std::string name = "*.INI";
     bool warned = false;
     size_t listed = 0;
-    steps.push_back([&] {
+    Then([&] {
         dialog->maxEntries = 4;
         Type("*.INI");
     });
-    steps.push_back([&] {
+    Then([&] {
         warned = Shows("Zu viele Dateien.");
         term.PushKey(kbEnter);
     });
-    steps.push_back([&] {
+    Then([&] {
         listed = dialog->FileList()->Entries().size();
         term.PushKey(kbEsc);
     });
@@ -340,12 +340,12 @@ TEST_F(FileDialog, OverlongListingBeforeTheDialogRunsWarnsWhenItStarts) {
     d->maxEntries = 4;
     d->ReadDirectory();  // not on screen yet: nobody to tell
     bool warned = false, dialogBehind = false;
-    steps.push_back([&] {
+    Then([&] {
         warned = Shows("Zu viele Dateien.");
         dialogBehind = Shows("Konfigurationsdatei wählen");
         term.PushKey(kbEnter);
     });
-    steps.push_back([&] { term.PushKey(kbEsc); });
+    Then([&] { term.PushKey(kbEsc); });
     std::string name = "x.ini";
     EXPECT_EQ(ExecFileDialog(app, d, name), cmCancel);
     EXPECT_TRUE(warned);
@@ -368,23 +368,23 @@ TEST_F(FileDialog, VanishedEntriesNeverCrash) {
     std::string details = "x";
     bool invalidDir = false;
     // Listed: b.ini, weg.ini, ZENTROVA.INI, leer/, sub/, ../
-    steps.push_back([&] {
+    Then([&] {
         unlink(tree.Path("weg.ini").c_str());
         rmdir(tree.Path("leer").c_str());
         term.PushKey(kbTab);
         term.PushKey(kbDown);  // weg.ini, gone
     });
-    steps.push_back([&] {
+    Then([&] {
         details = dialog->InfoPane()->Details();
         term.PushKey(kbDown);
         term.PushKey(kbDown);   // leer/, gone
         term.PushKey(kbEnter);  // enter it
     });
-    steps.push_back([&] {
+    Then([&] {
         invalidDir = Shows("Invalid drive or directory.");
         term.PushKey(kbEnter);
     });
-    steps.push_back([&] {
+    Then([&] {
         term.PushKey(kbUp);
         term.PushKey(kbUp);     // weg.ini
         term.PushKey(kbEnter);  // chosen: the caller finds out it is gone
@@ -402,12 +402,12 @@ TEST_F(FileDialog, UnreadableDirectoryGivesTheMessage) {
     const int rc = RunUnprivileged([&] {
         std::string name = "*.INI";
         bool message = false;
-        steps.push_back([&] { Type("zu"); });
-        steps.push_back([&] {
+        Then([&] { Type("zu"); });
+        Then([&] {
             message = Shows("Invalid drive or directory.");
             term.PushKey(kbEnter);
         });
-        steps.push_back([&] { term.PushKey(kbEsc); });
+        Then([&] { term.PushKey(kbEsc); });
         const uint16_t result = Run(name);
         return message && result == cmCancel ? 0 : 1;
     });

@@ -133,7 +133,7 @@ TEST_F(IniFileDialogLayout, DrawnBoxesAroundNameFieldAndList) {
     std::string name = "*.INI";
     std::vector<std::string> rows;
     TPoint origin;
-    steps.push_back([&] {
+    Then([&] {
         origin = At(0, 0);
         for (int y = 0; y < 19; ++y) rows.push_back(term.Text(At(0, y).x, At(0, y).y, 49));
         term.PushKey(kbEsc);

@@ -24,19 +24,14 @@ expected_files() {
     true
 }
 
-# The installed program answers --version with the project's version.
-# While it has no such option, it is still the real program: started
-# without a terminal, it refuses in one line on stderr and fails.
+# The installed program answers --version with the project's version, with
+# no terminal anywhere (as a package's user scripts would call it).
 check_runs() {
-    local zux="$1" out err rc
+    local zux="$1" out rc
     out="$(setsid -w "$zux" --version </dev/null 2>"$work/stderr")"
     rc=$?
-    err="$(cat "$work/stderr")"
-    if [ "$rc" -eq 0 ]; then
-        [[ "$out" == *"$version"* ]] || fail "$zux --version prints '$out', not version $version"
-    elif [ "$rc" -ne 1 ] || [ -n "$out" ] || [ -z "$err" ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ]; then
-        fail "$zux without a terminal: exit $rc, stdout '$out', stderr '$err'"
-    fi
+    [ "$rc" -eq 0 ] || fail "$zux --version: exit $rc, stderr '$(cat "$work/stderr")'"
+    [ "$out" = "zux $version" ] || fail "$zux --version prints '$out', not 'zux $version'"
 }
 
 # The manual page names the project's version in its title line.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_program.h"
 #include "tui/controls/menu.h"
 #include "tui/controls/status_line.h"
 #include "tui/core/commands.h"
@@ -13,36 +14,6 @@
 #include "tui/core/keys.h"
 #include "tui/core/program.h"
 #include "tui/headless/headless_terminal.h"
-
-// A program on the headless terminal that notes every command reaching it.
-class TTestProgram : public TProgram {
-  public:
-    TTestProgram(THeadlessTerminal& term, std::vector<TMenuItem> menus = {},
-                 std::vector<TStatusDef> status = {})
-        : TProgram(term, term), menus_(std::move(menus)), status_(std::move(status)) {
-        InitScreen();
-    }
-
-    std::unique_ptr<TView> InitMenuBar(TRect r) override {
-        return menus_.empty() ? nullptr : std::make_unique<TMenuBar>(r, menus_);
-    }
-    std::unique_ptr<TView> InitStatusLine(TRect r) override {
-        return status_.empty() ? nullptr : std::make_unique<TStatusLine>(r, status_);
-    }
-    void HandleEvent(TEvent& event) override {
-        TProgram::HandleEvent(event);
-        if (event.what == evCommand) {
-            commands.push_back(event.message.command);
-            ClearEvent(event);
-        }
-    }
-
-    std::vector<uint16_t> commands;
-
-  private:
-    std::vector<TMenuItem> menus_;
-    std::vector<TStatusDef> status_;
-};
 
 // A terminal and a program with an empty dialog on the desktop, placed at
 // the desktop's top left so that dialog cell (x, y) is screen cell (x, y + 1).

@@ -31,7 +31,7 @@ TDialog* Centered(TPoint size) {
 TEST(Desktop, CentresModelessWindowsAndNeverPushesThemOff) {
     for (const CenterCase& c : kCenterCases) {
         THeadlessTerminal term(c.screen.x, c.screen.y);
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         TDialog* d = Centered(c.dialog);
         EXPECT_EQ(app.InsertWindow(d), d);
         EXPECT_EQ(d->Origin(), c.origin) << c.screen.x << "x" << c.screen.y;
@@ -43,7 +43,7 @@ TEST(Desktop, CentresModelessWindowsAndNeverPushesThemOff) {
 TEST(Desktop, CentresModalDialogs) {
     for (const CenterCase& c : kCenterCases) {
         THeadlessTerminal term(c.screen.x, c.screen.y);
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         TDialog* d = Centered(c.dialog);
         TPoint seen{-1, -1};
         term.onEmpty = [&](THeadlessTerminal& t) {
@@ -58,7 +58,7 @@ TEST(Desktop, CentresModalDialogs) {
 
 TEST(Desktop, OnlyTheMarkedAxisIsCentred) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto* x = new TDialog({3, 4, 23, 9}, "X");
     x->options |= ofCenterX;
     auto* y = new TDialog({3, 4, 23, 9}, "Y");
@@ -74,7 +74,7 @@ TEST(Desktop, OnlyTheMarkedAxisIsCentred) {
 
 TEST(Desktop, FollowsTheScreenAndCentresAgain) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     TDialog* centred = Centered({51, 12});
     auto* fixed = new TDialog({2, 2, 20, 8}, "Fest");
     app.InsertWindow(centred);

@@ -50,7 +50,7 @@ TEST(MessageBox, TitlesAndButtons) {
     };
     for (const Case& c : cases) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         std::vector<TPoint> at;
         term.onEmpty = [&](THeadlessTerminal& t) {
             EXPECT_TRUE(Shows(t, std::string(" ") + c.title + " ")) << c.title;
@@ -98,13 +98,13 @@ TEST(MessageBox, AnswersByKeyMouseAndCloseIcon) {
     };
     for (const Case& c : cases) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         term.onEmpty = [&](THeadlessTerminal& t) {
             t.onEmpty = nullptr;
             c.answer(t);
         };
         EXPECT_EQ(MessageBox(app, "Frage?", c.options), c.result) << c.name;
-        EXPECT_TRUE(app.appCommands.empty()) << c.name;
+        EXPECT_TRUE(app.commands.empty()) << c.name;
     }
 }
 
@@ -122,7 +122,7 @@ TEST(MessageBox, BoundsDefaultGivenAndWidenedForLongTexts) {
     };
     for (const Case& c : cases) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         TPoint corner{-1, -1}, farCorner{-1, -1};
         std::string shown;
         TPoint ok{-1, -1};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_program.h"
 #include "tui/core/commands.h"
 #include "tui/core/desktop.h"
 #include "tui/core/group.h"
@@ -57,28 +58,4 @@ class TProbe : public TView {
   private:
     std::string name_;
     std::vector<std::string>* log_;
-};
-
-// A program with the default desktop and nothing else, recording what the
-// application's own handler sees.
-class TTestProgram : public TProgram {
-  public:
-    // A derived program with factories of its own builds the screen itself.
-    TTestProgram(TDisplay& display, TInputSource& input, bool initScreen = true)
-        : TProgram(display, input) {
-        if (initScreen)
-            InitScreen();
-    }
-    void HandleEvent(TEvent& event) override {
-        TProgram::HandleEvent(event);
-        if (event.what == evCommand)
-            appCommands.push_back(event.message.command);
-        if (event.what == evBroadcast)
-            appBroadcasts.push_back(event.message.command);
-    }
-    void Idle() override { ++idleCalls; }
-
-    std::vector<uint16_t> appCommands;
-    std::vector<uint16_t> appBroadcasts;
-    int idleCalls = 0;
 };

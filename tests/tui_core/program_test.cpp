@@ -22,12 +22,8 @@ constexpr uint16_t cmSave = 103;
 // With a status line whose Alt+X becomes cmSave, like the application's.
 class TStatusProgram : public TTestProgram {
   public:
-    explicit TStatusProgram(THeadlessTerminal& t) : TTestProgram(t, t, false) { InitScreen(); }
-    std::unique_ptr<TView> InitStatusLine(TRect r) override {
-        return std::make_unique<TStatusLine>(
-            r,
-            std::vector<TStatusDef>{TStatusDef{0, 0xFFFF, {{"~Alt-X~ Sichern", kbAltX, cmSave}}}});
-    }
+    explicit TStatusProgram(THeadlessTerminal& t)
+        : TTestProgram(t, {}, {TStatusDef{0, 0xFFFF, {{"~Alt-X~ Sichern", kbAltX, cmSave}}}}) {}
 };
 
 // Says no to the first request to end with cmOK.
@@ -54,19 +50,19 @@ TDialog* NewDialog(TRect r = {0, 0, 30, 8}) {
 
 TEST(Program, PostedEventsComeBeforeInputAndQuitEndsRun) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     app.PutEvent(TEvent::Command(200));
     term.PushCommand(201);
     term.PushCommand(cmQuit);
     term.PushCommand(202);  // never fetched
     app.Run();
-    EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{200, 201}));
+    EXPECT_EQ(app.commands, (std::vector<uint16_t>{200, 201}));
     EXPECT_FALSE(term.Empty());
 }
 
 TEST(Program, IdlesAndRepaintsBeforeWaiting) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     int idleSeen = -1;
     int presentsSeen = -1;
     term.onEmpty = [&](THeadlessTerminal& t) {
@@ -82,13 +78,13 @@ TEST(Program, IdlesAndRepaintsBeforeWaiting) {
 
 TEST(Program, AForgottenKeyFailsInsteadOfHanging) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     EXPECT_THROW(app.Run(), std::runtime_error);
 }
 
 TEST(Program, IdleTimeoutReachesTheNextSecond) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     const int ms = app.IdleTimeout();
     EXPECT_GE(ms, 1);
     EXPECT_LE(ms, 1000);
@@ -104,14 +100,14 @@ TEST(Program, StatusKeyInsideAModalDialogReachesOnlyTheDialog) {
     term.PushKey(kbEsc);
     EXPECT_EQ(app.ExecView(dialog), cmCancel);
     EXPECT_EQ(probe->commands, (std::vector<uint16_t>{cmSave, cmCancel}));
-    EXPECT_TRUE(app.appCommands.empty());
+    EXPECT_TRUE(app.commands.empty());
     delete dialog;
 
     // Outside any dialog the same key is the application's.
     term.PushAlt('X');
     term.PushCommand(cmQuit);
     app.Run();
-    EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{cmSave}));
+    EXPECT_EQ(app.commands, (std::vector<uint16_t>{cmSave}));
 }
 
 TEST(Program, DisabledCommandsAreAnnouncedAndRefused) {
@@ -132,7 +128,7 @@ TEST(Program, DisabledCommandsAreAnnouncedAndRefused) {
     term.PushAlt('X');
     term.PushCommand(cmQuit);
     app.Run();
-    EXPECT_TRUE(app.appCommands.empty());
+    EXPECT_TRUE(app.commands.empty());
 
     app.EnableCommands({100, cmSave});
     EXPECT_EQ(probe->broadcasts.size(), 2u);
@@ -146,7 +142,7 @@ TEST(Program, ModalDialogEndsWithItsCommandAfterValid) {
     } cases[] = {{cmOK, false}, {cmYes, false}, {cmNo, false}, {cmCancel, false}, {cmOK, true}};
     for (const Case& c : cases) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         TDialog* dialog = NewDialog();
         if (c.veto)
             dialog->Insert(new TVeto({1, 1, 2, 2}));
@@ -162,7 +158,7 @@ TEST(Program, ModalDialogEndsWithItsCommandAfterValid) {
 
 TEST(Program, EnterPressesOnlyInsideTheModalDialog) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto* behind = NewDialog({0, 0, 40, 12});
     auto* behindProbe = new TProbe({1, 1, 5, 2}, "behind", nullptr);
     behind->Insert(behindProbe);
@@ -197,7 +193,7 @@ TEST(Program, EnterPressesTheDefaultOrTheFocusedButton) {
     };
     for (const Case& c : cases) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         TDialog* dialog = NewDialog({0, 0, 40, 10});
         dialog->Insert(new TProbe({2, 2, 10, 3}, "control", nullptr));
         dialog->Insert(new TButton({2, 7, 12, 9}, "~O~K", cmOK, bfDefault));
@@ -211,14 +207,14 @@ TEST(Program, EnterPressesTheDefaultOrTheFocusedButton) {
 
 TEST(Program, ModelessDialogLetsItsCommandsTravelOn) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     TDialog* dialog = NewDialog();
     app.InsertWindow(dialog);
     term.PushKey(kbEsc);
     term.PushCommand(cmOK);
     term.PushCommand(cmQuit);
     app.Run();
-    EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{cmCancel, cmOK}));
+    EXPECT_EQ(app.commands, (std::vector<uint16_t>{cmCancel, cmOK}));
     EXPECT_EQ(dialog->Owner(), app.Desktop());
 }
 
@@ -230,7 +226,7 @@ TEST(Program, OfTwoButtonsWithOneHotKeyTheLaterInsertedIsPressed) {
     };
     for (const auto& press : presses) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         auto* dialog = NewDialog({0, 5, 51, 17});
         dialog->flags &= ~wfClose;
         dialog->Insert(new TButton({2, 7, 24, 9}, "Datei ~e~rstellen", 124, bfNormal));
@@ -240,7 +236,7 @@ TEST(Program, OfTwoButtonsWithOneHotKeyTheLaterInsertedIsPressed) {
         press(term);
         term.PushCommand(cmQuit);
         app.Run();
-        EXPECT_EQ(app.appCommands, (std::vector<uint16_t>{130}));
+        EXPECT_EQ(app.commands, (std::vector<uint16_t>{130}));
     }
 }
 
@@ -258,7 +254,7 @@ class TEnder : public TView {
 
 TEST(Program, EndModalEndsTheInnermostRun) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     TDialog* outer = NewDialog({0, 0, 40, 12});
     TDialog* inner = NewDialog();
     auto* nest = new TGroup({1, 1, 20, 5});
@@ -299,7 +295,7 @@ TEST(Program, EndModalEndsTheInnermostRun) {
 
 TEST(Program, CursorOfTheFocusedViewIsShown) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     TDialog* dialog = NewDialog({0, 0, 30, 8});
     auto* probe = new TProbe({3, 2, 10, 3}, "p", nullptr);
     dialog->Insert(probe);

@@ -31,7 +31,7 @@ void Settle(TTestProgram& app, THeadlessTerminal& term) {
 
 TEST(Window, DrawsItsFrameTitleIconAndShadow) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto* w = new TDialog({10, 3, 30, 10}, "Titel");
     auto* a = new TProbe({2, 2, 4, 3}, "a", nullptr);
     auto* b = new TProbe({2, 3, 4, 4}, "b", nullptr);
@@ -67,7 +67,7 @@ TEST(Window, DrawsItsFrameTitleIconAndShadow) {
 
 TEST(Window, LongTitlesStayInsideTheFrame) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto* w = new TDialog({0, 0, 14, 4}, "Ein viel zu langer Titel");
     app.InsertWindow(w);
     Settle(app, term);
@@ -78,7 +78,7 @@ TEST(Window, LongTitlesStayInsideTheFrame) {
 
 TEST(Window, CloseIconEndsAModalRunWithCancel) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto* d = new TDialog({0, 0, 30, 8}, "Modal");
     d->options |= ofCentered;
     // Centred at (25, 7) on the desktop, so its top row is screen row 8.
@@ -90,7 +90,7 @@ TEST(Window, CloseIconEndsAModalRunWithCancel) {
 TEST(Window, CloseIconOrCmCloseDestroysAModelessWindow) {
     for (bool byCommand : {false, true}) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         bool gone = false;
         app.InsertWindow(new TTracked({10, 3, 40, 10}, &gone));
         if (byCommand)
@@ -114,7 +114,7 @@ TEST(Window, DraggingStopsWhereTheTitleRowCanStillBeReached) {
     };
     for (const Case& c : cases) {
         THeadlessTerminal term;
-        TTestProgram app(term, term);
+        TTestProgram app(term);
         auto* w = new TDialog({10, 3, 30, 10}, "Zieh");
         app.InsertWindow(w);
         // Grabbed five cells right of its left corner.
@@ -137,7 +137,7 @@ TEST(Window, DraggingStopsWhereTheTitleRowCanStillBeReached) {
 
 TEST(Window, AKeyEndsADragWhoseReleaseWasLost) {
     THeadlessTerminal term;
-    TTestProgram app(term, term);
+    TTestProgram app(term);
     auto* d = new TDialog({0, 0, 30, 8}, "Modal");
     d->options |= ofCentered;
     term.Push(TEvent::Mouse(evMouseDown, {35, 8}, mbLeftButton));

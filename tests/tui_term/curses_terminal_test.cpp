@@ -388,8 +388,8 @@ TEST(CursesTerminal, SignalsRestoreTheTerminal) {
         tcgetattr(child.master, &after);
         const int status = child.Wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
-        for (std::string_view seq :
-             {"\x1B[?1000l", "\x1B[?1006l", "\x1B[?1l", "\x1B[m", "\x1B[?25h", "\x1B[?1049l"})
+        for (std::string_view seq : {"\x1B[?1000l", "\x1B[?1006l", "\x1B[?2004l", "\x1B[?1l",
+                                     "\x1B[m", "\x1B[?25h", "\x1B[?1049l"})
             EXPECT_NE(rest.find(seq), std::string::npos)
                 << testing::PrintToString(std::string(seq));
         EXPECT_TRUE(after.c_lflag & ICANON);

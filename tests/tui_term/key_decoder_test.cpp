@@ -26,6 +26,10 @@ std::string Describe(const TEvent& e) {
         }
         return s;
     }
+    if (e.what == evPaste) {
+        std::snprintf(buf, sizeof buf, "p%X", static_cast<unsigned>(e.keyDown.charCode));
+        return buf;
+    }
     const char* kind = e.what == evMouseDown    ? "down"
                        : e.what == evMouseUp    ? "up"
                        : e.what == evMouseMove  ? "move"
@@ -200,6 +204,59 @@ TEST(KeyDecoder, UnknownAndMalformedInputIsSwallowedWhole) {
     }
 }
 
+// A sequence that breaks off goes whole, up to and including its final byte
+// (CSI, SS3) or its terminator (OSC, DCS, APC, PM, SOS); nothing of it comes
+// out as a key. Each is followed by "q", which must come out alone.
+TEST(KeyDecoder, BrokenSequencesAreDroppedWhole) {
+    const std::string_view broken[] = {
+        // Mouse reports with a minus where a number belongs.
+        "\x1B[<0;-1;-1M",
+        "\x1B[<-5;3;3m",
+        "\x1B[<0;1;-1m",
+        // CSI: a parameter after an intermediate byte, a control or a
+        // non-ASCII byte inside, an intermediate run with numbers after it.
+        "\x1B[1 2A",
+        "\x1B[1;\x01"
+        "5A",
+        "\x1B[1\xC3\xA4~",
+        "\x1B[?1$;2y",
+        "\x1B[\x7F"
+        "1;5D",
+        // SS3 with a wrong byte before its letter.
+        "\x1BO5 2P",
+        "\x1BO;\x02S",
+        // X10 mouse reports with control bytes in place of positions.
+        "\x1B[M\x01!!",
+        "\x1B[M \x05\x06",
+        "\x1B[M\x7F\x20\x20",
+        // Strings with an ESC or controls inside: they end at their terminator only.
+        "\x1B]0;ti\x1Btle\x07",
+        "\x1B]11;\x1B[A\x1Bx\x1B\\",
+        "\x1BP1\r$r\x1B[B\x1B\\",
+        "\x1B_ap\tc\x1BM\x07",
+        "\x1B^pm\x1B:\x1B\\",
+        "\x1BXsos\x03\x1B\\",
+    };
+    for (std::string_view b : broken) Check({std::string(b) + "q", "k0071 c71"});
+
+    // A new ESC inside a CSI or an X10 report breaks it off and starts anew.
+    const TCase restarted[] = {
+        {"\x1B[1;\x1B[B", "k5000"},
+        {"\x1B[<0;-1\x1B[A", "k4800"},
+        {"\x1B[M \x1B[A", "k4800"},
+        {"\x1B[1 2\x1BOP", "k3B00"},
+    };
+    for (const auto& c : restarted) Check(c);
+
+    // One broken off without a final byte is dropped at the deadline; the
+    // keys after the pause are keys.
+    TKeyDecoder d;
+    d.Feed("\x1B[<0;-1;-1", 0);
+    d.Timeout(*d.Deadline());
+    d.Feed("M", 1000);
+    EXPECT_EQ(Drain(d), "k004D c4D");
+}
+
 TEST(KeyDecoder, EscAloneBecomesEscAfterTheDelay) {
     TKeyDecoder d;
     d.Feed("\x1B", 100);
@@ -301,19 +358,25 @@ TEST(KeyDecoder, DoubleClick) {
     EXPECT_EQ(Drain(d), "down 4,4 b1|up 4,4 b0|down 4,4 b1 dbl|up 4,4 b0|down 4,4 b1|up 4,4 b0");
 }
 
-TEST(KeyDecoder, BracketedPasteIsTyped) {
+// A paste is text and nothing else: its line breaks, tabs, escapes and other
+// control characters are dropped, so none of it presses a button or moves
+// the focus.
+TEST(KeyDecoder, BracketedPasteIsTextOnly) {
     const TCase cases[] = {
-        {"\x1B[200~ab\x1B[201~c", "k0061 c61|k0062 c62|k0063 c63"},
-        {"\x1B[200~1\r\n2\n3\r\x1B[201~", "k0031 c31|k1C0D|k0032 c32|k1C0D|k0033 c33|k1C0D"},
-        {"\x1B[200~\x1B[A\x1Bx\x03\tä\x1B[201~\x1B[A",
-         "k005B c5B|k0041 c41|k0078 c78|k0F09|k0000 cE4|k4800"},
+        {"\x1B[200~ab\x1B[201~c", "p61|p62|k0063 c63"},
+        {"\x1B[200~/x\rke\x1B[201~", "p2F|p78|p6B|p65"},
+        {"\x1B[200~1\r\n2\n3\r\t\x7F\x1B[201~", "p31|p32|p33"},
+        {"\x1B[200~\x1B[A\x1Bx\x03\tä\xC2\x85€\x1B[201~\x1B[A", "p5B|p41|p78|pE4|p20AC|k4800"},
+        {"\x1B[200~\x1B[201~\r", "k1C0D"},
+        // The end mark alone counts; one broken off is pasted text.
+        {"\x1B[200~\x1B[20x\x1B[201~", "p5B|p32|p30|p78"},
     };
     for (const auto& c : cases) Check(c);
 
     // A paste that never ends is closed after a pause, and keys work again.
     TKeyDecoder d;
     d.Feed("\x1B[200~ab\x1B[20", 0);
-    EXPECT_EQ(Drain(d), "k0061 c61|k0062 c62");
+    EXPECT_EQ(Drain(d), "p61|p62");
     ASSERT_TRUE(d.Deadline().has_value());
     d.Timeout(*d.Deadline());
     d.Feed("\x1B[A", *d.Deadline() + 1);

@@ -39,6 +39,24 @@ void TClockView::Update() {
     DrawView();
 }
 
+void TClockView::KeepRightOf(int column) {
+    keepRightOf_ = column;
+    ShowIfRoom();
+}
+
+void TClockView::ChangeBounds(const TRect& bounds) {
+    TView::ChangeBounds(bounds);
+    ShowIfRoom();
+}
+
+void TClockView::ShowIfRoom() {
+    const bool room = Origin().x >= keepRightOf_;
+    if (room && !GetState(sfVisible))
+        Show();
+    else if (!room && GetState(sfVisible))
+        Hide();
+}
+
 void TClockView::Draw(TCanvas& canvas) {
     canvas.Fill(GetExtent(), U' ', Colors::MenuNormal);
     canvas.Text(0, 0, text_, Colors::MenuNormal, Size().x - 1);

@@ -17,8 +17,15 @@ class TClockView : public TView {
     void Update();
     const std::string& Text() const { return text_; }
     void Draw(TCanvas& canvas) override;
+    // The clock stays at the right end of its row and hides while its left
+    // edge would come before `column` (the end of the menu titles), so that
+    // a narrow bar keeps its titles readable.
+    void KeepRightOf(int column);
+    void ChangeBounds(const TRect& bounds) override;
 
   private:
+    void ShowIfRoom();
+    int keepRightOf_ = 0;
     TTimeSource now_;
     std::string text_;
     std::time_t last_ = static_cast<std::time_t>(-1);

@@ -195,6 +195,14 @@ void TInputLine::HandleEvent(TEvent& event) {
         ClearEvent(event);
         return;
     }
+    if (event.what == evPaste && GetState(sfFocused)) {
+        InsertChar(event.keyDown.charCode);
+        selStart_ = selEnd_ = 0;
+        AdjustView();
+        DrawView();
+        ClearEvent(event);
+        return;
+    }
     if (event.what != evKeyDown || !GetState(sfFocused))
         return;
 

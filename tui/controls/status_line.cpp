@@ -43,8 +43,19 @@ const TStatusItem* TStatusLine::ItemAt(int x) const {
     return nullptr;
 }
 
+void TStatusLine::SetHint(std::string hint) {
+    if (hint == hint_)
+        return;
+    hint_ = std::move(hint);
+    DrawView();
+}
+
 void TStatusLine::Draw(TCanvas& canvas) {
     canvas.Fill(GetExtent(), U' ', Colors::MenuNormal);
+    if (!hint_.empty()) {
+        canvas.Text(1, 0, hint_, Colors::MenuNormal, Size().x - 1);
+        return;
+    }
     const TStatusDef* def = Current();
     if (def == nullptr)
         return;

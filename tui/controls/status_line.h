@@ -29,6 +29,10 @@ class TStatusLine : public TView {
     const std::vector<TStatusDef>& Defs() const { return defs_; }
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;
+    // A text shown in place of the keys while it is not empty; the keys keep
+    // working meanwhile.
+    void SetHint(std::string hint);
+    const std::string& Hint() const { return hint_; }
 
   private:
     const TStatusDef* Current() const;
@@ -36,4 +40,5 @@ class TStatusLine : public TView {
     const TStatusItem* ItemAt(int x) const;
     std::vector<TStatusDef> defs_;
     const TStatusItem* pressed_ = nullptr;  // held down by the mouse
+    std::string hint_;
 };

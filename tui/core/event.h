@@ -16,9 +16,13 @@ enum : uint16_t {
     evBroadcast = 0x0200,
     // The terminal changed its size; the program asks the display for the new one.
     evResize = 0x0400,
+    // One character of pasted text (keyDown.charCode, never a control
+    // character). Routed like a key to the focused view; only an input line
+    // takes it, so a paste never presses a button or moves the focus.
+    evPaste = 0x0800,
 
     evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel,
-    evKeyboard = evKeyDown,
+    evKeyboard = evKeyDown | evPaste,
     evMessage = evCommand | evBroadcast,
 };
 
@@ -59,6 +63,12 @@ struct TEvent {
         TEvent e;
         e.what = evKeyDown;
         e.keyDown = {keyCode, ch, modifiers};
+        return e;
+    }
+    static TEvent Paste(char32_t ch) {
+        TEvent e;
+        e.what = evPaste;
+        e.keyDown.charCode = ch;
         return e;
     }
     static TEvent Command(uint16_t command, void* info = nullptr) {

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -33,6 +32,11 @@ constexpr int kOut = STDOUT_FILENO;
 // lack 1006 fall back to the X10 form, which the decoder reads as well.
 constexpr std::string_view kMouseOn = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
 constexpr std::string_view kMouseOff = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+// Bracketed paste (2004): the terminal marks pasted text, so that the
+// decoder hands it on as text and a line break in it presses no button.
+// Terminals without it ignore the private mode.
+constexpr std::string_view kPasteOn = "\x1B[?2004h";
+constexpr std::string_view kPasteOff = "\x1B[?2004l";
 
 int64_t NowNs() {
     timespec ts{};
@@ -40,11 +44,22 @@ int64_t NowNs() {
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-bool IsXtermLike(const char* term) {
-    for (const char* prefix : {"xterm", "rxvt", "screen", "tmux", "putty", "mintty", "vte"})
-        if (std::strncmp(term, prefix, std::strlen(prefix)) == 0)
-            return true;
-    return false;
+// Looked up before any screen is made: ncurses keeps memory it never gives
+// back when newterm() fails on an unknown name. An empty reason means the
+// terminal can draw a screen.
+std::string CheckDescription(const char* term) {
+    switch (LookUpDescription(term, kOut)) {
+        case TDescription::Missing:
+            return std::string("Unbekannter Terminaltyp \"") + term + "\".";
+        case TDescription::NoCursorAddressing:
+            // dumb, a printing terminal: better to say so than to scroll
+            // garbage.
+            return std::string("Der Terminaltyp \"") + term +
+                   "\" kann keinen Bildschirm darstellen.";
+        case TDescription::Usable:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -73,6 +88,8 @@ bool TCursesTerminal::Open() {
         return Fail(std::string("tcgetattr: ") + std::strerror(errno));
 
     std::setlocale(LC_ALL, "");
+    if (std::string reason = CheckDescription(term); !reason.empty())
+        return Fail(std::move(reason));
 
     if (pipe2(resizePipe_, O_CLOEXEC | O_NONBLOCK) != 0)
         return Fail(std::string("pipe: ") + std::strerror(errno));
@@ -90,18 +107,6 @@ bool TCursesTerminal::Open() {
     }
     screen_ = screen;
     set_term(screen);
-    // Without cursor addressing (dumb, a printing terminal) no screen can be
-    // drawn; better to say so than to scroll garbage.
-    if (TerminfoString("cup").empty()) {
-        // Nothing was drawn yet, so nothing to take back: endwin() would
-        // still send a carriage return.
-        delscreen(screen);
-        screen_ = nullptr;
-        tcsetattr(kIn, TCSANOW, &savedModes_);
-        ReleaseSignals();
-        return Fail(std::string("Der Terminaltyp \"") + term +
-                    "\" kann keinen Bildschirm darstellen.");
-    }
     raw();
     noecho();
     nonl();
@@ -115,18 +120,19 @@ bool TCursesTerminal::Open() {
     // Once through ncurses, so that it sends what starts the screen
     // (alternate screen, keypad mode, clear); after that it stays quiet.
     refresh();
-    const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    writer_.Init(utf8);
+    caps_ = ReadTerminalCaps(term);
+    writer_ = TCursesWriter(caps_);
     std::string start;
     writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
 
-    mouse_ = !TerminfoString("kmous").empty() || IsXtermLike(term);
+    mouse_ = caps_.mouse;
     ArmTerminalRestore(kIn, kOut, savedModes_, BuildRestoreBytes());
     if (mouse_)
         start += kMouseOn;
+    start += kPasteOn;
     WriteAll(kOut, start);
 
-    decoder_ = TKeyDecoder(TerminfoKeys());
+    decoder_ = TKeyDecoder(caps_.keys);
     open_ = true;
     ReadSize();
     valid_ = false;
@@ -137,9 +143,10 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
     std::string s;
     if (mouse_)
         s += kMouseOff;
-    s += TerminfoString("rmkx");
+    s += kPasteOff;
+    s += caps_.rmkx;
     s += writer_.Normal();
-    s += TerminfoString("rmcup");
+    s += caps_.rmcup;
     return s;
 }
 
@@ -153,6 +160,7 @@ void TCursesTerminal::Close() {
         std::string bye;
         if (mouse_)
             bye += kMouseOff;
+        bye += kPasteOff;
         bye += writer_.Normal();
         WriteAll(kOut, bye);
         keypad(stdscr, FALSE);

@@ -8,6 +8,7 @@
 #include "tui/core/terminal.h"
 #include "tui/curses/curses_writer.h"
 #include "tui/curses/key_decoder.h"
+#include "tui/curses/terminal_caps.h"
 
 // The real terminal: standard input and output when both are a tty. ncurses
 // sets the terminal up and says what it can do (terminfo); the picture is
@@ -48,6 +49,7 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     termios savedModes_{};
     int resizePipe_[2] = {-1, -1};
     bool mouse_ = false;
+    TTerminalCaps caps_;
     TCursesWriter writer_;
 
     TPoint size_;

@@ -89,3 +89,15 @@ std::vector<TKeyDecoder::TSequence> TerminfoKeys() {
     }
     return out;
 }
+
+TDescription LookUpDescription(const char* term, int fd) {
+    TERMINAL* before = cur_term;
+    int status = 0;
+    if (setupterm(term, fd, &status) != OK) {
+        set_curterm(before);
+        return TDescription::Missing;
+    }
+    const bool addressable = !TerminfoString("cup").empty();
+    del_curterm(set_curterm(before));
+    return addressable ? TDescription::Usable : TDescription::NoCursorAddressing;
+}

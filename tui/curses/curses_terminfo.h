@@ -18,3 +18,8 @@ int TerminfoNumber(const char* capName);
 bool TerminfoFlag(const char* capName);
 // The key sequences the entry lists, for the decoder to try first.
 std::vector<TKeyDecoder::TSequence> TerminfoKeys();
+
+// Whether the terminfo entry of a terminal exists and can address the
+// cursor, read without setting up a screen; nothing of the lookup stays.
+enum class TDescription { Missing, NoCursorAddressing, Usable };
+TDescription LookUpDescription(const char* term, int fd);

@@ -1,11 +1,8 @@
 #include "tui/curses/curses_writer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
-
-#define NCURSES_WIDECHAR 1
-#include <ncursesw/curses.h>
+#include <utility>
 
 #include "text/utf8.h"
 #include "tui/curses/curses_terminfo.h"
@@ -13,8 +10,7 @@
 namespace {
 
 // The PC's colour numbers in ANSI order: PC 1 is blue, ANSI 1 is red.
-constexpr int kPcToAnsi[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                              COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 int AnsiColor(int pc) {
     return kPcToAnsi[pc & 7] + (pc & 8);
@@ -45,6 +41,31 @@ char AcsFor(char32_t ch) {
         if (entry.chars.find(ch) != std::u32string_view::npos)
             return entry.acs;
     return 0;
+}
+
+// A letter the terminal cannot show without UTF-8, as it is written without
+// its accent: the umlauts and ß in their usual two-letter forms, the others
+// as their base letter. Empty where there is no such form.
+std::string_view SpeltOut(char32_t ch) {
+    static constexpr struct {
+        char32_t ch;
+        std::string_view ascii;
+    } kTable[] = {
+        {U'Ä', "Ae"}, {U'Ö', "Oe"}, {U'Ü', "Ue"}, {U'ä', "ae"}, {U'ö', "oe"}, {U'ü', "ue"},
+        {U'ß', "ss"}, {U'ẞ', "SS"}, {U'Æ', "AE"}, {U'æ', "ae"}, {U'À', "A"},  {U'Á', "A"},
+        {U'Â', "A"},  {U'Ã', "A"},  {U'Å', "A"},  {U'à', "a"},  {U'á', "a"},  {U'â', "a"},
+        {U'ã', "a"},  {U'å', "a"},  {U'Ç', "C"},  {U'ç', "c"},  {U'È', "E"},  {U'É', "E"},
+        {U'Ê', "E"},  {U'Ë', "E"},  {U'è', "e"},  {U'é', "e"},  {U'ê', "e"},  {U'ë', "e"},
+        {U'Ì', "I"},  {U'Í', "I"},  {U'Î', "I"},  {U'Ï', "I"},  {U'ì', "i"},  {U'í', "i"},
+        {U'î', "i"},  {U'ï', "i"},  {U'Ñ', "N"},  {U'ñ', "n"},  {U'Ò', "O"},  {U'Ó', "O"},
+        {U'Ô', "O"},  {U'Õ', "O"},  {U'ò', "o"},  {U'ó', "o"},  {U'ô', "o"},  {U'õ', "o"},
+        {U'Ù', "U"},  {U'Ú', "U"},  {U'Û', "U"},  {U'ù', "u"},  {U'ú', "u"},  {U'û', "u"},
+        {U'ÿ', "y"},  {U'¿', "?"},  {U'¡', "!"},  {U'«', "<<"}, {U'»', ">>"}, {U'\u00A0', " "},
+    };
+    for (const auto& entry : kTable)
+        if (entry.ch == ch)
+            return entry.ascii;
+    return {};
 }
 
 // Whatever a view put into a cell, the terminal gets one printable character
@@ -81,37 +102,19 @@ bool IsCheap(const TCell& c, int attr) {
 
 }  // namespace
 
-void TCursesWriter::Init(bool utf8) {
-    utf8_ = utf8;
-    colors_ = std::max(0, TerminfoNumber("colors"));
-    autoMargin_ = TerminfoFlag("am");
-    lateWrap_ = TerminfoFlag("xenl");
-    cup_ = TerminfoString("cup");
-    cub1_ = TerminfoString("cub1");
-    sgr0_ = TerminfoString("sgr0");
-    setaf_ = TerminfoString("setaf");
-    setab_ = TerminfoString("setab");
-    if (setaf_.empty() || setab_.empty())
-        colors_ = 0;
-    bold_ = TerminfoString("bold");
-    rev_ = TerminfoString("rev");
-    smacs_ = TerminfoString("smacs");
-    rmacs_ = TerminfoString("rmacs");
-    civis_ = TerminfoString("civis");
-    cnorm_ = TerminfoString("cnorm");
-    cvvis_ = TerminfoString("cvvis");
-    rep_ = TerminfoString("rep");
-    repTail_ = rep_.starts_with("%p1%c") ? rep_.substr(5) : std::string();
-    // tmux (3.3 tested) repeats only an ASCII character and ignores the repeat
-    // after any other; GNU screen has no repeat at all. Inside them a TERM
-    // that claims xterm still offers it, and the rows would come out short,
-    // so there a non-ASCII run goes out character by character.
-    if (std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr)
+TCursesWriter::TCursesWriter(TTerminalCaps caps) : caps_(std::move(caps)) {
+    if (caps_.setaf.empty() || caps_.setab.empty())
+        caps_.colors = 0;
+    repTail_ = caps_.rep.starts_with("%p1%c") ? caps_.rep.substr(5) : std::string();
+    // Inside tmux or screen the rows would come out short after a repeated
+    // non-ASCII character, so there such a run goes out character by
+    // character.
+    if (caps_.multiplexer)
         repTail_.clear();
     // Whether sgr0 also leaves the line-drawing set (xterm's does: ESC ( B).
-    sgr0Resets_ = !rmacs_.empty() && sgr0_.find(rmacs_) != std::string::npos;
-    if (cvvis_.empty())
-        cvvis_ = cnorm_;
+    sgr0Resets_ = !caps_.rmacs.empty() && caps_.sgr0.find(caps_.rmacs) != std::string::npos;
+    if (caps_.cvvis.empty())
+        caps_.cvvis = caps_.cnorm;
     Forget();
 }
 
@@ -126,14 +129,14 @@ void TCursesWriter::Forget() {
 }
 
 std::string TCursesWriter::Normal() const {
-    std::string s = sgr0_;
-    if (!utf8_)
-        s += rmacs_;
-    return s + cnorm_;
+    std::string s = caps_.sgr0;
+    if (!caps_.utf8)
+        s += caps_.rmacs;
+    return s + caps_.cnorm;
 }
 
 void TCursesWriter::ResetAttr(std::string& out) {
-    out += sgr0_;
+    out += caps_.sgr0;
     fg_ = bg_ = -1;
     boldOn_ = false;
     acs_ = sgr0Resets_ ? 0 : -1;
@@ -144,11 +147,11 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         return;
     const int fg = attr & 0x0F;
     const int bg = (attr >> 4) & 0x0F;
-    if (colors_ >= 8) {
+    if (caps_.colors >= 8) {
         int f = AnsiColor(fg);
         int b = AnsiColor(bg);
         bool bold = false;
-        if (colors_ < 16) {
+        if (caps_.colors < 16) {
             // Eight colours: a bright foreground is bold, a bright background
             // gives way to its normal colour.
             bold = (fg & 8) != 0;
@@ -158,11 +161,11 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         if (attr_ < 0 || (boldOn_ && !bold))
             ResetAttr(out);
         if (bold && !boldOn_) {
-            out += bold_;
+            out += caps_.bold;
             boldOn_ = true;
         }
-        const std::string fore = fg_ != f ? TerminfoParam(setaf_, f) : std::string();
-        const std::string back = bg_ != b ? TerminfoParam(setab_, b) : std::string();
+        const std::string fore = fg_ != f ? TerminfoParam(caps_.setaf, f) : std::string();
+        const std::string back = bg_ != b ? TerminfoParam(caps_.setab, b) : std::string();
         out += JoinSgr(fore, back);
         fg_ = f;
         bg_ = b;
@@ -173,29 +176,26 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         const bool bright = !reverse && (fg & 8) != 0;
         ResetAttr(out);
         if (reverse)
-            out += rev_;
+            out += caps_.rev;
         if (bright)
-            out += bold_;
+            out += caps_.bold;
     }
     attr_ = attr;
 }
 
 void TCursesWriter::PutChar(char32_t ch, std::string& out) {
-    if (utf8_) {
+    if (caps_.utf8) {
         AppendUtf8(out, ch);
         return;
     }
     char byte = ch < 0x80 ? static_cast<char>(ch) : '?';
     bool alternate = false;
     if (ch >= 0x80) {
-        // Where the terminal has no such set, ncurses' table holds an ASCII
-        // stand-in (+ - |) without the alternate-set bit.
         if (const char letter = AcsFor(ch)) {
-            const chtype mapped = NCURSES_ACS(letter);
-            const auto c = static_cast<unsigned char>(mapped & A_CHARTEXT);
-            if (c >= 0x20 && c < 0x7F) {
-                byte = static_cast<char>(c);
-                alternate = (mapped & A_ALTCHARSET) != 0 && !smacs_.empty();
+            const TTerminalCaps::TLineGlyph glyph = caps_.lineSet[static_cast<size_t>(letter)];
+            if (glyph.byte != 0) {
+                byte = glyph.byte;
+                alternate = glyph.alternate && !caps_.smacs.empty();
             }
         }
     }
@@ -206,7 +206,7 @@ void TCursesWriter::PutChar(char32_t ch, std::string& out) {
 void TCursesWriter::SetCharSet(bool alternate, std::string& out) {
     if (acs_ == (alternate ? 1 : 0))
         return;
-    out += alternate ? smacs_ : rmacs_;
+    out += alternate ? caps_.smacs : caps_.rmacs;
     acs_ = alternate ? 1 : 0;
 }
 
@@ -224,7 +224,7 @@ void TCursesWriter::Advance(int n) {
     // (xenl: xterm and its kin, the linux console, screen, tmux) keep the
     // cursor there and wrap before the next character; anywhere else the
     // place is not known.
-    if (autoMargin_ && lateWrap_) {
+    if (caps_.autoMargin && caps_.lateWrap) {
         wrapPending_ = true;
         cx_ = cols_ - 1;
     } else {
@@ -260,16 +260,74 @@ void TCursesWriter::MoveTo(int x, int y, const TScreenBuffer& screen, std::strin
 void TCursesWriter::Place(int x, int y, std::string& out) {
     if (cx_ == x && cy_ == y)
         return;
-    if (cy_ == y && cx_ == x + 1 && !cub1_.empty())
-        out += cub1_;
+    if (cy_ == y && cx_ == x + 1 && !caps_.cub1.empty())
+        out += caps_.cub1;
     else
-        out += TerminfoParam(cup_, y, x);
+        out += TerminfoParam(caps_.cup, y, x);
     cx_ = x;
     cy_ = y;
 }
 
+TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int>* columns) const {
+    const int w = screen.Width();
+    TScreenBuffer narrow(w, screen.Height());
+    if (columns != nullptr)
+        columns->assign(static_cast<size_t>(w) * screen.Height(), 0);
+    for (int y = 0; y < screen.Height(); ++y) {
+        // A letter spelt out takes a column more; the next blank on the row
+        // that no word needs (one of several, or one before a line or the
+        // edge) gives it back, so frames and columns further on keep their
+        // place.
+        int to = 0;
+        int owed = 0;
+        for (int x = 0; x < w; ++x) {
+            const TCell& cell = screen.At(x, y);
+            if (columns != nullptr)
+                (*columns)[static_cast<size_t>(y) * w + x] = std::min(to, w - 1);
+            const char32_t ch = DisplaySafe(cell.ch);
+            if (ch == U' ' && owed > 0) {
+                const char32_t next = x + 1 < w ? DisplaySafe(screen.At(x + 1, y).ch) : U' ';
+                if (next == U' ' || AcsFor(next) != 0) {
+                    --owed;
+                    continue;
+                }
+            }
+            std::string_view spelt = SpeltOut(ch);
+            if (ch < 0x80 || AcsFor(ch) != 0 || spelt.empty()) {
+                if (to < w)
+                    narrow.At(to, y) = {ch, cell.attr};
+                ++to;
+                continue;
+            }
+            for (const char c : spelt) {
+                if (to < w)
+                    narrow.At(to, y) = {static_cast<char32_t>(c), cell.attr};
+                ++to;
+            }
+            owed += static_cast<int>(spelt.size()) - 1;
+        }
+    }
+    return narrow;
+}
+
 void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* shown, int cols,
                           int rows, std::string& out) {
+    if (!caps_.utf8) {
+        const TScreenBuffer narrow = Narrow(screen, &columns_);
+        columnsWidth_ = screen.Width();
+        if (shown == nullptr) {
+            FrameCells(narrow, nullptr, cols, rows, out);
+        } else {
+            const TScreenBuffer narrowShown = Narrow(*shown, nullptr);
+            FrameCells(narrow, &narrowShown, cols, rows, out);
+        }
+        return;
+    }
+    FrameCells(screen, shown, cols, rows, out);
+}
+
+void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer* shown, int cols,
+                               int rows, std::string& out) {
     cols_ = cols;
     rows_ = rows;
     const bool all = shown == nullptr || shown->Size() != screen.Size();
@@ -278,7 +336,7 @@ void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* show
     // Without the late wrap, the bottom right cell would scroll the screen up
     // by a line.
     const auto scrolls = [&](int x, int y) {
-        return autoMargin_ && !lateWrap_ && x == cols - 1 && y == rows - 1;
+        return caps_.autoMargin && !caps_.lateWrap && x == cols - 1 && y == rows - 1;
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -292,7 +350,7 @@ void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* show
             int run = 1;
             const char32_t ch = DisplaySafe(c.ch);
             const bool ascii = ch >= 0x20 && ch < 0x7F;
-            if (!rep_.empty() && (ascii || (utf8_ && !repTail_.empty()))) {
+            if (!caps_.rep.empty() && (ascii || (caps_.utf8 && !repTail_.empty()))) {
                 while (x + run < w && screen.At(x + run, y) == c &&
                        (all || !(shown->At(x + run, y) == c)) && !scrolls(x + run, y))
                     ++run;
@@ -304,14 +362,14 @@ void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* show
                 // xterm's repeat (ESC [ n b) repeats the last character
                 // printed, whatever its length; the terminfo string can only
                 // name a single byte, so a longer one goes first on its own.
-                repeat = ascii ? TerminfoParam(rep_, static_cast<int>(ch), run)
+                repeat = ascii ? TerminfoParam(caps_.rep, static_cast<int>(ch), run)
                                : one + TerminfoParam(repTail_, 0, run);
                 if (repeat.empty() || repeat.size() >= one.size() * run)
                     repeat.clear();
             }
             if (!repeat.empty()) {
                 SetAttr(c.attr, out);
-                if (!utf8_)
+                if (!caps_.utf8)
                     SetCharSet(false, out);
                 out += repeat;
                 Advance(run);
@@ -327,9 +385,9 @@ void TCursesWriter::Cursor(TPoint where, TCursorShape shape, int cols, int rows,
     if (!inside)
         shape = TCursorShape::Hidden;
     if (!shapeKnown_ || shape != shape_) {
-        out += shape == TCursorShape::Hidden  ? civis_
-               : shape == TCursorShape::Block ? cvvis_
-                                              : cnorm_;
+        out += shape == TCursorShape::Hidden  ? caps_.civis
+               : shape == TCursorShape::Block ? caps_.cvvis
+                                              : caps_.cnorm;
         shape_ = shape;
         shapeKnown_ = true;
     }
@@ -340,5 +398,8 @@ void TCursesWriter::Cursor(TPoint where, TCursorShape shape, int cols, int rows,
         wrapPending_ = false;
         cx_ = cy_ = -1;
     }
+    if (!caps_.utf8 && columnsWidth_ > where.x &&
+        columns_.size() > static_cast<size_t>(where.y) * columnsWidth_ + where.x)
+        where.x = columns_[static_cast<size_t>(where.y) * columnsWidth_ + where.x];
     Place(where.x, where.y, out);
 }

@@ -1,21 +1,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tui/core/cell.h"
 #include "tui/core/geometry.h"
 #include "tui/core/terminal.h"
+#include "tui/curses/terminal_caps.h"
 
-// Encodes screen cells as the bytes the terminal understands, using the
-// terminfo entry ncurses loaded. It keeps track of where the terminal's
+// Encodes screen cells as the bytes the terminal understands, from what the
+// terminal can do (TTerminalCaps) and nothing else: the bytes of a frame are
+// a function of the capabilities, the cells and what the writer sent
+// before. It keeps track of where the terminal's
 // cursor is and which colours are set, so a changed cell costs only its
 // character when the cursor is already there, and nothing is reset after an
 // update (ncurses' doupdate() puts the attributes back to normal after every
 // update, which alone costs more than a whole toggled check box).
 class TCursesWriter {
   public:
-    // Reads the capabilities; call after ncurses has set up the terminal.
-    void Init(bool utf8);
+    TCursesWriter() = default;
+    explicit TCursesWriter(TTerminalCaps caps);
     // Cursor position and attributes of the terminal are unknown from now on.
     void Forget();
 
@@ -28,6 +32,8 @@ class TCursesWriter {
     std::string Normal() const;
 
   private:
+    void FrameCells(const TScreenBuffer& screen, const TScreenBuffer* shown, int cols, int rows,
+                    std::string& out);
     void MoveTo(int x, int y, const TScreenBuffer& screen, std::string& out);
     // Moves the cursor by the shortest of the sequences that work from
     // anywhere: none, one step back, an address.
@@ -37,17 +43,20 @@ class TCursesWriter {
     void SetAttr(TAttr attr, std::string& out);
     void SetCharSet(bool alternate, std::string& out);
     void PutChar(char32_t ch, std::string& out);
+    // Without UTF-8: the frame as the terminal can show it, one ASCII or
+    // line-drawing character a cell, letters it lacks spelt out (Ä as Ae);
+    // where a column of its own is kept for the cursor's sake.
+    TScreenBuffer Narrow(const TScreenBuffer& screen, std::vector<int>* columns) const;
     void Put(const TCell& cell, std::string& out);
     void Advance(int n);
 
-    bool utf8_ = true;
-    int colors_ = 0;
-    bool autoMargin_ = true;
-    bool lateWrap_ = true;
+    TTerminalCaps caps_;
     bool sgr0Resets_ = false;
-    std::string cup_, cub1_, sgr0_, setaf_, setab_, bold_, rev_, smacs_, rmacs_;
-    std::string civis_, cnorm_, cvvis_, rep_;
     std::string repTail_;  // rep without its leading character: the count part
+    // Without UTF-8: where each cell of the last frame went on the terminal
+    // (spelt-out letters move what follows them), for the cursor.
+    std::vector<int> columns_;
+    int columnsWidth_ = 0;
 
     int cx_ = -1;  // where the terminal's cursor is, -1 if not known
     int cy_ = -1;

@@ -244,6 +244,11 @@ size_t TKeyDecoder::Skip(std::string_view s) {
                 skip_ = TSkip::None;
                 return i + 1;
             }
+            // A new ESC breaks the broken sequence off and starts its own.
+            if (c == 0x1B) {
+                skip_ = TSkip::None;
+                return i;
+            }
             continue;
         }
         if (c == 0x07) {
@@ -253,8 +258,10 @@ size_t TKeyDecoder::Skip(std::string_view s) {
         if (c == 0x1B) {
             if (i + 1 == s.size())
                 return i;  // ESC \ may still come
-            skip_ = TSkip::None;
-            return s[i + 1] == '\\' ? i + 2 : i;  // any other ESC breaks the string off
+            if (s[i + 1] == '\\') {
+                skip_ = TSkip::None;
+                return i + 2;
+            }
         }
     }
     return s.size();
@@ -333,13 +340,17 @@ size_t TKeyDecoder::ParseEscape(std::string_view s, bool flush) {
 size_t TKeyDecoder::ParseString(std::string_view s, bool flush) {
     if (s.size() == 2)
         return AltIntroducer(s, flush, 0);
+    // Only the terminator ends a string: whatever else comes before it, an
+    // ESC included, is part of it and goes with it, so that no piece of a
+    // garbled reply can act as a key.
     for (size_t i = 2; i < s.size(); ++i) {
         if (s[i] == '\x07')
             return i + 1;
         if (s[i] == kEsc) {
             if (i + 1 == s.size())
                 return flush ? s.size() : 0;
-            return s[i + 1] == '\\' ? i + 2 : i;
+            if (s[i + 1] == '\\')
+                return i + 2;
         }
     }
     if (s.size() > kMaxString) {
@@ -365,7 +376,13 @@ size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
         if (s.size() < 6)
             return flush ? s.size() : 0;
         const auto b = [&](size_t k) { return static_cast<int>(static_cast<unsigned char>(s[k])); };
-        DispatchMouse(b(3) - 32, b(4) - 33, b(5) - 33, false, true);
+        // Each of the three is at least 32; a report that breaks off at a
+        // new ESC is dropped up to it, one with any other control byte whole.
+        for (size_t k = 3; k < 6; ++k)
+            if (s[k] == kEsc)
+                return k;
+        if (b(3) >= 32 && b(4) >= 33 && b(5) >= 33)
+            DispatchMouse(b(3) - 32, b(4) - 33, b(5) - 33, false, true);
         return 6;
     }
     size_t i = 2;
@@ -380,7 +397,7 @@ size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
         return Unfinished(i, flush);
     const auto final = static_cast<unsigned char>(s[i]);
     if (!rxvtShift && (final < 0x40 || final > 0x7E))
-        return i;  // broken off: drop it
+        return Broken(s, i);
     std::string_view params = s.substr(2, paramsEnd - 2);
     char prefix = 0;
     if (!params.empty() && params[0] >= '<' && params[0] <= '?') {
@@ -401,7 +418,7 @@ size_t TKeyDecoder::ParseSs3(std::string_view s, bool flush, uint8_t mods) {
         return Unfinished(i, flush);
     const char final = s[i];
     if (final < 0x40 || final > 0x7E)
-        return i;
+        return Broken(s, i);
     // Old xterm put a modifier between O and the letter (ESC O 2 P = Shift+F1).
     const std::vector<int> nums = ParseNumbers(s.substr(2, i - 2));
     if (!nums.empty())
@@ -441,6 +458,15 @@ size_t TKeyDecoder::AltIntroducer(std::string_view s, bool flush, uint8_t mods) 
     return 2;
 }
 
+size_t TKeyDecoder::Broken(std::string_view s, size_t at) {
+    // A garbled report (ESC [ < 0 ; - 1 ; - 1 M from a flaky line) goes
+    // whole, through its final byte: its tail typed as keys could press
+    // anything ("M" saves and quits in a menu). A new ESC starts afresh.
+    if (s[at] != kEsc)
+        skip_ = TSkip::Csi;
+    return at;
+}
+
 size_t TKeyDecoder::Unfinished(size_t len, bool flush) {
     if (len > kMaxCsi) {
         skip_ = TSkip::Csi;
@@ -473,20 +499,9 @@ size_t TKeyDecoder::ParsePaste(std::string_view s, bool flush) {
         }
         if (kEnd.starts_with(s))
             return flush ? s.size() : 0;
-        return 1;  // pasted escapes are dropped, so no text can act as a key sequence
     }
-    if (c == '\r' || c == '\n') {
-        // One line break, whether the text has CR, LF or CR LF.
-        if (c == '\r' || !pasteCr_)
-            EmitKey(kbEnter, 0);
-        pasteCr_ = c == '\r';
-        return 1;
-    }
-    pasteCr_ = false;
-    if (c == '\t') {
-        EmitKey(kbTab, 0);
-        return 1;
-    }
+    // Pasted text is characters only: a line break, a tab or an escape in
+    // it would press a button, move the focus or act as a key.
     if (c < 0x20 || c == 0x7F)
         return 1;
     if (c < 0x7F) {
@@ -538,7 +553,6 @@ void TKeyDecoder::DispatchCsi(char prefix, std::string_view params, char final, 
                 mods |= kbShift;
             if (first == 200 && final == '~') {
                 paste_ = true;
-                pasteCr_ = false;
                 return;
             }
             const int key = TildeKey(first);
@@ -630,6 +644,10 @@ void TKeyDecoder::DispatchMouse(int code, int x, int y, bool release, bool x10) 
 }
 
 void TKeyDecoder::EmitChar(char32_t ch, uint8_t mods) {
+    if (paste_) {
+        events_.push_back(TEvent::Paste(ch));
+        return;
+    }
     if (mods & kbAltShift) {
         if (const uint16_t alt = GetAltCode(ch)) {
             events_.push_back(TEvent::Key(alt, 0, mods));

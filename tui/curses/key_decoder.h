@@ -19,7 +19,10 @@
 // carry 0-based screen coordinates and the buttons held after the change
 // (so evMouseUp of the only button held carries none); evMouseWheel carries
 // mwUp or mwDown. Anything that is not understood is swallowed whole, never passed
-// on as typed characters.
+// on as typed characters: a broken CSI or SS3 through its final byte, a
+// string (OSC, DCS, APC, PM, SOS) through its terminator. A bracketed paste
+// comes out as evPaste events, one per character, with every control
+// character in it dropped.
 class TKeyDecoder {
   public:
     // A lone ESC waits this long for a following byte before it is the Esc
@@ -69,6 +72,9 @@ class TKeyDecoder {
     // ESC and an introducer with nothing after it by the deadline: Alt with
     // the introducer's character.
     size_t AltIntroducer(std::string_view s, bool flush, uint8_t mods);
+    // A CSI or SS3 whose byte at `at` does not belong there: dropped up to
+    // and including its final byte.
+    size_t Broken(std::string_view s, size_t at);
     // A CSI or SS3 of len bytes still without its final byte.
     size_t Unfinished(size_t len, bool flush);
 
@@ -86,7 +92,6 @@ class TKeyDecoder {
     int64_t nowMs_ = 0;
     TSkip skip_ = TSkip::None;
     bool paste_ = false;
-    bool pasteCr_ = false;  // the last pasted byte was CR, so a LF after it is no new line
 
     uint8_t buttons_ = 0;
     uint8_t lastClickButton_ = 0;

@@ -1,0 +1,61 @@
+#include "dialogs/table_dialog.h"
+
+#include <memory>
+
+#include "tui/core/commands.h"
+#include "tui/core/view.h"
+
+namespace {
+
+template <typename TEdits>
+void Run(TProgram& app, const TTableDialogDef& def, TEdits& edits) {
+    auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, edits));
+    if (run.command == cmOK)
+        run.dialog->GetData();
+}
+
+}  // namespace
+
+TTableDialog::TTableDialog(const TTableDialogDef& def, TRunState& state)
+    : TTableDialog(def.title, def.bounds, def.controls, state.Record, &state, {}, def.focus) {}
+
+TTableDialog::TTableDialog(const TTableDialogDef& def, TSettings& record)
+    : TTableDialog(def.title, def.bounds, def.controls, record, nullptr, {}, def.focus) {}
+
+TTableDialog::TTableDialog(const std::string& title, TRect bounds, const TDialogTable& controls,
+                           TSettings& record, TRunState* state, std::string_view toggleTitle,
+                           TStartFocus focus)
+    : TDialog(bounds, title), controls_(controls), record_(record), state_(state) {
+    options |= ofCentered;
+    toggle_ = BuildControls(*this, controls_, record_, toggleTitle);
+    if (focus == TStartFocus::OkButton) {
+        for (TView* v : Children())
+            if (auto* b = dynamic_cast<TButton*>(v); b != nullptr && b->Command() == cmOK)
+                SetCurrent(b);
+    } else if (TView* first = FirstSelectable()) {
+        SetCurrent(first);
+    }
+    SetData();
+}
+
+void TTableDialog::HandleEvent(TEvent& event) {
+    TDialog::HandleEvent(event);
+    if (event.what != evCommand || state_ == nullptr)
+        return;
+    const TControlRow* row = OpenerRow(controls_, event.message.command);
+    if (row == nullptr)
+        return;
+    TProgram* app = Program();
+    if (app == nullptr)
+        return;
+    row->opener(*app, *state_);
+    ClearEvent(event);
+}
+
+void RunTableDialog(TProgram& app, const TTableDialogDef& def, TRunState& state) {
+    Run(app, def, state);
+}
+
+void RunTableDialog(TProgram& app, const TTableDialogDef& def, TSettings& record) {
+    Run(app, def, record);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "config/settings.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/run_state.h"
+#include "tui/controls/button.h"
+#include "tui/core/dialog.h"
+#include "tui/core/event.h"
+#include "tui/core/program.h"
+
+// Where the focus rests when a table dialog opens.
+enum class TStartFocus {
+    FirstControl,
+    OkButton,
+};
+
+// A dialog that is only its table: the selection dialogs and the file paths.
+struct TTableDialogDef {
+    std::string title{};
+    TRect bounds{};
+    TDialogTable controls{};  // in insertion order, buttons included
+    TStartFocus focus = TStartFocus::FirstControl;
+};
+
+// A centred dialog built from its table and loaded from the record. A
+// button whose row carries an opener runs it, on the same run state, on top
+// of the dialog, which stays open below.
+class TTableDialog : public TDialog {
+  public:
+    TTableDialog(const TTableDialogDef& def, TRunState& state);
+    // For a table whose buttons open nothing: it edits the record alone.
+    TTableDialog(const TTableDialogDef& def, TSettings& record);
+
+    void HandleEvent(TEvent& event) override;
+
+    TSettings& Record() const { return record_; }
+    const TDialogTable& Controls() const { return controls_; }
+    // The button of the table's toggle row, if it has one.
+    TButton* Toggle() const { return toggle_; }
+
+  protected:
+    // A toggle row of the table becomes a button titled toggleTitle.
+    TTableDialog(const std::string& title, TRect bounds, const TDialogTable& controls,
+                 TSettings& record, TRunState* state, std::string_view toggleTitle,
+                 TStartFocus focus);
+
+  private:
+    const TDialogTable& controls_;
+    TSettings& record_;
+    TRunState* state_;  // nullptr when the buttons open nothing
+    TButton* toggle_ = nullptr;
+};
+
+// Runs the dialog on the desktop; OK takes its controls into the record, any
+// other end leaves the record as the dialog and the dialogs it opened left it.
+void RunTableDialog(TProgram& app, const TTableDialogDef& def, TRunState& state);
+void RunTableDialog(TProgram& app, const TTableDialogDef& def, TSettings& record);

@@ -1,0 +1,337 @@
+// The command line through the real binary, without a terminal: standard
+// output, standard error, exit code and the file's bytes.
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "config/ini_format.h"
+#include "config/settings.h"
+#include "tests/cli/cli_run.h"
+#include "tests/config/as_nobody.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string DefaultBytes() {
+    TSettings s;
+    ClearSettings(s);
+    SetDefaults(s);
+    return FormatIniFile(s);
+}
+
+// The default file with one key line's value replaced (CP437 key).
+std::string WithLine(std::string bytes, const std::string& keyCp437, const std::string& value) {
+    const size_t at = bytes.find("\r\n" + keyCp437 + "=");
+    EXPECT_NE(at, std::string::npos) << keyCp437;
+    const size_t from = at + 2 + keyCp437.size() + 1;
+    bytes.replace(from, bytes.find("\r\n", from) - from, value);
+    return bytes;
+}
+
+class CliEndToEnd : public testing::Test {
+  protected:
+    void SetUp() override {
+        WriteBytes(Ini(), DefaultBytes());
+        WriteBytes(temp_.File("other.ini"), WithLine(DefaultBytes(), "Mainboard......", "Nein"));
+        std::string old = DefaultBytes();
+        old.replace(old.find("2.80"), 4, "2.70");
+        WriteBytes(temp_.File("v270.ini"), old);
+        WriteBytes(temp_.File("badcom.ini"), WithLine(DefaultBytes(), "Diagnose COMX..", "12345"));
+        WriteBytes(temp_.File("empty.ini"), "");
+        mkdir(temp_.File("dir").c_str(), 0755);
+        mkfifo(temp_.File("fifo").c_str(), 0644);
+    }
+
+    TCliRun Zux(const std::vector<std::string>& args) { return RunZux(args, Dir()); }
+    std::string Dir() const { return temp_.Path().string(); }
+    std::string Ini() const { return temp_.File("ZENTROVA.INI"); }
+    std::string Bytes() const { return ReadBytes(Ini()); }
+
+    TTempDir temp_;
+};
+
+struct TExitCase {
+    std::vector<std::string> Args;
+    int Exit;
+    std::string Out;  // exact
+    std::string Err;  // a part of it; "" means stderr stays empty
+};
+
+class CliExitCodes : public CliEndToEnd, public testing::WithParamInterface<TExitCase> {};
+
+// Whatever the call, the file in the directory keeps its bytes.
+TEST_P(CliExitCodes, AnswersWithoutTouchingTheFile) {
+    const TExitCase& c = GetParam();
+    const TCliRun r = Zux(c.Args);
+    EXPECT_EQ(r.ExitCode, c.Exit) << r.Err;
+    EXPECT_EQ(r.Out, c.Out);
+    if (c.Err.empty()) {
+        EXPECT_EQ(r.Err, "");
+    } else {
+        EXPECT_NE(r.Err.find(c.Err), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find('\n'), r.Err.size() - 1) << "one line: " << r.Err;
+    }
+    EXPECT_EQ(Bytes(), DefaultBytes());
+}
+
+const std::string kComBox =
+    "Adresse  für  benutzerdefinierte COM-Diagnose ungültig, Std.-Wert wird gesetzt. Siehe "
+    "ZUX-Doku für genauere Infos.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliExitCodes,
+    testing::Values(
+        TExitCase{{"--version"}, 0, "zux 2.80\n", ""}, TExitCase{{"-V"}, 0, "zux 2.80\n", ""},
+        TExitCase{
+            {"get", "Mainboard", "Höchster Bildschirmmodus", "diagnose comx", "Frequenzmessung"},
+            0,
+            "Ja\n1\nXXXX\nNein\n",
+            ""},
+        TExitCase{{"get", "-f", "other.ini", "MAINBOARD......"}, 0, "Nein\n", ""},
+        TExitCase{{"get", "Mainboard", "Mainbord"},
+                  1,
+                  "",
+                  "zux get: unbekannter Schlüssel „Mainbord“ (gemeint: „Mainboard“?)"},
+        TExitCase{{"get", "-f", "missing.ini", "Mainboard"},
+                  1,
+                  "",
+                  "zux get: missing.ini: Datei existiert nicht"},
+        TExitCase{{"get", "-f", "dir", "Mainboard"}, 1, "", "dir: ist ein Verzeichnis"},
+        TExitCase{{"get", "-f", "fifo", "Mainboard"}, 1, "", "fifo: ist keine reguläre Datei"},
+        TExitCase{{"get", "-f", "v270.ini", "Mainboard"},
+                  1,
+                  "",
+                  "v270.ini:1: Die INI-Datei basiert auf der Zentrovaxis-Version 2.70."},
+        TExitCase{{"get", "-f", "empty.ini", "Mainboard", "Dump angepasst"},
+                  0,
+                  "Nein\nXXXX,XXXX-XXXX\n",
+                  ""},
+        // Read as the editor reads it: the box becomes a warning, the value
+        // the placeholder.
+        TExitCase{{"get", "-f", "badcom.ini", "Diagnose COMX"},
+                  0,
+                  "XXXX\n",
+                  "badcom.ini:230: " + kComBox},
+        TExitCase{{"check"}, 0, "", ""}, TExitCase{{"check", "-f", "empty.ini"}, 0, "", ""},
+        TExitCase{{"check", "-f", "badcom.ini"}, 1, "badcom.ini:230: " + kComBox + "\n", ""},
+        TExitCase{{"check", "-f", "missing.ini"}, 1, "missing.ini: Datei existiert nicht\n", ""},
+        TExitCase{{"check", "-f", "fifo"}, 1, "fifo: ist keine reguläre Datei\n", ""},
+        TExitCase{{"check", "-f", "dir"}, 1, "dir: ist ein Verzeichnis, keine Datei\n", ""},
+        TExitCase{{"diff", "other.ini"}, 1, "Mainboard: Ja -> Nein\n", ""},
+        TExitCase{{"diff", "-f", "other.ini", "ZENTROVA.INI"}, 1, "Mainboard: Nein -> Ja\n", ""},
+        TExitCase{{"diff", "--defaults"}, 0, "", ""},
+        TExitCase{{"diff", "ZENTROVA.INI"}, 0, "", ""},
+        TExitCase{{"diff", "missing.ini"}, 2, "", "missing.ini: Datei existiert nicht"},
+        TExitCase{{"diff", "v270.ini"}, 2, "", "Zentrovaxis-Version 2.70"},
+        TExitCase{
+            {"new"}, 1, "", "zux new: ZENTROVA.INI existiert bereits (überschreiben mit --force)"},
+        TExitCase{{"set", "Mainboard=J"},
+                  1,
+                  "",
+                  "zux set: Mainboard: „J“ abgelehnt: erlaubt sind Ja oder Nein"},
+        TExitCase{{"set", "-f", "dir", "Mainboard=Nein"}, 1, "", "dir: ist ein Verzeichnis"},
+        TExitCase{{"set", "Nichts=Ja"}, 1, "", "unbekannter Schlüssel „Nichts“"},
+        TExitCase{{"set", "Mainboard=Ja"}, 0, "", ""},
+        TExitCase{{"--bogus"}, 2, "", "zux: unbekannte Option „--bogus“"},
+        TExitCase{{"a.ini", "b.ini"}, 2, "", "zux: überzähliges Argument „b.ini“"},
+        TExitCase{{"show", "extra"}, 2, "", "zux show: überzähliges Argument „extra“"},
+        TExitCase{{"get"}, 2, "", "zux get: SCHLÜSSEL fehlt"},
+        TExitCase{{"set", "Mainboard"}, 2, "", "kein Paar SCHLÜSSEL=WERT"},
+        TExitCase{{"set", "--force", "Mainboard=Nein"}, 2, "", "unbekannte Option „--force“"},
+        TExitCase{{"diff"}, 2, "", "--defaults oder ANDERE_DATEI fehlt"},
+        TExitCase{{"check", "-f"}, 2, "", "braucht ein Argument"}));
+
+TEST_F(CliEndToEnd, HelpNeedsNoTerminal) {
+    const TCliRun r = Zux({"--help"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out.rfind("Aufruf: zux [DATEI | VERZEICHNIS]\n", 0), 0u) << r.Out;
+    for (const char* word : {"show", "get", "set", "check", "diff", "new", "--dry-run", "--json",
+                             "--defaults", "--force", "zux(1)"}) {
+        EXPECT_NE(r.Out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(r.Err, "");
+}
+
+TEST_F(CliEndToEnd, ShowPrintsTheKeyLinesInUtf8) {
+    const TCliRun r = Zux({"show"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(r.Out.rfind("Grafikkartenerkennung=Ja\nGrafikchipsatzerkennung=Ja\n"
+                          "Monitor über VESA-DDC ermitteln=Ja\nHöchster Bildschirmmodus=1\n",
+                          0),
+              0u);
+    EXPECT_NE(r.Out.find("\nMainboard......=Ja\n"), std::string::npos);
+    EXPECT_NE(r.Out.find("\nDATEINAME10.=\n"), std::string::npos);
+    EXPECT_EQ(r.Out.find('\r'), std::string::npos);
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 157);
+    EXPECT_TRUE(r.Out.ends_with("\nDump angepasst.=XXXX,XXXX-XXXX\n"));
+}
+
+TEST_F(CliEndToEnd, ShowJsonIsOneObjectInFileOrder) {
+    const TCliRun r = Zux({"show", "--json"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    const nlohmann::ordered_json object = nlohmann::ordered_json::parse(r.Out);
+    ASSERT_TRUE(object.is_object());
+    EXPECT_EQ(object.size(), 157u);
+    EXPECT_EQ(object.begin().key(), "Grafikkartenerkennung");
+    EXPECT_EQ(object["Monitor über VESA-DDC ermitteln"], "Ja");
+    EXPECT_EQ(object["Mainboard"], "Ja");
+    EXPECT_EQ(object["Log.  Laufwerke"], "Ja");
+    EXPECT_EQ(object["DATEINAME1"], "");
+    EXPECT_EQ(object["Dump angepasst"], "XXXX,XXXX-XXXX");
+}
+
+TEST_F(CliEndToEnd, SetChangesOnlyTheNamedLinesAndSaysSo) {
+    const TCliRun r = Zux({"set", "mainboard=nein", "Monitor über VESA-DDC ermitteln=NEIN",
+                           "Diagnose COMX=3f8", "dateiname2=c:\\config.sys"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(r.Out,
+              "Monitor über VESA-DDC ermitteln: Ja -> Nein\n"
+              "DATEINAME2:  -> C:\\CONFIG.SYS\n"
+              "Mainboard: Ja -> Nein\n"
+              "Diagnose COMX: XXXX -> 03F8\n");
+    EXPECT_EQ(r.Err, "");
+    std::string expected = WithLine(DefaultBytes(), "Mainboard......", "Nein");
+    expected = WithLine(expected,
+                        "Monitor \x81"
+                        "ber VESA-DDC ermitteln",
+                        "Nein");
+    expected = WithLine(expected, "Diagnose COMX..", "03F8");
+    expected = WithLine(expected, "DATEINAME2..", "C:\\CONFIG.SYS");
+    EXPECT_EQ(Bytes(), expected);
+}
+
+TEST_F(CliEndToEnd, SetWithoutChangeLeavesBytesAndTime) {
+    struct stat before {};
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Ini().c_str(), past, 0), 0);
+    ASSERT_EQ(stat(Ini().c_str(), &before), 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"set", "Mainboard=ja", "Diagnose COMX=x"},
+          std::vector<std::string>{"set", "--dry-run", "Mainboard=Nein"}}) {
+        const TCliRun r = Zux(args);
+        EXPECT_EQ(r.ExitCode, 0) << r.Err;
+        EXPECT_EQ(r.Out, args[1] == "--dry-run" ? "Mainboard: Ja -> Nein\n" : "");
+    }
+    struct stat after {};
+    ASSERT_EQ(stat(Ini().c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Bytes(), DefaultBytes());
+}
+
+TEST_F(CliEndToEnd, SetIsAllOrNothing) {
+    const TCliRun r = Zux({"set", "Mainboard=Nein", "Dump angepasst=C000,2000-1000",
+                           "Diagnose LPTX=12345", "Höchster Bildschirmmodus=2"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(r.Err.find("zux set: Dump angepasst: „C000,2000-1000“ abgelehnt: Start-Offset darf "
+                         "nicht höher oder gleich sein als der End-Offset\n"),
+              std::string::npos)
+        << r.Err;
+    EXPECT_NE(r.Err.find("zux set: Diagnose LPTX: „12345“ abgelehnt: Format: bis zu 4 Hex-Stellen"),
+              std::string::npos)
+        << r.Err;
+    EXPECT_EQ(r.Err.find("Std.-Wert"), std::string::npos);
+    EXPECT_EQ(Bytes(), DefaultBytes());
+}
+
+TEST_F(CliEndToEnd, SetRefusesAFileOfAnotherVersion) {
+    const std::string before = ReadBytes(temp_.File("v270.ini"));
+    const TCliRun r = Zux({"set", "-f", "v270.ini", "Mainboard=Nein"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(ReadBytes(temp_.File("v270.ini")), before);
+}
+
+TEST_F(CliEndToEnd, CheckReportsTheVersionAndGoesOnReading) {
+    std::string bytes = WithLine(DefaultBytes(), "Dump angepasst.", "C000,8000-4000");
+    bytes.replace(bytes.find("2.80"), 4, "2.70");
+    WriteBytes(temp_.File("both.ini"), bytes);
+    const TCliRun r = Zux({"check", "-f", "both.ini"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Out,
+              "both.ini:1: Die INI-Datei basiert auf der Zentrovaxis-Version 2.70. Das vorliegende "
+              "ZUX 2.80 ist nicht mit dieser INI-Version kompatibel. Soll eine zur ZUX-Version "
+              "kompatible INI-Datei erstellt werden ?\n"
+              "both.ini:320: Fehlerhafte Angabe der Dump-Adressen. Std.-Wert wird gesetzt. Siehe "
+              "ZUX-Doku für genauere Infos.\n");
+}
+
+TEST_F(CliEndToEnd, NewWritesTheDefaultFile) {
+    const std::string fresh = temp_.File("dir/ZENTROVA.INI");
+    TCliRun r = RunZux({"new"}, temp_.File("dir"));
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(r.Out + r.Err, "");
+    EXPECT_EQ(ReadBytes(fresh), DefaultBytes());
+    WriteBytes(temp_.File("other.ini"), "x");
+    r = Zux({"new", "-f", "other.ini"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(ReadBytes(temp_.File("other.ini")), "x");
+    r = Zux({"new", "--force", "-f", "other.ini"});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(ReadBytes(temp_.File("other.ini")), DefaultBytes());
+}
+
+TEST_F(CliEndToEnd, WithoutAFileEverySubcommandSaysSo) {
+    const std::string empty = temp_.File("dir");
+    for (const auto& [args, code] :
+         std::vector<std::pair<std::vector<std::string>, int>>{{{"show"}, 1},
+                                                               {{"get", "Mainboard"}, 1},
+                                                               {{"set", "Mainboard=Ja"}, 1},
+                                                               {{"check"}, 1},
+                                                               {{"diff", "--defaults"}, 2}}) {
+        const TCliRun r = RunZux(args, empty);
+        EXPECT_EQ(r.ExitCode, code) << args[0];
+        EXPECT_EQ(r.Out, "");
+        EXPECT_NE(r.Err.find("keine ZENTROVA.INI im aktuellen Verzeichnis"), std::string::npos)
+            << r.Err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp_.File("dir/ZENTROVA.INI")));
+}
+
+TEST_F(CliEndToEnd, FindsTheFileInAnotherLetterCase) {
+    const std::string dir = temp_.File("dir");
+    WriteBytes(dir + "/zentrova.ini", WithLine(DefaultBytes(), "Mainboard......", "Nein"));
+    TCliRun r = RunZux({"set", "Mainboard=Ja"}, dir);
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(r.Out, "Mainboard: Nein -> Ja\n");
+    EXPECT_EQ(ReadBytes(dir + "/zentrova.ini"), DefaultBytes());
+    EXPECT_FALSE(std::filesystem::exists(dir + "/ZENTROVA.INI"));
+}
+
+// Root reads every file, so the permission cases run as nobody.
+TEST_F(CliEndToEnd, UnreadableFileAndFailedSave) {
+    const std::string dir = temp_.File("dir");
+    ASSERT_EQ(chmod(Dir().c_str(), 0755), 0);
+    WriteBytes(dir + "/locked.ini", DefaultBytes());
+    WriteBytes(dir + "/ZENTROVA.INI", DefaultBytes());
+    ASSERT_EQ(chmod((dir + "/locked.ini").c_str(), 0), 0);
+    ASSERT_EQ(chmod((dir + "/ZENTROVA.INI").c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    const int code = RunAsNobody([&] {
+        const TCliRun check = RunZux({"check", "-f", "locked.ini"}, dir);
+        if (check.ExitCode != 1 || check.Out != "locked.ini: keine Leseberechtigung\n") {
+            return 10;
+        }
+        // The directory takes no new file, so the safe save cannot go on.
+        const TCliRun set = RunZux({"set", "Mainboard=Nein"}, dir);
+        if (set.ExitCode != 1 || set.Err.find("zux set: ") == std::string::npos) {
+            return 11;
+        }
+        return 0;
+    });
+    chmod(dir.c_str(), 0755);
+    if (code == kCannotDrop) {
+        GTEST_SKIP() << "cannot drop privileges";
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadBytes(dir + "/ZENTROVA.INI"), DefaultBytes());
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "app/cli/key_names.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "config/ini_layout.h"
+
+namespace {
+
+struct TKeyCase {
+    std::string Typed;
+    std::string Label;    // of the key found, "" when none
+    std::string Nearest;  // suggested when none
+};
+
+class KeyNamesTest : public testing::TestWithParam<TKeyCase> {};
+
+TEST_P(KeyNamesTest, FindsTheKeyTheReaderWouldMatch) {
+    const TKeyCase& c = GetParam();
+    const TKeyMatch match = FindKey(c.Typed);
+    if (c.Label.empty()) {
+        EXPECT_FALSE(match.Index.has_value());
+        EXPECT_EQ(match.Nearest, c.Nearest);
+    } else {
+        ASSERT_TRUE(match.Index.has_value());
+        EXPECT_EQ(KeyLabel(IniKeyLines()[*match.Index]), c.Label);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyNamesTest,
+    testing::Values(
+        TKeyCase{"Mainboard", "Mainboard", ""}, TKeyCase{"MAINBOARD......", "Mainboard", ""},
+        TKeyCase{"mainboard", "Mainboard", ""}, TKeyCase{"mainboard.", "Mainboard", ""},
+        // German upper-casing of the UTF-8 key against the CP437 file.
+        TKeyCase{"monitor über vesa-ddc ermitteln", "Monitor über VESA-DDC ermitteln", ""},
+        TKeyCase{"MONITOR ÜBER VESA-DDC ERMITTELN", "Monitor über VESA-DDC ermitteln", ""},
+        TKeyCase{"smartdrive während benchmark abschalten",
+                 "SmartDrive während Benchmark abschalten", ""},
+        TKeyCase{"Log.  Laufwerke", "Log.  Laufwerke", ""},
+        TKeyCase{"dateiname1", "DATEINAME1", ""}, TKeyCase{"DATEINAME10.", "DATEINAME10", ""},
+        TKeyCase{"Datei10", "Datei10", ""}, TKeyCase{"diagnose comx", "Diagnose COMX", ""},
+        TKeyCase{"Dump angepasst.", "Dump angepasst", ""}, TKeyCase{"Mainbord", "", "Mainboard"},
+        TKeyCase{"Monitor uber VESA-DDC ermitteln", "", "Monitor über VESA-DDC ermitteln"},
+        TKeyCase{"Mainboard=Ja", "", "Mainboard"}, TKeyCase{"", "", ""},
+        TKeyCase{"Log. Laufwerke", "", "Log.  Laufwerke"}, TKeyCase{"\xFF\xFE", "", ""}));
+
+// The lookup drops the padding; the keys must stay apart without it.
+TEST(KeyNamesTest, The157KeysAreUniqueWithoutCaseAndPadding) {
+    std::set<std::string> seen;
+    for (const TIniLine& line : IniKeyLines()) {
+        const TKeyMatch match = FindKey(KeyLabel(line));
+        ASSERT_TRUE(match.Index.has_value()) << KeyLabel(line);
+        EXPECT_EQ(&IniKeyLines()[*match.Index], &line) << KeyLabel(line);
+        seen.insert(KeyLabel(line));
+    }
+    EXPECT_EQ(seen.size(), 157u);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "app/cli/value_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/cli/key_names.h"
+#include "app/cli/key_values.h"
+#include "config/ini_layout.h"
+
+namespace {
+
+struct TValueCase {
+    std::string Key;
+    std::string Value;
+    std::string Stored;  // the value as the writer writes it afterwards
+    std::string Rule;    // when refused: part of the rule named, and Stored is ""
+};
+
+class ValueRulesTest : public testing::TestWithParam<TValueCase> {};
+
+TEST_P(ValueRulesTest, ChecksAndNormalisesLikeTheDialogs) {
+    const TValueCase& c = GetParam();
+    const TKeyMatch key = FindKey(c.Key);
+    ASSERT_TRUE(key.Index.has_value());
+    TSettings s;
+    ClearSettings(s);
+    SetDefaults(s);
+    const TSettings before = s;
+    const std::optional<std::string> rule = ApplyValue(IniKeyLines()[*key.Index], c.Value, s);
+    if (c.Rule.empty()) {
+        ASSERT_FALSE(rule.has_value()) << *rule;
+        EXPECT_EQ(KeyValues(s)[*key.Index], c.Stored);
+    } else {
+        ASSERT_TRUE(rule.has_value());
+        EXPECT_NE(rule->find(c.Rule), std::string::npos) << *rule;
+        EXPECT_EQ(s, before) << "a refused value must not touch the record";
+    }
+}
+
+const std::string k242(242, 'a');
+const std::string k242Upper(242, 'A');
+
+INSTANTIATE_TEST_SUITE_P(YesNo, ValueRulesTest,
+                         testing::Values(TValueCase{"Mainboard", "Nein", "Nein", ""},
+                                         TValueCase{"Mainboard", "nein", "Nein", ""},
+                                         TValueCase{"GravisUltrasound", "JA", "Ja", ""},
+                                         TValueCase{"Mainboard", "J", "", "Ja oder Nein"},
+                                         TValueCase{"Mainboard", "Y", "", "Ja oder Nein"},
+                                         TValueCase{"Mainboard", "Yes", "", "Ja oder Nein"},
+                                         TValueCase{"Mainboard", "1", "", "Ja oder Nein"},
+                                         TValueCase{"Mainboard", "0", "", "Ja oder Nein"},
+                                         TValueCase{"Mainboard", "Ja ", "", "Ja oder Nein"},
+                                         TValueCase{"Mainboard", "", "", "Ja oder Nein"}));
+
+INSTANTIATE_TEST_SUITE_P(ScreenMode, ValueRulesTest,
+                         testing::Values(TValueCase{"Höchster Bildschirmmodus", "3", "3", ""},
+                                         TValueCase{"Höchster Bildschirmmodus", "1", "1", ""},
+                                         TValueCase{"Höchster Bildschirmmodus", "4", "", "1 (VGA"},
+                                         TValueCase{"Höchster Bildschirmmodus", "03", "", "1 (VGA"},
+                                         TValueCase{"Höchster Bildschirmmodus", "", "", "1 (VGA"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, ValueRulesTest,
+    testing::Values(TValueCase{"Diagnose COMX", "3f8", "03F8", ""},
+                    TValueCase{"Diagnose LPTX..", "278", "0278", ""},
+                    TValueCase{"Diagnose COMX", "XXXX", "XXXX", ""},
+                    TValueCase{"Diagnose COMX", "2x8", "XXXX", ""},
+                    TValueCase{"Diagnose COMX", "", "0000", ""},
+                    TValueCase{"Diagnose COMX", "12345", "", "4 Hex-Stellen"},
+                    TValueCase{"Diagnose LPTX", "03G8", "", "4 Hex-Stellen"},
+                    TValueCase{"Dump angepasst", "c000,0-fff", "C000,0000-0FFF", ""},
+                    TValueCase{"Dump angepasst", "1,2-3", "0001,0002-0003", ""},
+                    TValueCase{"Dump angepasst", "F000,X-1", "XXXX,XXXX-XXXX", ""},
+                    TValueCase{"Dump angepasst", "C000,0000", "", "SEGMENT,START-ENDE"},
+                    TValueCase{"Dump angepasst", "C000,00G0-1000", "", "SEGMENT,START-ENDE"},
+                    TValueCase{"Dump angepasst", "C000,2000-1000", "", "End-Offset"},
+                    TValueCase{"Dump angepasst", "C000,1000-1000", "", "End-Offset"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FileNames, ValueRulesTest,
+    testing::Values(TValueCase{"DATEINAME3", "c:\\autoexec.bat", "C:\\AUTOEXEC.BAT", ""},
+                    TValueCase{"dateiname10", "d:\\bücher.txt", "D:\\BÜCHER.TXT", ""},
+                    TValueCase{"DATEINAME1", "", "", ""},
+                    TValueCase{"DATEINAME1", k242, k242Upper, ""},
+                    TValueCase{"DATEINAME1", k242 + "a", "", "242 Zeichen"},
+                    TValueCase{"DATEINAME1",
+                               "a\x1A"
+                               "b",
+                               "", "Steuerzeichen"},
+                    TValueCase{"DATEINAME1", "\u263A", "", "Steuerzeichen"},
+                    TValueCase{"DATEINAME1", "\u20AC.txt", "", "Codepage 437"},
+                    TValueCase{"Mainboard", "\xC3", "", "Codepage 437"}));
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "tui/curses/curses_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/utf8.h"
+
+// The writer without a terminal: capabilities in, bytes out.
+
+namespace {
+
+// xterm-256color as its terminfo entry has it.
+TTerminalCaps Xterm() {
+    TTerminalCaps c;
+    c.utf8 = true;
+    c.colors = 256;
+    c.cup = "\x1B[%i%p1%d;%p2%dH";
+    c.cub1 = "\b";
+    c.sgr0 = "\x1B(B\x1B[m";
+    c.setaf = "\x1B[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
+    c.setab = "\x1B[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
+    c.bold = "\x1B[1m";
+    c.rev = "\x1B[7m";
+    c.smacs = "\x1B(0";
+    c.rmacs = "\x1B(B";
+    c.civis = "\x1B[?25l";
+    c.cnorm = "\x1B[?12l\x1B[?25h";
+    c.cvvis = "\x1B[?12;25h";
+    c.rep = "%p1%c\x1B[%p2%{1}%-%db";
+    for (char letter : std::string_view("lqkxmjtuvwn`afgyz{}~,+-.0h"))
+        c.lineSet[static_cast<size_t>(letter)] = {letter, true};
+    return c;
+}
+
+// One row of cells from UTF-8 text, all in one attribute.
+TScreenBuffer Row(std::string_view utf8, TAttr attr = 0x07) {
+    const std::u32string chars = DecodeForDisplay(utf8);
+    TScreenBuffer s(static_cast<int>(chars.size()), 1);
+    for (size_t x = 0; x < chars.size(); ++x) s.At(static_cast<int>(x), 0) = {chars[x], attr};
+    return s;
+}
+
+struct TCase {
+    const char* what;
+    std::function<void(TTerminalCaps&)> caps;
+    TScreenBuffer screen;
+    std::string bytes;  // the first frame, from the first cell on
+};
+
+TEST(CursesWriter, FirstFrames) {
+    const auto none = [](TTerminalCaps&) {};
+    const auto eight = [](TTerminalCaps& c) { c.colors = 8; };
+    const auto mono = [](TTerminalCaps& c) { c.colors = 0; };
+    const auto ascii = [](TTerminalCaps& c) { c.utf8 = false; };
+    const auto tmux = [](TTerminalCaps& c) { c.multiplexer = true; };
+    const auto noRep = [](TTerminalCaps& c) { c.rep.clear(); };
+    const std::string home = "\x1B[1;1H\x1B(B\x1B[m";
+    const TCase cases[] = {
+        {"sixteen colours, one sequence", none, Row("Aä", 0x1F), home + "\x1B[97;44mAä"},
+        {"eight: bright text in bold", eight, Row("A", 0x1F), home + "\x1B[1m\x1B[37;44mA"},
+        {"eight: bright background dropped", eight, Row("A", 0xC0), home + "\x1B[30;41mA"},
+        {"none: light background reversed", mono, Row("A", 0x70), home + "\x1B[7mA"},
+        {"none: bright text bold", mono, Row("A", 0x0F), home + "\x1B[1mA"},
+        {"a run repeated", none, Row("------"), home + "\x1B[37;40m-\x1B[5b"},
+        {"a short run is cheaper plain", none, Row("--"), home + "\x1B[37;40m--"},
+        {"a non-ASCII run repeated", none, Row("░░░░░░"), home + "\x1B[37;40m░\x1B[5b"},
+        {"inside tmux: not repeated", tmux, Row("░░░░"), home + "\x1B[37;40m░░░░"},
+        {"inside tmux: ASCII still repeated", tmux, Row("      "), home + "\x1B[37;40m \x1B[5b"},
+        {"no repeat at all", noRep, Row("      "), home + "\x1B[37;40m      "},
+        {"controls never raw", none, Row("\x1B\x07"), home + "\x1B[37;40m←•"},
+        // Without UTF-8: the line set, letters spelt out, the next blank
+        // giving back the column.
+        {"line set", ascii, Row("═║╔"), home + "\x1B[37;40m\x1B(0qxl"},
+        {"umlauts", ascii, Row("Äö ü     ß"), home + "\x1B[37;40mAeoe ue  s"},
+        {"a blank between words stays", ascii, Row("Ä b  "), home + "\x1B[37;40mAe b "},
+        {"blanks give the columns back", ascii, Row("│Größe  │"),
+         home + "\x1B[37;40m\x1B(0x\x1B(BGroesse\x1B(0x"},
+        {"cut at the edge", ascii, Row("ÄÄ"), home + "\x1B[37;40mAe"},
+        {"others as their letter or ?", ascii, Row("éÇ€"), home + "\x1B[37;40meC?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTerminalCaps caps = Xterm();
+        c.caps(caps);
+        TCursesWriter writer(caps);
+        std::string out;
+        writer.Frame(c.screen, nullptr, c.screen.Width(), 2, out);
+        EXPECT_EQ(out, c.bytes) << testing::PrintToString(out);
+    }
+}
+
+TEST(CursesWriter, UpdatesSendOnlyTheChange) {
+    const TScreenBuffer before = Row("abcdefghij");
+    struct {
+        const char* what;
+        std::function<void(TScreenBuffer&)> change;
+        std::string bytes;
+    } cases[] = {
+        {"nothing", [](TScreenBuffer&) {}, ""},
+        {"one cell", [](TScreenBuffer& s) { s.At(5, 0).ch = U'X'; }, "\x1B[1;6HX"},
+        {"two near cells: the one between sent again",
+         [](TScreenBuffer& s) {
+             s.At(2, 0).ch = U'X';
+             s.At(4, 0).ch = U'Y';
+         },
+         "\x1B[1;3HXdY"},
+        {"a colour", [](TScreenBuffer& s) { s.At(0, 0).attr = 0x4E; }, "\x1B[1;1H\x1B[93;41ma"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TCursesWriter writer(Xterm());
+        std::string out;
+        writer.Frame(before, nullptr, 10, 1, out);
+        writer.Cursor({9, 0}, TCursorShape::Hidden, 10, 1, out);
+        TScreenBuffer after = before;
+        c.change(after);
+        out.clear();
+        writer.Frame(after, &before, 10, 1, out);
+        EXPECT_EQ(out, c.bytes) << testing::PrintToString(out);
+    }
+}
+
+TEST(CursesWriter, CursorAndMargins) {
+    // The bottom right cell would scroll a terminal without the late wrap.
+    TTerminalCaps early = Xterm();
+    early.lateWrap = false;
+    TCursesWriter writer(early);
+    std::string out;
+    writer.Frame(Row("abc"), nullptr, 3, 1, out);
+    EXPECT_EQ(out, "\x1B[1;1H\x1B(B\x1B[m\x1B[37;40mab");
+
+    // Shapes, and the column of a cursor behind a spelt-out letter.
+    const struct {
+        bool utf8;
+        TCursorShape shape;
+        std::string bytes;
+    } cases[] = {
+        {true, TCursorShape::Underline, "\x1B[?12l\x1B[?25h\x1B[1;3H"},
+        {true, TCursorShape::Block, "\x1B[?12;25h\x1B[1;3H"},
+        {true, TCursorShape::Hidden, "\x1B[?25l"},
+        {false, TCursorShape::Underline, "\x1B[?12l\x1B[?25h\x1B[1;4H"},
+    };
+    for (const auto& c : cases) {
+        TTerminalCaps caps = Xterm();
+        caps.utf8 = c.utf8;
+        TCursesWriter w(caps);
+        std::string frame;
+        w.Frame(Row("Üb   "), nullptr, 5, 1, frame);
+        std::string cursor;
+        w.Cursor({2, 0}, c.shape, 5, 1, cursor);
+        EXPECT_EQ(cursor, c.bytes) << c.utf8 << " " << static_cast<int>(c.shape);
+    }
+}
+
+}  // namespace
