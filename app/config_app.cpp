@@ -8,7 +8,6 @@
 #include "app/menus.h"
 #include "app/missing_ini_dialog.h"
 #include "config/settings.h"
-#include "config/upcase.h"
 #include "dialogs/analysis_selection.h"
 #include "dialogs/file_paths.h"
 #include "dialogs/report_menu.h"
@@ -95,8 +94,10 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmSaveAndExit:
                 // A failed save has shown its box; the edits stay so that the
                 // user can mend the cause and save again.
-                if (WriteIniFile(messages_, state_.Record))
+                if (TSaveResult saved = WriteIniFile(messages_, state_.Record)) {
+                    finalSave_ = std::move(saved);
                     PutEvent(TEvent::Command(cmQuit));
+                }
                 break;
             case cmExitWithoutSaving:
                 ExitWithoutSaving();
@@ -182,8 +183,7 @@ void TConfigApp::EnterIniPath() {
     if (!AskIniPath(*this, typedPath))
         return;
     if (!IsReadableFile(typedPath)) {
-        MessageBox(*this, "Datei " + UpperCaseGermanUtf8(typedPath) + " existiert nicht!",
-                   mfError | mfOKButton);
+        messages_.ShowFileError("Datei ", typedPath, " existiert nicht!");
         return;
     }
     LoadIniFile(std::move(typedPath));
@@ -197,8 +197,7 @@ void TConfigApp::BrowseIniFile() {
     if (result == cmCancel)
         return;
     if (!IsReadableFile(fileName)) {
-        MessageBox(*this, "Fehler beim Öffnen der Datei " + UpperCaseGermanUtf8(fileName),
-                   mfError | mfOKButton);
+        messages_.ShowFileError("Fehler beim Öffnen der Datei ", fileName, "");
         return;
     }
     LoadIniFile(std::move(fileName));

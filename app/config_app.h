@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ini_messages.h"
+#include "config/save_result.h"
 #include "dialogs/run_state.h"
 #include "tui/controls/clock_view.h"
 #include "tui/core/program.h"
@@ -40,6 +42,9 @@ class TConfigApp : public TProgram {
     void EnterIniPath();
     void BrowseIniFile();
 
+    // What the save that ended the run did; empty when the run ended
+    // without one.
+    const std::optional<TSaveResult>& FinalSave() const { return finalSave_; }
     // The record and the toggle flags of this run, edited by the dialogs.
     TRunState& State() { return state_; }
     const TRunState& State() const { return state_; }
@@ -56,6 +61,7 @@ class TConfigApp : public TProgram {
 
     TRunState state_;
     TIniMessages messages_;
+    std::optional<TSaveResult> finalSave_;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "app/ini_messages.h"
 
+#include "app/path_in_box.h"
+#include "tui/core/desktop.h"
+#include "tui/core/program.h"
+
 #include "tui/controls/msgbox.h"
 #include "tui/core/commands.h"
 
@@ -8,6 +12,16 @@ TIniMessages::TIniMessages(TProgram& program, std::function<void()> useDefaultIn
 
 void TIniMessages::ShowError(std::string_view text) {
     MessageBox(program_, text, mfError | mfOKButton);
+}
+
+void TIniMessages::ShowFileError(std::string_view before, std::string_view path,
+                                 std::string_view after) {
+    const TPoint room =
+        program_.Desktop() != nullptr ? program_.Desktop()->Size() : program_.Size();
+    std::string text(before);
+    text += ShortenInMiddle(path, PathRoomInMessageBox(room, before, after));
+    text += after;
+    ShowError(text);
 }
 
 void TIniMessages::ShowInformation(std::string_view text) {

@@ -14,6 +14,9 @@ class TIniMessages : public TIniUserInterface {
     TIniMessages(TProgram& program, std::function<void()> useDefaultIniPath);
 
     void ShowError(std::string_view text) override;
+    // The path shortened in the middle when the box could not show it whole.
+    void ShowFileError(std::string_view before, std::string_view path,
+                       std::string_view after) override;
     void ShowInformation(std::string_view text) override;
     bool AskConvertVersion(std::string_view text) override;
     void UseDefaultIniPath() override;

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "app/cli/arguments.h"
 #include "app/cli/cli_main.h"
 #include "app/config_app.h"
+#include "app/save_report.h"
+#include "config/save_cleanup.h"
+#include "tui/curses/curses_signals.h"
 #include "tui/curses/curses_terminal.h"
 
 int main(int argc, char** argv) {
@@ -22,12 +26,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zux: %s\n", terminal.LastError().c_str());
         return 1;
     }
+    // A save cut short by a signal leaves no temporary file behind.
+    SetSignalCleanup(RemoveInterruptedSaveFiles);
     SetBlinking(false);
+    std::optional<TSaveResult> saved;
     {
         TConfigApp app(terminal, terminal, nullptr, request.File);
         app.Run();
+        saved = app.FinalSave();
     }
     SetBlinking(true);
     terminal.Close();
+    SetSignalCleanup(nullptr);
+    // On the shell's screen, after the program's own is gone.
+    if (saved) {
+        std::fputs(SaveReportLine(*saved).c_str(), stdout);
+    }
     return 0;
 }

@@ -9,6 +9,14 @@ int TFileSystem::Lstat(const std::string& path, struct stat& info) {
     return ::lstat(path.c_str(), &info);
 }
 
+int TFileSystem::Stat(const std::string& path, struct stat& info) {
+    return ::stat(path.c_str(), &info);
+}
+
+int TFileSystem::Fstat(int fd, struct stat& info) {
+    return ::fstat(fd, &info);
+}
+
 std::optional<std::string> TFileSystem::ReadLink(const std::string& path) {
     std::vector<char> buffer(256);
     for (;;) {
@@ -29,6 +37,26 @@ int TFileSystem::CheckWritable(const std::string& path) {
 
 int TFileSystem::CreateExclusive(const std::string& path, mode_t mode) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+}
+
+int TFileSystem::OpenForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+int TFileSystem::OpenForWriting(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+ssize_t TFileSystem::Read(int fd, char* data, size_t size) {
+    return ::read(fd, data, size);
+}
+
+ssize_t TFileSystem::WriteAt(int fd, const char* data, size_t size, off_t offset) {
+    return ::pwrite(fd, data, size, offset);
+}
+
+int TFileSystem::Truncate(int fd, off_t size) {
+    return ::ftruncate(fd, size);
 }
 
 ssize_t TFileSystem::Write(int fd, const char* data, size_t size) {

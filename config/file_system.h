@@ -15,11 +15,21 @@ class TFileSystem {
     virtual ~TFileSystem() = default;
 
     virtual int Lstat(const std::string& path, struct stat& info);
+    virtual int Stat(const std::string& path, struct stat& info);
+    virtual int Fstat(int fd, struct stat& info);
     virtual std::optional<std::string> ReadLink(const std::string& path);
     virtual int CheckWritable(const std::string& path);
     // Creates a file that did not exist (O_EXCL), open for writing.
     virtual int CreateExclusive(const std::string& path, mode_t mode);
+    // Opens an existing file without following a final link and without
+    // waiting on a FIFO: for reading the old content, or for writing it anew
+    // in place (neither truncates).
+    virtual int OpenForReading(const std::string& path);
+    virtual int OpenForWriting(const std::string& path);
+    virtual ssize_t Read(int fd, char* data, size_t size);
     virtual ssize_t Write(int fd, const char* data, size_t size);
+    virtual ssize_t WriteAt(int fd, const char* data, size_t size, off_t offset);
+    virtual int Truncate(int fd, off_t size);
     virtual int Fsync(int fd);
     virtual int Close(int fd);
     virtual int Fchmod(int fd, mode_t mode);

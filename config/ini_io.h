@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "config/save_result.h"
 #include "config/settings.h"
 
 // What the reader and the writer need from the user interface. The store
@@ -11,6 +13,16 @@ class TIniUserInterface {
     virtual ~TIniUserInterface() = default;
     // An error box ("Fehler", "O~K~"); the text is UTF-8.
     virtual void ShowError(std::string_view text) = 0;
+    // An error box that names a file: `before` + path + `after`. The path is
+    // given as tried; a screen may shorten it in the middle to make the box
+    // fit, never the other parts.
+    virtual void ShowFileError(std::string_view before, std::string_view path,
+                               std::string_view after) {
+        std::string text(before);
+        text += path;
+        text += after;
+        ShowError(text);
+    }
     // An information box ("Information", "O~K~"); the text is UTF-8.
     virtual void ShowInformation(std::string_view text) = 0;
     // The version question ("Bestätigung", "~J~a"/"~N~ein"); true only for Ja.
@@ -33,7 +45,9 @@ enum class TReadResult {
 TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s);
 
 // Writes the whole file to s.IniPath without ever destroying the previous file
-// (a temporary file in the same directory, flushed, then renamed over it).
-// On any failure the error box "Fehler beim Erstellen der Datei ZENTROVA.INI!"
-// is shown, the old file stays as it was, and false is returned.
-bool WriteIniFile(TIniUserInterface& ui, const TSettings& s);
+// and keeps that file's content as the backup beside it (ReplaceFileSafely);
+// the same bytes already there are not written again. On any failure the
+// error box "Fehler beim Erstellen der Datei ZENTROVA.INI!" is shown with the
+// path and the reason below it, and the old file stays as it was. The result
+// tells which file was written, the backup's name, or why it failed.
+TSaveResult WriteIniFile(TIniUserInterface& ui, const TSettings& s);

@@ -1,15 +1,14 @@
 #include "config/ini_messages.h"
 
 #include "config/settings.h"
-#include "config/upcase.h"
 #include "text/cp437.h"
 
 std::string OpenErrorMessage(std::string_view iniPathUtf8) {
-    return std::string(kOpenErrorPrefix) + UpperCaseGermanUtf8(iniPathUtf8);
+    return std::string(kOpenErrorPrefix) + std::string(iniPathUtf8);
 }
 
 std::string ReadErrorMessage(std::string_view iniPathUtf8) {
-    return std::string(kReadErrorPrefix) + UpperCaseGermanUtf8(iniPathUtf8);
+    return std::string(kReadErrorPrefix) + std::string(iniPathUtf8);
 }
 
 std::string VersionQuestion(std::string_view fileVersionCp437) {

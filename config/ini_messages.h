@@ -16,7 +16,8 @@ inline constexpr std::string_view kUtf8ConvertedMessage =
     "Die Datei war im Zeichensatz UTF-8 gespeichert und wurde beim Lesen umgewandelt. "
     "Sie wird in Codepage 437 gespeichert.";
 
-// The open and read errors name the path upper-cased, as the user knows it.
+// The open and read errors name the path exactly as it was tried: on Linux an
+// upper-cased path would name another file.
 std::string OpenErrorMessage(std::string_view iniPathUtf8);
 std::string ReadErrorMessage(std::string_view iniPathUtf8);
 // The question asked for a file of another version; the version is CP437.

@@ -12,9 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/file_problems.h"
 #include "config/hex_address.h"
 #include "config/ini_layout.h"
 #include "config/ini_messages.h"
+#include "config/link_guard.h"
 #include "config/upcase.h"
 #include "text/cp437.h"
 
@@ -316,7 +318,7 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
     if (reader.Failed()) {
         // Going on with half a file would let the next save overwrite the
         // rest of the user's settings.
-        ui.ShowError(ReadErrorMessage(iniPath));
+        ui.ShowFileError(kReadErrorPrefix, iniPath, "");
         return TReadResult::Quit;
     }
     if (interpreter.ReadAsUtf8()) {
@@ -329,9 +331,14 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
 
 TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s) {
     ClearSettings(s);
+    TFileSystem fs;
+    if (CheckLinksOnPath(s.IniPath, fs).Planted) {
+        ui.ShowFileError(kOpenErrorPrefix, s.IniPath, "\n" + std::string(kReasonPlantedLink));
+        return TReadResult::Quit;
+    }
     const int fd = OpenRegularFile(s.IniPath);
     if (fd < 0) {
-        ui.ShowError(OpenErrorMessage(s.IniPath));
+        ui.ShowFileError(kOpenErrorPrefix, s.IniPath, "");
         return TReadResult::Quit;
     }
     TFdSource source(fd);

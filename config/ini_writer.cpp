@@ -4,15 +4,16 @@
 #include "config/ini_messages.h"
 #include "config/safe_replace.h"
 
-bool WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs) {
-    if (ReplaceFileSafely(s.IniPath, FormatIniFile(s), fs)) {
-        return true;
+TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs) {
+    TSaveResult result = ReplaceFileSafely(s.IniPath, FormatIniFile(s), fs);
+    if (!result) {
+        // The file the user knows, not the temporary one that failed.
+        ui.ShowFileError(std::string(kCreateErrorMessage) + "\n", s.IniPath, "\n" + result.Reason);
     }
-    ui.ShowError(kCreateErrorMessage);
-    return false;
+    return result;
 }
 
-bool WriteIniFile(TIniUserInterface& ui, const TSettings& s) {
+TSaveResult WriteIniFile(TIniUserInterface& ui, const TSettings& s) {
     TFileSystem fs;
     return WriteIniFileUsing(ui, s, fs);
 }

@@ -5,4 +5,4 @@
 
 // WriteIniFile with the file operations given, so that tests can make any of
 // them fail.
-bool WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs);
+TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs);

@@ -6,38 +6,32 @@
 #include <ctime>
 #include <optional>
 
+#include "config/backup_name.h"
+#include "config/file_problems.h"
+#include "config/link_guard.h"
+#include "config/save_cleanup.h"
+
 namespace {
 
-constexpr int kMaxLinkHops = 40;  // as the kernel allows
 constexpr int kMaxNameTries = 100;
 constexpr size_t kMaxBaseInTempName = 200;  // stays well inside NAME_MAX
 
-// Up to and including the last "/", or empty for a name in the current directory.
-std::string DirectoryPart(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+// A failed step: errno and the sentence for the user.
+struct TProblem {
+    int Error = 0;
+    std::string Reason;
+};
+
+TProblem FromErrno(int error) {
+    return {error, ReasonForError(error)};
 }
 
-std::string BasePart(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file a chain of symbolic links ends at (it need not exist yet).
-std::optional<std::string> ResolveLinks(const std::string& path, TFileSystem& fs) {
-    std::string current = path;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat info {};
-        if (fs.Lstat(current, info) != 0 || !S_ISLNK(info.st_mode)) {
-            return current;
-        }
-        const std::optional<std::string> link = fs.ReadLink(current);
-        if (!link || link->empty()) {
-            return std::nullopt;
-        }
-        current = (*link)[0] == '/' ? *link : DirectoryPart(current) + *link;
+// EACCES and EROFS say more when we know what was refused.
+TProblem Refused(int error, std::string_view whatWasProtected) {
+    if (error == EACCES) {
+        return {error, std::string(whatWasProtected)};
     }
-    return std::nullopt;
+    return FromErrno(error);
 }
 
 std::string TempSuffix(int attempt) {
@@ -64,6 +58,9 @@ bool WriteAll(TFileSystem& fs, int fd, std::string_view content) {
             continue;
         }
         if (n <= 0) {
+            if (n == 0) {
+                errno = ENOSPC;
+            }
             return false;
         }
         done += static_cast<size_t>(n);
@@ -71,42 +68,121 @@ bool WriteAll(TFileSystem& fs, int fd, std::string_view content) {
     return true;
 }
 
-// A file of the new content beside the target, its metadata already set.
+bool WriteAllAt(TFileSystem& fs, int fd, std::string_view content) {
+    size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n =
+            fs.WriteAt(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Descriptor closed with the scope; Close() reports the error of the last
+// chance the OS has to say that the data did not make it.
+class TDescriptor {
+  public:
+    TDescriptor(TFileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    ~TDescriptor() {
+        if (fd_ >= 0) {
+            fs_.Close(fd_);
+        }
+    }
+    int Get() const { return fd_; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fs_.Close(fd) == 0;
+    }
+
+  private:
+    TFileSystem& fs_;
+    int fd_;
+};
+
+// The previous content, read through a descriptor that is checked to be the
+// file that was looked at.
+std::optional<std::string> ReadOld(TFileSystem& fs, const std::string& path,
+                                   const struct stat& seen, TProblem& problem) {
+    TDescriptor fd(fs, fs.OpenForReading(path));
+    struct stat info {};
+    if (fd.Get() < 0 || fs.Fstat(fd.Get(), info) != 0) {
+        problem = FromErrno(errno);
+        return std::nullopt;
+    }
+    if (info.st_dev != seen.st_dev || info.st_ino != seen.st_ino) {
+        problem = {0, std::string(kReasonSwapped)};
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = fs.Read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            problem = FromErrno(errno);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+// A file beside the target, removed again unless it is moved into place;
+// a terminating signal removes it as well.
 class TTempFile {
   public:
     explicit TTempFile(TFileSystem& fs) : fs_(fs) {}
     TTempFile(const TTempFile&) = delete;
     TTempFile& operator=(const TTempFile&) = delete;
-    ~TTempFile() {
-        CloseQuietly();
-        if (!path_.empty()) {
-            fs_.Unlink(path_);
-        }
-    }
+    ~TTempFile() { Discard(); }
 
     bool Create(const std::string& directory, const std::string& base, mode_t mode) {
         const std::string stem = directory + "." + base.substr(0, kMaxBaseInTempName) + ".";
         for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
-            std::string candidate = stem + TempSuffix(attempt);
-            fd_ = fs_.CreateExclusive(candidate, mode);
+            // Known to the signal handler before the file exists.
+            path_ = stem + TempSuffix(attempt);
+            guard_.emplace(path_.c_str());
+            fd_ = fs_.CreateExclusive(path_, mode);
             if (fd_ >= 0) {
-                path_ = std::move(candidate);
                 return true;
             }
-            if (errno != EEXIST) {
+            const int error = errno;
+            guard_.reset();
+            path_.clear();
+            if (error != EEXIST) {
+                errno = error;
                 return false;
             }
         }
+        errno = EEXIST;
         return false;
     }
 
-    // The owner is carried over where the OS lets us; the mode always.
-    bool TakeOver(const struct stat& old) {
-        if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-            fs_.Fchown(fd_, old.st_uid, old.st_gid);
+    // The owner is carried over where the OS lets us: false when it does not.
+    bool TakeOwner(const struct stat& old) {
+        if (old.st_uid == geteuid() && old.st_gid == getegid()) {
+            return true;
         }
-        return fs_.Fchmod(fd_, old.st_mode & 07777) == 0;
+        return fs_.Fchown(fd_, old.st_uid, old.st_gid) == 0;
     }
+
+    bool TakeMode(const struct stat& old) { return fs_.Fchmod(fd_, old.st_mode & 07777) == 0; }
 
     bool Fill(std::string_view content) {
         if (!WriteAll(fs_, fd_, content) || fs_.Fsync(fd_) != 0) {
@@ -121,61 +197,197 @@ class TTempFile {
         if (fs_.Rename(path_, target) != 0) {
             return false;
         }
+        guard_.reset();
         path_.clear();
         return true;
     }
 
-  private:
-    void CloseQuietly() {
+    void Discard() {
+        const int error = errno;
         if (fd_ >= 0) {
             fs_.Close(fd_);
             fd_ = -1;
         }
+        if (!path_.empty()) {
+            fs_.Unlink(path_);
+            guard_.reset();
+            path_.clear();
+        }
+        errno = error;
     }
 
+  private:
     TFileSystem& fs_;
     std::string path_;
+    std::optional<TInterruptibleFile> guard_;
     int fd_ = -1;
 };
 
+std::string InDirectory(const std::string& directory) {
+    return directory.empty() ? std::string(".") : directory;
+}
+
+// The old bytes as the backup, on disk before anything else changes. An
+// older backup is replaced only by a complete new one.
+std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory,
+                                   const std::string& backupPath, std::string_view old,
+                                   const struct stat& oldInfo) {
+    auto failed = [&](TProblem problem) {
+        problem.Reason = "Die Sicherungskopie " + BasePart(backupPath) +
+                         " kann nicht angelegt werden: " + problem.Reason;
+        return problem;
+    };
+    TTempFile copy(fs);
+    if (!copy.Create(directory, BasePart(backupPath), 0600)) {
+        return failed(Refused(errno, kReasonDirectoryProtected));
+    }
+    copy.TakeOwner(oldInfo);  // a backup of the user's own is good enough
+    if (!copy.TakeMode(oldInfo) || !copy.Fill(old) || !copy.MoveTo(backupPath)) {
+        return failed(FromErrno(errno));
+    }
+    fs.SyncDirectory(InDirectory(directory));
+    return std::nullopt;
+}
+
+// Rewrites the file itself (same inode, links, owner and group). The backup
+// is on disk already; if the rewrite fails, the old bytes go back.
+std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& target,
+                                       const struct stat& seen, std::string_view content,
+                                       std::string_view old) {
+    TSignalsHeldBack held;
+    TDescriptor fd(fs, fs.OpenForWriting(target));
+    struct stat info {};
+    if (fd.Get() < 0 || fs.Fstat(fd.Get(), info) != 0) {
+        return Refused(errno, kReasonFileProtected);
+    }
+    if (info.st_dev != seen.st_dev || info.st_ino != seen.st_ino) {
+        return TProblem{0, std::string(kReasonSwapped)};
+    }
+    if (WriteAllAt(fs, fd.Get(), content) &&
+        fs.Truncate(fd.Get(), static_cast<off_t>(content.size())) == 0 && fs.Fsync(fd.Get()) == 0 &&
+        fd.Close()) {
+        return std::nullopt;
+    }
+    const TProblem problem = FromErrno(errno);
+    // The old bytes fit where they stood before.
+    TDescriptor again(fs, fs.OpenForWriting(target));
+    if (again.Get() >= 0 && WriteAllAt(fs, again.Get(), old)) {
+        fs.Truncate(again.Get(), static_cast<off_t>(old.size()));
+        fs.Fsync(again.Get());
+    }
+    return problem;
+}
+
 }  // namespace
 
-bool ReplaceFileSafely(const std::string& path, std::string_view content, TFileSystem& fs) {
+TSaveResult ReplaceFileSafely(const std::string& path, std::string_view content, TFileSystem& fs) {
+    TSaveResult result;
+    result.Path = path;
+    auto fail = [&](const TProblem& problem) {
+        result.Outcome = TSaveOutcome::Failed;
+        result.Error = problem.Error;
+        result.Reason = problem.Reason;
+        result.BackupPath.clear();
+        return result;
+    };
     // The OS would see the path only up to a NUL: another file.
-    if (path.find('\0') != std::string::npos) {
-        return false;
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return fail({EINVAL, std::string(kReasonNoName)});
     }
-    const std::optional<std::string> target = ResolveLinks(path, fs);
-    if (!target) {
-        return false;
+    const TLinkCheck links = ResolveFinalLinks(path, fs);
+    if (links.Planted) {
+        return fail({EACCES, std::string(kReasonPlantedLink)});
     }
-    const std::string directory = DirectoryPart(*target);
-    const std::string base = BasePart(*target);
+    if (links.Error != 0) {
+        return fail(FromErrno(links.Error));
+    }
+    const std::string& target = links.Target;
+    result.WrittenPath = target;
+    const std::string directory = DirectoryPart(target);
+    const std::string base = BasePart(target);
     if (base.empty() || base == "." || base == "..") {
-        return false;
+        return fail({EISDIR, std::string(kReasonIsDirectory)});
     }
 
     struct stat old {};
-    const bool exists = fs.Lstat(*target, old) == 0;
-    if (!exists && errno != ENOENT) {
-        return false;
-    }
-    // Only a regular file is ever replaced, and a write-protected one is
-    // refused as it would be when opened for writing.
-    if (exists && (!S_ISREG(old.st_mode) || fs.CheckWritable(*target) != 0)) {
-        return false;
+    const bool exists = fs.Lstat(target, old) == 0;
+    if (!exists) {
+        if (errno != ENOENT) {
+            return fail(FromErrno(errno));
+        }
+        struct stat dir {};
+        if (fs.Stat(InDirectory(directory), dir) != 0) {
+            return fail(FromErrno(errno));
+        }
+        if (!S_ISDIR(dir.st_mode)) {
+            return fail(FromErrno(ENOTDIR));
+        }
+    } else if (S_ISDIR(old.st_mode)) {
+        return fail({EISDIR, std::string(kReasonIsDirectory)});
+    } else if (!S_ISREG(old.st_mode)) {
+        // Only a regular file is ever replaced.
+        return fail({EINVAL, std::string(kReasonNotRegular)});
     }
 
+    std::string oldContent;
+    if (exists) {
+        TProblem problem;
+        std::optional<std::string> bytes = ReadOld(fs, target, old, problem);
+        if (!bytes) {
+            // Without the old bytes there is no backup, and without a
+            // backup the old file is not given up.
+            problem.Reason =
+                "Die bisherige Datei ist nicht lesbar, daher keine "
+                "Sicherungskopie: " +
+                problem.Reason;
+            return fail(problem);
+        }
+        oldContent = std::move(*bytes);
+        if (oldContent == content) {
+            result.Outcome = TSaveOutcome::Unchanged;
+            return result;
+        }
+        // A write-protected file is refused as it would be when opened for
+        // writing, though the directory would allow the rename.
+        if (fs.CheckWritable(target) != 0) {
+            return fail(Refused(errno, kReasonFileProtected));
+        }
+        result.BackupPath = directory + BackupName(base);
+    }
+
+    bool inPlace = exists && old.st_nlink > 1;
     TTempFile temp(fs);
-    if (!temp.Create(directory, base, exists ? 0600 : 0666)) {
-        return false;
+    if (!inPlace) {
+        if (!temp.Create(directory, base, exists ? 0600 : 0666)) {
+            return fail(Refused(errno, kReasonDirectoryProtected));
+        }
+        if (exists && !temp.TakeOwner(old)) {
+            inPlace = true;  // only the file itself keeps its owner and group
+            temp.Discard();
+        }
     }
-    if (exists && !temp.TakeOver(old)) {
-        return false;
+    if (inPlace) {
+        if (const auto problem = MakeBackup(fs, directory, result.BackupPath, oldContent, old)) {
+            return fail(*problem);
+        }
+        if (const auto problem = RewriteInPlace(fs, target, old, content, oldContent)) {
+            return fail(*problem);
+        }
+        result.Outcome = TSaveOutcome::Written;
+        return result;
     }
-    if (!temp.Fill(content) || !temp.MoveTo(*target)) {
-        return false;
+    if ((exists && !temp.TakeMode(old)) || !temp.Fill(content)) {
+        return fail(FromErrno(errno));
     }
-    fs.SyncDirectory(directory.empty() ? std::string(".") : directory);
-    return true;
+    if (exists) {
+        if (const auto problem = MakeBackup(fs, directory, result.BackupPath, oldContent, old)) {
+            return fail(*problem);
+        }
+    }
+    if (!temp.MoveTo(target)) {
+        return fail(FromErrno(errno));
+    }
+    fs.SyncDirectory(InDirectory(directory));
+    result.Outcome = TSaveOutcome::Written;
+    return result;
 }

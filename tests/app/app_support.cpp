@@ -125,3 +125,8 @@ void AppTest::ThenQuit() {
 std::unique_ptr<TConfigApp> AppTest::MakeApp() {
     return std::make_unique<TConfigApp>(term, term, [this] { return now; });
 }
+
+TInputLine* TopInputLine(TProgram& app) {
+    auto lines = ViewsOf<TInputLine>(TopWindow(app));
+    return lines.empty() ? nullptr : lines.front();
+}

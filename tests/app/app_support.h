@@ -16,6 +16,7 @@
 #include "tests/support/fake_ini_ui.h"
 #include "tests/support/step_script.h"
 #include "tests/support/temp_dir.h"
+#include "tui/controls/input_line.h"
 #include "tui/core/group.h"
 #include "tui/core/window.h"
 #include "tui/headless/headless_terminal.h"
@@ -66,6 +67,8 @@ std::vector<T*> ViewsOf(TView* view) {
 // The frontmost window on the desktop, or nullptr.
 TWindow* TopWindow(TProgram& app);
 std::string TopTitle(TProgram& app);
+// The first input line of the frontmost window, or nullptr.
+TInputLine* TopInputLine(TProgram& app);
 // The static texts of the frontmost window joined with "\n".
 std::string TopTexts(TProgram& app);
 

@@ -66,7 +66,8 @@ TEST_F(LeavingTest, FailedSaveKeepsRunningWithTheEdits) {
     Then([&] { term.PushKey(kbAltX); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Fehler");
-        EXPECT_EQ(TopTexts(*app), "Fehler beim Erstellen der Datei ZENTROVA.INI!");
+        EXPECT_EQ(TopTexts(*app), "Fehler beim Erstellen der Datei ZENTROVA.INI!\n" + sub +
+                                      "/ZENTROVA.INI\nDas Verzeichnis existiert nicht.");
         term.PushKey(kbEnter);
     });
     Then([&] {

@@ -5,7 +5,6 @@
 
 #include "app/commands.h"
 #include "app/missing_ini_dialog.h"
-#include "config/upcase.h"
 #include "tests/app/app_support.h"
 #include "tui/controls/button.h"
 #include "tui/controls/input_line.h"
@@ -184,11 +183,6 @@ TEST_F(MissingIniTest, CreateByMouseAndRootDirectory) {
     EXPECT_TRUE(StepsDone());
 }
 
-TInputLine* TopInputLine(TProgram& app) {
-    auto lines = ViewsOf<TInputLine>(TopWindow(app));
-    return lines.empty() ? nullptr : lines.front();
-}
-
 using EnterPathTest = AppTest;
 
 // The entry starts from the same example every time; Abbruch changes nothing.
@@ -231,7 +225,8 @@ TEST_F(EnterPathTest, NoFileShowsTheMessageAndTheDialogStays) {
         });
         Then([&] {
             ASSERT_EQ(TopTitle(*app), "Fehler") << entry;
-            EXPECT_EQ(TopTexts(*app), "Datei " + UpperCaseGermanUtf8(entry) + " existiert nicht!");
+            // The entry exactly as typed: upper-cased it would name another file.
+            EXPECT_EQ(TopTexts(*app), "Datei " + entry + " existiert nicht!");
             term.PushKey(kbEnter);
         });
         Then([&] {
@@ -294,8 +289,7 @@ TEST_F(BrowseTest, AbbruchChangesNothingAndAChosenFileIsLoaded) {
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Fehler");
-        EXPECT_EQ(TopTexts(*app),
-                  "Fehler beim Öffnen der Datei " + UpperCaseGermanUtf8(dir.Sub("fehlt.ini")));
+        EXPECT_EQ(TopTexts(*app), "Fehler beim Öffnen der Datei " + dir.Sub("fehlt.ini"));
         term.PushKey(kbEnter);
     });
     Then([&] {

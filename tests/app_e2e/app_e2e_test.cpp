@@ -41,6 +41,26 @@ TSettings Sample() {
     return s;
 }
 
+// The screen's rows run together, as the shell's output would read without
+// the terminal's wrapping (rows are padded to the width first).
+std::string Unwrapped(const std::string& screen, size_t width) {
+    std::string out;
+    size_t start = 0;
+    while (start <= screen.size()) {
+        size_t end = screen.find('\n', start);
+        if (end == std::string::npos)
+            end = screen.size();
+        std::string row = screen.substr(start, end - start);
+        size_t cells = 0;
+        for (unsigned char c : row) cells += (c & 0xC0) != 0x80;
+        if (cells < width)
+            row.append(width - cells, ' ');
+        out += row;
+        start = end + 1;
+    }
+    return out;
+}
+
 class AppEndToEnd : public TZuxRun {
   protected:
     // Waits for the end of the run; true when it ended with exit code 0.
@@ -85,9 +105,12 @@ class AppEndToEnd : public TZuxRun {
 
 // Alt+X whose save fails: the error box, acknowledged, and the program
 // still running.
-void SaveFailsAndGoesOn(TTermSession& s) {
+// Below the fixed line the box names the file as the user gave it, and why.
+void SaveFailsAndGoesOn(TTermSession& s, const std::string& path, std::string_view reason) {
     s.Key("Alt+X");
     ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText(path)) << s.Screen();
+    EXPECT_TRUE(s.WaitForText(reason)) << s.Screen();
     s.Key("Enter");
     ASSERT_TRUE(
         s.WaitUntil([&] { return s.Screen().find("Fehler beim Erstellen") == std::string::npos; }));
@@ -101,10 +124,48 @@ TEST_F(AppEndToEnd, StartsWithFileAndSavesItUnchanged) {
     ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
     EXPECT_EQ(s.Screen().find("Fehlende Konfigurationsdatei"), std::string::npos);
     EXPECT_NE(s.Row(0).find("Optionen"), std::string::npos);
+    struct stat before {};
+    ASSERT_EQ(::stat(Sub("ZENTROVA.INI").c_str(), &before), 0);
     s.Key("Alt+X");
     ASSERT_TRUE(EndsCleanly());
     EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), original);
     EXPECT_TRUE(s.TerminalRestored());
+    // Nothing to change: nothing written, and the shell is told so.
+    struct stat after {};
+    ASSERT_EQ(::stat(Sub("ZENTROVA.INI").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_FALSE(Exists(Sub("ZENTROVA.BAK")));
+    EXPECT_NE(Unwrapped(s.Screen(), 80).find("Konfiguration unverändert: " + Sub("ZENTROVA.INI")),
+              std::string::npos)
+        << s.Screen();
+}
+
+// A file with a line the user added by hand: Alt+X writes the program's
+// layout, keeps the previous bytes as ZENTROVA.BAK with the file's mode, and
+// the shell shows both paths once the program's screen is gone.
+TEST_F(AppEndToEnd, SaveKeepsTheBackupAndNamesBothFiles) {
+    const std::string written = FileOf(Sample(), Sub("scratch"));
+    const std::string original = written + "; von Hand hinzugefügt\r\n";
+    { std::ofstream(Sub("ZENTROVA.INI"), std::ios::binary) << original; }
+    ASSERT_EQ(::chmod(Sub("ZENTROVA.INI").c_str(), 0640), 0);
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
+    s.Key("Alt+X");
+    ASSERT_TRUE(EndsCleanly());
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), written);
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.BAK")), original);
+    struct stat backup {};
+    ASSERT_EQ(::stat(Sub("ZENTROVA.BAK").c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
+    EXPECT_TRUE(s.TerminalRestored());
+    EXPECT_FALSE(s.AltScreen());
+    EXPECT_NE(Unwrapped(s.Screen(), 80)
+                  .find("Konfiguration gespeichert: " + Sub("ZENTROVA.INI") +
+                        " (vorige Fassung: " + Sub("ZENTROVA.BAK") + ")"),
+              std::string::npos)
+        << s.Screen();
 }
 
 TEST_F(AppEndToEnd, CreateWithDefaults) {
@@ -164,7 +225,7 @@ TEST_F(AppEndToEnd, FailedSaveShowsTheErrorAndKeepsRunning) {
         return s.Screen().find("Fehlende Konfigurationsdatei") == std::string::npos;
     })) << s.Screen();
     std::filesystem::remove_all(Sub("weg"));
-    ASSERT_NO_FATAL_FAILURE(SaveFailsAndGoesOn(s));
+    ASSERT_NO_FATAL_FAILURE(SaveFailsAndGoesOn(s, path, "Das Verzeichnis existiert nicht."));
     ASSERT_EQ(::mkdir(Sub("weg").c_str(), 0755), 0);
     s.Key("Alt+X");
     ASSERT_TRUE(EndsCleanly());
@@ -177,9 +238,12 @@ TEST_F(AppEndToEnd, ReadOnlyDirectoryKeepsRunning) {
     if (::geteuid() != 0 || !Exists("/usr/bin/setpriv"))
         GTEST_SKIP() << "needs root to drop privileges with setpriv";
     ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
-    const std::string original = FileOf(Sample(), Sub("scratch"));
+    // A line added by hand: the save has something to change (the same
+    // bytes would need no write at all).
+    const std::string original = FileOf(Sample(), Sub("scratch")) + "; von Hand\r\n";
     { std::ofstream(Sub("ZENTROVA.INI"), std::ios::binary) << original; }
-    ASSERT_EQ(::chmod(Sub("ZENTROVA.INI").c_str(), 0644), 0);
+    // The file itself would let anyone write: only the directory refuses.
+    ASSERT_EQ(::chmod(Sub("ZENTROVA.INI").c_str(), 0666), 0);
     TTermSession::Options o;
     o.program = "/usr/bin/setpriv";
     o.args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", ZUX_BINARY};
@@ -187,7 +251,8 @@ TEST_F(AppEndToEnd, ReadOnlyDirectoryKeepsRunning) {
     session_ = std::make_unique<TTermSession>(o);
     TTermSession& s = *session_;
     ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
-    ASSERT_NO_FATAL_FAILURE(SaveFailsAndGoesOn(s));
+    ASSERT_NO_FATAL_FAILURE(
+        SaveFailsAndGoesOn(s, Sub("ZENTROVA.INI"), "Das Verzeichnis ist schreibgeschützt."));
     s.Key("Alt+F4");
     ASSERT_TRUE(s.WaitForText("Beenden ohne Änderungen zu")) << s.Screen();
     s.Type("j");

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/harness/term_session.h"
+#include "tests/support/term_session.h"
 
 namespace {
 

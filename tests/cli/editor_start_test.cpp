@@ -8,8 +8,8 @@
 
 #include "config/ini_format.h"
 #include "config/settings.h"
-#include "tests/e2e/harness/term_session.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/term_session.h"
 
 namespace {
 

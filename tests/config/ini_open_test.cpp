@@ -15,18 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string OpenError(const std::string& upperPath) {
+// The message names the path exactly as it was tried.
+std::string OpenError(const std::string& path) {
     return "Fehler beim \xC3\x96"
            "ffnen der Konfigurationsdatei " +
-           upperPath;
-}
-
-// Temporary paths are ASCII, so the plain C rule gives what the message shows.
-std::string AsciiUpper(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
+           path;
 }
 
 TSettings Junk(const std::string& path) {
@@ -58,11 +51,11 @@ TEST(IniOpenTest, WhatCannotBeOpenedIsReportedAndEndsTheProgram) {
         TSettings cleared;
         cleared.IniPath = path;
         EXPECT_TRUE(s == cleared);
-        EXPECT_EQ(ui.Errors, std::vector<std::string>{OpenError(AsciiUpper(path))});
+        EXPECT_EQ(ui.Errors, std::vector<std::string>{OpenError(path)});
     }
 }
 
-TEST(IniOpenTest, PathKeepsItsCaseAndMessageShowsItUpperCased) {
+TEST(IniOpenTest, PathKeepsItsCaseAlsoInTheMessage) {
     TTempDir dir;
     const std::string path = dir.File("M\xC3\xBCller/Zentrova.ini");  // Müller
     fs::create_directory(dir.Path() / "M\xC3\xBCller");
@@ -76,8 +69,8 @@ TEST(IniOpenTest, PathKeepsItsCaseAndMessageShowsItUpperCased) {
 
     s.IniPath = dir.File("M\xC3\xBCller/zentrova.INI");  // another file on Linux
     EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Quit);
-    EXPECT_EQ(ui.Errors, std::vector<std::string>{OpenError(AsciiUpper(dir.Path().string()) +
-                                                            "/M\xC3\x9CLLER/ZENTROVA.INI")});
+    EXPECT_EQ(ui.Errors,
+              std::vector<std::string>{OpenError(dir.File("M\xC3\xBCller/zentrova.INI"))});
 }
 
 TEST(IniOpenTest, EmptyFileGivesTheClearedRecord) {

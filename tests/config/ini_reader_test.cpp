@@ -242,7 +242,7 @@ TEST(IniReaderTest, ReadErrorIsReportedAndEndsTheProgram) {
     TFailingSource source("Grafikkartenerkennung=Ja\r\n");
     EXPECT_EQ(ReadIniLines(ui, s, source, "/data/zentrova.ini"), TReadResult::Quit);
     EXPECT_EQ(ui.Errors, std::vector<std::string>{
-                             "Fehler beim Lesen der Konfigurationsdatei /DATA/ZENTROVA.INI"});
+                             "Fehler beim Lesen der Konfigurationsdatei /data/zentrova.ini"});
 }
 
 TEST(IniReaderTest, HugeLineIsStreamedAndCut) {

@@ -11,39 +11,17 @@
 #include <vector>
 
 #include "as_nobody.h"
+#include "config/file_problems.h"
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "config/ini_writer.h"
 #include "tests/support/fake_ini_ui.h"
+#include "save_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kOldContent = "the user's old file\r\n";
-const std::string kCreateError = "Fehler beim Erstellen der Datei ZENTROVA.INI!";
-
-std::set<std::string> Names(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
-mode_t ModeOf(const std::string& path) {
-    struct stat info {};
-    EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
-
-TSettings Record(const std::string& path) {
-    TSettings s;
-    SetDefaults(s);
-    s.IniPath = path;
-    return s;
-}
 
 // A fixed umask for the tests that look at the mode of a new file.
 class TUmask {
@@ -60,7 +38,11 @@ TEST(SafeSaveTest, NewFileGetsTheContentAndTheUmaskMode) {
     TTempDir dir;
     const TSettings s = Record(dir.File("ZENTROVA.INI"));
     TFakeIniUi ui;
-    ASSERT_TRUE(WriteIniFile(ui, s));
+    const TSaveResult saved = WriteIniFile(ui, s);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.Outcome, TSaveOutcome::Written);
+    EXPECT_EQ(saved.WrittenPath, s.IniPath);
+    EXPECT_EQ(saved.BackupPath, "");  // nothing to keep
     EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
     EXPECT_EQ(ModeOf(s.IniPath), 0644u);
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"ZENTROVA.INI"});
@@ -78,10 +60,13 @@ TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
         ASSERT_TRUE(WriteIniFile(ui, s));
         EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
         EXPECT_EQ(ModeOf(s.IniPath), mode);
-        EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"zentrova.ini"});
+        EXPECT_EQ(ReadBytes(dir.File("zentrova.bak")), kOldContent);
+        EXPECT_EQ(ModeOf(dir.File("zentrova.bak")), mode);
+        EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"zentrova.ini", "zentrova.bak"}));
     }
     if (geteuid() == 0) {
         // Saved by root, a user's file stays the user's.
+        WriteBytes(s.IniPath, kOldContent);
         ASSERT_EQ(chown(s.IniPath.c_str(), kNobody, kNobody), 0);
         TFakeIniUi ui;
         ASSERT_TRUE(WriteIniFile(ui, s));
@@ -109,7 +94,10 @@ TEST(SafeSaveTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "inner"));
     EXPECT_EQ(ReadBytes(target), FormatIniFile(s));
     EXPECT_EQ(ModeOf(target), 0640u);
-    EXPECT_EQ(Names(dir.Path() / "real"), std::set<std::string>{"ZENTROVA.INI"});
+    // The backup stands beside the file that was written, not the link.
+    EXPECT_EQ(ReadBytes(dir.File("real/ZENTROVA.BAK")), kOldContent);
+    EXPECT_EQ(ModeOf(dir.File("real/ZENTROVA.BAK")), 0640u);
+    EXPECT_EQ(Names(dir.Path() / "real"), (std::set<std::string>{"ZENTROVA.INI", "ZENTROVA.BAK"}));
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"ZENTROVA.INI", "inner", "real"}));
 
     // A dangling link gets its file created where it points.
@@ -124,21 +112,29 @@ TEST(SafeSaveTest, RefusedTargetsLeaveEverythingAsItWas) {
     fs::create_directory(dir.Path() / "sub");
     ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);
     fs::create_symlink("loop", dir.Path() / "loop");
-    const std::string cases[] = {
-        dir.File("missing/ZENTROVA.INI"),  // a directory that does not exist
-        dir.File("sub"),                   // a directory
-        dir.File("sub/"),
-        dir.File("fifo"),  // never replaced by a regular file
-        dir.File("loop"),  // a link to itself
-        "",
-        dir.File("ZENTROVA.INI") + std::string(1, '\0') + "x",  // would name another file
+    WriteBytes(dir.File("plain"), kOldContent);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir.File("missing/ZENTROVA.INI"), "Das Verzeichnis existiert nicht."},
+        {dir.File("sub"), std::string(kReasonIsDirectory)},
+        {dir.File("sub/"), std::string(kReasonIsDirectory)},
+        {dir.File("plain/ZENTROVA.INI"), "Ein Teil des Pfades ist kein Verzeichnis."},
+        {dir.File("fifo"), std::string(kReasonNotRegular)},  // never replaced by a file
+        {dir.File("loop"), "Zu viele symbolische Verknüpfungen (Schleife)."},
+        {"", std::string(kReasonNoName)},
+        // would name another file
+        {dir.File("ZENTROVA.INI") + std::string(1, '\0') + "x", std::string(kReasonNoName)},
     };
     const std::set<std::string> before = Names(dir.Path());
-    for (const std::string& path : cases) {
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         TFakeIniUi ui;
-        EXPECT_FALSE(WriteIniFile(ui, Record(path)));
-        EXPECT_EQ(ui.Errors, std::vector<std::string>{kCreateError});
+        const TSaveResult saved = WriteIniFile(ui, Record(path));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.Reason, reason);
+        EXPECT_EQ(ui.Errors, std::vector<std::string>{CreateError(path, reason)});
         EXPECT_EQ(Names(dir.Path()), before);
         EXPECT_TRUE(fs::is_empty(dir.Path() / "sub"));
     }
@@ -212,8 +208,22 @@ class TFailingFileSystem : public TFileSystem {
 
 TEST(SafeSaveTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
     using TFail = TFailingFileSystem::TFail;
-    for (TFail fail : {TFail::Create, TFail::Write, TFail::ShortThenFull, TFail::Fsync,
-                       TFail::Close, TFail::Chmod, TFail::Rename}) {
+    const struct {
+        TFail fail;
+        std::string reason;
+    } cases[] = {
+        {TFail::Create, "Das Verzeichnis ist schreibgeschützt."},
+        {TFail::Write, "Ein-/Ausgabefehler des Datenträgers."},
+        {TFail::ShortThenFull, "Kein Platz mehr auf dem Datenträger."},
+        {TFail::Fsync, "Ein-/Ausgabefehler des Datenträgers."},
+        {TFail::Close, "Ein-/Ausgabefehler des Datenträgers."},
+        {TFail::Chmod, "Keine Berechtigung."},
+        // The first rename is the backup's: without it the save stops.
+        {TFail::Rename,
+         "Die Sicherungskopie ZENTROVA.BAK kann nicht angelegt werden: Die Datei "
+         "liegt auf einem anderen Dateisystem als ihr Verzeichnis."},
+    };
+    for (const auto& [fail, reason] : cases) {
         SCOPED_TRACE(static_cast<int>(fail));
         TTempDir dir;
         const TSettings s = Record(dir.File("ZENTROVA.INI"));
@@ -222,13 +232,16 @@ TEST(SafeSaveTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
         TFailingFileSystem failing(fail);
         TFakeIniUi ui;
         EXPECT_FALSE(WriteIniFileUsing(ui, s, failing));
-        EXPECT_EQ(ui.Errors, std::vector<std::string>{kCreateError});
+        EXPECT_EQ(ui.Errors, std::vector<std::string>{CreateError(s.IniPath, reason)});
         EXPECT_EQ(ReadBytes(s.IniPath), kOldContent);
         EXPECT_EQ(ModeOf(s.IniPath), 0640u);
         EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"ZENTROVA.INI"});
         if (fail != TFail::Create) {
-            ASSERT_EQ(failing.Created().size(), 1u);
-            EXPECT_EQ(fs::path(failing.Created()[0]).parent_path(), dir.Path());
+            // The new content's file, and for the rename the backup's too.
+            ASSERT_EQ(failing.Created().size(), fail == TFail::Rename ? 2u : 1u);
+            for (const std::string& created : failing.Created()) {
+                EXPECT_EQ(fs::path(created).parent_path(), dir.Path());
+            }
         }
     }
 }
@@ -250,12 +263,17 @@ TEST(SafeSaveTest, ReadOnlyDirectoryAndWriteProtectedFile) {
     ASSERT_EQ(chmod(inReadOnly.c_str(), 0666), 0);  // the file would allow it, its directory not
     ASSERT_EQ(chmod(protectedFile.c_str(), 0444), 0);
 
-    for (const std::string& path : {inReadOnly, protectedFile}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {inReadOnly, std::string(kReasonDirectoryProtected)},
+        {protectedFile, std::string(kReasonFileProtected)},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         const int code = RunAsNobody([&] {
             TFakeIniUi ui;
-            const bool saved = WriteIniFile(ui, Record(path));
-            return !saved && ui.Errors == std::vector<std::string>{kCreateError} ? 0 : 1;
+            const bool saved = static_cast<bool>(WriteIniFile(ui, Record(path)));
+            return !saved && ui.Errors == std::vector<std::string>{CreateError(path, reason)} ? 0
+                                                                                              : 1;
         });
         if (code == kCannotDrop) {
             GTEST_SKIP() << "cannot give up root privileges here";
@@ -289,8 +307,10 @@ TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {
         }
         s.GraphicsOpts = 0;
         TFakeIniUi ui;
-        const bool saved = WriteIniFile(ui, s);
-        const bool ok = !saved && ui.Errors == std::vector<std::string>{kCreateError} &&
+        const bool saved = static_cast<bool>(WriteIniFile(ui, s));
+        const bool ok = !saved &&
+                        ui.Errors == std::vector<std::string>{CreateError(
+                                         path, "Kein Platz mehr auf dem Datenträger.")} &&
                         ReadBytes(path) == old &&
                         Names(mountPoint) == std::set<std::string>{"ZENTROVA.INI"};
         _exit(ok ? 0 : 1);
@@ -300,6 +320,44 @@ TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == kCannotDrop) {
         GTEST_SKIP() << "cannot mount a small tmpfs here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A file system mounted read-only: the reason says so, and the file stays.
+TEST(SafeSaveTest, ReadOnlyFileSystemIsNamed) {
+    TTempDir dir;
+    const std::string mountPoint = dir.File("ro");
+    fs::create_directory(mountPoint);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            _exit(kCannotDrop);
+        }
+        const std::string path = mountPoint + "/ZENTROVA.INI";
+        WriteBytes(path, kOldContent);
+        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0) {
+            _exit(kCannotDrop);
+        }
+        TFakeIniUi ui;
+        const bool saved = static_cast<bool>(WriteIniFile(ui, Record(path)));
+        const bool ok =
+            !saved &&
+            ui.Errors ==
+                std::vector<std::string>{CreateError(
+                    path, "Das Dateisystem ist schreibgeschützt (nur lesbar eingebunden).")} &&
+            ReadBytes(path) == kOldContent &&
+            Names(mountPoint) == std::set<std::string>{"ZENTROVA.INI"};
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotDrop) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "tests/e2e/harness/term_session.h"
-#include "tests/e2e/program_test.h"
+#include "tests/support/program_test.h"
+#include "tests/support/term_session.h"
 
 namespace {
 

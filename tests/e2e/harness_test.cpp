@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/e2e/harness/term_session.h"
+#include "tests/support/term_session.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <regex>
 #include <string>
 
-#include "tests/e2e/harness/term_session.h"
-#include "tests/e2e/program_test.h"
+#include "tests/support/program_test.h"
+#include "tests/support/term_session.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "tests/e2e/harness/term_session.h"
 #include "tests/screens/svg_screen.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/term_session.h"
 
 namespace {
 

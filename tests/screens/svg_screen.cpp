@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tests/e2e/harness/term_session.h"
+#include "tests/support/term_session.h"
 
 namespace {
 

@@ -1,25 +1,38 @@
 #pragma once
 
 // A program on a pseudo terminal, started in a directory of its own that
-// goes away after the test.
+// goes away after the test: the fixture every end-to-end suite starts from.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "tests/e2e/harness/term_session.h"
-#include "tests/e2e/run_without_tty.h"
+#include "tests/support/run_without_tty.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/term_session.h"
 
 class TProgramTest : public ::testing::Test {
   protected:
     explicit TProgramTest(std::string program) : program_(std::move(program)) {}
+    void TearDown() override { session_.reset(); }
+
+    // A session of the program in the test's directory, 80 x 25.
     TTermSession::Options Opts() const {
         TTermSession::Options o;
         o.program = program_;
         o.cwd = dir_.string();
         return o;
     }
+    // Starts the program with those options; the session lasts until the
+    // test ends.
+    TTermSession& Start() {
+        session_ = std::make_unique<TTermSession>(Opts());
+        return *session_;
+    }
+    std::string Sub(std::string_view name) const { return temp_.File(name); }
 
     // Without a terminal the program says so in one line and fails.
     void ExpectRefusalWithoutTerminal() const {
@@ -37,4 +50,5 @@ class TProgramTest : public ::testing::Test {
 
   protected:
     const std::filesystem::path& dir_ = temp_.Path();
+    std::unique_ptr<TTermSession> session_;
 };

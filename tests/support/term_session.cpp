@@ -1,4 +1,4 @@
-#include "tests/e2e/harness/term_session.h"
+#include "tests/support/term_session.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,0 +1,51 @@
+#include "app/save_report.h"
+
+#include "app/ini_path.h"
+#include "text/utf8.h"
+
+namespace {
+
+std::string Absolute(const std::string& path) {
+    if (path.empty() || path[0] == '/') {
+        return path;
+    }
+    const std::string cwd = CurrentDirectory();
+    return cwd.empty() ? path : JoinIniPath(cwd, path);
+}
+
+// C0, DEL and the C1 controls (U+0080..U+009F, which a UTF-8 terminal may
+// obey) become "?"; everything else keeps its bytes.
+std::string Printable(std::string_view path) {
+    std::string out;
+    for (size_t i = 0; i < path.size();) {
+        const size_t n = Utf8SequenceLength(path, i);
+        const std::string_view seq = path.substr(i, n);
+        const char32_t ch = Utf8CodePoint(seq);
+        const bool control = n == 1 ? (static_cast<unsigned char>(seq[0]) < 0x20 ||
+                                       static_cast<unsigned char>(seq[0]) >= 0x7F)
+                                    : (ch >= 0x80 && ch <= 0x9F);
+        out += control ? std::string_view("?") : seq;
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SaveReportLine(const TSaveResult& result) {
+    const std::string written =
+        Printable(Absolute(result.WrittenPath.empty() ? result.Path : result.WrittenPath));
+    switch (result.Outcome) {
+        case TSaveOutcome::Written:
+            if (result.BackupPath.empty()) {
+                return "Konfiguration gespeichert: " + written + "\n";
+            }
+            return "Konfiguration gespeichert: " + written +
+                   " (vorige Fassung: " + Printable(Absolute(result.BackupPath)) + ")\n";
+        case TSaveOutcome::Unchanged:
+            return "Konfiguration unverändert: " + written + "\n";
+        case TSaveOutcome::Failed:
+            break;
+    }
+    return {};
+}

@@ -1,0 +1,41 @@
+#include "config/file_problems.h"
+
+#include <cerrno>
+
+std::string ReasonForError(int error) {
+    switch (error) {
+        case ENOSPC:
+            return "Kein Platz mehr auf dem Datenträger.";
+        case EDQUOT:
+            return "Das Speicherkontingent (Quota) ist erschöpft.";
+        case EACCES:
+        case EPERM:
+            return "Keine Berechtigung.";
+        case EROFS:
+            return "Das Dateisystem ist schreibgeschützt (nur lesbar eingebunden).";
+        case ENOENT:
+            return "Das Verzeichnis existiert nicht.";
+        case ENOTDIR:
+            return "Ein Teil des Pfades ist kein Verzeichnis.";
+        case EISDIR:
+            return std::string(kReasonIsDirectory);
+        case ELOOP:
+            return "Zu viele symbolische Verknüpfungen (Schleife).";
+        case ENAMETOOLONG:
+            return "Der Pfad oder der Dateiname ist zu lang.";
+        case EIO:
+            return "Ein-/Ausgabefehler des Datenträgers.";
+        case EXDEV:
+            return "Die Datei liegt auf einem anderen Dateisystem als ihr Verzeichnis.";
+        case EBUSY:
+        case ETXTBSY:
+            return "Die Datei ist in Benutzung.";
+        case EFBIG:
+            return "Die Datei wird zu groß.";
+        case EMFILE:
+        case ENFILE:
+            return "Zu viele offene Dateien.";
+        default:
+            return "Unerwarteter Systemfehler (errno " + std::to_string(error) + ").";
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Why a file could not be read or written, as German sentences for the
+// message boxes and for stderr.
+
+inline constexpr std::string_view kReasonNoName = "Kein gültiger Dateiname.";
+inline constexpr std::string_view kReasonIsDirectory =
+    "An der Stelle der Datei steht ein Verzeichnis.";
+inline constexpr std::string_view kReasonNotRegular =
+    "Die Datei ist keine gewöhnliche Datei (Gerät, FIFO oder Socket).";
+inline constexpr std::string_view kReasonDirectoryProtected =
+    "Das Verzeichnis ist schreibgeschützt.";
+inline constexpr std::string_view kReasonFileProtected = "Die Datei ist schreibgeschützt.";
+inline constexpr std::string_view kReasonSwapped =
+    "Die Datei wurde während des Speicherns ausgetauscht.";
+inline constexpr std::string_view kReasonPlantedLink =
+    "Die symbolische Verknüpfung gehört einem anderen Benutzer; in einem für alle "
+    "beschreibbaren Verzeichnis mit Sticky-Bit wird ihr nicht gefolgt.";
+
+// The reason for an errno value in the words a user understands.
+std::string ReasonForError(int error);

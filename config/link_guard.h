@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "config/file_system.h"
+
+// Symbolic links on the way to the INI file, followed the way the kernel's
+// protected-symlinks rule allows: in a sticky directory that everyone may
+// write to (such as /tmp), a link is followed only when it belongs to the
+// user or to the directory's owner. Anyone can plant a link there; following
+// it would let the save replace a file of the victim's choosing.
+struct TLinkCheck {
+    bool Planted = false;  // a link on the way breaks the rule
+    int Error = 0;         // ELOOP when the links go round; 0 otherwise
+    std::string Target;    // ResolveFinalLinks: the file the path ends at
+
+    bool Ok() const { return !Planted && Error == 0; }
+};
+
+// Checks every link on the whole path. Components that do not exist end the
+// check: whoever uses the path then finds out why.
+TLinkCheck CheckLinksOnPath(const std::string& path, TFileSystem& fs);
+
+// The check, then the file a chain of links at the path's last component
+// ends at (it need not exist yet); the directories stay as given.
+TLinkCheck ResolveFinalLinks(const std::string& path, TFileSystem& fs);
+
+// Up to and including the last "/", or "" for a name in the current directory.
+std::string DirectoryPart(const std::string& path);
+std::string BasePart(const std::string& path);

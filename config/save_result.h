@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+enum class TSaveOutcome {
+    Written,    // the new content is in place
+    Unchanged,  // the file held these bytes already: nothing was touched
+    Failed,     // nothing was replaced; Reason says why
+};
+
+// What a save did, for the screen, the shell and the command line alike.
+struct TSaveResult {
+    TSaveOutcome Outcome = TSaveOutcome::Failed;
+    // The path as the user gave it, the file actually written (a link's
+    // target), and where the previous content was kept ("" when there was no
+    // previous file or nothing was written).
+    std::string Path;
+    std::string WrittenPath;
+    std::string BackupPath;
+    // Why the save failed, a German sentence; errno of the failing call or 0.
+    std::string Reason;
+    int Error = 0;
+
+    explicit operator bool() const { return Outcome != TSaveOutcome::Failed; }
+};

@@ -1,0 +1,87 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/path_in_box.h"
+#include "app/save_report.h"
+#include "tests/app/app_support.h"
+#include "tui/core/keys.h"
+
+namespace {
+
+using PathMessagesTest = AppTest;
+
+TEST(ShortenInMiddleTest, KeepsStartAndALongerEndBetweenSequences) {
+    EXPECT_EQ(ShortenInMiddle("/kurz/ZENTROVA.INI", 40), "/kurz/ZENTROVA.INI");
+    EXPECT_EQ(ShortenInMiddle("/abcdefghij/klmnopqrst/ZENTROVA.INI", 21), "/abcde...ZENTROVA.INI");
+    // Ä is two bytes and one cell; it is never cut in half.
+    const std::string umlauts = "/ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ/x.ini";
+    const std::string shortened = ShortenInMiddle(umlauts, 15);
+    EXPECT_EQ(shortened, "/ÄÄÄ...ÄÄ/x.ini");
+}
+
+// A path of 1000 characters typed into "Pfad eintragen": the box shows the
+// path's start, "...", its end and the rest of the message.
+TEST_F(PathMessagesTest, LongPathIsShortenedSoTheMessageFits) {
+    const std::string entry = "/" + std::string(980, 'd') + "/Ende-des-Pfades.ini";
+    auto app = MakeApp();
+    Then([&] { term.PushAlt('P'); });
+    Then([&] {
+        TopInputLine(*app)->SetText(entry);
+        term.PushKey(kbEnter);
+    });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Fehler");
+        const std::string text = TopTexts(*app);
+        EXPECT_TRUE(text.starts_with("Datei /ddd")) << text;
+        EXPECT_NE(text.find("..."), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("dd/Ende-des-Pfades.ini existiert nicht!")) << text;
+        EXPECT_LT(text.size(), 300u);
+        EXPECT_TRUE(ScreenHas(term, "/Ende-des-Pfades.ini"));
+        EXPECT_TRUE(ScreenHas(term, "existiert nicht!"));
+        term.PushKey(kbEnter);
+    });
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
+// After a successful save the run knows what it wrote, for the line the
+// shell shows.
+TEST_F(PathMessagesTest, SaveThatEndsTheRunIsKeptForTheShellsLine) {
+    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    const std::string before = ReadBytes(dir.Sub("ZENTROVA.INI"));
+    auto app = MakeApp();
+    app->State().Record.GraphicsOpts ^= 1;
+    Then([&] { term.PushKey(kbAltX); });
+    app->Run();
+    ASSERT_TRUE(app->FinalSave().has_value());
+    const TSaveResult& saved = *app->FinalSave();
+    EXPECT_EQ(saved.Outcome, TSaveOutcome::Written);
+    EXPECT_EQ(ReadBytes(dir.Sub("ZENTROVA.BAK")), before);
+    EXPECT_EQ(SaveReportLine(saved), "Konfiguration gespeichert: " + dir.Sub("ZENTROVA.INI") +
+                                         " (vorige Fassung: " + dir.Sub("ZENTROVA.BAK") + ")\n");
+}
+
+TEST(SaveReportTest, LineNamesFullPathsAndShowsNoControlCharacters) {
+    TTempCwd dir;
+    TSaveResult written;
+    written.Outcome = TSaveOutcome::Written;
+    written.Path = "link.ini";
+    written.WrittenPath = "real/ZENTROVA.INI";
+    EXPECT_EQ(SaveReportLine(written),
+              "Konfiguration gespeichert: " + dir.Sub("real/ZENTROVA.INI") + "\n");
+    TSaveResult unchanged;
+    unchanged.Outcome = TSaveOutcome::Unchanged;
+    unchanged.Path =
+        "/d/a\x1b]0;x\x07\xc2\x9b"
+        "b.ini";
+    unchanged.WrittenPath = unchanged.Path;
+    EXPECT_EQ(SaveReportLine(unchanged), "Konfiguration unverändert: /d/a?]0;x??b.ini\n");
+    TSaveResult failed;
+    EXPECT_EQ(SaveReportLine(failed), "");
+}
+
+}  // namespace
