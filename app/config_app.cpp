@@ -172,8 +172,8 @@ void TConfigApp::FindIniFile(const std::string& startFile) {
         return;
     }
     DisableIniCommands();
-    missingIniDialog_ = new TMissingIniDialog([this] { missingIniDialog_ = nullptr; });
-    InsertWindow(missingIniDialog_);
+    missingIniDialog_ =
+        InsertWindow(std::make_unique<TMissingIniDialog>([this] { missingIniDialog_ = nullptr; }));
     if (!startFile.empty())
         MessageBox(*this, "Datei " + startFile + " existiert nicht!", mfError | mfOKButton);
 }
@@ -191,9 +191,11 @@ void TConfigApp::EnterIniPath() {
 
 void TConfigApp::BrowseIniFile() {
     std::string fileName = "*.INI";
-    uint16_t result = ExecFileDialog(
-        *this, new TIniFileDialog("*.INI", "Konfigurationsdatei wählen", "Datei~n~ame:", 100),
-        fileName);
+    uint16_t result =
+        ExecFileDialog(*this,
+                       std::make_unique<TIniFileDialog>("*.INI", "Konfigurationsdatei wählen",
+                                                        "Datei~n~ame:", 100),
+                       fileName);
     if (result == cmCancel)
         return;
     if (!IsReadableFile(fileName)) {

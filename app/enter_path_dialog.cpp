@@ -13,28 +13,28 @@ namespace {
 constexpr size_t kTypedPathMax = 4095;
 }  // namespace
 
-TDialog* NewEnterPathDialog(std::string& typedPath) {
-    auto* d = new TDialog(TRect(0, 5, 53, 14), "Pfad eintragen");
+std::unique_ptr<TDialog> NewEnterPathDialog(std::string& typedPath) {
+    auto d = std::make_unique<TDialog>(TRect(0, 5, 53, 14), "Pfad eintragen");
     d->options |= ofCentered;
     d->flags &= static_cast<uint8_t>(~wfClose);
-    d->Insert(new TStaticText(TRect(2, 2, 50, 3), "Bitte tragen Sie hier den kompletten"));
-    d->Insert(new TStaticText(TRect(2, 3, 50, 4), "Pfad mit Dateinamen ein:"));
-    auto* input = new TInputLine(TRect(2, 4, 50, 5), kTypedPathMax, TTextKind::Utf8);
+    d->Insert(
+        std::make_unique<TStaticText>(TRect(2, 2, 50, 3), "Bitte tragen Sie hier den kompletten"));
+    d->Insert(std::make_unique<TStaticText>(TRect(2, 3, 50, 4), "Pfad mit Dateinamen ein:"));
+    auto* input =
+        d->Insert(std::make_unique<TInputLine>(TRect(2, 4, 50, 5), kTypedPathMax, TTextKind::Utf8));
     input->Bind(typedPath);
-    d->Insert(input);
-    d->Insert(new TButton(TRect(12, 6, 24, 8), "~O~K", cmOK, bfDefault));
-    d->Insert(new TButton(TRect(26, 6, 38, 8), "~A~bbruch", cmCancel, bfNormal));
+    d->Insert(std::make_unique<TButton>(TRect(12, 6, 24, 8), "~O~K", cmOK, bfDefault));
+    d->Insert(std::make_unique<TButton>(TRect(26, 6, 38, 8), "~A~bbruch", cmCancel, bfNormal));
     d->SetCurrent(input);
     return d;
 }
 
 bool AskIniPath(TProgram& program, std::string& typedPath) {
     typedPath = "C:\\ZENTROVA\\ZENTROVA.INI";
-    TDialog* d = NewEnterPathDialog(typedPath);
+    std::unique_ptr<TDialog> d = NewEnterPathDialog(typedPath);
     d->SetData();
-    uint16_t result = program.ExecView(d);
-    if (result == cmOK)
-        d->GetData();
-    delete d;
-    return result == cmOK;
+    const auto run = program.ExecDialog(std::move(d));
+    if (run.command == cmOK)
+        run.dialog->GetData();
+    return run.command == cmOK;
 }

@@ -36,16 +36,14 @@ TIniFileDialog::TIniFileDialog(std::string_view wildcard, std::string title, std
     constexpr int kBoxRight = 34;
     const std::string listLabel = "~D~ateien:";
 
-    auto* nameField = new TFileInputLine(TRect(3, 3, 31, 4));
+    auto* nameField = Insert(std::make_unique<TFileInputLine>(TRect(3, 3, 31, 4)));
     nameField->SetText(std::string(wildcard));
-    Insert(nameField);
-    Insert(new TLabel(TRect(3, 2, 4 + HotTextLength(labelText), 3), labelText, nameField));
-    Insert(new THistory(TRect(31, 3, 34, 4), nameField, historyId));
-    auto* scrollBar = new TScrollBar(TRect(3, 13, 34, 14));
-    Insert(scrollBar);
-    auto* fileList = new TFileList(TRect(3, 6, 34, 13), scrollBar);
-    Insert(fileList);
-    Insert(new TLabel(TRect(3, 5, 12, 6), listLabel, fileList));
+    Insert(std::make_unique<TLabel>(TRect(3, 2, 4 + HotTextLength(labelText), 3), labelText,
+                                    nameField));
+    Insert(std::make_unique<THistory>(TRect(31, 3, 34, 4), nameField, historyId));
+    auto* scrollBar = Insert(std::make_unique<TScrollBar>(TRect(3, 13, 34, 14)));
+    auto* fileList = Insert(std::make_unique<TFileList>(TRect(3, 6, 34, 13), scrollBar));
+    Insert(std::make_unique<TLabel>(TRect(3, 5, 12, 6), listLabel, fileList));
 
     const int nameTop = 3 + LengthWithTildes(labelText);
     Insert(NewFrameText(TRect(2, 2, 3, 3), "┌"));
@@ -62,10 +60,9 @@ TIniFileDialog::TIniFileDialog(std::string_view wildcard, std::string title, std
     for (int r = 6; r <= 13; ++r)
         Insert(NewFrameText(TRect(kBoxRight, r, kBoxRight + 1, r + 1), "│"));
 
-    Insert(new TButton(TRect(36, 3, 47, 5), "Ö~f~fnen", cmFileOpen, bfDefault));
-    Insert(new TButton(TRect(36, 6, 47, 8), "~A~bbruch", cmCancel, bfNormal));
-    auto* infoPane = new TFileInfoPane(TRect(1, 16, 47, 18));
-    Insert(infoPane);
+    Insert(std::make_unique<TButton>(TRect(36, 3, 47, 5), "Ö~f~fnen", cmFileOpen, bfDefault));
+    Insert(std::make_unique<TButton>(TRect(36, 6, 47, 8), "~A~bbruch", cmCancel, bfNormal));
+    auto* infoPane = Insert(std::make_unique<TFileInfoPane>(TRect(1, 16, 47, 18)));
 
     SetParts(nameField, fileList, infoPane);
     nameField->Focus();

@@ -29,14 +29,19 @@ TMissingIniDialog::TMissingIniDialog(std::function<void()> onGone)
     : TDialog(TRect(0, 5, 51, 17), "Fehlende Konfigurationsdatei"), onGone_(std::move(onGone)) {
     options |= ofCentered;
     flags &= static_cast<uint8_t>(~wfClose);
-    Insert(new TStaticText(TRect(2, 2, 50, 3), "Die Konfigurationsdatei ZENTROVA.INI konnte"));
-    Insert(new TStaticText(TRect(2, 3, 50, 4), "nicht im aktuellen Verzeichnis gefunden werden."));
-    Insert(new TStaticText(TRect(2, 5, 50, 6), "Wie möchten sie weiter fortfahren ?"));
-    TView* first =
-        Insert(new TButton(TRect(2, 7, 24, 9), "Datei ~e~rstellen", cmCreateIni, bfNormal));
-    Insert(new TButton(TRect(27, 7, 49, 9), "~P~fad eintragen", cmEnterIniPath, bfNormal));
-    Insert(new TButton(TRect(2, 9, 24, 11), "Nach ~D~atei browsen", cmBrowseIni, bfNormal));
-    Insert(new TQuitButton(TRect(27, 9, 49, 11)));
+    Insert(std::make_unique<TStaticText>(TRect(2, 2, 50, 3),
+                                         "Die Konfigurationsdatei ZENTROVA.INI konnte"));
+    Insert(std::make_unique<TStaticText>(TRect(2, 3, 50, 4),
+                                         "nicht im aktuellen Verzeichnis gefunden werden."));
+    Insert(
+        std::make_unique<TStaticText>(TRect(2, 5, 50, 6), "Wie möchten sie weiter fortfahren ?"));
+    TView* first = Insert(
+        std::make_unique<TButton>(TRect(2, 7, 24, 9), "Datei ~e~rstellen", cmCreateIni, bfNormal));
+    Insert(std::make_unique<TButton>(TRect(27, 7, 49, 9), "~P~fad eintragen", cmEnterIniPath,
+                                     bfNormal));
+    Insert(std::make_unique<TButton>(TRect(2, 9, 24, 11), "Nach ~D~atei browsen", cmBrowseIni,
+                                     bfNormal));
+    Insert(std::make_unique<TQuitButton>(TRect(27, 9, 49, 11)));
     SetCurrent(first);
 }
 

@@ -120,45 +120,50 @@ TButton* BuildControls(TGroup& group, const TDialogTable& table, TSettings& s,
     TButton* toggle = nullptr;
     TView* previous = nullptr;
     for (const TControlRow& row : table) {
-        TView* view = nullptr;
+        std::unique_ptr<TView> view;
         switch (row.kind) {
             case TRowKind::CheckBoxes: {
-                auto* c = new TCheckBoxes(row.bounds, row.items);
+                auto c = std::make_unique<TCheckBoxes>(row.bounds, row.items);
                 c->Bind(row.word.Of(s));
-                view = c;
+                view = std::move(c);
                 break;
             }
             case TRowKind::RadioButtons: {
-                auto* c = new TRadioButtons(row.bounds, row.items);
+                auto c = std::make_unique<TRadioButtons>(row.bounds, row.items);
                 c->Bind(row.word.Of(s));
-                view = c;
+                view = std::move(c);
                 break;
             }
             case TRowKind::InputLine: {
-                auto* line = new TInputLine(row.bounds, row.maxChars, TTextKind::Cp437);
+                auto line =
+                    std::make_unique<TInputLine>(row.bounds, row.maxChars, TTextKind::Cp437);
                 line->Bind(row.field.Of(s));
-                view = line;
+                view = std::move(line);
                 break;
             }
             case TRowKind::Label:
-                view = new TLabel(row.bounds, row.text, previous);
+                view = std::make_unique<TLabel>(row.bounds, row.text, previous);
                 break;
             case TRowKind::Button:
-                view = new TButton(row.bounds, row.text, row.command, row.buttonFlags);
+                view =
+                    std::make_unique<TButton>(row.bounds, row.text, row.command, row.buttonFlags);
                 break;
-            case TRowKind::ToggleButton:
-                toggle = new TButton(row.bounds, std::string(toggleTitle), cmToggleAll, bfNormal);
-                view = toggle;
+            case TRowKind::ToggleButton: {
+                auto button = std::make_unique<TButton>(row.bounds, std::string(toggleTitle),
+                                                        cmToggleAll, bfNormal);
+                toggle = button.get();
+                view = std::move(button);
                 break;
+            }
             case TRowKind::StaticText:
-                view = new TStaticText(row.bounds, row.text, TStaticText::Style::Normal);
+                view =
+                    std::make_unique<TStaticText>(row.bounds, row.text, TStaticText::Style::Normal);
                 break;
             case TRowKind::FrameText:
                 view = NewFrameText(row.bounds, row.text);
                 break;
         }
-        group.Insert(view);
-        previous = view;
+        previous = group.Insert(std::move(view));
     }
     return toggle;
 }

@@ -56,8 +56,8 @@ const TTableDialogDef& FilePathsDef() {
     return def;
 }
 
-TDialog* NewFilePathsDialog(TSettings& s) {
-    return new TTableDialog(FilePathsDef(), s);
+std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s) {
+    return std::make_unique<TTableDialog>(FilePathsDef(), s);
 }
 
 void RunFilePathsDialog(TProgram& app, TSettings& s) {

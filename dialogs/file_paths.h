@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "config/settings.h"
 #include "dialogs/table_dialog.h"
@@ -16,7 +17,7 @@ inline constexpr size_t kFileNameEntryMax = 242;
 const TTableDialogDef& FilePathsDef();
 
 // The dialog, built and loaded.
-TDialog* NewFilePathsDialog(TSettings& s);
+std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s);
 
 // Command 101: OK takes the ten texts, any other end leaves them.
 void RunFilePathsDialog(TProgram& app, TSettings& s);

@@ -53,7 +53,8 @@ const TOptionDialogDef& MiscReportDef() {
 void RunMiscReport(TProgram& app, TRunState& state) {
     for (;;) {
         int result = 0;
-        if (RunUnsavedOpener(app, new TOptionDialog(MiscReportDef(), state)) == cmOK) {
+        if (RunUnsavedOpener(app, std::make_unique<TOptionDialog>(MiscReportDef(), state)) ==
+            cmOK) {
             // The check stores into the field it reads; hand it a copy.
             const std::string range = state.Record.CustomDump;
             result = CheckDumpRange(range, state.Record);

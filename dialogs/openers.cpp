@@ -2,26 +2,24 @@
 
 #include "tui/core/commands.h"
 
-void RunStandardOpener(TProgram& app, TOptionDialog* dialog) {
+void RunStandardOpener(TProgram& app, std::unique_ptr<TOptionDialog> dialog) {
     // Construction only loads the record, so saving after it saves the
     // values as they were before the dialog opened.
     TSavedFields saved(dialog->Def().controls, dialog->Record());
-    const uint16_t command = app.ExecView(dialog);
-    if (command == cmOK)
-        dialog->GetData();
+    const auto run = app.ExecDialog(std::move(dialog));
+    if (run.command == cmOK)
+        run.dialog->GetData();
     else
-        saved.Restore(dialog->Record());
-    delete dialog;
+        saved.Restore(run.dialog->Record());
 }
 
 void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& state) {
-    RunStandardOpener(app, new TOptionDialog(def, state));
+    RunStandardOpener(app, std::make_unique<TOptionDialog>(def, state));
 }
 
-uint16_t RunUnsavedOpener(TProgram& app, TOptionDialog* dialog) {
-    const uint16_t command = app.ExecView(dialog);
-    if (command == cmOK)
-        dialog->GetData();
-    delete dialog;
-    return command;
+uint16_t RunUnsavedOpener(TProgram& app, std::unique_ptr<TOptionDialog> dialog) {
+    const auto run = app.ExecDialog(std::move(dialog));
+    if (run.command == cmOK)
+        run.dialog->GetData();
+    return run.command;
 }

@@ -28,5 +28,5 @@ const TOptionDialogDef& PnpReportDef() {
 }
 
 void RunPnpReport(TProgram& app, TRunState& state) {
-    RunUnsavedOpener(app, new TOptionDialog(PnpReportDef(), state));
+    RunUnsavedOpener(app, std::make_unique<TOptionDialog>(PnpReportDef(), state));
 }

@@ -65,7 +65,8 @@ void RunPortDiagnosis(TProgram& app, TRunState& state) {
     for (;;) {
         bool comValid = true;
         bool lptValid = true;
-        if (RunUnsavedOpener(app, new TOptionDialog(PortDiagnosisDef(), state)) == cmOK) {
+        if (RunUnsavedOpener(app, std::make_unique<TOptionDialog>(PortDiagnosisDef(), state)) ==
+            cmOK) {
             // The check writes the field it reads; hand it a copy.
             TSettings& s = state.Record;
             std::string com = s.ComXAddr;

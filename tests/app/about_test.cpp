@@ -17,7 +17,7 @@ size_t Cells(std::string_view utf8) {
 }
 
 TEST(AboutBox, LayoutAndTexts) {
-    std::unique_ptr<TDialog> box(NewAboutBox());
+    std::unique_ptr<TDialog> box = NewAboutBox();
     EXPECT_EQ(box->Title(), "Über ZUX");
     EXPECT_EQ(box->Size(), (TPoint{48, 11}));
     EXPECT_TRUE(box->options & ofCenterX);

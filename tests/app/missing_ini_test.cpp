@@ -15,7 +15,7 @@ namespace {
 
 TEST(MissingIniDialog, Layout) {
     bool gone = false;
-    auto* d = new TMissingIniDialog([&] { gone = true; });
+    auto d = std::make_unique<TMissingIniDialog>([&] { gone = true; });
     EXPECT_EQ(d->Title(), "Fehlende Konfigurationsdatei");
     EXPECT_EQ(d->Size(), (TPoint{51, 12}));
     EXPECT_TRUE(d->options & ofCenterX);
@@ -52,7 +52,7 @@ TEST(MissingIniDialog, Layout) {
         }
     }
     EXPECT_EQ(d->Current(), children[3]);
-    delete d;
+    d.reset();
     EXPECT_TRUE(gone);
 }
 

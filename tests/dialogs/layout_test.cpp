@@ -79,7 +79,7 @@ TList All(std::initializer_list<TList> parts) {
 
 struct TLayoutCase {
     const char* name;
-    std::function<TDialog*(TRunState&)> make;
+    std::function<std::unique_ptr<TDialog>(TRunState&)> make;
     const char* title;
     TRect bounds;
     TList children;
@@ -110,7 +110,9 @@ std::vector<TLayoutCase> Cases() {
     std::vector<TLayoutCase> cases;
     cases.push_back(
         {"Analyseauswahl",
-         [](TRunState& s) { return new TTableDialog(AnalysisSelectionDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TTableDialog>(AnalysisSelectionDef(), s);
+         },
          "Analyseauswahl",
          {1, 0, 32, 17},
          All({Btn(3, 2, 28, 4, "~G~rafikoptionen", 117),
@@ -123,7 +125,9 @@ std::vector<TLayoutCase> Cases() {
          {}});
     cases.push_back(
         {"Grafikoptionen",
-         [](TRunState& s) { return new TOptionDialog(GraphicsOptionsDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(GraphicsOptionsDef(), s);
+         },
          "Grafikoptionen",
          {1, 0, 48, 14},
          All({Checks(3, 2, 44, 6,
@@ -137,7 +141,9 @@ std::vector<TLayoutCase> Cases() {
          {"0x0101", "0x0002"}});
     cases.push_back(
         {"Prozessoroptionen",
-         [](TRunState& s) { return new TOptionDialog(ProcessorOptionsDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(ProcessorOptionsDef(), s);
+         },
          "Prozessoroptionen",
          {1, 0, 47, 10},
          All({Checks(3, 2, 43, 6,
@@ -148,7 +154,9 @@ std::vector<TLayoutCase> Cases() {
          {"0x0102"}});
     cases.push_back(
         {"Interruptoptionen",
-         [](TRunState& s) { return new TOptionDialog(InterruptOptionsDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(InterruptOptionsDef(), s);
+         },
          "Interruptoptionen",
          {1, 0, 39, 9},
          All({Checks(3, 2, 35, 5,
@@ -159,7 +167,9 @@ std::vector<TLayoutCase> Cases() {
          {"0x0103"}});
     cases.push_back(
         {"I/O-Portoptionen",
-         [](TRunState& s) { return new TOptionDialog(PortOptionsDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(PortOptionsDef(), s);
+         },
          "I/O-Portoptionen",
          {1, 0, 41, 10},
          All({Checks(3, 2, 37, 6,
@@ -170,7 +180,9 @@ std::vector<TLayoutCase> Cases() {
          {"0x0104"}});
     cases.push_back(
         {"Sonstige Optionen",
-         [](TRunState& s) { return new TOptionDialog(OtherOptionsDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(OtherOptionsDef(), s);
+         },
          "Sonstige Optionen",
          {1, 0, 52, 20},
          All({Checks(3, 2, 48, 16,
@@ -184,7 +196,9 @@ std::vector<TLayoutCase> Cases() {
          {"0x0105"}});
     cases.push_back(
         {"Menüauswahl",
-         [](TRunState& s) { return new TTableDialog(ReportSelectionDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TTableDialog>(ReportSelectionDef(), s);
+         },
          "Menüauswahl",
          {1, 0, 32, 23},
          All({Checks(4, 2, 27, 3, "Systemüberblick"), Btn(3, 4, 28, 6, "~H~ardwaremenü", 110),
@@ -231,7 +245,9 @@ std::vector<TLayoutCase> Cases() {
                     {61, 13, 72, 14}, 10, {48, 18, 72, 19}, 22, 48, 71, 14, 17));
         add(Buttons({48, 19, 54, 21}, {54, 19, 62, 21}, {62, 19, 72, 21}, "~A~bb.", "A. au~s~"));
         cases.push_back({"Hardwaremenü",
-                         [](TRunState& s) { return new TOptionDialog(HardwareReportDef(), s); },
+                         [](TRunState& s) -> std::unique_ptr<TDialog> {
+                             return std::make_unique<TOptionDialog>(HardwareReportDef(), s);
+                         },
                          "Hardwaremenü",
                          {1, 0, 75, 22},
                          hw,
@@ -240,7 +256,9 @@ std::vector<TLayoutCase> Cases() {
     }
     cases.push_back(
         {"Plug&Play-Optionen",
-         [](TRunState& s) { return new TOptionDialog(PnpReportDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(PnpReportDef(), s);
+         },
          "Plug&Play-Optionen",
          {1, 0, 45, 13},
          All({Checks(3, 2, 41, 9,
@@ -252,7 +270,9 @@ std::vector<TLayoutCase> Cases() {
          {"0x0106"}});
     cases.push_back(
         {"Schnittstellen-Diagnose",
-         [](TRunState& s) { return new TOptionDialog(PortDiagnosisDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(PortDiagnosisDef(), s);
+         },
          "Schnittstellen-Diagnose",
          {1, 0, 45, 21},
          All({Checks(3, 2, 41, 6, "Diagnose COM1|Diagnose COM2|Diagnose COM3|Diagnose COM4"),
@@ -291,7 +311,9 @@ std::vector<TLayoutCase> Cases() {
                     Sides(c.a.y, c.b.y - 1, 2, c.b.x), Buttons(ok, cancel, toggle)});
     };
     cases.push_back({"Speichermenü",
-                     [](TRunState& s) { return new TOptionDialog(MemoryReportDef(), s); },
+                     [](TRunState& s) -> std::unique_ptr<TDialog> {
+                         return std::make_unique<TOptionDialog>(MemoryReportDef(), s);
+                     },
                      "Speichermenü",
                      {1, 0, 34, 14},
                      menuReport(33, 14, {3, 2, 30, 10},
@@ -300,7 +322,9 @@ std::vector<TLayoutCase> Cases() {
                                 {1, 11, 7, 13}, {7, 11, 18, 13}, {18, 11, 31, 13}),
                      {"0x0301"}});
     cases.push_back({"Laufwerksmenü",
-                     [](TRunState& s) { return new TOptionDialog(DriveReportDef(), s); },
+                     [](TRunState& s) -> std::unique_ptr<TDialog> {
+                         return std::make_unique<TOptionDialog>(DriveReportDef(), s);
+                     },
                      "Laufwerksmenü",
                      {1, 0, 38, 13},
                      menuReport(37, 13, {3, 2, 34, 9},
@@ -309,7 +333,9 @@ std::vector<TLayoutCase> Cases() {
                                 {1, 10, 12, 12}, {12, 10, 23, 12}, {23, 10, 36, 12}),
                      {"0x0302"}});
     cases.push_back({"Softwaremenü",
-                     [](TRunState& s) { return new TOptionDialog(SoftwareReportDef(), s); },
+                     [](TRunState& s) -> std::unique_ptr<TDialog> {
+                         return std::make_unique<TOptionDialog>(SoftwareReportDef(), s);
+                     },
                      "Softwaremenü",
                      {1, 0, 40, 19},
                      menuReport(39, 19, {3, 2, 36, 15},
@@ -321,7 +347,9 @@ std::vector<TLayoutCase> Cases() {
                      {"0x0303"}});
     cases.push_back(
         {"Benchmarkmenü",
-         [](TRunState& s) { return new TOptionDialog(BenchmarkReportDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(BenchmarkReportDef(), s);
+         },
          "Benchmarkmenü",
          {1, 0, 27, 13},
          menuReport(26, 13, {3, 2, 23, 7}, "CPU-/Mainboard|Grafikkarte|Festplatte|CD-ROM|Netzwerk",
@@ -329,7 +357,9 @@ std::vector<TLayoutCase> Cases() {
          {"0x0304"}});
     cases.push_back(
         {"Konfigurationsdateien",
-         [](TRunState& s) { return new TOptionDialog(ConfigFilesReportDef(), s); },
+         [](TRunState& s) -> std::unique_ptr<TDialog> {
+             return std::make_unique<TOptionDialog>(ConfigFilesReportDef(), s);
+         },
          "Konfigurationsdateien",
          {1, 0, 43, 20},
          All({Checks(3, 2, 39, 9,
@@ -346,7 +376,9 @@ std::vector<TLayoutCase> Cases() {
               Buttons({2, 17, 14, 19}, {14, 17, 27, 19}, {27, 17, 40, 19})}),
          {"0x0305", "0x0306"}});
     cases.push_back({"Sonstiges",
-                     [](TRunState& s) { return new TOptionDialog(MiscReportDef(), s); },
+                     [](TRunState& s) -> std::unique_ptr<TDialog> {
+                         return std::make_unique<TOptionDialog>(MiscReportDef(), s);
+                     },
                      "Sonstiges",
                      {1, 0, 27, 20},
                      All({Checks(3, 3, 23, 5, "Dump C-Bereich|Dump F-Bereich"),
@@ -415,7 +447,7 @@ class DialogLayout : public ::testing::Test {
 TEST_F(DialogLayout, EveryDialogIsBuiltExactlyAsItsTable) {
     for (const TLayoutCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<TDialog> d(c.make(state));
+        std::unique_ptr<TDialog> d = c.make(state);
         EXPECT_EQ(d->Title(), c.title);
         EXPECT_EQ(d->Size(), (TPoint{c.bounds.Width(), c.bounds.Height()}));
         EXPECT_EQ(d->options & ofCentered, ofCentered);
@@ -428,7 +460,7 @@ TEST_F(DialogLayout, EveryDialogIsBuiltExactlyAsItsTable) {
 TEST_F(DialogLayout, DataRecordMapsOntoTheFieldsInTableOrder) {
     for (const TLayoutCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<TDialog> d(c.make(state));
+        std::unique_ptr<TDialog> d = c.make(state);
         EXPECT_EQ(DataValues(*d), c.data);
         // Taking the controls back changes nothing that was loaded.
         d->GetData();

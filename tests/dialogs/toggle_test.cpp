@@ -27,7 +27,7 @@ using TWords = std::vector<uint16_t*>;
 struct TToggleCase {
     const char* name;
     int flagNo;
-    std::function<TOptionDialog*(TRunState&)> make;
+    std::function<std::unique_ptr<TOptionDialog>(TRunState&)> make;
     std::function<TWords(TSettings&)> words;  // the words its toggle switches
     std::string on;
     std::string off;
@@ -37,11 +37,13 @@ std::vector<TToggleCase> Cases() {
     const std::string on = "Alles a~n~";
     const std::string off = "Alles au~s~";
     auto def = [](const TOptionDialogDef& (*f)()) {
-        return [f](TRunState& state) { return new TOptionDialog(f(), state); };
+        return [f](TRunState& state) { return std::make_unique<TOptionDialog>(f(), state); };
     };
     return {
         {"Hardwaremenü", 1,
-         [](TRunState& state) { return new TOptionDialog(HardwareReportDef(), state); },
+         [](TRunState& state) {
+             return std::make_unique<TOptionDialog>(HardwareReportDef(), state);
+         },
          [](TSettings& s) -> TWords {
              auto& h = s.HardwareReport;
              return {&h.Mainboard, &h.Bios,         &h.Cmos,    &h.BusSystems,   &h.Graphics,
@@ -116,7 +118,7 @@ TEST(ToggleTest, TitleAtConstructionFollowsTheFlagWhichOnlyAClearRecordSets) {
             if (st.somethingOn)
                 *c.words(state.Record).back() = 0x8000;
             ToggleFlag(state.Toggles, c.flagNo) = st.flagBefore;
-            std::unique_ptr<TOptionDialog> d(c.make(state));
+            std::unique_ptr<TOptionDialog> d = c.make(state);
             EXPECT_EQ(ToggleFlag(state.Toggles, c.flagNo), st.flagAfter);
             EXPECT_EQ(d->Toggle()->Title(), st.onTitle ? c.on : c.off);
         }

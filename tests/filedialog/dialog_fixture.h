@@ -31,10 +31,11 @@ class DialogFixture : public ::testing::Test {
 
     void Then(std::function<void()> step) { steps.Then(std::move(step)); }
 
-    TIniFileDialog* Make(uint8_t historyId = 100) {
-        dialog =
-            new TIniFileDialog("*.INI", "Konfigurationsdatei wählen", "Datei~n~ame:", historyId);
-        return dialog;
+    std::unique_ptr<TIniFileDialog> Make(uint8_t historyId = 100) {
+        auto made = std::make_unique<TIniFileDialog>("*.INI", "Konfigurationsdatei wählen",
+                                                     "Datei~n~ame:", historyId);
+        dialog = made.get();
+        return made;
     }
     // Runs a new dialog as the program does, with the name "*.INI".
     uint16_t Run(std::string& fileName, uint8_t historyId = 100) {

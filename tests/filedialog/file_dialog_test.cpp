@@ -336,7 +336,7 @@ TEST_F(FileDialog, OverlongListingWarnsZuVieleDateien) {
 
 TEST_F(FileDialog, OverlongListingBeforeTheDialogRunsWarnsWhenItStarts) {
     for (int i = 0; i < 10; ++i) tree.File("g" + std::to_string(i) + ".ini");
-    TIniFileDialog* d = Make();
+    std::unique_ptr<TIniFileDialog> d = Make();
     d->maxEntries = 4;
     d->ReadDirectory();  // not on screen yet: nobody to tell
     bool warned = false, dialogBehind = false;
@@ -347,14 +347,14 @@ TEST_F(FileDialog, OverlongListingBeforeTheDialogRunsWarnsWhenItStarts) {
     });
     Then([&] { term.PushKey(kbEsc); });
     std::string name = "x.ini";
-    EXPECT_EQ(ExecFileDialog(app, d, name), cmCancel);
+    EXPECT_EQ(ExecFileDialog(app, std::move(d), name), cmCancel);
     EXPECT_TRUE(warned);
     EXPECT_TRUE(dialogBehind);
 }
 
 TEST_F(FileDialog, StartedInTheRootDirectory) {
     TWorkingDir root("/");
-    std::unique_ptr<TIniFileDialog> d(Make());
+    std::unique_ptr<TIniFileDialog> d = Make();
     EXPECT_EQ(d->Directory(), "/");
     for (const auto& e : d->FileList()->Entries()) EXPECT_NE(e.name, "..");
     TNameCheck r = CheckFileName("ZENTROVA", d->Directory(), d->Wildcard());

@@ -58,7 +58,7 @@ std::vector<TRow> ExpectedTable() {
 class IniFileDialogLayout : public DialogFixture {};
 
 TEST_F(IniFileDialogLayout, ControlsInTableOrder) {
-    std::unique_ptr<TIniFileDialog> d(Make());
+    std::unique_ptr<TIniFileDialog> d = Make();
     EXPECT_EQ(d->Title(), "Konfigurationsdatei wählen");
     EXPECT_EQ(d->Size(), (TPoint{49, 19}));
     EXPECT_EQ(d->options & ofCentered, ofCentered);

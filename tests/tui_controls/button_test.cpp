@@ -10,9 +10,9 @@ class ButtonTest : public ControlsTest {
   protected:
     // An input line first (it takes the focus), then two buttons.
     void Build(const std::string& secondTitle = "~A~bbruch") {
-        line = Add(new TInputLine(TRect(2, 1, 20, 2), 10));
-        ok = Add(new TButton(TRect(2, 3, 14, 5), "~O~K", cmYes, bfDefault));
-        other = Add(new TButton(TRect(14, 3, 27, 5), secondTitle, cmNo, bfNormal));
+        line = Add(std::make_unique<TInputLine>(TRect(2, 1, 20, 2), 10));
+        ok = Add(std::make_unique<TButton>(TRect(2, 3, 14, 5), "~O~K", cmYes, bfDefault));
+        other = Add(std::make_unique<TButton>(TRect(14, 3, 27, 5), secondTitle, cmNo, bfNormal));
         line->Focus();
     }
     TInputLine* line = nullptr;
@@ -78,8 +78,7 @@ TEST_F(ButtonTest, KeysAndClicksPressTheRightButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dialog = new TDialog(TRect(0, 0, 50, 16), "Test");
-        program.InsertWindow(dialog);
+        dialog = program.InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 50, 16), "Test"));
         Build();
         EXPECT_EQ(RunModal(c.events), c.result);
         program.Desktop()->Destroy(dialog);
@@ -94,7 +93,8 @@ TEST_F(ButtonTest, PlainHotLetterWhenTheFocusTakesNoText) {
 
 TEST_F(ButtonTest, LaterInsertedButtonWinsASharedHotKey) {
     Build("Datei ~e~rstellen");
-    auto* last = Add(new TButton(TRect(27, 3, 45, 5), "Programm b~e~enden", cmOK, bfNormal));
+    auto* last =
+        Add(std::make_unique<TButton>(TRect(27, 3, 45, 5), "Programm b~e~enden", cmOK, bfNormal));
     ok->Focus();
     EXPECT_EQ(RunModal({Char('e')}), cmOK);
     line->Focus();
@@ -134,8 +134,8 @@ class TProbe : public TView {
 };
 
 TEST_F(ButtonTest, BroadcastButtonTellsItsOwner) {
-    auto* probe = Add(new TProbe);
-    auto* button = Add(new TButton(TRect(2, 3, 14, 5), "~L~os", 500, bfBroadcast));
+    auto* probe = Add(std::make_unique<TProbe>());
+    auto* button = Add(std::make_unique<TButton>(TRect(2, 3, 14, 5), "~L~os", 500, bfBroadcast));
     button->Press();
     EXPECT_NE(std::find(probe->heard.begin(), probe->heard.end(),
                         std::pair<uint16_t, void*>{500, button}),

@@ -11,8 +11,7 @@ namespace {
 class TClockProgram : public TTestProgram {
   public:
     explicit TClockProgram(THeadlessTerminal& term) : TTestProgram(term) {
-        clock = new TClockView(TRect(71, 0, 80, 1), [this] { return now; });
-        Insert(clock);
+        clock = Insert(std::make_unique<TClockView>(TRect(71, 0, 80, 1), [this] { return now; }));
     }
     void Idle() override { clock->Update(); }
     std::time_t now = 0;

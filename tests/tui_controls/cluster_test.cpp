@@ -17,8 +17,10 @@ const std::vector<std::string> kExtraFiles = {
 using ClusterTest = ControlsTest;
 
 TEST_F(ClusterTest, DrawsIconsMarksTextAndColours) {
-    auto* boxes = Add(new TCheckBoxes(TRect(3, 2, 30, 4), {"~G~rafik", "Maus"}));
-    auto* radio = Add(new TRadioButtons(TRect(3, 5, 30, 8), {"eins", "zwei", "drei"}));
+    auto* boxes = Add(std::make_unique<TCheckBoxes>(TRect(3, 2, 30, 4),
+                                                    std::vector<std::string>{"~G~rafik", "Maus"}));
+    auto* radio = Add(std::make_unique<TRadioButtons>(
+        TRect(3, 5, 30, 8), std::vector<std::string>{"eins", "zwei", "drei"}));
     boxes->SetValue(0x0002);
     radio->SetValue(1);
     boxes->Focus();
@@ -44,8 +46,8 @@ TEST_F(ClusterTest, DrawsIconsMarksTextAndColours) {
 }
 
 TEST_F(ClusterTest, MoreItemsThanRowsFillFurtherColumns) {
-    auto* system = Add(new TCheckBoxes(TRect(3, 2, 39, 9), kSystemFiles));
-    auto* extra = Add(new TCheckBoxes(TRect(3, 10, 39, 15), kExtraFiles));
+    auto* system = Add(std::make_unique<TCheckBoxes>(TRect(3, 2, 39, 9), kSystemFiles));
+    auto* extra = Add(std::make_unique<TCheckBoxes>(TRect(3, 10, 39, 15), kExtraFiles));
     // The longest first-column item has 12 characters (trailing blanks count).
     for (auto [cluster, second] : {std::pair{system, 7}, std::pair{extra, 5}}) {
         EXPECT_EQ(cluster->ItemOrigin(0), (TPoint{0, 0}));
@@ -91,7 +93,7 @@ TEST_F(ClusterTest, KeysAndClicksMoveAndPress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* boxes = Add(new TCheckBoxes(TRect(3, 2, 39, 9), kSystemFiles));
+        auto* boxes = Add(std::make_unique<TCheckBoxes>(TRect(3, 2, 39, 9), kSystemFiles));
         boxes->Focus();
         Run(c.events);
         EXPECT_EQ(boxes->Value(), c.value);
@@ -103,8 +105,10 @@ TEST_F(ClusterTest, KeysAndClicksMoveAndPress) {
 }
 
 TEST_F(ClusterTest, RadioButtonsFollowTheCursorAndHotKeys) {
-    auto* radio = Add(new TRadioButtons(TRect(3, 2, 30, 5), {"~1~ x", "~2~ y", "~3~ z"}));
-    auto* boxes = Add(new TCheckBoxes(TRect(3, 6, 30, 8), {"~M~aus", "~T~astatur"}));
+    auto* radio = Add(std::make_unique<TRadioButtons>(
+        TRect(3, 2, 30, 5), std::vector<std::string>{"~1~ x", "~2~ y", "~3~ z"}));
+    auto* boxes = Add(std::make_unique<TCheckBoxes>(
+        TRect(3, 6, 30, 8), std::vector<std::string>{"~M~aus", "~T~astatur"}));
     radio->Focus();
     Run({Key(kbDown)});
     EXPECT_EQ(radio->Value(), 1);
@@ -122,8 +126,9 @@ TEST_F(ClusterTest, RadioButtonsFollowTheCursorAndHotKeys) {
 }
 
 TEST_F(ClusterTest, EnterIsLeftToTheDefaultButton) {
-    auto* boxes = Add(new TCheckBoxes(TRect(3, 2, 30, 4), {"eins", "zwei"}));
-    Add(new TButton(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
+    auto* boxes = Add(std::make_unique<TCheckBoxes>(TRect(3, 2, 30, 4),
+                                                    std::vector<std::string>{"eins", "zwei"}));
+    Add(std::make_unique<TButton>(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
     boxes->Focus();
     EXPECT_EQ(RunModal({Char(' '), Key(kbEnter)}), cmOK);
     EXPECT_EQ(boxes->Value(), 0x0001);
@@ -132,8 +137,10 @@ TEST_F(ClusterTest, EnterIsLeftToTheDefaultButton) {
 TEST_F(ClusterTest, DataCarriesTheOtherBitsThrough) {
     uint16_t checks = 0xFFFF;
     uint16_t choice = 2;
-    auto* boxes = Add(new TCheckBoxes(TRect(3, 2, 30, 4), {"eins", "zwei"}));
-    auto* radio = Add(new TRadioButtons(TRect(3, 5, 30, 8), {"a", "b", "c"}));
+    auto* boxes = Add(std::make_unique<TCheckBoxes>(TRect(3, 2, 30, 4),
+                                                    std::vector<std::string>{"eins", "zwei"}));
+    auto* radio = Add(std::make_unique<TRadioButtons>(TRect(3, 5, 30, 8),
+                                                      std::vector<std::string>{"a", "b", "c"}));
     boxes->Bind(checks);
     radio->Bind(choice);
     dialog->SetData();

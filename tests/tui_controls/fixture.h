@@ -20,14 +20,12 @@
 class ControlsTest : public ::testing::Test {
   protected:
     ControlsTest() : program(term) {
-        dialog = new TDialog(TRect(0, 0, 50, 16), "Test");
-        program.InsertWindow(dialog);
+        dialog = program.InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 50, 16), "Test"));
     }
 
     template <class T>
-    T* Add(T* view) {
-        dialog->Insert(view);
-        return view;
+    T* Add(std::unique_ptr<T> view) {
+        return dialog->Insert(std::move(view));
     }
     // Screen cell of dialog cell (x, y).
     TCell Cell(int x, int y) { return term.CellAt(x, y + 1); }

@@ -11,7 +11,7 @@ class InputLineTest : public ControlsTest {
   protected:
     // Ten cells wide: eight characters show, in cells 1 to 8.
     TInputLine* Line(size_t maxChars, TTextKind kind = TTextKind::Cp437) {
-        line = Add(new TInputLine(TRect(3, 2, 13, 3), maxChars, kind));
+        line = Add(std::make_unique<TInputLine>(TRect(3, 2, 13, 3), maxChars, kind));
         return line;
     }
     std::vector<TEvent> Typed(std::u32string_view text) {
@@ -47,7 +47,7 @@ TEST_F(InputLineTest, DrawsTextArrowsAndCursor) {
 
 TEST_F(InputLineTest, FocusSelectsAllAndTypingReplacesIt) {
     Line(20);
-    Add(new TButton(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
+    Add(std::make_unique<TButton>(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
     line->SetText("alt");
     dialog->SelectNext(true);  // Tab away to the button ...
     dialog->SelectNext(true);  // ... and back
@@ -126,7 +126,7 @@ TEST_F(InputLineTest, Cp437LineRefusesWhatCodePage437CannotHold) {
 
 TEST_F(InputLineTest, RefusedCharactersDoNotReachTheButtons) {
     Line(2);
-    Add(new TButton(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
+    Add(std::make_unique<TButton>(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
     line->SetText("ab");
     line->Focus();
     // A full line and a letter CP437 lacks: both swallowed, OK stays unpressed.
@@ -169,7 +169,7 @@ TEST_F(InputLineTest, DataIsCutToTheMaximumAndWrittenBack) {
     EXPECT_EQ(field, "abcx");
 
     std::string stored;
-    auto* path = Add(new TInputLine(TRect(3, 4, 13, 5), 3, TTextKind::Utf8));
+    auto* path = Add(std::make_unique<TInputLine>(TRect(3, 4, 13, 5), 3, TTextKind::Utf8));
     path->Bind([] { return std::string("äöüß"); }, [&](const std::string& s) { stored = s; });
     dialog->SetData();
     dialog->GetData();
@@ -179,14 +179,13 @@ TEST_F(InputLineTest, DataIsCutToTheMaximumAndWrittenBack) {
 TEST(InputLineBytes, EveryByteShowsAsAGlyph) {
     THeadlessTerminal term(300, 6);
     TTestProgram program(term);
-    auto* dialog = new TDialog(TRect(0, 0, 280, 5), "Bytes");
-    program.InsertWindow(dialog);
+    auto* dialog = program.InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 280, 5), "Bytes"));
     std::string all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
-    auto* cp437 = new TInputLine(TRect(1, 1, 270, 2), 256, TTextKind::Cp437);
-    auto* utf8 = new TInputLine(TRect(1, 2, 270, 3), 256, TTextKind::Utf8);
-    dialog->Insert(cp437);
-    dialog->Insert(utf8);
+    auto* cp437 =
+        dialog->Insert(std::make_unique<TInputLine>(TRect(1, 1, 270, 2), 256, TTextKind::Cp437));
+    auto* utf8 =
+        dialog->Insert(std::make_unique<TInputLine>(TRect(1, 2, 270, 3), 256, TTextKind::Utf8));
     cp437->SetText(all);
     utf8->SetText(all);
     cp437->SelectAll(false);

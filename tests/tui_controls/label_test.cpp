@@ -10,10 +10,12 @@ namespace {
 class LabelTest : public ControlsTest {
   protected:
     LabelTest() {
-        first = Add(new TCheckBoxes(TRect(3, 2, 30, 4), {"eins", "zwei"}));
-        firstLabel = Add(new TLabel(TRect(4, 1, 12, 2), "S~e~riell", first));
-        line = Add(new TInputLine(TRect(3, 6, 30, 7), 4));
-        lineLabel = Add(new TLabel(TRect(4, 5, 26, 6), "~C~OM-Benutzerdefiniert", line));
+        first = Add(std::make_unique<TCheckBoxes>(TRect(3, 2, 30, 4),
+                                                  std::vector<std::string>{"eins", "zwei"}));
+        firstLabel = Add(std::make_unique<TLabel>(TRect(4, 1, 12, 2), "S~e~riell", first));
+        line = Add(std::make_unique<TInputLine>(TRect(3, 6, 30, 7), 4));
+        lineLabel =
+            Add(std::make_unique<TLabel>(TRect(4, 5, 26, 6), "~C~OM-Benutzerdefiniert", line));
         first->Focus();
     }
     TCheckBoxes* first;

@@ -34,7 +34,8 @@ TEST_F(StaticTextTest, StylesPlaceAndColourTheirLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const int h = static_cast<int>(c.rows.size());
-        auto* text = Add(new TStaticText(TRect(3, 2, 3 + c.width, 2 + h), c.text, c.style));
+        auto* text =
+            Add(std::make_unique<TStaticText>(TRect(3, 2, 3 + c.width, 2 + h), c.text, c.style));
         Draw();
         for (int y = 0; y < h; ++y) {
             EXPECT_EQ(Text(3, 2 + y, c.width), c.rows[y]);
@@ -45,7 +46,7 @@ TEST_F(StaticTextTest, StylesPlaceAndColourTheirLines) {
 }
 
 TEST_F(StaticTextTest, RowsBeyondTheBoundsAreNotDrawnAndTextIsNotSelectable) {
-    auto* text = Add(new TStaticText(TRect(3, 2, 8, 3), "eins zwei drei"));
+    auto* text = Add(std::make_unique<TStaticText>(TRect(3, 2, 8, 3), "eins zwei drei"));
     Draw();
     EXPECT_EQ(Text(3, 2, 5), "eins ");
     EXPECT_EQ(Text(3, 3, 5), "     ");  // the dialog's background
@@ -56,7 +57,7 @@ TEST_F(StaticTextTest, RowsBeyondTheBoundsAreNotDrawnAndTextIsNotSelectable) {
 }
 
 TEST_F(StaticTextTest, ControlCharactersShowAsGlyphs) {
-    Add(new TStaticText(TRect(3, 2, 8, 3), "a\x1b[2J"));
+    Add(std::make_unique<TStaticText>(TRect(3, 2, 8, 3), "a\x1b[2J"));
     Draw();
     EXPECT_EQ(Text(3, 2, 5), "a←[2J");
 }

@@ -72,13 +72,12 @@ TEST_F(StatusLineTest, KeysBecomeTheirCommands) {
 }
 
 TEST_F(StatusLineTest, KeysReachAModalDialog) {
-    auto* dialog = new TDialog(TRect(0, 0, 30, 8), "Modal");
-    dialog->Insert(new TButton(TRect(2, 4, 12, 6), "~J~a", cmYes, bfDefault));
+    auto dialog = std::make_unique<TDialog>(TRect(0, 0, 30, 8), "Modal");
+    dialog->Insert(std::make_unique<TButton>(TRect(2, 4, 12, 6), "~J~a", cmYes, bfDefault));
     term.PushKey(kbAltX);  // becomes 103, which the dialog ignores
     term.PushKey(kbF5);    // becomes cmOK, which ends it
-    EXPECT_EQ(app.ExecView(dialog), cmOK);
+    EXPECT_EQ(app.ExecDialog(std::move(dialog)).command, cmOK);
     EXPECT_TRUE(app.commands.empty());
-    delete dialog;
 }
 
 }  // namespace

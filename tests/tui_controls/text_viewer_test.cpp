@@ -11,7 +11,7 @@ using TextViewerTest = ControlsTest;
 TEST_F(TextViewerTest, KeysScrollWithinTheTextAndMarksShowWhatIsHidden) {
     std::vector<std::string> lines;
     for (int i = 0; i < 10; ++i) lines.push_back("Zeile " + std::to_string(i));
-    auto* viewer = Add(new TTextViewer(TRect(2, 2, 14, 6), lines));
+    auto* viewer = Add(std::make_unique<TTextViewer>(TRect(2, 2, 14, 6), lines));
     viewer->Focus();
     struct TCase {
         uint16_t key;

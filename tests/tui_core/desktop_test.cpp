@@ -21,9 +21,9 @@ const CenterCase kCenterCases[] = {
     {{80, 25}, {80, 23}, {0, 0}},
 };
 
-TDialog* Centered(TPoint size) {
+std::unique_ptr<TDialog> Centered(TPoint size) {
     // Only the size counts; the corner it is created at must not matter.
-    auto* d = new TDialog({1, 3, 1 + size.x, 3 + size.y}, "Mitte");
+    auto d = std::make_unique<TDialog>(TRect{1, 3, 1 + size.x, 3 + size.y}, "Mitte");
     d->options |= ofCentered;
     return d;
 }
@@ -32,8 +32,9 @@ TEST(Desktop, CentresModelessWindowsAndNeverPushesThemOff) {
     for (const CenterCase& c : kCenterCases) {
         THeadlessTerminal term(c.screen.x, c.screen.y);
         TTestProgram app(term);
-        TDialog* d = Centered(c.dialog);
-        EXPECT_EQ(app.InsertWindow(d), d);
+        std::unique_ptr<TDialog> made = Centered(c.dialog);
+        TDialog* d = made.get();
+        EXPECT_EQ(app.InsertWindow(std::move(made)), d);
         EXPECT_EQ(d->Origin(), c.origin) << c.screen.x << "x" << c.screen.y;
         EXPECT_EQ(d->Size(), c.dialog);
         EXPECT_EQ(app.Desktop()->Current(), d);
@@ -44,29 +45,32 @@ TEST(Desktop, CentresModalDialogs) {
     for (const CenterCase& c : kCenterCases) {
         THeadlessTerminal term(c.screen.x, c.screen.y);
         TTestProgram app(term);
-        TDialog* d = Centered(c.dialog);
+        std::unique_ptr<TDialog> made = Centered(c.dialog);
+        TDialog* d = made.get();
         TPoint seen{-1, -1};
         term.onEmpty = [&](THeadlessTerminal& t) {
             seen = d->Origin();
             t.PushKey(kbEsc);
         };
-        EXPECT_EQ(app.ExecView(d), cmCancel);
+        EXPECT_EQ(app.ExecDialog(std::move(made)).command, cmCancel);
         EXPECT_EQ(seen, c.origin) << c.screen.x << "x" << c.screen.y;
-        delete d;
     }
 }
 
 TEST(Desktop, OnlyTheMarkedAxisIsCentred) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    auto* x = new TDialog({3, 4, 23, 9}, "X");
+    auto xOwn = std::make_unique<TDialog>(TRect{3, 4, 23, 9}, "X");
+    auto* x = xOwn.get();
     x->options |= ofCenterX;
-    auto* y = new TDialog({3, 4, 23, 9}, "Y");
+    auto yOwn = std::make_unique<TDialog>(TRect{3, 4, 23, 9}, "Y");
+    auto* y = yOwn.get();
     y->options |= ofCenterY;
-    auto* none = new TDialog({3, 4, 23, 9}, "-");
-    app.InsertWindow(x);
-    app.InsertWindow(y);
-    app.InsertWindow(none);
+    auto noneOwn = std::make_unique<TDialog>(TRect{3, 4, 23, 9}, "-");
+    auto* none = noneOwn.get();
+    app.InsertWindow(std::move(xOwn));
+    app.InsertWindow(std::move(yOwn));
+    app.InsertWindow(std::move(noneOwn));
     EXPECT_EQ(x->Origin(), (TPoint{30, 4}));
     EXPECT_EQ(y->Origin(), (TPoint{3, 9}));
     EXPECT_EQ(none->Origin(), (TPoint{3, 4}));
@@ -75,10 +79,8 @@ TEST(Desktop, OnlyTheMarkedAxisIsCentred) {
 TEST(Desktop, FollowsTheScreenAndCentresAgain) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    TDialog* centred = Centered({51, 12});
-    auto* fixed = new TDialog({2, 2, 20, 8}, "Fest");
-    app.InsertWindow(centred);
-    app.InsertWindow(fixed);
+    TDialog* centred = app.InsertWindow(Centered({51, 12}));
+    auto* fixed = app.InsertWindow(std::make_unique<TDialog>(TRect{2, 2, 20, 8}, "Fest"));
     int round = 0;
     term.onEmpty = [&](THeadlessTerminal& t) {
         switch (round++) {

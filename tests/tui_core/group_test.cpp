@@ -15,12 +15,12 @@ using Log = std::vector<std::string>;
 
 TEST(Group, TabMovesInInsertionOrderAndWraps) {
     TDialog dialog({0, 0, 40, 10}, "Test");
-    auto* a = new TProbe({1, 1, 5, 2}, "a", nullptr);
-    auto* text = new TProbe({1, 2, 5, 3}, "text", nullptr, 0);  // takes no focus
-    auto* b = new TProbe({1, 3, 5, 4}, "b", nullptr);
-    auto* off = new TProbe({1, 4, 5, 5}, "off", nullptr);
-    auto* c = new TProbe({1, 5, 5, 6}, "c", nullptr);
-    for (TView* v : std::vector<TView*>{a, text, b, off, c}) dialog.Insert(v);
+    auto* a = dialog.Insert(std::make_unique<TProbe>(TRect{1, 1, 5, 2}, "a", nullptr));
+    auto* text = dialog.Insert(
+        std::make_unique<TProbe>(TRect{1, 2, 5, 3}, "text", nullptr, 0));  // takes no focus
+    auto* b = dialog.Insert(std::make_unique<TProbe>(TRect{1, 3, 5, 4}, "b", nullptr));
+    auto* off = dialog.Insert(std::make_unique<TProbe>(TRect{1, 4, 5, 5}, "off", nullptr));
+    auto* c = dialog.Insert(std::make_unique<TProbe>(TRect{1, 5, 5, 6}, "c", nullptr));
     off->SetState(sfDisabled, true);
 
     EXPECT_EQ(dialog.Children(), (std::vector<TView*>{a, text, b, off, c}));
@@ -45,12 +45,14 @@ TEST(Group, TabMovesInInsertionOrderAndWraps) {
 TEST(Group, PhasesRunPreFocusedPostWithLaterViewsFirst) {
     Log log;
     TGroup group({0, 0, 20, 10});
-    auto* first = new TProbe({0, 0, 1, 1}, "first", &log, ofSelectable | ofPostProcess);
-    auto* pre1 = new TProbe({0, 1, 1, 2}, "pre1", &log, ofPreProcess);
-    auto* pre2 = new TProbe({0, 2, 1, 3}, "pre2", &log, ofPreProcess);
-    auto* focused = new TProbe({0, 3, 1, 4}, "focused", &log);
-    auto* last = new TProbe({0, 4, 1, 5}, "last", &log, ofSelectable | ofPostProcess);
-    for (TView* v : std::vector<TView*>{first, pre1, pre2, focused, last}) group.Insert(v);
+    auto* first = group.Insert(
+        std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "first", &log, ofSelectable | ofPostProcess));
+    auto* pre1 =
+        group.Insert(std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "pre1", &log, ofPreProcess));
+    group.Insert(std::make_unique<TProbe>(TRect{0, 2, 1, 3}, "pre2", &log, ofPreProcess));
+    auto* focused = group.Insert(std::make_unique<TProbe>(TRect{0, 3, 1, 4}, "focused", &log));
+    auto* last = group.Insert(
+        std::make_unique<TProbe>(TRect{0, 4, 1, 5}, "last", &log, ofSelectable | ofPostProcess));
     group.SetCurrent(focused);
 
     TEvent key = TEvent::Key('x', 'x');
@@ -77,10 +79,12 @@ TEST(Group, PhasesRunPreFocusedPostWithLaterViewsFirst) {
 TEST(Group, HiddenAndDisabledViewsGetNoKeys) {
     Log log;
     TGroup group({0, 0, 20, 10});
-    auto* hidden = new TProbe({0, 0, 1, 1}, "hidden", &log, ofPostProcess);
-    auto* disabled = new TProbe({0, 1, 1, 2}, "disabled", &log, ofPostProcess);
-    group.Insert(hidden);
-    group.Insert(disabled);
+    auto hiddenOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "hidden", &log, ofPostProcess);
+    auto* hidden = hiddenOwn.get();
+    auto disabledOwn = std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "disabled", &log, ofPostProcess);
+    auto* disabled = disabledOwn.get();
+    group.Insert(std::move(hiddenOwn));
+    group.Insert(std::move(disabledOwn));
     hidden->Hide();
     disabled->SetState(sfDisabled, true);
     TEvent key = TEvent::Key('x', 'x');
@@ -92,12 +96,9 @@ TEST(Group, MouseGoesToTopmostViewAndFocusesIt) {
     Log log;
     TGroup group({0, 0, 20, 10});
     group.SetState(sfFocused, true);
-    auto* back = new TProbe({0, 0, 10, 5}, "back", &log);
-    auto* front = new TProbe({5, 2, 15, 8}, "front", &log);
-    auto* inert = new TProbe({16, 0, 20, 2}, "inert", &log, 0);
-    group.Insert(back);
-    group.Insert(front);
-    group.Insert(inert);
+    auto* back = group.Insert(std::make_unique<TProbe>(TRect{0, 0, 10, 5}, "back", &log));
+    auto* front = group.Insert(std::make_unique<TProbe>(TRect{5, 2, 15, 8}, "front", &log));
+    group.Insert(std::make_unique<TProbe>(TRect{16, 0, 20, 2}, "inert", &log, 0));
     ASSERT_EQ(group.Current(), back);
 
     TEvent overlap = TEvent::Mouse(evMouseDown, {6, 3}, mbLeftButton);
@@ -120,10 +121,10 @@ TEST(Group, MouseGoesToTopmostViewAndFocusesIt) {
 TEST(Group, MouseUsesScreenCoordinatesThroughNestedOwners) {
     Log log;
     TGroup outer({0, 0, 80, 25});
-    auto* window = new TWindow({10, 5, 40, 15}, "W");
-    auto* probe = new TProbe({2, 2, 6, 3}, "p", &log);
-    window->Insert(probe);
-    outer.Insert(window);
+    auto windowOwn = std::make_unique<TWindow>(TRect{10, 5, 40, 15}, "W");
+    auto* window = windowOwn.get();
+    auto* probe = window->Insert(std::make_unique<TProbe>(TRect{2, 2, 6, 3}, "p", &log));
+    outer.Insert(std::move(windowOwn));
     EXPECT_EQ(probe->MakeGlobal({0, 0}), (TPoint{12, 7}));
     EXPECT_EQ(probe->MakeLocal({13, 7}), (TPoint{1, 0}));
     TEvent click = TEvent::Mouse(evMouseDown, {13, 7}, mbLeftButton);
@@ -133,12 +134,13 @@ TEST(Group, MouseUsesScreenCoordinatesThroughNestedOwners) {
 
 TEST(Group, BroadcastsReachEveryViewIncludingNestedOnes) {
     TGroup group({0, 0, 20, 10});
-    auto* a = new TProbe({0, 0, 1, 1}, "a", nullptr, 0);
-    auto* inner = new TGroup({0, 0, 10, 10});
-    auto* b = new TProbe({0, 0, 1, 1}, "b", nullptr, 0);
-    inner->Insert(b);
-    group.Insert(a);
-    group.Insert(inner);
+    auto aOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", nullptr, 0);
+    auto* a = aOwn.get();
+    auto innerOwn = std::make_unique<TGroup>(TRect{0, 0, 10, 10});
+    auto* inner = innerOwn.get();
+    auto* b = inner->Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "b", nullptr, 0));
+    group.Insert(std::move(aOwn));
+    group.Insert(std::move(innerOwn));
     TEvent note = TEvent::Broadcast(cmCommandSetChanged);
     group.HandleEvent(note);
     EXPECT_EQ(a->broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
@@ -148,12 +150,15 @@ TEST(Group, BroadcastsReachEveryViewIncludingNestedOnes) {
 TEST(Group, FocusChangesAreAnnouncedToTheOwner) {
     TGroup group({0, 0, 20, 10});
     group.SetState(sfFocused, true);
-    auto* watcher = new TProbe({0, 0, 1, 1}, "w", nullptr, 0);
-    auto* a = new TProbe({0, 1, 1, 2}, "a", nullptr);
-    auto* b = new TProbe({0, 2, 1, 3}, "b", nullptr);
-    group.Insert(watcher);
-    group.Insert(a);
-    group.Insert(b);
+    auto watcherOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "w", nullptr, 0);
+    auto* watcher = watcherOwn.get();
+    auto aOwn = std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "a", nullptr);
+    auto* a = aOwn.get();
+    auto bOwn = std::make_unique<TProbe>(TRect{0, 2, 1, 3}, "b", nullptr);
+    auto* b = bOwn.get();
+    group.Insert(std::move(watcherOwn));
+    group.Insert(std::move(aOwn));
+    group.Insert(std::move(bOwn));
     watcher->broadcasts.clear();
     group.SetCurrent(b);
     EXPECT_EQ(watcher->broadcasts, (std::vector<uint16_t>{cmReleasedFocus, cmReceivedFocus}));
@@ -164,17 +169,21 @@ TEST(Group, FocusChangesAreAnnouncedToTheOwner) {
 TEST(Group, DataMovesInInsertionOrderThroughNestedGroups) {
     Log log;
     TGroup group({0, 0, 20, 10});
-    auto* a = new TProbe({0, 0, 1, 1}, "a", &log);
-    auto* plain = new TProbe({0, 1, 1, 2}, "plain", &log);
-    auto* inner = new TGroup({0, 2, 10, 5});
-    auto* b = new TProbe({0, 0, 1, 1}, "b", &log);
-    auto* c = new TProbe({0, 3, 1, 4}, "c", &log);
+    auto aOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", &log);
+    auto* a = aOwn.get();
+    auto plainOwn = std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "plain", &log);
+    auto innerOwn = std::make_unique<TGroup>(TRect{0, 2, 10, 5});
+    auto* inner = innerOwn.get();
+    auto bOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "b", &log);
+    auto* b = bOwn.get();
+    auto cOwn = std::make_unique<TProbe>(TRect{0, 3, 1, 4}, "c", &log);
+    auto* c = cOwn.get();
     a->carries = b->carries = c->carries = true;
-    inner->Insert(b);
-    group.Insert(a);
-    group.Insert(plain);
-    group.Insert(inner);
-    group.Insert(c);
+    inner->Insert(std::move(bOwn));
+    group.Insert(std::move(aOwn));
+    group.Insert(std::move(plainOwn));
+    group.Insert(std::move(innerOwn));
+    group.Insert(std::move(cOwn));
     group.SetData();
     EXPECT_EQ(log, (Log{"a:load", "b:load", "c:load"}));
     log.clear();
@@ -184,12 +193,15 @@ TEST(Group, DataMovesInInsertionOrderThroughNestedGroups) {
 
 TEST(Group, RemoveDestroyAndDeletingAnInsertedView) {
     TGroup group({0, 0, 20, 10});
-    auto* a = new TProbe({0, 0, 1, 1}, "a", nullptr);
-    auto* b = new TProbe({0, 1, 1, 2}, "b", nullptr);
-    auto* c = new TProbe({0, 2, 1, 3}, "c", nullptr);
-    group.Insert(a);
-    group.Insert(b);
-    group.Insert(c);
+    auto aOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", nullptr);
+    auto* a = aOwn.get();
+    auto bOwn = std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "b", nullptr);
+    auto* b = bOwn.get();
+    auto cOwn = std::make_unique<TProbe>(TRect{0, 2, 1, 3}, "c", nullptr);
+    auto* c = cOwn.get();
+    group.Insert(std::move(aOwn));
+    group.Insert(std::move(bOwn));
+    group.Insert(std::move(cOwn));
     group.SetCurrent(b);
     std::unique_ptr<TProbe> taken = group.Remove(b);
     EXPECT_EQ(taken.get(), b);
@@ -218,9 +230,10 @@ TEST(Group, GrowModesFollowTheOwner) {
     };
     for (const Case& c : cases) {
         TGroup group({0, 0, 40, 20});
-        auto* v = new TProbe({10, 5, 20, 8}, "v", nullptr, 0);
+        auto vOwn = std::make_unique<TProbe>(TRect{10, 5, 20, 8}, "v", nullptr, 0);
+        auto* v = vOwn.get();
         v->growMode = c.mode;
-        group.Insert(v);
+        group.Insert(std::move(vOwn));
         group.ChangeBounds({0, 0, 50, 25});
         EXPECT_EQ(v->GetBounds(), c.expected) << int(c.mode);
         group.ChangeBounds({0, 0, 40, 20});

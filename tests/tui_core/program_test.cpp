@@ -42,8 +42,8 @@ class TVeto : public TView {
     bool asked_ = false;
 };
 
-TDialog* NewDialog(TRect r = {0, 0, 30, 8}) {
-    auto* d = new TDialog(r, "Dialog");
+std::unique_ptr<TDialog> NewDialog(TRect r = {0, 0, 30, 8}) {
+    auto d = std::make_unique<TDialog>(r, "Dialog");
     d->options |= ofCentered;
     return d;
 }
@@ -93,15 +93,14 @@ TEST(Program, IdleTimeoutReachesTheNextSecond) {
 TEST(Program, StatusKeyInsideAModalDialogReachesOnlyTheDialog) {
     THeadlessTerminal term;
     TStatusProgram app(term);
-    TDialog* dialog = NewDialog();
-    auto* probe = new TProbe({2, 2, 10, 3}, "p", nullptr);
-    dialog->Insert(probe);
+    std::unique_ptr<TDialog> dialog = NewDialog();
+    auto* probe = dialog->Insert(std::make_unique<TProbe>(TRect{2, 2, 10, 3}, "p", nullptr));
     term.PushAlt('X');
     term.PushKey(kbEsc);
-    EXPECT_EQ(app.ExecView(dialog), cmCancel);
+    EXPECT_EQ(app.ExecView(dialog.get()), cmCancel);
     EXPECT_EQ(probe->commands, (std::vector<uint16_t>{cmSave, cmCancel}));
     EXPECT_TRUE(app.commands.empty());
-    delete dialog;
+    dialog.reset();
 
     // Outside any dialog the same key is the application's.
     term.PushAlt('X');
@@ -113,8 +112,8 @@ TEST(Program, StatusKeyInsideAModalDialogReachesOnlyTheDialog) {
 TEST(Program, DisabledCommandsAreAnnouncedAndRefused) {
     THeadlessTerminal term;
     TStatusProgram app(term);
-    auto* probe = new TProbe({0, 0, 1, 1}, "p", nullptr, 0);
-    app.Desktop()->Insert(probe);
+    auto* probe =
+        app.Desktop()->Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "p", nullptr, 0));
 
     app.DisableCommands({100, cmSave});
     EXPECT_EQ(probe->broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
@@ -143,36 +142,64 @@ TEST(Program, ModalDialogEndsWithItsCommandAfterValid) {
     for (const Case& c : cases) {
         THeadlessTerminal term;
         TTestProgram app(term);
-        TDialog* dialog = NewDialog();
+        std::unique_ptr<TDialog> dialog = NewDialog();
         if (c.veto)
-            dialog->Insert(new TVeto({1, 1, 2, 2}));
+            dialog->Insert(std::make_unique<TVeto>(TRect{1, 1, 2, 2}));
         term.PushCommand(c.command);
         if (c.veto)
             term.PushCommand(c.command);  // the second request is granted
-        EXPECT_EQ(app.ExecView(dialog), c.command);
+        EXPECT_EQ(app.ExecView(dialog.get()), c.command);
         EXPECT_TRUE(term.Empty());
         EXPECT_EQ(dialog->Owner(), nullptr);
-        delete dialog;
     }
+}
+
+TEST(Program, ExecDialogHandsTheDialogBackAndLeavesNothingBehindWhenTheRunThrows) {
+    THeadlessTerminal term;
+    TTestProgram app(term);
+    TDialog* behind = app.InsertWindow(NewDialog({0, 0, 40, 12}));
+
+    term.PushCommand(cmOK);
+    const auto run = app.ExecDialog(NewDialog());
+    EXPECT_EQ(run.command, cmOK);
+    ASSERT_NE(run.dialog, nullptr);
+    EXPECT_EQ(run.dialog->Owner(), nullptr);
+    EXPECT_FALSE(run.dialog->GetState(sfModal));
+
+    // The terminal gives up waiting for input that never comes: the dialog
+    // leaves the desktop and dies, the window below has the focus back.
+    class TTracked : public TDialog {
+      public:
+        explicit TTracked(bool& gone) : TDialog({0, 0, 30, 8}, "Weg"), gone_(gone) {}
+        ~TTracked() override { gone_ = true; }
+
+      private:
+        bool& gone_;
+    };
+    bool gone = false;
+    EXPECT_THROW(app.ExecDialog(std::make_unique<TTracked>(gone)), std::runtime_error);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(app.Desktop()->Children(), (std::vector<TView*>{behind}));
+    EXPECT_EQ(app.Desktop()->Current(), behind);
 }
 
 TEST(Program, EnterPressesOnlyInsideTheModalDialog) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    auto* behind = NewDialog({0, 0, 40, 12});
-    auto* behindProbe = new TProbe({1, 1, 5, 2}, "behind", nullptr);
-    behind->Insert(behindProbe);
-    app.InsertWindow(behind);
+    std::unique_ptr<TDialog> behindOwn = NewDialog({0, 0, 40, 12});
+    TDialog* behind = behindOwn.get();
+    auto* behindProbe =
+        behind->Insert(std::make_unique<TProbe>(TRect{1, 1, 5, 2}, "behind", nullptr));
+    app.InsertWindow(std::move(behindOwn));
 
-    TDialog* dialog = NewDialog();
-    auto* probe = new TProbe({1, 1, 5, 2}, "front", nullptr);
-    dialog->Insert(probe);
+    std::unique_ptr<TDialog> dialog = NewDialog();
+    auto* probe = dialog->Insert(std::make_unique<TProbe>(TRect{1, 1, 5, 2}, "front", nullptr));
     term.PushKey(kbEnter);
     term.PushKey(kbEsc);
-    EXPECT_EQ(app.ExecView(dialog), cmCancel);
+    EXPECT_EQ(app.ExecView(dialog.get()), cmCancel);
     EXPECT_NE(std::find(probe->broadcasts.begin(), probe->broadcasts.end(), cmDefault),
               probe->broadcasts.end());
-    delete dialog;
+    dialog.reset();
     EXPECT_EQ(std::find(behindProbe->broadcasts.begin(), behindProbe->broadcasts.end(), cmDefault),
               behindProbe->broadcasts.end());
     // The window below has the focus back.
@@ -194,22 +221,21 @@ TEST(Program, EnterPressesTheDefaultOrTheFocusedButton) {
     for (const Case& c : cases) {
         THeadlessTerminal term;
         TTestProgram app(term);
-        TDialog* dialog = NewDialog({0, 0, 40, 10});
-        dialog->Insert(new TProbe({2, 2, 10, 3}, "control", nullptr));
-        dialog->Insert(new TButton({2, 7, 12, 9}, "~O~K", cmOK, bfDefault));
-        dialog->Insert(new TButton({14, 7, 26, 9}, "~A~bbruch", cmCancel, bfNormal));
+        std::unique_ptr<TDialog> dialog = NewDialog({0, 0, 40, 10});
+        dialog->Insert(std::make_unique<TProbe>(TRect{2, 2, 10, 3}, "control", nullptr));
+        dialog->Insert(std::make_unique<TButton>(TRect{2, 7, 12, 9}, "~O~K", cmOK, bfDefault));
+        dialog->Insert(
+            std::make_unique<TButton>(TRect{14, 7, 26, 9}, "~A~bbruch", cmCancel, bfNormal));
         for (uint16_t k : c.keys) term.PushKey(k);
-        EXPECT_EQ(app.ExecView(dialog), c.result) << c.name;
+        EXPECT_EQ(app.ExecView(dialog.get()), c.result) << c.name;
         EXPECT_TRUE(term.Empty()) << c.name;
-        delete dialog;
     }
 }
 
 TEST(Program, ModelessDialogLetsItsCommandsTravelOn) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    TDialog* dialog = NewDialog();
-    app.InsertWindow(dialog);
+    TDialog* dialog = app.InsertWindow(NewDialog());
     term.PushKey(kbEsc);
     term.PushCommand(cmOK);
     term.PushCommand(cmQuit);
@@ -227,12 +253,15 @@ TEST(Program, OfTwoButtonsWithOneHotKeyTheLaterInsertedIsPressed) {
     for (const auto& press : presses) {
         THeadlessTerminal term;
         TTestProgram app(term);
-        auto* dialog = NewDialog({0, 5, 51, 17});
+        std::unique_ptr<TDialog> dialog = NewDialog({0, 5, 51, 17});
         dialog->flags &= ~wfClose;
-        dialog->Insert(new TButton({2, 7, 24, 9}, "Datei ~e~rstellen", 124, bfNormal));
-        dialog->Insert(new TButton({27, 7, 49, 9}, "~P~fad eintragen", 123, bfNormal));
-        dialog->Insert(new TButton({27, 9, 49, 11}, "Programm b~e~enden", 130, bfNormal));
-        app.InsertWindow(dialog);
+        dialog->Insert(
+            std::make_unique<TButton>(TRect{2, 7, 24, 9}, "Datei ~e~rstellen", 124, bfNormal));
+        dialog->Insert(
+            std::make_unique<TButton>(TRect{27, 7, 49, 9}, "~P~fad eintragen", 123, bfNormal));
+        dialog->Insert(
+            std::make_unique<TButton>(TRect{27, 9, 49, 11}, "Programm b~e~enden", 130, bfNormal));
+        app.InsertWindow(std::move(dialog));
         press(term);
         term.PushCommand(cmQuit);
         app.Run();
@@ -255,14 +284,16 @@ class TEnder : public TView {
 TEST(Program, EndModalEndsTheInnermostRun) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    TDialog* outer = NewDialog({0, 0, 40, 12});
-    TDialog* inner = NewDialog();
-    auto* nest = new TGroup({1, 1, 20, 5});
-    auto* ender = new TEnder({0, 0, 5, 1});
+    std::unique_ptr<TDialog> outer = NewDialog({0, 0, 40, 12});
+    std::unique_ptr<TDialog> inner = NewDialog();
+    auto nestOwn = std::make_unique<TGroup>(TRect{1, 1, 20, 5});
+    auto* nest = nestOwn.get();
+    auto enderOwn = std::make_unique<TEnder>(TRect{0, 0, 5, 1});
+    auto* ender = enderOwn.get();
     ender->options |= ofSelectable;
     nest->options |= ofSelectable;
-    nest->Insert(ender);
-    inner->Insert(nest);
+    nest->Insert(std::move(enderOwn));
+    inner->Insert(std::move(nestOwn));
     uint16_t innerResult = 0;
     // The outer dialog's first event opens the inner one on top of it.
     class TOpener : public TView {
@@ -283,22 +314,19 @@ TEST(Program, EndModalEndsTheInnermostRun) {
         TDialog* inner_;
         uint16_t& result_;
     };
-    outer->Insert(new TOpener(app, inner, innerResult));
+    outer->Insert(std::make_unique<TOpener>(app, inner.get(), innerResult));
     term.PushCommand(301);
     term.PushCommand(300);
     term.PushCommand(cmOK);
-    EXPECT_EQ(app.ExecView(outer), cmOK);
+    EXPECT_EQ(app.ExecView(outer.get()), cmOK);
     EXPECT_EQ(innerResult, 300);
-    delete inner;
-    delete outer;
 }
 
 TEST(Program, CursorOfTheFocusedViewIsShown) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    TDialog* dialog = NewDialog({0, 0, 30, 8});
-    auto* probe = new TProbe({3, 2, 10, 3}, "p", nullptr);
-    dialog->Insert(probe);
+    std::unique_ptr<TDialog> dialog = NewDialog({0, 0, 30, 8});
+    auto* probe = dialog->Insert(std::make_unique<TProbe>(TRect{3, 2, 10, 3}, "p", nullptr));
     std::vector<std::pair<TPoint, TCursorShape>> seen;
     int step = 0;
     term.onEmpty = [&](THeadlessTerminal& t) {
@@ -320,8 +348,8 @@ TEST(Program, CursorOfTheFocusedViewIsShown) {
         }
         t.Push(TEvent{});  // wake the loop so it repaints
     };
-    app.ExecView(dialog);
-    delete dialog;
+    app.ExecView(dialog.get());
+    dialog.reset();
     // The 30 x 8 dialog is centred on the 80 x 23 desktop at (25, 7).
     const TPoint at{25 + 3 + 2, 1 + 7 + 2};
     ASSERT_EQ(seen.size(), 4u);
@@ -334,11 +362,9 @@ TEST(Program, CursorOfTheFocusedViewIsShown) {
 TEST(Program, ResizingDownToNothingAndBackRestoresThePicture) {
     THeadlessTerminal term;
     TStatusProgram app(term);
-    auto* modeless = new TDialog({3, 2, 30, 10}, "Hinten");
-    app.InsertWindow(modeless);
-    TDialog* dialog = NewDialog({0, 0, 50, 12});
-    auto* probe = new TProbe({2, 2, 12, 3}, "p", nullptr);
-    dialog->Insert(probe);
+    app.InsertWindow(std::make_unique<TDialog>(TRect{3, 2, 30, 10}, "Hinten"));
+    std::unique_ptr<TDialog> dialog = NewDialog({0, 0, 50, 12});
+    auto* probe = dialog->Insert(std::make_unique<TProbe>(TRect{2, 2, 12, 3}, "p", nullptr));
     probe->SetCursor(1, 0);
     probe->ShowCursor();
 
@@ -358,11 +384,10 @@ TEST(Program, ResizingDownToNothingAndBackRestoresThePicture) {
         EXPECT_EQ(t.CursorPos(), cursorBefore);
         t.PushKey(kbEsc);
     };
-    EXPECT_EQ(app.ExecView(dialog), cmCancel);
+    EXPECT_EQ(app.ExecView(dialog.get()), cmCancel);
     EXPECT_EQ(round, 2);
     EXPECT_EQ(app.Screen().Size(), (TPoint{80, 25}));
     EXPECT_EQ(app.Desktop()->GetBounds(), (TRect{0, 1, 80, 24}));
     EXPECT_EQ(app.StatusLine()->GetBounds(), (TRect{0, 24, 80, 25}));
-    delete dialog;
 }
 }  // namespace

@@ -32,13 +32,16 @@ void Settle(TTestProgram& app, THeadlessTerminal& term) {
 TEST(Window, DrawsItsFrameTitleIconAndShadow) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    auto* w = new TDialog({10, 3, 30, 10}, "Titel");
-    auto* a = new TProbe({2, 2, 4, 3}, "a", nullptr);
-    auto* b = new TProbe({2, 3, 4, 4}, "b", nullptr);
-    w->Insert(a);
-    w->Insert(b);
+    auto wOwn = std::make_unique<TDialog>(TRect{10, 3, 30, 10}, "Titel");
+    auto* w = wOwn.get();
+    auto aOwn = std::make_unique<TProbe>(TRect{2, 2, 4, 3}, "a", nullptr);
+    auto* a = aOwn.get();
+    auto bOwn = std::make_unique<TProbe>(TRect{2, 3, 4, 4}, "b", nullptr);
+    auto* b = bOwn.get();
+    w->Insert(std::move(aOwn));
+    w->Insert(std::move(bOwn));
     EXPECT_EQ(w->Children(), (std::vector<TView*>{a, b}));
-    app.InsertWindow(w);
+    app.InsertWindow(std::move(wOwn));
     Settle(app, term);
 
     // The desktop starts in screen row 1.
@@ -55,9 +58,10 @@ TEST(Window, DrawsItsFrameTitleIconAndShadow) {
         EXPECT_EQ(term.CellAt(p.x, p.y), (TCell{U'░', Colors::DesktopBack})) << p.x << "," << p.y;
 
     // Another window in front makes this one passive: single line, no focus.
-    auto* other = new TDialog({40, 3, 60, 10}, "Vorn");
+    auto otherOwn = std::make_unique<TDialog>(TRect{40, 3, 60, 10}, "Vorn");
+    auto* other = otherOwn.get();
     other->flags &= ~wfClose;
-    app.InsertWindow(other);
+    app.InsertWindow(std::move(otherOwn));
     Settle(app, term);
     EXPECT_EQ(term.CellAt(10, 4), (TCell{U'┌', Colors::DialogFramePassive}));
     EXPECT_FALSE(a->GetState(sfFocused));
@@ -68,8 +72,7 @@ TEST(Window, DrawsItsFrameTitleIconAndShadow) {
 TEST(Window, LongTitlesStayInsideTheFrame) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    auto* w = new TDialog({0, 0, 14, 4}, "Ein viel zu langer Titel");
-    app.InsertWindow(w);
+    app.InsertWindow(std::make_unique<TDialog>(TRect{0, 0, 14, 4}, "Ein viel zu langer Titel"));
     Settle(app, term);
     EXPECT_EQ(term.CellAt(0, 1).ch, U'╔');
     EXPECT_EQ(term.CellAt(13, 1).ch, U'╗');
@@ -79,12 +82,11 @@ TEST(Window, LongTitlesStayInsideTheFrame) {
 TEST(Window, CloseIconEndsAModalRunWithCancel) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    auto* d = new TDialog({0, 0, 30, 8}, "Modal");
+    auto d = std::make_unique<TDialog>(TRect{0, 0, 30, 8}, "Modal");
     d->options |= ofCentered;
     // Centred at (25, 7) on the desktop, so its top row is screen row 8.
     term.PushClick({28, 8});
-    EXPECT_EQ(app.ExecView(d), cmCancel);
-    delete d;
+    EXPECT_EQ(app.ExecDialog(std::move(d)).command, cmCancel);
 }
 
 TEST(Window, CloseIconOrCmCloseDestroysAModelessWindow) {
@@ -92,7 +94,7 @@ TEST(Window, CloseIconOrCmCloseDestroysAModelessWindow) {
         THeadlessTerminal term;
         TTestProgram app(term);
         bool gone = false;
-        app.InsertWindow(new TTracked({10, 3, 40, 10}, &gone));
+        app.InsertWindow(std::make_unique<TTracked>(TRect{10, 3, 40, 10}, &gone));
         if (byCommand)
             term.PushCommand(cmClose);
         else
@@ -115,8 +117,7 @@ TEST(Window, DraggingStopsWhereTheTitleRowCanStillBeReached) {
     for (const Case& c : cases) {
         THeadlessTerminal term;
         TTestProgram app(term);
-        auto* w = new TDialog({10, 3, 30, 10}, "Zieh");
-        app.InsertWindow(w);
+        auto* w = app.InsertWindow(std::make_unique<TDialog>(TRect{10, 3, 30, 10}, "Zieh"));
         // Grabbed five cells right of its left corner.
         term.Push(TEvent::Mouse(evMouseDown, {15, 4}, mbLeftButton));
         term.Push(TEvent::Mouse(evMouseMove, {c.to.x / 2, c.to.y / 2}, mbLeftButton));
@@ -138,14 +139,14 @@ TEST(Window, DraggingStopsWhereTheTitleRowCanStillBeReached) {
 TEST(Window, AKeyEndsADragWhoseReleaseWasLost) {
     THeadlessTerminal term;
     TTestProgram app(term);
-    auto* d = new TDialog({0, 0, 30, 8}, "Modal");
+    auto d = std::make_unique<TDialog>(TRect{0, 0, 30, 8}, "Modal");
     d->options |= ofCentered;
     term.Push(TEvent::Mouse(evMouseDown, {35, 8}, mbLeftButton));
     term.Push(TEvent::Mouse(evMouseMove, {37, 9}, mbLeftButton));
     term.PushKey(kbEsc);
-    EXPECT_EQ(app.ExecView(d), cmCancel);
-    EXPECT_EQ(d->Origin(), (TPoint{27, 8}));
-    EXPECT_FALSE(d->GetState(sfDragging));
-    delete d;
+    const auto run = app.ExecDialog(std::move(d));
+    EXPECT_EQ(run.command, cmCancel);
+    EXPECT_EQ(run.dialog->Origin(), (TPoint{27, 8}));
+    EXPECT_FALSE(run.dialog->GetState(sfDragging));
 }
 }  // namespace

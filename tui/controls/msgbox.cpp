@@ -1,6 +1,7 @@
 #include "tui/controls/msgbox.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,12 @@ int WrappedRows(std::string_view text, int width) {
 
 uint16_t RunBox(TProgram& program, const TRect& bounds, std::string_view text, uint16_t options,
                 bool centred) {
-    auto* box = new TDialog(bounds, TitleOf(options));
+    auto box = std::make_unique<TDialog>(bounds, TitleOf(options));
     if (centred)
         box->options |= ofCentered;
     const int w = bounds.Width();
     const int h = bounds.Height();
-    box->Insert(new TStaticText(TRect(3, 2, w - 2, h - 3), std::string(text)));
+    box->Insert(std::make_unique<TStaticText>(TRect(3, 2, w - 2, h - 3), std::string(text)));
 
     struct TChoice {
         uint16_t flag;
@@ -91,16 +92,15 @@ uint16_t RunBox(TProgram& program, const TRect& bounds, std::string_view text, u
     const int n = static_cast<int>(chosen.size());
     int x = (w - (n * kButtonWidth + (n - 1) * kButtonGap)) / 2;
     for (int i = 0; i < n; ++i) {
-        box->Insert(new TButton(TRect(x, h - 3, x + kButtonWidth, h - 1), chosen[i]->title,
-                                chosen[i]->command, i == 0 ? bfDefault : bfNormal));
+        box->Insert(std::make_unique<TButton>(TRect(x, h - 3, x + kButtonWidth, h - 1),
+                                              chosen[i]->title, chosen[i]->command,
+                                              i == 0 ? bfDefault : bfNormal));
         x += kButtonWidth + kButtonGap;
     }
     if (TView* first = box->FirstSelectable())
         box->SetCurrent(first);
 
-    const uint16_t result = program.ExecView(box);
-    delete box;
-    return result;
+    return program.ExecDialog(std::move(box)).command;
 }
 }  // namespace
 

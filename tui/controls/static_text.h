@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "tui/core/view.h"
@@ -23,6 +24,6 @@ class TStaticText : public TView {
 };
 
 // Convenience for the dialog tables.
-inline TStaticText* NewFrameText(const TRect& bounds, std::string text) {
-    return new TStaticText(bounds, std::move(text), TStaticText::Style::Frame);
+inline std::unique_ptr<TStaticText> NewFrameText(const TRect& bounds, std::string text) {
+    return std::make_unique<TStaticText>(bounds, std::move(text), TStaticText::Style::Frame);
 }

@@ -17,15 +17,13 @@ void TDesktop::HandleEvent(TEvent& event) {
     TGroup::HandleEvent(event);
 }
 
-TWindow* TDesktop::InsertWindow(TWindow* window) {
+void TDesktop::FocusWindow(TWindow* window) {
     if (window == nullptr)
-        return nullptr;
-    Insert(window);
+        return;
     if (GetState(sfFocused))
         window->Focus();
     else
         SetCurrent(window);
-    return window;
 }
 
 void TDesktop::Center(TView* view) const {

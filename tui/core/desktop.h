@@ -15,8 +15,17 @@ class TDesktop : public TGroup {
     // Follows the screen; centred views are centred again.
     void ChangeBounds(const TRect& bounds) override;
 
-    // Modeless insertion of a window (centring applied); returns it.
-    TWindow* InsertWindow(TWindow* window);
+    // Modeless insertion of a window (centring applied), which takes the
+    // focus; returns it for use.
+    template <class T>
+    T* InsertWindow(std::unique_ptr<T> window) {
+        T* raw = Insert(std::move(window));
+        FocusWindow(raw);
+        return raw;
+    }
     // Places a view according to its centring options.
     void Center(TView* view) const;
+
+  private:
+    void FocusWindow(TWindow* window);
 };

@@ -22,10 +22,6 @@ class TGroup : public TView {
         Adopt(raw);
         return raw;
     }
-    TView* Insert(TView* view) {
-        Adopt(view);
-        return view;
-    }
     // Gives ownership back to the caller; empty if the view is no child.
     template <class T>
     [[nodiscard]] std::unique_ptr<T> Remove(T* view) {

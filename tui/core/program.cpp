@@ -109,13 +109,6 @@ uint16_t TProgram::ExecView(TView* view) {
     return TGroup::ExecView(view);
 }
 
-TWindow* TProgram::InsertWindow(TWindow* window) {
-    if (desktop_ != nullptr)
-        return desktop_->InsertWindow(window);
-    Insert(window);
-    return window;
-}
-
 void TProgram::EnableCommands(std::initializer_list<uint16_t> commands) {
     bool changed = false;
     for (uint16_t c : commands) {

@@ -5,11 +5,9 @@
 #include <memory>
 
 #include "tui/core/command_set.h"
+#include "tui/core/desktop.h"
 #include "tui/core/group.h"
 #include "tui/core/terminal.h"
-
-class TDesktop;
-class TWindow;
 
 // The root of the view tree: menu bar, desktop, status line, the event queue,
 // the command set and the event loop. The backend is handed in, so the same
@@ -52,8 +50,13 @@ class TProgram : public TGroup {
 
     // Runs a view modally on the desktop; returns the command that ended it.
     uint16_t ExecView(TView* view) override;
-    // Modeless insertion into the desktop.
-    TWindow* InsertWindow(TWindow* window);
+    // Modeless insertion into the desktop; returns the window for use.
+    template <class T>
+    T* InsertWindow(std::unique_ptr<T> window) {
+        if (desktop_ != nullptr)
+            return desktop_->InsertWindow(std::move(window));
+        return Insert(std::move(window));
+    }
 
     // Command set; a change is announced to all views (cmCommandSetChanged)
     // and redraws menu bar and status line.

@@ -12,8 +12,7 @@
 TDemoApp::TDemoApp(TDisplay& display, TInputSource& input) : TProgram(display, input) {
     InitScreen();
     const int w = Size().x;
-    clock_ = new TClockView(TRect(w - 9, 0, w, 1));
-    Insert(clock_);
+    clock_ = Insert(std::make_unique<TClockView>(TRect(w - 9, 0, w, 1)));
     OpenModeless();
 }
 
@@ -22,9 +21,8 @@ void TDemoApp::OpenModeless() {
         dialog_->Focus();
         return;
     }
-    dialog_ = new TDemoDialog(data_);
+    dialog_ = InsertWindow(std::make_unique<TDemoDialog>(data_));
     dialog_->Watch(&dialog_);
-    InsertWindow(dialog_);
 }
 
 std::unique_ptr<TView> TDemoApp::InitMenuBar(TRect r) {
@@ -89,10 +87,9 @@ void TDemoApp::HandleEvent(TEvent& event) {
 }
 
 void TDemoApp::RunModalCopy() {
-    auto* dialog = new TDemoDialog(data_);
-    if (ExecView(dialog) == cmOK)
-        dialog->GetData();
-    delete dialog;
+    const auto run = ExecDialog(std::make_unique<TDemoDialog>(data_));
+    if (run.command == cmOK)
+        run.dialog->GetData();
     if (dialog_ != nullptr)
         dialog_->SetData();
 }

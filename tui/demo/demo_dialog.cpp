@@ -16,51 +16,49 @@ TDemoDialog::TDemoDialog(TDemoData& data)
     : TDialog(TRect(0, 0, 62, 21), "Steuerelemente"), data_(data) {
     options |= ofCentered;
 
-    auto* probes =
-        new TCheckBoxes(TRect(3, 2, 29, 6), {"~G~rafik", "~M~aus", "~T~astatur", "Dru~c~ker"});
+    auto* probes = Insert(std::make_unique<TCheckBoxes>(
+        TRect(3, 2, 29, 6),
+        std::vector<std::string>{"~G~rafik", "~M~aus", "~T~astatur", "Dru~c~ker"}));
     probes->Bind(data_.probes);
-    Insert(probes);
     InsertBoxTop(*this, 1, 2, 29, "┌─", "~P~roben", probes, "┐");
     InsertBoxSides(*this, 2, 5, 2, 29);
     InsertBoxBottom(*this, 6, 2, 29);
 
-    auto* mode = new TRadioButtons(TRect(32, 2, 59, 5), {"~L~angsam", "~R~asch", "~V~orsichtig"});
+    auto* mode = Insert(std::make_unique<TRadioButtons>(
+        TRect(32, 2, 59, 5), std::vector<std::string>{"~L~angsam", "~R~asch", "~V~orsichtig"}));
     mode->Bind(data_.mode);
-    Insert(mode);
     InsertBoxTop(*this, 1, 31, 59, "┌─", "~B~etrieb", mode, "┐");
     InsertBoxSides(*this, 2, 5, 31, 59);
     InsertBoxBottom(*this, 6, 31, 59);
 
-    auto* files = new TCheckBoxes(TRect(3, 8, 59, 11), {"AUTOEXEC.BAT", "CONFIG.SYS", "WIN.INI",
-                                                        "Datei 1     ", "Datei 2", "SYSTEM.INI"});
+    auto* files = Insert(std::make_unique<TCheckBoxes>(
+        TRect(3, 8, 59, 11), std::vector<std::string>{"AUTOEXEC.BAT", "CONFIG.SYS", "WIN.INI",
+                                                      "Datei 1     ", "Datei 2", "SYSTEM.INI"}));
     files->Bind(data_.files);
-    Insert(files);
     InsertBoxTop(*this, 7, 2, 59, "┌─", "~D~ateien", files, "┐");
     InsertBoxSides(*this, 8, 10, 2, 59);
 
-    auto* name = new TInputLine(TRect(3, 12, 59, 13), 40, TTextKind::Cp437);
+    auto* name = Insert(std::make_unique<TInputLine>(TRect(3, 12, 59, 13), 40, TTextKind::Cp437));
     name->Bind(data_.name);
-    Insert(name);
     InsertBoxTop(*this, 11, 2, 59, "├─", "~K~ennung (CP437)", name, "┤");
     InsertBoxSides(*this, 12, 12, 2, 59);
 
-    auto* path = new TInputLine(TRect(3, 14, 59, 15), 255, TTextKind::Utf8);
+    auto* path = Insert(std::make_unique<TInputLine>(TRect(3, 14, 59, 15), 255, TTextKind::Utf8));
     path->Bind(data_.path);
-    Insert(path);
     InsertBoxTop(*this, 13, 2, 59, "├─", "P~f~ad (UTF-8)", path, "┤");
     InsertBoxSides(*this, 14, 15, 2, 59);
-    Insert(new TStaticText(TRect(3, 15, 59, 16),
-                           " Tab wechselt, Leertaste kreuzt an, Ins überschreibt"));
+    Insert(std::make_unique<TStaticText>(TRect(3, 15, 59, 16),
+                                         " Tab wechselt, Leertaste kreuzt an, Ins überschreibt"));
     InsertBoxBottom(*this, 16, 2, 59);
-    Insert(new TStaticText(TRect(3, 17, 59, 18), "Zentrierter Text", TStaticText::Style::Centered));
+    Insert(std::make_unique<TStaticText>(TRect(3, 17, 59, 18), "Zentrierter Text",
+                                         TStaticText::Style::Centered));
 
-    Insert(new TButton(TRect(2, 18, 14, 20), "~O~K", cmOK, bfDefault));
-    Insert(new TButton(TRect(14, 18, 27, 20), "~A~bbruch", cmCancel, bfNormal));
+    Insert(std::make_unique<TButton>(TRect(2, 18, 14, 20), "~O~K", cmOK, bfDefault));
+    Insert(std::make_unique<TButton>(TRect(14, 18, 27, 20), "~A~bbruch", cmCancel, bfNormal));
     switchOn_ = data_.probes == 0 && data_.files == 0;
-    toggle_ = new TButton(TRect(27, 18, 41, 20), switchOn_ ? kOnTitle : kOffTitle, cmDemoToggle,
-                          bfNormal);
-    Insert(toggle_);
-    Insert(new TButton(TRect(41, 18, 54, 20), "M~e~ldung", cmDemoMessage, bfNormal));
+    toggle_ = Insert(std::make_unique<TButton>(
+        TRect(27, 18, 41, 20), switchOn_ ? kOnTitle : kOffTitle, cmDemoToggle, bfNormal));
+    Insert(std::make_unique<TButton>(TRect(41, 18, 54, 20), "M~e~ldung", cmDemoMessage, bfNormal));
 
     probes->Focus();
     SetData();

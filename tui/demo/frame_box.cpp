@@ -19,7 +19,8 @@ void InsertBoxTop(TGroup& group, int y, int left, int right, const std::string& 
     // The label takes a blank before its text; one blank cell stays free
     // between it and the rest of the line.
     const int labelWidth = HotTextLength(label) + 1;
-    group.Insert(new TLabel(TRect(left + 2, y, left + 2 + labelWidth, y + 1), label, link));
+    group.Insert(
+        std::make_unique<TLabel>(TRect(left + 2, y, left + 2 + labelWidth, y + 1), label, link));
     const int lineStart = left + 2 + labelWidth + 1;
     group.Insert(
         NewFrameText(TRect(lineStart, y, right + 1, y + 1), Dashes(right - lineStart) + end));

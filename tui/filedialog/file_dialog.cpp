@@ -203,13 +203,12 @@ void TFileDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
 }
 
-uint16_t ExecFileDialog(TProgram& app, TFileDialog* dialog, std::string& fileName) {
+uint16_t ExecFileDialog(TProgram& app, std::unique_ptr<TFileDialog> dialog, std::string& fileName) {
     if (dialog == nullptr)
         return cmCancel;
-    std::unique_ptr<TFileDialog> owned(dialog);
     dialog->SetFileName(fileName);
-    const uint16_t result = app.ExecView(dialog);
-    if (result != cmCancel && !dialog->FileName().empty())
-        fileName = dialog->FileName();
-    return result;
+    const auto run = app.ExecDialog(std::move(dialog));
+    if (run.command != cmCancel && !run.dialog->FileName().empty())
+        fileName = run.dialog->FileName();
+    return run.command;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,4 +101,4 @@ class TFileDialog : public TDialog {
 // Loads `fileName` into the dialog, runs it modally on the program's
 // desktop, stores the chosen full path back into `fileName` unless it ended
 // with cmCancel, deletes the dialog and returns the command that ended it.
-uint16_t ExecFileDialog(TProgram& app, TFileDialog* dialog, std::string& fileName);
+uint16_t ExecFileDialog(TProgram& app, std::unique_ptr<TFileDialog> dialog, std::string& fileName);

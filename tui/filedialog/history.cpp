@@ -74,11 +74,9 @@ void THistory::Open() {
     if (r.a.x < 0)
         r = r.Moved(-r.a.x, 0);
 
-    auto* window = new THistoryWindow(r, entries);
-    const uint16_t result = program->ExecView(window);
-    const std::string chosen = window->Selection();
-    delete window;
-    if (result == cmOK && !chosen.empty()) {
+    const auto run = program->ExecDialog(std::make_unique<THistoryWindow>(r, entries));
+    const std::string chosen = run.dialog->Selection();
+    if (run.command == cmOK && !chosen.empty()) {
         link_->SetText(chosen);
         link_->SelectAll(true);
         link_->DrawView();

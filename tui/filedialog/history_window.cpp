@@ -9,10 +9,9 @@ THistoryWindow::THistoryWindow(const TRect& bounds, std::vector<std::string> ent
     : TWindow(bounds, std::string()) {
     flags = wfClose;
     const TPoint size = Size();
-    auto* bar = new TScrollBar(TRect(size.x - 1, 1, size.x, size.y - 1));
-    Insert(bar);
-    viewer_ = new THistoryViewer(TRect(1, 1, size.x - 1, size.y - 1), bar, std::move(entries));
-    Insert(viewer_);
+    auto* bar = Insert(std::make_unique<TScrollBar>(TRect(size.x - 1, 1, size.x, size.y - 1)));
+    viewer_ = Insert(std::make_unique<THistoryViewer>(TRect(1, 1, size.x - 1, size.y - 1), bar,
+                                                      std::move(entries)));
     viewer_->Focus();
 }
 
