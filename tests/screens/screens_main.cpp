@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr int kClockCells = 9;
 // Output settles well within this once the awaited text is on screen; the
 // clock keeps writing once a second, so quiet is a short gap, not silence.
-constexpr int kQuietMs = 150;
+constexpr int kQuietMs = 300;
 
 class TScreens {
   public:

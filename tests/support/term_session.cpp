@@ -202,6 +202,9 @@ void TTermSession::Spawn(const Options& options) {
                 tcsetattr(0, TCSANOW, &t);
             }
         }
+        if (options.ignoreHangUp) {
+            signal(SIGHUP, SIG_IGN);
+        }
         if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) {
             const char msg[] = "term_session: cannot change directory\n";
             ssize_t ignored = write(2, msg, sizeof msg - 1);
@@ -701,6 +704,15 @@ void TTermSession::Signal(int sig) {
     if (!exited_) {
         kill(pid_, sig);
     }
+}
+
+void TTermSession::HangUp() {
+    if (master_ >= 0) {
+        close(master_);
+        master_ = -1;
+    }
+    eof_ = true;
+    toChild_.clear();
 }
 
 void TTermSession::Resize(int cols, int rows) {

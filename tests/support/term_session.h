@@ -40,6 +40,9 @@ class TTermSession {
         // coming after the program has given the terminal back on its way
         // out; without ISIG those bytes cannot stop or kill it then.
         bool keyboardSignals = true;
+        // Starts the program with SIGHUP ignored, as nohup and some session
+        // managers do.
+        bool ignoreHangUp = false;
     };
 
     explicit TTermSession(Options options);
@@ -120,6 +123,9 @@ class TTermSession {
     bool Running();
     pid_t Pid() const { return pid_; }
     void Signal(int sig);
+    // Closes the terminal's side of the pty, as a terminal window that is
+    // closed does; nothing is read or sent after it.
+    void HangUp();
 
     size_t BytesReceived() const { return raw_.size(); }
     void Resize(int cols, int rows);
