@@ -13,7 +13,7 @@
 #include "config/ini_format.h"
 #include "config/settings.h"
 #include "tests/cli/cli_run.h"
-#include "tests/config/as_nobody.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
