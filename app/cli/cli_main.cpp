@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "app/cli/help_text.h"
 #include "app/cli/subcommands.h"
+#include "config/file_problems.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ bool PrepareEditorStart(TCliRequest& request, std::ostream& err) {
         return true;  // a file, or nothing there: the editor says so in its box
     }
     if (::chdir(request.File.c_str()) != 0) {
-        err << "zux: " << request.File << ": Verzeichnis kann nicht betreten werden ("
-            << std::strerror(errno) << ")\n";
+        err << "zux: " << request.File << ": Verzeichnis kann nicht betreten werden: "
+            << ReasonForError(errno) << '\n';
         return false;
     }
     request.File.clear();

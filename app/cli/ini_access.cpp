@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "app/ini_path.h"
+#include "config/file_problems.h"
 #include "config/ini_io.h"
 
 namespace {
@@ -25,9 +25,15 @@ class TCollectingUi : public TIniUserInterface {
         problems_.push_back({line_, std::string(text)});
         return otherVersion_ == TOtherVersion::Convert;
     }
-    // A file read as UTF-8 gives the right values; the command line keeps
-    // its output to what was asked for.
-    void ShowInformation(std::string_view /*text*/) override {}
+    void ShowFileError(std::string_view before, std::string_view path,
+                       std::string_view after) override {
+        problems_.push_back({line_, FileErrorLine(before, path, after)});
+    }
+    // A file read as UTF-8 gives the right values, so only check, which
+    // reports every box the editor would show, tells of it.
+    void ShowInformation(std::string_view text) override {
+        problems_.push_back({line_, std::string(text), true});
+    }
     // Nothing is saved, so the path need not move.
     void UseDefaultIniPath() override {}
     void AtLine(unsigned number) override { line_ = number; }
@@ -52,7 +58,7 @@ std::optional<std::string> OpenProblem(const std::string& path) {
         if (errno == EACCES) {
             return "Zugriff verweigert";
         }
-        return "kann nicht geöffnet werden (" + std::string(strerror(errno)) + ")";
+        return "kann nicht geöffnet werden: " + ReasonForError(errno);
     }
     if (S_ISDIR(info.st_mode)) {
         return "ist ein Verzeichnis, keine Datei";
@@ -62,9 +68,8 @@ std::optional<std::string> OpenProblem(const std::string& path) {
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return errno == EACCES
-                   ? std::string("keine Leseberechtigung")
-                   : "kann nicht geöffnet werden (" + std::string(strerror(errno)) + ")";
+        return errno == EACCES ? std::string("keine Leseberechtigung")
+                               : "kann nicht geöffnet werden: " + ReasonForError(errno);
     }
     ::close(fd);
     return std::nullopt;
@@ -90,6 +95,29 @@ std::optional<std::string> LocateIniFile(const TCliRequest& request, std::ostrea
     return entry;
 }
 
+std::string FileErrorLine(std::string_view before, std::string_view path, std::string_view after) {
+    // The boxes put the path and the reason on lines of their own.
+    while (before.ends_with('\n') || before.ends_with(' ')) {
+        before.remove_suffix(1);
+    }
+    while (after.starts_with('\n')) {
+        after.remove_prefix(1);
+    }
+    std::string line(before);
+    line += ' ';
+    line += path;
+    if (!after.empty()) {
+        line += after.starts_with(' ') || after.starts_with('!') ? "" : ": ";
+        line += after;
+    }
+    for (char& c : line) {
+        if (c == '\n') {
+            c = ' ';
+        }
+    }
+    return line;
+}
+
 std::string FormatProblem(const std::string& path, const TReadProblem& problem) {
     if (problem.Line == 0) {
         return path + ": " + problem.Text;
@@ -113,6 +141,9 @@ std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest
                                       std::ostream& err) {
     TReadOutcome outcome = ReadIniForCli(path, TOtherVersion::Refuse);
     for (const TReadProblem& problem : outcome.Problems) {
+        if (problem.Notice) {
+            continue;
+        }
         err << "zux " << request.Command << ": " << FormatProblem(path, problem) << '\n';
     }
     if (!outcome.Loaded) {

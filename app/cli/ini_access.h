@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/arguments.h"
@@ -19,8 +20,12 @@ std::optional<std::string> LocateIniFile(const TCliRequest& request, std::ostrea
 // no line applies, as for a file that cannot be opened).
 struct TReadProblem {
     unsigned Line = 0;
-    std::string Text;  // UTF-8
+    std::string Text;     // UTF-8
+    bool Notice = false;  // an information box, no error
 };
+
+// A box that names a file, as one line: "Text PATH: Grund".
+std::string FileErrorLine(std::string_view before, std::string_view path, std::string_view after);
 
 // "DATEI:ZEILE: Text", or "DATEI: Text" where no line applies.
 std::string FormatProblem(const std::string& path, const TReadProblem& problem);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/cli/ini_access.h"
 #include "config/ini_io.h"
 
 // The writer's boxes as lines on standard error, for the subcommands that
@@ -15,6 +16,10 @@ class TSaveMessages : public TIniUserInterface {
 
     void ShowError(std::string_view text) override {
         err_ << "zux " << command_ << ": " << text << '\n';
+    }
+    void ShowFileError(std::string_view before, std::string_view path,
+                       std::string_view after) override {
+        ShowError(FileErrorLine(before, path, after));
     }
     // The writer tells nothing but errors.
     void ShowInformation(std::string_view /*text*/) override {}

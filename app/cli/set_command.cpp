@@ -46,21 +46,21 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
 
     const std::vector<std::string> oldValues = KeyValues(*before);
     const std::vector<std::string> newValues = KeyValues(after);
-    bool changed = false;
+    std::string changes;
     for (size_t i = 0; i < keyLines.size(); ++i) {
         if (oldValues[i] != newValues[i]) {
-            io.Out << KeyLabel(keyLines[i]) << ": " << oldValues[i] << " -> " << newValues[i]
-                   << '\n';
-            changed = true;
+            changes += KeyLabel(keyLines[i]) + ": " + oldValues[i] + " -> " + newValues[i] + '\n';
         }
     }
     // Nothing changed: the file keeps its bytes and its time stamp, so a
     // configuration tool can tell "changed" from "already so".
-    if (!changed || request.DryRun) {
-        return 0;
+    if (!changes.empty() && !request.DryRun) {
+        TSaveMessages messages(io.Err, request.Command);
+        after.IniPath = *path;
+        if (!WriteIniFile(messages, after)) {
+            return 1;  // no change lines: nothing was changed
+        }
     }
-    io.Out.flush();
-    TSaveMessages messages(io.Err, request.Command);
-    after.IniPath = *path;
-    return WriteIniFile(messages, after) ? 0 : 1;
+    io.Out << changes;
+    return 0;
 }

@@ -1,26 +1,8 @@
 #include "tests/app/app_support.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-
-#include "app/ini_path.h"
 #include "tests/support/option_words.h"
 #include "tui/controls/static_text.h"
 #include "tui/core/desktop.h"
-
-TTempCwd::TTempCwd() {
-    oldCwd_ = CurrentDirectory();
-    if (::chdir(path_.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-}
-
-TTempCwd::~TTempCwd() {
-    if (::chdir(oldCwd_.c_str()) != 0)
-        std::abort();
-}
 
 void WriteIniFixture(const std::string& path, TSettings s) {
     s.IniPath = path;

@@ -16,6 +16,7 @@
 #include "tests/support/fake_ini_ui.h"
 #include "tests/support/step_script.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/working_dir.h"
 #include "tui/controls/input_line.h"
 #include "tui/core/group.h"
 #include "tui/core/window.h"
@@ -24,17 +25,13 @@
 // A fresh directory that is the current directory for the test's lifetime.
 class TTempCwd {
   public:
-    TTempCwd();
-    ~TTempCwd();
-    TTempCwd(const TTempCwd&) = delete;
-    TTempCwd& operator=(const TTempCwd&) = delete;
     const std::string& Path() const { return path_; }
     std::string Sub(std::string_view name) const { return dir_.File(name); }
 
   private:
     TTempDir dir_;
     std::string path_ = dir_.Path().string();
-    std::string oldCwd_;
+    TWorkingDir cwd_{path_};
 };
 
 // Writes a complete INI file holding s (its IniPath is replaced by path).

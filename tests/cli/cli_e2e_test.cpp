@@ -13,7 +13,7 @@
 #include "config/ini_format.h"
 #include "config/settings.h"
 #include "tests/cli/cli_run.h"
-#include "tests/config/as_nobody.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -204,6 +204,26 @@ TEST_F(CliEndToEnd, SetChangesOnlyTheNamedLinesAndSaysSo) {
     expected = WithLine(expected, "Diagnose COMX..", "03F8");
     expected = WithLine(expected, "DATEINAME2..", "C:\\CONFIG.SYS");
     EXPECT_EQ(Bytes(), expected);
+    // The save of Alt+X, with its backup of the previous content.
+    EXPECT_EQ(ReadBytes(temp_.File("ZENTROVA.BAK")), DefaultBytes());
+}
+
+TEST_F(CliEndToEnd, FileSavedAsUtf8IsReadAndWrittenBackInCodePage437) {
+    std::string utf8 = WithLine(DefaultBytes(), "Mainboard......", "Nein");
+    utf8.replace(utf8.find("Monitor \x81"), 9, "Monitor \u00FC");
+    WriteBytes(temp_.File("utf8.ini"), utf8);
+    TCliRun r = Zux({"check", "-f", "utf8.ini"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Out,
+              "utf8.ini: Die Datei war im Zeichensatz UTF-8 gespeichert und wurde beim Lesen "
+              "umgewandelt. Sie wird in Codepage 437 gespeichert.\n");
+    r = Zux({"get", "-f", "utf8.ini", "Monitor über VESA-DDC ermitteln", "Mainboard"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, "Ja\nNein\n");
+    EXPECT_EQ(r.Err, "");
+    r = Zux({"set", "-f", "utf8.ini", "Mainboard=Ja"});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(ReadBytes(temp_.File("utf8.ini")), DefaultBytes());
 }
 
 TEST_F(CliEndToEnd, SetWithoutChangeLeavesBytesAndTime) {
@@ -321,7 +341,10 @@ TEST_F(CliEndToEnd, UnreadableFileAndFailedSave) {
         }
         // The directory takes no new file, so the safe save cannot go on.
         const TCliRun set = RunZux({"set", "Mainboard=Nein"}, dir);
-        if (set.ExitCode != 1 || set.Err.find("zux set: ") == std::string::npos) {
+        if (set.ExitCode != 1 || !set.Out.empty() ||
+            set.Err.rfind("zux set: Fehler beim Erstellen der Datei ZENTROVA.INI! ZENTROVA.INI: ",
+                          0) != 0 ||
+            std::count(set.Err.begin(), set.Err.end(), '\n') != 1) {
             return 11;
         }
         return 0;

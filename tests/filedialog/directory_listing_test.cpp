@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "tests/filedialog/temp_tree.h"
+#include "tests/support/as_nobody.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ TEST(DirectoryListing, MissingOrUnreadableDirectory) {
     t.File("zu/a.ini");
     chmod(t.Path("zu").c_str(), 0);
     const std::string dir = t.Path("zu/");
-    const int rc = RunUnprivileged([&] {
+    const int rc = RunAsNobody([&] {
         TDirectoryListing l = ReadDirectory(dir, "*.INI", 10);
         return l.status == TReadStatus::Unreadable && l.entries.empty() ? 0 : 1;
     });
-    if (rc < 0)
+    if (rc == kCannotDrop)
         GTEST_SKIP() << "cannot drop privileges, so permission bits do not apply";
     EXPECT_EQ(rc, 0);
 }
