@@ -29,15 +29,8 @@ std::string FileOf(const TSettings& s, const std::string& scratch) {
     return bytes;
 }
 
-TSettings Defaults() {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
-    return s;
-}
-
 TSettings Sample() {
-    TSettings s = Defaults();
+    TSettings s = DefaultRecord();
     s.GraphicsOpts = ClearBit(s.GraphicsOpts, 0);
     s.ExtraFileNames[0] = "C:\\CONFIG.SYS";
     return s;
@@ -182,7 +175,7 @@ TEST_F(AppEndToEnd, CreateWithDefaults) {
     EXPECT_FALSE(Exists(Sub("ZENTROVA.INI")));
     s.Key("Alt+X");
     ASSERT_TRUE(EndsCleanly());
-    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), FileOf(Defaults(), Sub("scratch")));
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), FileOf(DefaultRecord(), Sub("scratch")));
 }
 
 TEST_F(AppEndToEnd, TypePathWithUmlauts) {
