@@ -41,8 +41,8 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev file)
 # signal in the middle of a save.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
     "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base strace)
-# The benchmarks compare with dialog(1).
-ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog)
+# The benchmarks compare with dialog(1) and awk.
+ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 
 # ZUX_JOBS caps the parallel jobs (default: one per processor).
 zux_jobs() { echo "${ZUX_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }

@@ -112,3 +112,28 @@ TEST(DirectoryListing, FirstCaseVariantInSmallAndLargeDirectories) {
 }
 
 }  // namespace
+
+namespace {
+
+// The packed list sorts as the entry order says, also for names that differ
+// only after eight bytes, only in case, or only in length.
+TEST(DirectoryListing, PackedListSortsLikeTheEntryOrder) {
+    std::vector<TFileEntry> entries;
+    for (const char* n :
+         {"abcdefgh", "ABCDEFGH", "abcdefghi", "abcdefgH", "abcdefghijklmnop", "abcdefghijklmnoP",
+          "abcdefghijklmnopq", "a", "B", "b", "_x", "[", "Ä", "ä", "zz\xFF", "zz\x80"})
+        entries.push_back({n, false});
+    for (const char* n : {"..", "Dir", "dir", "dir.ini", "DIR.INI"}) entries.push_back({n, true});
+    TFileListing listing;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        listing.Add(it->name, it->isDirectory);
+    listing.Sort();
+    std::sort(entries.begin(), entries.end(), FileEntryLess);
+    ASSERT_EQ(listing.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(listing.Name(i), entries[i].name) << i;
+        EXPECT_EQ(listing.IsDirectory(i), entries[i].isDirectory) << i;
+    }
+}
+
+}  // namespace
