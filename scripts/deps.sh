@@ -37,11 +37,12 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev file)
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python
 # for the include-layer check; the package tools, since the tests build
 # and inspect the package; ansible-core for the playbook that sets options
-# on many machines; groff to check the manual page.
+# on many machines; groff to check the manual page; strace to deliver a
+# signal in the middle of a save.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
-    "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base)
-# The benchmarks compare with dialog(1).
-ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog)
+    "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base strace)
+# The benchmarks compare with dialog(1) and awk.
+ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 
 # ZUX_JOBS caps the parallel jobs (default: one per processor).
 zux_jobs() { echo "${ZUX_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }

@@ -29,7 +29,9 @@ double Millis(std::chrono::steady_clock::time_point from) {
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
-    char pattern[] = "/tmp/zux_fd_bench_XXXXXX";
+    std::string base = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+    std::string patternText = base + "/zux_fd_bench_XXXXXX";
+    char* pattern = patternText.data();
     if (mkdtemp(pattern) == nullptr) {
         std::perror("mkdtemp");
         return 1;

@@ -1,31 +1,13 @@
 #include "tests/app/app_support.h"
 
-#include <unistd.h>
+#include <utility>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-
-#include "app/ini_path.h"
 #include "tests/support/option_words.h"
 #include "tui/controls/static_text.h"
 #include "tui/core/desktop.h"
 
-TTempCwd::TTempCwd() {
-    oldCwd_ = CurrentDirectory();
-    if (::chdir(path_.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-}
-
-TTempCwd::~TTempCwd() {
-    if (::chdir(oldCwd_.c_str()) != 0)
-        std::abort();
-}
-
 void WriteIniFixture(const std::string& path, TSettings s) {
-    s.IniPath = path;
-    TFakeIniUi ui;
-    ASSERT_TRUE(WriteIniFile(ui, s)) << path;
+    ASSERT_TRUE(WriteRecord(std::move(s), path)) << path;
 }
 
 TSettings ReadBack(const std::string& path) {
@@ -45,14 +27,6 @@ TSettings SampleRecord() {
     s.ScreenModeLimit = 1;
     s.ExtraFileNames[2] = "C:\\AUTOEXEC.BAT";
     s.ComXAddr = s.ComXAddrKept = "03F8";
-    return s;
-}
-
-TSettings DefaultRecord(const std::string& iniPath) {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
-    s.IniPath = iniPath;
     return s;
 }
 

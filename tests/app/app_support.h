@@ -14,8 +14,10 @@
 #include "config/ini_io.h"
 #include "config/settings.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/records.h"
 #include "tests/support/step_script.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/working_dir.h"
 #include "tui/controls/input_line.h"
 #include "tui/core/group.h"
 #include "tui/core/window.h"
@@ -24,17 +26,13 @@
 // A fresh directory that is the current directory for the test's lifetime.
 class TTempCwd {
   public:
-    TTempCwd();
-    ~TTempCwd();
-    TTempCwd(const TTempCwd&) = delete;
-    TTempCwd& operator=(const TTempCwd&) = delete;
     const std::string& Path() const { return path_; }
     std::string Sub(std::string_view name) const { return dir_.File(name); }
 
   private:
     TTempDir dir_;
     std::string path_ = dir_.Path().string();
-    std::string oldCwd_;
+    TWorkingDir cwd_{path_};
 };
 
 // Writes a complete INI file holding s (its IniPath is replaced by path).
@@ -43,8 +41,6 @@ void WriteIniFixture(const std::string& path, TSettings s);
 TSettings ReadBack(const std::string& path);
 // A record that differs from the defaults and from the cleared record.
 TSettings SampleRecord();
-// The record after "Datei erstellen": defaults, IniPath at path.
-TSettings DefaultRecord(const std::string& iniPath);
 // Every word and text set to something no default has.
 void Scramble(TSettings& s);
 // Equal except for IniPath.

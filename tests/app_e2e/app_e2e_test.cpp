@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/app_e2e/zux_run.h"
 
@@ -27,15 +29,8 @@ std::string FileOf(const TSettings& s, const std::string& scratch) {
     return bytes;
 }
 
-TSettings Defaults() {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
-    return s;
-}
-
 TSettings Sample() {
-    TSettings s = Defaults();
+    TSettings s = DefaultRecord();
     s.GraphicsOpts = ClearBit(s.GraphicsOpts, 0);
     s.ExtraFileNames[0] = "C:\\CONFIG.SYS";
     return s;
@@ -180,7 +175,7 @@ TEST_F(AppEndToEnd, CreateWithDefaults) {
     EXPECT_FALSE(Exists(Sub("ZENTROVA.INI")));
     s.Key("Alt+X");
     ASSERT_TRUE(EndsCleanly());
-    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), FileOf(Defaults(), Sub("scratch")));
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), FileOf(DefaultRecord(), Sub("scratch")));
 }
 
 TEST_F(AppEndToEnd, TypePathWithUmlauts) {
@@ -259,6 +254,43 @@ TEST_F(AppEndToEnd, ReadOnlyDirectoryKeepsRunning) {
     ASSERT_TRUE(EndsCleanly());
     EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), original);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+// SIGTERM while the new content is being flushed (strace delivers it as the
+// first fsync begins): the program dies by the signal, the terminal is given
+// back, the old file is as it was and no temporary file is left.
+TEST_F(AppEndToEnd, SignalDuringTheSaveLeavesNothingBehind) {
+    if (!Exists("/usr/bin/strace"))
+        GTEST_SKIP() << "needs strace to deliver the signal inside the save";
+    const std::string original = FileOf(Sample(), Sub("scratch")) + "; von Hand\r\n";
+    { std::ofstream(Sub("ZENTROVA.INI"), std::ios::binary) << original; }
+    TTermSession::Options o;
+    o.program = "/usr/bin/strace";
+    o.args = {"-qq",
+              "-o",
+              "/dev/null",
+              "-e",
+              "trace=fsync",
+              "-e",
+              "inject=fsync:signal=SIGTERM:when=1",
+              ZUX_BINARY};
+    o.cwd = dir_;
+    session_ = std::make_unique<TTermSession>(o);
+    TTermSession& s = *session_;
+    ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
+    s.Key("Alt+X");
+    int status = 0;
+    ASSERT_TRUE(s.WaitExit(5000, &status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        GTEST_SKIP() << "strace cannot trace here (exit " << WEXITSTATUS(status) << ")";
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_TRUE(s.TerminalRestored());
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), original);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"ZENTROVA.INI"});
 }
 
 TEST(AppWithoutTerminal, SaysSoOnOneLineAndFails) {

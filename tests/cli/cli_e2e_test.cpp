@@ -13,7 +13,7 @@
 #include "config/ini_format.h"
 #include "config/settings.h"
 #include "tests/cli/cli_run.h"
-#include "tests/config/as_nobody.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -224,6 +224,28 @@ TEST_F(CliEndToEnd, FileSavedAsUtf8IsReadAndWrittenBackInCodePage437) {
     r = Zux({"set", "-f", "utf8.ini", "Mainboard=Ja"});
     EXPECT_EQ(r.ExitCode, 0) << r.Err;
     EXPECT_EQ(ReadBytes(temp_.File("utf8.ini")), DefaultBytes());
+}
+
+// set keeps the previous version as the editor does, and a save that
+// cannot keep it stops with the file, the step and the reason on stderr.
+TEST_F(CliEndToEnd, SetKeepsTheBackupAndSaysWhyASaveFails) {
+    const std::string backup = temp_.File("ZENTROVA.BAK");
+    TCliRun r = Zux({"set", "Mainboard=Nein"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(ReadBytes(backup), DefaultBytes());
+    const std::string changed = Bytes();
+
+    ASSERT_EQ(unlink(backup.c_str()), 0);
+    ASSERT_EQ(mkdir(backup.c_str(), 0755), 0);
+    WriteBytes(backup + "/keep", "x");
+    r = Zux({"set", "Mainboard=Ja"});
+    EXPECT_EQ(r.ExitCode, 1);
+    // The path as the command found it, here relative to where it ran.
+    EXPECT_EQ(r.Err,
+              "zux set: Fehler beim Erstellen der Datei ZENTROVA.INI! ZENTROVA.INI: Die "
+              "Sicherungskopie ZENTROVA.BAK kann nicht angelegt werden: An der Stelle der Datei "
+              "steht ein Verzeichnis.\n");
+    EXPECT_EQ(Bytes(), changed);
 }
 
 TEST_F(CliEndToEnd, SetWithoutChangeLeavesBytesAndTime) {

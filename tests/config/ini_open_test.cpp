@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "as_nobody.h"
 #include "config/ini_io.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "as_nobody.h"
 #include "config/file_problems.h"
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "save_support.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 

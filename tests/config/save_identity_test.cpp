@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "as_nobody.h"
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "config/ini_writer.h"
 #include "save_support.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 

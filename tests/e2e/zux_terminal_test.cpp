@@ -34,7 +34,7 @@ class ZuxTerminal : public TProgramTest {
 };
 
 // The tail of a garbled mouse report would type "M", the hot key of
-// "Beenden mit speichern" in the open menu.
+// "Beenden mit speichern" in the open menu; so would a paste.
 TEST_F(ZuxTerminal, GarbledMouseReportsWithTheMenuOpenChangeNothing) {
     TTermSession s(Opts());
     ToMainScreen(s);
@@ -45,6 +45,8 @@ TEST_F(ZuxTerminal, GarbledMouseReportsWithTheMenuOpenChangeNothing) {
     s.Send("\x1B[<0;-1;-1M");
     s.Send("\x1B[<-5;3;3m");
     s.Send("\x1B]0;\x1Bo\x1B\\");
+    // A paste with no input line to take it is dropped, line break and all.
+    s.Send("\x1B[200~m\ro\x1B[201~");
     s.WaitQuiet(200);
     EXPECT_TRUE(s.Running());
     EXPECT_EQ(s.ScreenWithoutClock(), before);

@@ -9,6 +9,7 @@
 #include "app/ini_file_dialog.h"
 #include "tests/filedialog/temp_tree.h"
 #include "tests/support/step_script.h"
+#include "tests/support/working_dir.h"
 #include "tui/core/program.h"
 #include "tui/filedialog/file_input_line.h"
 #include "tui/filedialog/history_store.h"

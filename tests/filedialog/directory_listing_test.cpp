@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "tests/filedialog/temp_tree.h"
+#include "tests/support/as_nobody.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ TEST(DirectoryListing, MissingOrUnreadableDirectory) {
     t.File("zu/a.ini");
     chmod(t.Path("zu").c_str(), 0);
     const std::string dir = t.Path("zu/");
-    const int rc = RunUnprivileged([&] {
+    const int rc = RunAsNobody([&] {
         TDirectoryListing l = ReadDirectory(dir, "*.INI", 10);
         return l.status == TReadStatus::Unreadable && l.entries.empty() ? 0 : 1;
     });
-    if (rc < 0)
+    if (rc == kCannotDrop)
         GTEST_SKIP() << "cannot drop privileges, so permission bits do not apply";
     EXPECT_EQ(rc, 0);
 }
@@ -107,6 +108,31 @@ TEST(DirectoryListing, FirstCaseVariantInSmallAndLargeDirectories) {
         EXPECT_EQ(FirstCaseVariant(t.Root(), "ZENTROVA.INI", regular), "zentrova.inI");
         EXPECT_EQ(FirstCaseVariant(t.Root(), "zentrova.ini", regular), "ZENTROVA.INI");
         EXPECT_EQ(FirstCaseVariant(t.Path("fehlt/"), "ZENTROVA.INI", any), "");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The packed list sorts as the entry order says, also for names that differ
+// only after eight bytes, only in case, or only in length.
+TEST(DirectoryListing, PackedListSortsLikeTheEntryOrder) {
+    std::vector<TFileEntry> entries;
+    for (const char* n :
+         {"abcdefgh", "ABCDEFGH", "abcdefghi", "abcdefgH", "abcdefghijklmnop", "abcdefghijklmnoP",
+          "abcdefghijklmnopq", "a", "B", "b", "_x", "[", "Ä", "ä", "zz\xFF", "zz\x80"})
+        entries.push_back({n, false});
+    for (const char* n : {"..", "Dir", "dir", "dir.ini", "DIR.INI"}) entries.push_back({n, true});
+    TFileListing listing;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        listing.Add(it->name, it->isDirectory);
+    listing.Sort();
+    std::sort(entries.begin(), entries.end(), FileEntryLess);
+    ASSERT_EQ(listing.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(listing.Name(i), entries[i].name) << i;
+        EXPECT_EQ(listing.IsDirectory(i), entries[i].isDirectory) << i;
     }
 }
 

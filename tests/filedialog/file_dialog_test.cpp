@@ -9,6 +9,7 @@
 
 #include "app/commands.h"
 #include "tests/filedialog/dialog_fixture.h"
+#include "tests/support/as_nobody.h"
 #include "tui/core/commands.h"
 #include "tui/core/keys.h"
 #include "tui/filedialog/file_info_pane.h"
@@ -399,7 +400,7 @@ TEST_F(FileDialog, UnreadableDirectoryGivesTheMessage) {
     tree.Dir("zu");
     tree.File("zu/a.ini");
     chmod(tree.Path("zu").c_str(), 0);
-    const int rc = RunUnprivileged([&] {
+    const int rc = RunAsNobody([&] {
         std::string name = "*.INI";
         bool message = false;
         Then([&] { Type("zu"); });
@@ -411,7 +412,7 @@ TEST_F(FileDialog, UnreadableDirectoryGivesTheMessage) {
         const uint16_t result = Run(name);
         return message && result == cmCancel ? 0 : 1;
     });
-    if (rc < 0)
+    if (rc == kCannotDrop)
         GTEST_SKIP() << "cannot drop privileges, so permission bits do not apply";
     EXPECT_EQ(rc, 0);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "tests/filedialog/temp_tree.h"
+#include "tests/support/as_nobody.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(NameCheck, UnreadableDirectoryIsInvalid) {
     t.File("zu/a.ini");
     chmod(t.Path("zu").c_str(), 0);
     const std::string root = t.Root();
-    const int rc = RunUnprivileged([&] {
+    const int rc = RunAsNobody([&] {
         const bool listing = CheckFileName("zu", root, "*.INI").kind == TNameKind::InvalidDirectory;
         const bool pattern =
             CheckFileName("zu/*.INI", root, "*.INI").kind == TNameKind::InvalidDirectory;
@@ -115,7 +116,7 @@ TEST_F(NameCheck, UnreadableDirectoryIsInvalid) {
             CheckFileName("zu/a.ini", root, "*.INI").kind == TNameKind::InvalidDirectory;
         return listing && pattern && file ? 0 : 1;
     });
-    if (rc < 0)
+    if (rc == kCannotDrop)
         GTEST_SKIP() << "cannot drop privileges, so permission bits do not apply";
     EXPECT_EQ(rc, 0);
 }

@@ -3,12 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 // A scratch directory tree for one test, removed afterwards.
@@ -51,38 +49,4 @@ class TTempTree {
 
   private:
     std::string root_;
-};
-
-// Runs `body` in a child process without root's privileges, so permission
-// bits apply; returns the child's exit code, or -1 when privileges could
-// not be dropped (the caller skips).
-inline int RunUnprivileged(const std::function<int()>& body) {
-    pid_t pid = fork();
-    if (pid < 0)
-        return -1;
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(200);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 200)
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-// Changes the working directory for the lifetime of the object.
-class TWorkingDir {
-  public:
-    explicit TWorkingDir(const std::string& dir) : old_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~TWorkingDir() {
-        std::error_code ec;
-        std::filesystem::current_path(old_, ec);
-    }
-
-  private:
-    std::filesystem::path old_;
 };

@@ -38,6 +38,10 @@ TEST(Wildcard, MatchesLikeDosWithoutRegardToCase) {
          true},
         {"?", "\xFF", true},
         {"*.INI", "bad\xFF.ini", true},
+        {"*.INI", "NI", false},
+        {"*.ini", "\xC3\xA4.INI", true},
+        {"*\xC3\xA4", "x\xC3\x84", true},
+        {"*", "", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchWildcard(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;

@@ -36,12 +36,12 @@ class TProgramTest : public ::testing::Test {
 
     // Without a terminal the program says so in one line and fails.
     void ExpectRefusalWithoutTerminal() const {
-        TNoTtyRun r = RunWithoutTty(program_, dir_.string());
-        EXPECT_GT(r.exitCode, 0) << "crashed, hung or succeeded without a terminal";
-        EXPECT_EQ(r.stdoutText, "");
-        ASSERT_FALSE(r.stderrText.empty());
-        EXPECT_EQ(r.stderrText.find('\n'), r.stderrText.size() - 1) << r.stderrText;
-        EXPECT_EQ(r.stderrText.find('\x1b'), std::string::npos) << "escape sequences on stderr";
+        TNoTtyRun r = RunWithoutTty(program_, {}, dir_.string());
+        EXPECT_GT(r.ExitCode, 0) << "crashed, hung or succeeded without a terminal";
+        EXPECT_EQ(r.Out, "");
+        ASSERT_FALSE(r.Err.empty());
+        EXPECT_EQ(r.Err.find('\n'), r.Err.size() - 1) << r.Err;
+        EXPECT_EQ(r.Err.find('\x1b'), std::string::npos) << "escape sequences on stderr";
     }
 
   private:

@@ -8,22 +8,31 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
-// Runs a program with standard input from /dev/null and its output into
-// pipes: no terminal anywhere, as under cron or in a CI job.
+// Runs a program with arguments, standard input from /dev/null and its
+// output into pipes: no terminal anywhere, as a script, cron or a CI job runs
+// it.
 struct TNoTtyRun {
-    int exitCode = -1;  // -1: killed or did not end within the time limit
-    std::string stdoutText;
-    std::string stderrText;
+    int ExitCode = -1;  // -1: killed or did not end within the time limit
+    std::string Out;
+    std::string Err;
 };
 
-inline TNoTtyRun RunWithoutTty(const std::string& program, const std::string& cwd,
-                               int timeoutMs = 5000) {
+inline TNoTtyRun RunWithoutTty(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& cwd, int timeoutMs = 5000) {
     TNoTtyRun r;
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) {
         return r;
     }
+    std::vector<std::string> words{program};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) {
+        argv.push_back(w.data());
+    }
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         int devnull = open("/dev/null", O_RDONLY);
@@ -37,7 +46,7 @@ inline TNoTtyRun RunWithoutTty(const std::string& program, const std::string& cw
         if (chdir(cwd.c_str()) != 0) {
             _exit(126);
         }
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(out[1]);
@@ -59,7 +68,7 @@ inline TNoTtyRun RunWithoutTty(const std::string& program, const std::string& cw
             char buf[4096];
             ssize_t n = read(fds[i].fd, buf, sizeof buf);
             if (n > 0) {
-                (i == 0 ? r.stdoutText : r.stderrText).append(buf, static_cast<size_t>(n));
+                (i == 0 ? r.Out : r.Err).append(buf, static_cast<size_t>(n));
             } else {
                 close(fds[i].fd);
                 fds[i].fd = -1;
@@ -87,6 +96,6 @@ inline TNoTtyRun RunWithoutTty(const std::string& program, const std::string& cw
             return r;
         }
     }
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }

@@ -202,3 +202,22 @@ TEST(InputLineBytes, EveryByteShowsAsAGlyph) {
 }
 
 }  // namespace
+
+// Pasted text goes into the focused input line and nowhere else: its letters
+// are no hot keys, and with a button focused a paste does nothing.
+namespace {
+TEST_F(InputLineTest, PasteIsTextForTheFocusedLineOnly) {
+    Line(20);
+    TButton* ok = Add(std::make_unique<TButton>(TRect(3, 5, 13, 7), "~O~K", cmOK, bfDefault));
+    line->SetText("alt");
+    line->Focus();
+    EXPECT_EQ(RunModal({Key(kbEnd), TEvent::Paste(U'o'), TEvent::Paste(U'k'), TEvent::Paste(U'ä'),
+                        Key(kbEsc)}),
+              cmCancel);
+    EXPECT_EQ(line->Text(), "altok\x84");  // in code page 437
+
+    ok->Focus();
+    EXPECT_EQ(RunModal({TEvent::Paste(U'o'), TEvent::Paste(U'k'), Key(kbEsc)}), cmCancel);
+    EXPECT_EQ(line->Text(), "altok\x84");
+}
+}  // namespace

@@ -222,6 +222,8 @@ TEST(KeyDecoder, BrokenSequencesAreDroppedWhole) {
         "\x1B[?1$;2y",
         "\x1B[\x7F"
         "1;5D",
+        // The linux console's function keys with a letter it has not.
+        "\x1B[[z",
         // SS3 with a wrong byte before its letter.
         "\x1BO5 2P",
         "\x1BO;\x02S",

@@ -23,7 +23,11 @@ class TDisplay {
 
 // Where events come from. WaitEvent() blocks in the kernel for at most
 // timeoutMs milliseconds (-1: no limit) and returns evNothing on timeout.
-// A size change arrives as an evResize event.
+// A size change arrives as an evResize event, pasted text as evPaste
+// events. When the input ends for good (the terminal hung up), a source for
+// a real terminal does not return: it ends the program as the hang-up
+// signal does, with nothing saved, since nobody is left to answer a
+// question and the signal itself may be ignored.
 class TInputSource {
   public:
     virtual ~TInputSource() = default;

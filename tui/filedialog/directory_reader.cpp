@@ -16,7 +16,7 @@ unsigned char FoldByte(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
 }
 
-int CompareNames(const std::string& a, const std::string& b) {
+int CompareNames(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         auto ca = FoldByte(static_cast<unsigned char>(a[i]));
@@ -63,6 +63,7 @@ TDirectoryListing ReadDirectory(const std::string& directory, std::string_view w
     }
     const bool atRoot = directory == "/";
     bool sawParent = false;
+    const TWildcard pattern(wildcard);
     try {
         while (const dirent* d = readdir(dir)) {
             const char* name = d->d_name;
@@ -73,22 +74,26 @@ TDirectoryListing ReadDirectory(const std::string& directory, std::string_view w
                 continue;
             sawParent = sawParent || dotdot;
             const bool isDir = dotdot || IsDirectory(directory, d);
-            if (!isDir && !MatchWildcard(wildcard, name))
+            if (!isDir && !pattern.Matches(name))
                 continue;
             if (result.entries.size() >= maxEntries) {
                 result.status = TReadStatus::TooMany;
                 break;
             }
-            result.entries.push_back(TFileEntry{name, isDir});
+            result.entries.Add(name, isDir);
         }
-        // A cut list still offers the way up.
-        if (result.status == TReadStatus::TooMany && !atRoot && !sawParent)
-            result.entries.push_back(TFileEntry{"..", true});
     } catch (const std::bad_alloc&) {
         result.status = TReadStatus::TooMany;
     }
+    // A cut list still offers the way up.
+    if (result.status == TReadStatus::TooMany && !atRoot && !sawParent) {
+        try {
+            result.entries.Add("..", true);
+        } catch (const std::bad_alloc&) {
+        }
+    }
     closedir(dir);
-    std::sort(result.entries.begin(), result.entries.end(), FileEntryLess);
+    result.entries.Sort();
     return result;
 }
 

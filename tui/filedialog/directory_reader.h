@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tui/filedialog/file_entry.h"
+#include "tui/filedialog/file_listing.h"
 
 enum class TReadStatus {
     Ok,
@@ -15,7 +16,7 @@ enum class TReadStatus {
 };
 
 struct TDirectoryListing {
-    std::vector<TFileEntry> entries;
+    TFileListing entries;
     TReadStatus status = TReadStatus::Ok;
 };
 
@@ -24,7 +25,8 @@ struct TDirectoryListing {
 // name, and last ".." unless the directory is the root. Files and
 // directories are each sorted by name without regard to case, ties in byte
 // order, so the order is the same on every run. "." is never listed.
-// At most `maxEntries` entries are kept.
+// At most `maxEntries` entries are kept; the list is also cut (TooMany)
+// when memory runs out, never otherwise.
 TDirectoryListing ReadDirectory(const std::string& directory, std::string_view wildcard,
                                 size_t maxEntries);
 

@@ -79,6 +79,9 @@ bool TFileDialog::ReadDirectory() {
         ShowError(kInvalidDirectory);
         return false;
     }
+    listed_ = true;
+    listedDirectory_ = directory_;
+    listedWildcard_ = wildcard_;
     if (infoPane_ != nullptr)
         infoPane_->SetDirectory(directory_, wildcard_);
     if (fileList_ != nullptr)
@@ -104,7 +107,8 @@ void TFileDialog::SetFileName(std::string_view name) {
         if (check.kind == TNameKind::ChangeWildcard) {
             directory_ = check.directory;
             wildcard_ = check.wildcard;
-            ReadDirectory();
+            if (!listed_ || listedDirectory_ != directory_ || listedWildcard_ != wildcard_)
+                ReadDirectory();
             nameField_->SetText(wildcard_);
             nameField_->SelectAll(true);
             nameField_->Focus();

@@ -31,7 +31,8 @@ class TProgram;
 // history. Esc, the cancel button and the close icon end with cmCancel.
 class TFileDialog : public TDialog {
   public:
-    static constexpr size_t kDefaultMaxEntries = 250000;
+    // No limit of its own: only running out of memory cuts a list.
+    static constexpr size_t kDefaultMaxEntries = SIZE_MAX;
 
     TFileDialog(const TRect& bounds, std::string title, std::string_view wildcard,
                 uint16_t openCommand);
@@ -62,7 +63,8 @@ class TFileDialog : public TDialog {
     uint16_t Execute() override;
     void HandleEvent(TEvent& event) override;
 
-    // Entries listed at most before the list is cut with a warning.
+    // Entries listed at most before the list is cut with a warning (a
+    // smaller figure stands in for a full memory in tests).
     size_t maxEntries = kDefaultMaxEntries;
 
     static constexpr std::string_view kInvalidFileName = "Invalid file name.";
@@ -88,6 +90,12 @@ class TFileDialog : public TDialog {
     TFileList* fileList_ = nullptr;
     TFileInfoPane* infoPane_ = nullptr;
     bool warnPending_ = false;
+    // What the list shows, so that loading the same pattern again (as the
+    // dialog's data does right after the constructor listed it) does not
+    // read the directory a second time.
+    std::string listedDirectory_;
+    std::string listedWildcard_;
+    bool listed_ = false;
 };
 
 // Loads `fileName` into the dialog, runs it modally on the program's

@@ -3,7 +3,7 @@
 TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)
     : TListViewer(bounds, 2, scrollBar) {}
 
-void TFileList::SetEntries(std::vector<TFileEntry> entries) {
+void TFileList::SetEntries(TFileListing entries) {
     entries_ = std::move(entries);
     SetRange(static_cast<int>(entries_.size()), 0);
 }
@@ -11,16 +11,21 @@ void TFileList::SetEntries(std::vector<TFileEntry> entries) {
 const TFileEntry* TFileList::FocusedEntry() const {
     if (entries_.empty())
         return nullptr;
-    return &entries_[static_cast<size_t>(Focused())];
+    return &focused_;
 }
 
 std::string TFileList::GetText(int item) const {
-    const TFileEntry& e = entries_[static_cast<size_t>(item)];
-    return e.isDirectory ? e.name + "/" : e.name;
+    const auto i = static_cast<size_t>(item);
+    std::string text(entries_.Name(i));
+    if (entries_.IsDirectory(i))
+        text.push_back('/');
+    return text;
 }
 
 void TFileList::FocusItem(int item) {
     TListViewer::FocusItem(item);
+    if (!entries_.empty())
+        focused_ = entries_[static_cast<size_t>(Focused())];
     if (onFocused)
         onFocused(FocusedEntry());
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tui/filedialog/file_entry.h"
+#include "tui/filedialog/file_listing.h"
 #include "tui/filedialog/list_viewer.h"
 
 // The files and subdirectories of the listed directory in two columns,
@@ -14,8 +15,8 @@ class TFileList : public TListViewer {
   public:
     TFileList(const TRect& bounds, TScrollBar* scrollBar);
 
-    void SetEntries(std::vector<TFileEntry> entries);
-    const std::vector<TFileEntry>& Entries() const { return entries_; }
+    void SetEntries(TFileListing entries);
+    const TFileListing& Entries() const { return entries_; }
     // The focused entry, or nullptr for an empty list.
     const TFileEntry* FocusedEntry() const;
 
@@ -28,5 +29,6 @@ class TFileList : public TListViewer {
     std::function<void(const TFileEntry*)> onChosen;
 
   private:
-    std::vector<TFileEntry> entries_;
+    TFileListing entries_;
+    TFileEntry focused_;  // a copy of the focused entry, valid while entries_ is not empty
 };
