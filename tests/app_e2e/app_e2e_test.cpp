@@ -188,6 +188,25 @@ TEST_F(AppEndToEnd, BrowseForFile) {
                              "Konfigurationsdatei wählen", 5);
 }
 
+// A typed path of 1000 characters that names no file: the box shortens it
+// in the middle, so its end and the end of the message stay on the screen.
+TEST_F(AppEndToEnd, LongPathInAMessageIsShortenedInTheMiddle) {
+    const std::string path = "/" + std::string(975, 'x') + "/Daten/fehlt-hier.ini";
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
+    s.Type("p");
+    ASSERT_TRUE(s.WaitForText("C:\\ZENTROVA\\ZENTROVA.INI")) << s.Screen();
+    Retype(24, path);
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitForText("existiert nicht!")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("/Daten/fehlt-hier.ini")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("xxx...xxx")) << s.Screen();
+    s.Key("Enter");
+    ASSERT_TRUE(
+        s.WaitUntil([&] { return s.Screen().find("existiert nicht") == std::string::npos; }));
+    EXPECT_TRUE(s.Running());
+}
+
 TEST_F(AppEndToEnd, ExitWithoutSavingRestoresTheTerminal) {
     TTermSession& s = Start();
     ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
