@@ -20,6 +20,7 @@
 #include "dialogs/port_diagnosis.h"
 #include "dialogs/report_menu.h"
 #include "tests/dialogs/dialog_harness.h"
+#include "text/utf8.h"
 #include "tui/controls/static_text.h"
 #include "tui/core/colors.h"
 #include "tui/core/keys.h"
@@ -105,14 +106,7 @@ std::vector<std::string> Cells(const std::string& utf8) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < utf8.size()) {
-        size_t n = 1;
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0xF0)
-            n = 4;
-        else if (c >= 0xE0)
-            n = 3;
-        else if (c >= 0xC0)
-            n = 2;
+        const size_t n = Utf8SequenceLength(utf8, i);
         out.push_back(utf8.substr(i, n));
         i += n;
     }

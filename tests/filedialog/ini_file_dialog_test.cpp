@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "tests/filedialog/dialog_fixture.h"
+#include "text/utf8.h"
 #include "tui/controls/button.h"
 #include "tui/controls/label.h"
 #include "tui/controls/static_text.h"
@@ -147,14 +148,7 @@ TEST_F(IniFileDialogLayout, DrawnBoxesAroundNameFieldAndList) {
         // Rows are UTF-8; count code points.
         int i = 0;
         for (size_t p = 0; p < row.size();) {
-            size_t n = 1;
-            auto c = static_cast<unsigned char>(row[p]);
-            if (c >= 0xF0)
-                n = 4;
-            else if (c >= 0xE0)
-                n = 3;
-            else if (c >= 0xC0)
-                n = 2;
+            const size_t n = Utf8SequenceLength(row, p);
             if (i >= from && i < to)
                 out += row.substr(p, n);
             p += n;
