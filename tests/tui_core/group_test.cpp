@@ -79,12 +79,10 @@ TEST(Group, PhasesRunPreFocusedPostWithLaterViewsFirst) {
 TEST(Group, HiddenAndDisabledViewsGetNoKeys) {
     Log log;
     TGroup group({0, 0, 20, 10});
-    auto hiddenOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "hidden", &log, ofPostProcess);
-    auto* hidden = hiddenOwn.get();
-    auto disabledOwn = std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "disabled", &log, ofPostProcess);
-    auto* disabled = disabledOwn.get();
-    group.Insert(std::move(hiddenOwn));
-    group.Insert(std::move(disabledOwn));
+    auto* hidden =
+        group.Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "hidden", &log, ofPostProcess));
+    auto* disabled =
+        group.Insert(std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "disabled", &log, ofPostProcess));
     hidden->Hide();
     disabled->SetState(sfDisabled, true);
     TEvent key = TEvent::Key('x', 'x');
@@ -134,12 +132,9 @@ TEST(Group, MouseUsesScreenCoordinatesThroughNestedOwners) {
 
 TEST(Group, BroadcastsReachEveryViewIncludingNestedOnes) {
     TGroup group({0, 0, 20, 10});
-    auto aOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", nullptr, 0);
-    auto* a = aOwn.get();
     auto innerOwn = std::make_unique<TGroup>(TRect{0, 0, 10, 10});
-    auto* inner = innerOwn.get();
-    auto* b = inner->Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "b", nullptr, 0));
-    group.Insert(std::move(aOwn));
+    auto* b = innerOwn->Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "b", nullptr, 0));
+    auto* a = group.Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", nullptr, 0));
     group.Insert(std::move(innerOwn));
     TEvent note = TEvent::Broadcast(cmCommandSetChanged);
     group.HandleEvent(note);
@@ -150,15 +145,9 @@ TEST(Group, BroadcastsReachEveryViewIncludingNestedOnes) {
 TEST(Group, FocusChangesAreAnnouncedToTheOwner) {
     TGroup group({0, 0, 20, 10});
     group.SetState(sfFocused, true);
-    auto watcherOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "w", nullptr, 0);
-    auto* watcher = watcherOwn.get();
-    auto aOwn = std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "a", nullptr);
-    auto* a = aOwn.get();
-    auto bOwn = std::make_unique<TProbe>(TRect{0, 2, 1, 3}, "b", nullptr);
-    auto* b = bOwn.get();
-    group.Insert(std::move(watcherOwn));
-    group.Insert(std::move(aOwn));
-    group.Insert(std::move(bOwn));
+    auto* watcher = group.Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "w", nullptr, 0));
+    auto* a = group.Insert(std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "a", nullptr));
+    auto* b = group.Insert(std::make_unique<TProbe>(TRect{0, 2, 1, 3}, "b", nullptr));
     watcher->broadcasts.clear();
     group.SetCurrent(b);
     EXPECT_EQ(watcher->broadcasts, (std::vector<uint16_t>{cmReleasedFocus, cmReceivedFocus}));
@@ -169,21 +158,13 @@ TEST(Group, FocusChangesAreAnnouncedToTheOwner) {
 TEST(Group, DataMovesInInsertionOrderThroughNestedGroups) {
     Log log;
     TGroup group({0, 0, 20, 10});
-    auto aOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", &log);
-    auto* a = aOwn.get();
-    auto plainOwn = std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "plain", &log);
     auto innerOwn = std::make_unique<TGroup>(TRect{0, 2, 10, 5});
-    auto* inner = innerOwn.get();
-    auto bOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "b", &log);
-    auto* b = bOwn.get();
-    auto cOwn = std::make_unique<TProbe>(TRect{0, 3, 1, 4}, "c", &log);
-    auto* c = cOwn.get();
-    a->carries = b->carries = c->carries = true;
-    inner->Insert(std::move(bOwn));
-    group.Insert(std::move(aOwn));
-    group.Insert(std::move(plainOwn));
+    auto* b = innerOwn->Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "b", &log));
+    auto* a = group.Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", &log));
+    group.Insert(std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "plain", &log));
     group.Insert(std::move(innerOwn));
-    group.Insert(std::move(cOwn));
+    auto* c = group.Insert(std::make_unique<TProbe>(TRect{0, 3, 1, 4}, "c", &log));
+    a->carries = b->carries = c->carries = true;
     group.SetData();
     EXPECT_EQ(log, (Log{"a:load", "b:load", "c:load"}));
     log.clear();
@@ -193,15 +174,9 @@ TEST(Group, DataMovesInInsertionOrderThroughNestedGroups) {
 
 TEST(Group, RemoveDestroyAndDeletingAnInsertedView) {
     TGroup group({0, 0, 20, 10});
-    auto aOwn = std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", nullptr);
-    auto* a = aOwn.get();
-    auto bOwn = std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "b", nullptr);
-    auto* b = bOwn.get();
-    auto cOwn = std::make_unique<TProbe>(TRect{0, 2, 1, 3}, "c", nullptr);
-    auto* c = cOwn.get();
-    group.Insert(std::move(aOwn));
-    group.Insert(std::move(bOwn));
-    group.Insert(std::move(cOwn));
+    auto* a = group.Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "a", nullptr));
+    auto* b = group.Insert(std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "b", nullptr));
+    auto* c = group.Insert(std::make_unique<TProbe>(TRect{0, 2, 1, 3}, "c", nullptr));
     group.SetCurrent(b);
     std::unique_ptr<TProbe> taken = group.Remove(b);
     EXPECT_EQ(taken.get(), b);
