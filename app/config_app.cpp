@@ -175,7 +175,7 @@ void TConfigApp::FindIniFile(const std::string& startFile) {
     missingIniDialog_ =
         InsertWindow(std::make_unique<TMissingIniDialog>([this] { missingIniDialog_ = nullptr; }));
     if (!startFile.empty())
-        MessageBox(*this, "Datei " + startFile + " existiert nicht!", mfError | mfOKButton);
+        messages_.ShowFileError("Datei ", startFile, " existiert nicht!");
 }
 
 void TConfigApp::EnterIniPath() {

@@ -110,9 +110,11 @@ class TKeyIndex {
                 out[n++] = anywhere_[k];
             }
         }
-        if (n > 1) {
-            std::sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
-        }
+        // Insertion by hand: at -O3, g++ 12 warns that std::sort's unrolled
+        // insertion step indexes past this small array, which it never does
+        // (a false -Warray-bounds); warnings are errors here.
+        for (size_t i = 1; i < n; ++i)
+            for (size_t j = i; j > 0 && out[j - 1] > out[j]; --j) std::swap(out[j - 1], out[j]);
         return n;
     }
 

@@ -253,7 +253,7 @@ std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory
 // is on disk already; if the rewrite fails, the old bytes go back.
 std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& target,
                                        const struct stat& seen, std::string_view content,
-                                       std::string_view old) {
+                                       std::string_view old, const std::string& backupPath) {
     TSignalsHeldBack held;
     TDescriptor fd(fs, fs.OpenForWriting(target));
     struct stat info {};
@@ -268,12 +268,14 @@ std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& targe
         fd.Close()) {
         return std::nullopt;
     }
-    const TProblem problem = FromErrno(errno);
+    TProblem problem = FromErrno(errno);
     // The old bytes fit where they stood before.
     TDescriptor again(fs, fs.OpenForWriting(target));
-    if (again.Get() >= 0 && WriteAllAt(fs, again.Get(), old)) {
-        fs.Truncate(again.Get(), static_cast<off_t>(old.size()));
-        fs.Fsync(again.Get());
+    const bool restored = again.Get() >= 0 && WriteAllAt(fs, again.Get(), old) &&
+                          fs.Truncate(again.Get(), static_cast<off_t>(old.size())) == 0 &&
+                          fs.Fsync(again.Get()) == 0 && again.Close();
+    if (!restored) {
+        problem.Reason += " Die vorige Fassung liegt in " + BasePart(backupPath) + ".";
     }
     return problem;
 }
@@ -370,7 +372,8 @@ TSaveResult ReplaceFileSafely(const std::string& path, std::string_view content,
         if (const auto problem = MakeBackup(fs, directory, result.BackupPath, oldContent, old)) {
             return fail(*problem);
         }
-        if (const auto problem = RewriteInPlace(fs, target, old, content, oldContent)) {
+        if (const auto problem =
+                RewriteInPlace(fs, target, old, content, oldContent, result.BackupPath)) {
             return fail(*problem);
         }
         result.Outcome = TSaveOutcome::Written;

@@ -218,6 +218,9 @@ TCliRequest ParseCommandLine(const std::vector<std::string>& args) {
     if (rest.size() > 1) {
         return UsageError("zux: überzähliges Argument " + Quoted(rest[1]));
     }
+    if (rest[0].empty()) {
+        return UsageError("zux: leerer Name statt DATEI oder VERZEICHNIS");
+    }
     r.File = rest[0];
     r.FileGiven = true;
     return r;

@@ -46,12 +46,15 @@ void BM_FormatIniFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatIniFile);
 
-// A whole save: temporary file, write, fsync, rename.
+// A whole save that changes the file: the backup (copy, fsync, rename), the
+// temporary file (write, fsync) and the rename over the old file. One bit
+// flips each time, so that every save has something to write.
 void BM_WriteIniFile(benchmark::State& state) {
     TScratchDir dir;
-    const TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
+    TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
     TFakeIniUi ui(true, false);  // answers like a user who only presses Enter
     for (auto _ : state) {
+        s.GraphicsOpts ^= 1;
         if (!dir.Ok() || !WriteIniFile(ui, s)) {
             state.SkipWithError("save failed");
             break;
@@ -59,6 +62,24 @@ void BM_WriteIniFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteIniFile)->Unit(benchmark::kMicrosecond);
+
+// A save that finds the same bytes on disk: read and compare, nothing written.
+void BM_WriteIniFileUnchanged(benchmark::State& state) {
+    TScratchDir dir;
+    const TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
+    TFakeIniUi ui(true, false);
+    if (!dir.Ok() || !WriteIniFile(ui, s)) {
+        state.SkipWithError("could not write the file");
+        return;
+    }
+    for (auto _ : state) {
+        if (WriteIniFile(ui, s).Outcome != TSaveOutcome::Unchanged) {
+            state.SkipWithError("the save wrote something");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_WriteIniFileUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadIniFile(benchmark::State& state) {
     TScratchDir dir;

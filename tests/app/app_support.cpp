@@ -1,13 +1,13 @@
 #include "tests/app/app_support.h"
 
+#include <utility>
+
 #include "tests/support/option_words.h"
 #include "tui/controls/static_text.h"
 #include "tui/core/desktop.h"
 
 void WriteIniFixture(const std::string& path, TSettings s) {
-    s.IniPath = path;
-    TFakeIniUi ui;
-    ASSERT_TRUE(WriteIniFile(ui, s)) << path;
+    ASSERT_TRUE(WriteRecord(std::move(s), path)) << path;
 }
 
 TSettings ReadBack(const std::string& path) {
@@ -27,14 +27,6 @@ TSettings SampleRecord() {
     s.ScreenModeLimit = 1;
     s.ExtraFileNames[2] = "C:\\AUTOEXEC.BAT";
     s.ComXAddr = s.ComXAddrKept = "03F8";
-    return s;
-}
-
-TSettings DefaultRecord(const std::string& iniPath) {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
-    s.IniPath = iniPath;
     return s;
 }
 

@@ -14,6 +14,7 @@
 #include "config/ini_io.h"
 #include "config/settings.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/records.h"
 #include "tests/support/step_script.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_dir.h"
@@ -40,8 +41,6 @@ void WriteIniFixture(const std::string& path, TSettings s);
 TSettings ReadBack(const std::string& path);
 // A record that differs from the defaults and from the cleared record.
 TSettings SampleRecord();
-// The record after "Datei erstellen": defaults, IniPath at path.
-TSettings DefaultRecord(const std::string& iniPath);
 // Every word and text set to something no default has.
 void Scramble(TSettings& s);
 // Equal except for IniPath.

@@ -29,15 +29,8 @@ std::string FileOf(const TSettings& s, const std::string& scratch) {
     return bytes;
 }
 
-TSettings Defaults() {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
-    return s;
-}
-
 TSettings Sample() {
-    TSettings s = Defaults();
+    TSettings s = DefaultRecord();
     s.GraphicsOpts = ClearBit(s.GraphicsOpts, 0);
     s.ExtraFileNames[0] = "C:\\CONFIG.SYS";
     return s;
@@ -182,7 +175,7 @@ TEST_F(AppEndToEnd, CreateWithDefaults) {
     EXPECT_FALSE(Exists(Sub("ZENTROVA.INI")));
     s.Key("Alt+X");
     ASSERT_TRUE(EndsCleanly());
-    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), FileOf(Defaults(), Sub("scratch")));
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), FileOf(DefaultRecord(), Sub("scratch")));
 }
 
 TEST_F(AppEndToEnd, TypePathWithUmlauts) {
@@ -193,6 +186,25 @@ TEST_F(AppEndToEnd, TypePathWithUmlauts) {
 TEST_F(AppEndToEnd, BrowseForFile) {
     LoadThroughDialogAndSave("sub", "Zentrova.ini", "d", "Konfigurationsdatei wählen",
                              "Konfigurationsdatei wählen", 5);
+}
+
+// A typed path of 1000 characters that names no file: the box shortens it
+// in the middle, so its end and the end of the message stay on the screen.
+TEST_F(AppEndToEnd, LongPathInAMessageIsShortenedInTheMiddle) {
+    const std::string path = "/" + std::string(975, 'x') + "/Daten/fehlt-hier.ini";
+    TTermSession& s = Start();
+    ASSERT_TRUE(s.WaitForText("Fehlende Konfigurationsdatei")) << s.Screen();
+    s.Type("p");
+    ASSERT_TRUE(s.WaitForText("C:\\ZENTROVA\\ZENTROVA.INI")) << s.Screen();
+    Retype(24, path);
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitForText("existiert nicht!")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("/Daten/fehlt-hier.ini")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("xxx...xxx")) << s.Screen();
+    s.Key("Enter");
+    ASSERT_TRUE(
+        s.WaitUntil([&] { return s.Screen().find("existiert nicht") == std::string::npos; }));
+    EXPECT_TRUE(s.Running());
 }
 
 TEST_F(AppEndToEnd, ExitWithoutSavingRestoresTheTerminal) {

@@ -27,9 +27,7 @@ std::string ToUtf8(std::string cp437) {
 using Utf8FileEndToEnd = TZuxRun;
 
 TEST_F(Utf8FileEndToEnd, ConvertedOnceWithANoticeAndSavedAsCp437) {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
+    TSettings s = DefaultRecord();
     s.GraphicsOpts = ClearBit(s.GraphicsOpts, 0);
     ASSERT_TRUE(WriteRecord(s, Sub("original")));
     const std::string cp437 = ReadBytes(Sub("original"));

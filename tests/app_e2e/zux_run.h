@@ -4,19 +4,8 @@
 // application and the dialogs start it, and the files they give it.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "config/ini_io.h"
-#include "config/settings.h"
-#include "tests/support/fake_ini_ui.h"
 #include "tests/support/program_test.h"
-
-// The file the program's own writer makes of a record.
-inline bool WriteRecord(TSettings s, const std::string& path) {
-    s.IniPath = path;
-    TFakeIniUi ui;
-    return static_cast<bool>(WriteIniFile(ui, s));
-}
+#include "tests/support/records.h"
 
 // The program itself, as the end-to-end suites of the application and the
 // dialogs start it.

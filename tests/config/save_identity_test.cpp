@@ -87,13 +87,14 @@ TEST(SaveIdentityTest, ForeignOwnedFileKeepsItsOwnerAndGroup) {
 // back, and the backup holds them too.
 class TFullInPlace : public TFileSystem {
   public:
+    explicit TFullInPlace(bool restoreFails = false) : restoreFails_(restoreFails) {}
     ssize_t WriteAt(int fd, const char* data, size_t size, off_t offset) override {
         if (++calls_ == 1) {
             // Half of the new content fits, then the disk is full.
             const ssize_t n = TFileSystem::WriteAt(fd, data, size / 2, offset);
             return n;
         }
-        if (calls_ == 2) {
+        if (calls_ == 2 || restoreFails_) {
             errno = ENOSPC;
             return -1;
         }
@@ -101,6 +102,7 @@ class TFullInPlace : public TFileSystem {
     }
 
   private:
+    bool restoreFails_;
     int calls_ = 0;
 };
 
@@ -119,6 +121,22 @@ TEST(SaveIdentityTest, FailedRewriteInPlacePutsTheOldBytesBack) {
     EXPECT_EQ(ReadBytes(dir.File("second")), kOldContent);
     EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), kOldContent);
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"ZENTROVA.INI", "ZENTROVA.BAK", "second"}));
+}
+
+// Not even the old bytes go back: the message points at the backup.
+TEST(SaveIdentityTest, RewriteThatCannotBeUndoneNamesTheBackup) {
+    TTempDir dir;
+    const TSettings s = Record(dir.File("ZENTROVA.INI"));
+    WriteBytes(s.IniPath, kOldContent);
+    ASSERT_EQ(link(s.IniPath.c_str(), dir.File("second").c_str()), 0);
+    TFullInPlace full(true);
+    TFakeIniUi ui;
+    EXPECT_FALSE(WriteIniFileUsing(ui, s, full));
+    EXPECT_EQ(ui.Errors, std::vector<std::string>{
+                             CreateError(s.IniPath,
+                                         "Kein Platz mehr auf dem Datenträger. Die vorige Fassung "
+                                         "liegt in ZENTROVA.BAK.")});
+    EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), kOldContent);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "config/upcase.h"
-#include "tests/support/distinct_record.h"
+#include "tests/support/records.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "config/settings.h"
 #include "dialogs/run_state.h"
-#include "tests/support/distinct_record.h"
+#include "tests/support/records.h"
 #include "tests/support/step_script.h"
 #include "tui/core/dialog.h"
 #include "tui/core/program.h"

@@ -33,10 +33,7 @@ class DialogsEndToEnd : public TZuxRun {
         TZuxRun::SetUp();
         if (HasFatalFailure())
             return;
-        TSettings s;
-        ClearSettings(s);
-        SetDefaults(s);
-        ASSERT_TRUE(WriteRecord(s, Ini()));
+        ASSERT_TRUE(WriteRecord(DefaultRecord(), Ini()));
         before_ = Lines(Ini());
         ASSERT_FALSE(before_.empty());
     }

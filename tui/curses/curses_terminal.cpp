@@ -10,14 +10,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
-#include "text/utf8.h"
 #include "tui/curses/curses_signals.h"
 #include "tui/curses/curses_terminfo.h"
 #include "tui/curses/curses_write_all.h"

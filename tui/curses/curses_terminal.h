@@ -11,9 +11,9 @@
 #include "tui/curses/terminal_caps.h"
 
 // The real terminal: standard input and output when both are a tty. ncurses
-// sets the terminal up and says what it can do (terminfo); the picture is
-// encoded by TCursesWriter and input decoded by TKeyDecoder, both reading and
-// writing the descriptors directly.
+// sets the terminal up; what it can do is read once into a TTerminalCaps;
+// the picture is encoded by TCursesWriter and input decoded by TKeyDecoder
+// from that value alone, and this class reads and writes the descriptors.
 class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
   public:
     TCursesTerminal() = default;

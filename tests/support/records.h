@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "config/ini_io.h"
 #include "config/settings.h"
+#include "tests/support/fake_ini_ui.h"
 
 // The record with every field set to a value of its own, neither cleared nor
 // default, so that a value read from the wrong field or in the wrong order,
@@ -37,4 +39,20 @@ inline TSettings DistinctRecord() {
     s.LptXAddrKept = "0278";
     s.CustomDumpKept = "D000,0000-0100";
     return s;
+}
+
+// The record after "Datei erstellen": the defaults, IniPath at iniPath.
+inline TSettings DefaultRecord(const std::string& iniPath = {}) {
+    TSettings s;
+    SetDefaults(s);
+    s.IniPath = iniPath;
+    return s;
+}
+
+// Writes the file the program's own writer makes of s to path (s's IniPath
+// is replaced by path); false when the save failed.
+inline bool WriteRecord(TSettings s, const std::string& path) {
+    s.IniPath = path;
+    TFakeIniUi ui;
+    return static_cast<bool>(WriteIniFile(ui, s));
 }
