@@ -7,6 +7,7 @@
 
 #include "config/option_help.h"
 #include "text/cp437.h"
+#include "text/display.h"
 #include "text/utf8.h"
 #include "tui/controls/text_viewer.h"
 #include "tui/core/dialog.h"

@@ -1,14 +1,12 @@
 #pragma once
 
+// The UTF-8 codec: sequences, code points, encoding. It depends on nothing
+// else, so both code page 437 and display decoding can be built on it.
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// Decodes UTF-8 for display, one code point per screen cell. Malformed bytes
-// become U+FFFD; control characters (C0, DEL, C1) become their CP437 glyphs,
-// and characters that do not take exactly one cell become U+FFFD, so the text
-// can neither drive the terminal nor shift the columns after it.
-std::u32string DecodeForDisplay(std::string_view utf8);
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t ch);
 // Length in bytes of the UTF-8 sequence starting at s[i] (1 for a malformed byte).

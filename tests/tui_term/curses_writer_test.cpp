@@ -1,4 +1,5 @@
 #include "tui/curses/curses_writer.h"
+#include "text/display.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "text/display.h"
 #include "text/utf8.h"
 #include "tui/core/cell.h"
 #include "tui/core/geometry.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "text/cp437.h"
+#include "text/display.h"
 #include "text/utf8.h"
 
 namespace {

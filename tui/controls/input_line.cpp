@@ -1,4 +1,5 @@
 #include "tui/controls/input_line.h"
+#include "text/display.h"
 
 #include <algorithm>
 

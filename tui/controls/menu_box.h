@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "tui/controls/menu.h"
+#include "tui/controls/menu_item.h"
+#include "tui/core/view.h"
 
 // The drop-down box of an open menu: a frame around the items, separators
 // across the box, key texts right-aligned. It only draws and hit-tests; the

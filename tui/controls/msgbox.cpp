@@ -1,4 +1,5 @@
 #include "tui/controls/msgbox.h"
+#include "text/display.h"
 
 #include <algorithm>
 #include <memory>

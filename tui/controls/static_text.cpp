@@ -1,4 +1,5 @@
 #include "tui/controls/static_text.h"
+#include "text/display.h"
 
 #include <vector>
 

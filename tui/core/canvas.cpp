@@ -1,4 +1,5 @@
 #include "tui/core/canvas.h"
+#include "text/display.h"
 
 #include "text/cp437.h"
 #include "text/utf8.h"

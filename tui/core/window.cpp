@@ -1,4 +1,5 @@
 #include "tui/core/window.h"
+#include "text/display.h"
 
 #include <algorithm>
 

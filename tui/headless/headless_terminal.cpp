@@ -1,4 +1,5 @@
 #include "tui/headless/headless_terminal.h"
+#include "text/display.h"
 
 #include <stdexcept>
 
