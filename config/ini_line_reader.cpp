@@ -1,6 +1,8 @@
 #include "config/ini_line_reader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "config/settings.h"
 
@@ -10,6 +12,26 @@ constexpr char kCtrlZ = '\x1A';
 
 bool EndsLine(char c) {
     return c == '\r' || c == '\n' || c == kCtrlZ;
+}
+
+// Whether any byte of w is zero (the classic bit trick).
+constexpr bool HasZeroByte(uint64_t w) {
+    return ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) != 0;
+}
+
+// The first CR, LF or Ctrl-Z, eight bytes at a time while there is none.
+const char* FindLineEnd(const char* p, const char* limit) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    while (limit - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        if (HasZeroByte(w ^ (kOnes * '\r')) || HasZeroByte(w ^ (kOnes * '\n')) ||
+            HasZeroByte(w ^ (kOnes * static_cast<unsigned char>(kCtrlZ)))) {
+            break;
+        }
+        p += 8;
+    }
+    return std::find_if(p, limit, EndsLine);
 }
 
 }  // namespace
@@ -47,7 +69,7 @@ bool TIniLineReader::Next(std::string& line) {
         }
         const char* begin = chunk_.data() + pos_;
         const char* limit = chunk_.data() + end_;
-        const char* stop = std::find_if(begin, limit, EndsLine);
+        const char* stop = FindLineEnd(begin, limit);
         const size_t length = static_cast<size_t>(stop - begin);
         const size_t room = kTextMax - std::min(line.size(), kTextMax);
         line.append(begin, std::min(length, room));

@@ -62,6 +62,9 @@ class TKeyIndex {
                 case TLineKind::LptAddress:
                 case TLineKind::DumpRange:
                     anywhere_.push_back(static_cast<uint16_t>(i));
+                    if (anywhereFirsts_.find(entry.Text.UpperCase.front()) == std::string::npos) {
+                        anywhereFirsts_.push_back(entry.Text.UpperCase.front());
+                    }
                     break;
                 case TLineKind::Header:
                 case TLineKind::Comment:
@@ -87,10 +90,24 @@ class TKeyIndex {
                 }
             }
         }
+        // One pass over the line for all address keys, comparing only
+        // where a key's first letter stands.
         const std::span<const TIniLine> keys = IniKeyLines();
-        for (uint16_t i : anywhere_) {
-            if (n < out.size() && line.find(keys[i].Text.UpperCase) != std::string_view::npos) {
-                out[n++] = i;
+        unsigned found = 0;  // bit k: anywhere_[k] is in the line
+        const auto next = [&](size_t from) {
+            return anywhereFirsts_.size() == 1 ? line.find(anywhereFirsts_[0], from)
+                                               : line.find_first_of(anywhereFirsts_, from);
+        };
+        for (size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) {
+            for (size_t k = 0; k < anywhere_.size(); ++k) {
+                if (line.substr(at).starts_with(keys[anywhere_[k]].Text.UpperCase)) {
+                    found |= 1U << k;
+                }
+            }
+        }
+        for (size_t k = 0; k < anywhere_.size(); ++k) {
+            if ((found & (1U << k)) && n < out.size()) {
+                out[n++] = anywhere_[k];
             }
         }
         // Insertion by hand: at -O3, g++ 12 warns that std::sort's unrolled
@@ -104,6 +121,7 @@ class TKeyIndex {
   private:
     std::unordered_map<std::string_view, std::vector<uint16_t>> byKey_;
     std::vector<uint16_t> anywhere_;
+    std::string anywhereFirsts_;  // the first letters of those keys
 };
 
 const TKeyIndex& KeyIndex() {
@@ -116,10 +134,18 @@ bool HasHighBytes(std::string_view line) {
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+constexpr std::array<char, 256> kUpperCase = [] {
+    std::array<char, 256> table{};
+    for (size_t b = 0; b < table.size(); ++b) {
+        table[b] = UpperCaseGermanByte(static_cast<char>(b));
+    }
+    return table;
+}();
+
 void UpperCaseInto(std::string& out, std::string_view cp437) {
     out.assign(cp437);
     for (char& c : out) {
-        c = UpperCaseGermanByte(c);
+        c = kUpperCase[static_cast<unsigned char>(c)];
     }
 }
 
@@ -135,13 +161,13 @@ class TLineInterpreter {
     void Apply(std::string_view line) {
         UpperCaseInto(upper_, line);
         std::array<uint16_t, 8> hits{};
-        size_t n = KeyIndex().Matches(upper_, hits);
+        size_t n = index_.Matches(upper_, hits);
         if ((n == 0 || utf8_) && HasHighBytes(line)) {
             if (std::optional<std::string> cp437 = Utf8ToCp437(line)) {
                 std::string upperConverted;
                 UpperCaseInto(upperConverted, *cp437);
                 std::array<uint16_t, 8> convertedHits{};
-                const size_t m = KeyIndex().Matches(upperConverted, convertedHits);
+                const size_t m = index_.Matches(upperConverted, convertedHits);
                 if (m > 0) {
                     utf8_ = true;
                     upper_ = std::move(upperConverted);
@@ -233,6 +259,7 @@ class TLineInterpreter {
 
     TIniUserInterface& ui_;
     TSettings& s_;
+    const TKeyIndex& index_ = KeyIndex();
     std::string upper_;  // kept between lines, so no line allocates
     bool utf8_ = false;
 };

@@ -193,6 +193,9 @@ TCliRequest ParseCommandLine(const std::vector<std::string>& args) {
             return ParseSubcommand(sub, {args.begin() + 1, args.end()});
         }
     }
+    if (args[0] == "-") {
+        return UsageError("zux: unbekannte Option \u201E-\u201C");
+    }
     // Before the first word that is not an option only -h and -V count; "+"
     // keeps getopt from looking past it.
     TArgv argv(args, "zux");

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "app/cli/help_text.h"
@@ -48,9 +49,8 @@ int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& 
     // A full disk or a closed pipe behind stdout must not pass for success.
     if (!out.flush()) {
         err << "zux: Fehler beim Schreiben der Ausgabe\n";
-        if (code == 0) {
-            code = request.Action == TCliAction::Diff ? 2 : 1;
-        }
+        // For diff, 1 would read as "they differ".
+        code = request.Action == TCliAction::Diff ? 2 : std::max(code, 1);
     }
     return code;
 }
@@ -64,8 +64,8 @@ bool PrepareEditorStart(TCliRequest& request, std::ostream& err) {
         return true;  // a file, or nothing there: the editor says so in its box
     }
     if (::chdir(request.File.c_str()) != 0) {
-        err << "zux: " << request.File << ": Verzeichnis kann nicht betreten werden: "
-            << ReasonForError(errno) << '\n';
+        err << "zux: " << request.File
+            << ": Verzeichnis kann nicht betreten werden: " << ReasonForError(errno) << '\n';
         return false;
     }
     request.File.clear();

@@ -261,14 +261,19 @@ PeerRun RunZuxIni(const Options& o, const std::string& dir) {
 
 // awk doing what the reader does with each line: skip comments, take the
 // text before the first "=", upper-case it and look it up among the keys.
-PeerRun RunAwk(const Options& o, const std::string& keysFile, const std::string& ini) {
+// With `plain`, awk only counts the lines: the least any reader does.
+PeerRun RunAwk(const Options& o, const std::string& keysFile, const std::string& ini, bool plain) {
     PeerRun r;
-    const std::string program =
-        "NR == FNR { keys[$0]; next } "
-        "substr($0, 1, 1) != \";\" { i = index($0, \"=\"); "
-        "if (i > 0 && (toupper(substr($0, 1, i - 1)) in keys)) n++ } "
-        "END { print n + 0 }";
-    std::vector<std::string> args = {o.awk, program, keysFile, ini};
+    const std::string program = plain
+                                    ? "END { print NR }"
+                                    : "NR == FNR { keys[$0]; next } "
+                                      "substr($0, 1, 1) != \";\" { i = index($0, \"=\"); "
+                                      "if (i > 0 && (toupper(substr($0, 1, i - 1)) in keys)) n++ } "
+                                      "END { print n + 0 }";
+    std::vector<std::string> args = {o.awk, program};
+    if (!plain)
+        args.push_back(keysFile);
+    args.push_back(ini);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -382,8 +387,10 @@ void IniTable(const Options& o, const fs::path& work) {
     }
     std::printf(
         "INI reading: ZUX start-up to the first frame with the file as ZENTROVA.INI; awk "
-        "matching each line's key; ms min/median\n");
-    std::printf("%-14s %8s %12s %12s %7s %9s\n", "file", "size", "ZUX", "awk", "ratio", "ZUX peak");
+        "matching each line's key (awk keys), and awk only counting lines (awk NR); ms "
+        "min/median\n");
+    std::printf("%-14s %8s %12s %12s %7s %12s %7s %9s\n", "file", "size", "ZUX", "awk keys",
+                "ratio", "awk NR", "ratio", "ZUX peak");
     const std::vector<std::pair<const char*, size_t>> sizes = {
         {"10 kB", 10'000}, {"1 MB", 1'000'000}, {"10 MB", 10'000'000}, {"100 MB", 100'000'000}};
     for (Kind kind : {Kind::KeyLines, Kind::Comments, Kind::LongLine}) {
@@ -395,18 +402,20 @@ void IniTable(const Options& o, const fs::path& work) {
             }
             const std::string ini = (dir / "ZENTROVA.INI").string();
             WriteIni(ini, kind, bytes);
-            Series zux, awk;
+            Series zux, awk, awkPlain;
             long peak = -1;
             for (int i = 0; i < o.runs; ++i) {
                 const PeerRun z = RunZuxIni(o, dir.string());
                 zux.Add(z.ms);
                 peak = std::max(peak, z.peakKb);
-                awk.Add(RunAwk(o, keys, ini).ms);
+                awk.Add(RunAwk(o, keys, ini, false).ms);
+                awkPlain.Add(RunAwk(o, keys, ini, true).ms);
             }
             const bool goal = kind == Kind::KeyLines && bytes == 10'000'000;
-            std::printf("%-14s %8s %12s %12s %7s %7.1f MB%s\n", KindName(kind), label,
+            std::printf("%-14s %8s %12s %12s %7s %12s %7s %7.1f MB%s\n", KindName(kind), label,
                         MinMed(zux).c_str(), MinMed(awk).c_str(),
-                        Ratio(zux.Median(), awk.Median()).c_str(), peak / 1024.0,
+                        Ratio(zux.Median(), awk.Median()).c_str(), MinMed(awkPlain).c_str(),
+                        Ratio(zux.Median(), awkPlain.Median()).c_str(), peak / 1024.0,
                         goal ? "  goal <=1.2" : "");
             std::fflush(stdout);
         }

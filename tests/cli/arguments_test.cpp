@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"new", "--force"}, TCliAction::New, ""},
         TArgsCase{{"--bogus"}, TCliAction::Usage, "zux: unbekannte Option „--bogus“"},
         TArgsCase{{"-x"}, TCliAction::Usage, "zux: unbekannte Option „-x“"},
+        TArgsCase{{"-"}, TCliAction::Usage, "zux: unbekannte Option „-“"},
         TArgsCase{{""}, TCliAction::Usage, "zux: leerer Name statt DATEI oder VERZEICHNIS"},
         TArgsCase{{"a.ini", "b.ini"}, TCliAction::Usage, "zux: überzähliges Argument „b.ini“"},
         TArgsCase{{"--version", "x"}, TCliAction::Usage, "zux: überzähliges Argument „x“"},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,18 @@ TEST_F(CliEndToEnd, ShowPrintsTheKeyLinesInUtf8) {
     EXPECT_EQ(r.Out.find('\r'), std::string::npos);
     EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 157);
     EXPECT_TRUE(r.Out.ends_with("\nDump angepasst.=XXXX,XXXX-XXXX\n"));
+}
+
+// Output that cannot be written must not pass for success.
+TEST_F(CliEndToEnd, FullDiskBehindStdoutIsAFailure) {
+    for (const auto& [args, code] : std::vector<std::pair<std::string, int>>{
+             {"show", 1}, {"get Mainboard", 1}, {"diff other.ini", 2}, {"--help", 1}}) {
+        const std::string command =
+            "cd '" + Dir() + "' && '" ZUX_BINARY "' " + args + " >/dev/full 2>/dev/null </dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << args;
+        EXPECT_EQ(WEXITSTATUS(status), code) << args;
+    }
 }
 
 TEST_F(CliEndToEnd, ShowJsonIsOneObjectInFileOrder) {

@@ -11,6 +11,9 @@ for picture in "$drawn"/*.svg; do
     name="$(basename "$picture")"
     if ! cmp -s "$picture" "$committed/$name"; then
         echo "docs/screens/$name differs from what zux draws now ($picture); run scripts/screens" >&2
+        if [ -f "$committed/$name" ]; then
+            diff -u "$committed/$name" "$picture" | head -n 20 >&2
+        fi
         status=1
     fi
 done

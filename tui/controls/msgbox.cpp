@@ -37,37 +37,6 @@ std::string TitleOf(uint16_t options) {
     }
 }
 
-// Rows the text takes when wrapped at blanks to `width` cells.
-int WrappedRows(std::string_view text, int width) {
-    if (width <= 0)
-        return 0;
-    int rows = 0;
-    size_t start = 0;
-    for (;;) {
-        const size_t nl = text.find('\n', start);
-        const std::u32string line = DecodeForDisplay(
-            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
-        size_t pos = 0;
-        ++rows;
-        while (line.size() - pos > static_cast<size_t>(width)) {
-            size_t end = pos + width;
-            if (line[end] != U' ') {
-                const size_t blank = line.rfind(U' ', end - 1);
-                if (blank != std::u32string::npos && blank > pos)
-                    end = blank;
-            }
-            pos = end;
-            while (pos < line.size() && line[pos] == U' ') ++pos;
-            if (pos < line.size())
-                ++rows;
-        }
-        if (nl == std::string_view::npos)
-            break;
-        start = nl + 1;
-    }
-    return rows;
-}
-
 uint16_t RunBox(TProgram& program, const TRect& bounds, std::string_view text, uint16_t options,
                 bool centred) {
     auto box = std::make_unique<TDialog>(bounds, TitleOf(options));
@@ -105,6 +74,41 @@ uint16_t RunBox(TProgram& program, const TRect& bounds, std::string_view text, u
 }
 }  // namespace
 
+int MessageTextRows(std::string_view text, int width) {
+    if (width <= 0)
+        return 0;
+    int rows = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t nl = text.find('\n', start);
+        const std::u32string line = DecodeForDisplay(
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        size_t pos = 0;
+        ++rows;
+        while (line.size() - pos > static_cast<size_t>(width)) {
+            size_t end = pos + width;
+            if (line[end] != U' ') {
+                const size_t blank = line.rfind(U' ', end - 1);
+                if (blank != std::u32string::npos && blank > pos)
+                    end = blank;
+            }
+            pos = end;
+            while (pos < line.size() && line[pos] == U' ') ++pos;
+            if (pos < line.size())
+                ++rows;
+        }
+        if (nl == std::string_view::npos)
+            break;
+        start = nl + 1;
+    }
+    return rows;
+}
+
+TPoint MessageTextRoom(TPoint desktop) {
+    const int width = desktop.x > kDefaultWidth ? std::min(kWideWidth, desktop.x) : kDefaultWidth;
+    return {width - kTextMarginX, std::max(kDefaultHeight, desktop.y) - kTextMarginY};
+}
+
 uint16_t MessageBoxRect(TProgram& program, const TRect& bounds, std::string_view text,
                         uint16_t options) {
     return RunBox(program, bounds, text, options, false);
@@ -113,10 +117,10 @@ uint16_t MessageBoxRect(TProgram& program, const TRect& bounds, std::string_view
 uint16_t MessageBox(TProgram& program, std::string_view text, uint16_t options) {
     const TPoint room = program.Desktop() != nullptr ? program.Desktop()->Size() : program.Size();
     int w = kDefaultWidth;
-    int textRows = WrappedRows(text, w - kTextMarginX);
+    int textRows = MessageTextRows(text, w - kTextMarginX);
     if (textRows > kDefaultHeight - kTextMarginY && room.x > kDefaultWidth) {
         w = std::min(kWideWidth, room.x);
-        textRows = WrappedRows(text, w - kTextMarginX);
+        textRows = MessageTextRows(text, w - kTextMarginX);
     }
     // Never taller than the desktop, so the buttons stay in sight; the text
     // is then cut at the bottom.

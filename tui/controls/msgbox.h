@@ -26,5 +26,10 @@ enum : uint16_t {
 // UTF-8 text is wrapped to the box. Returns cmYes, cmNo, cmOK or cmCancel
 // (Esc and the close icon give cmCancel).
 uint16_t MessageBox(TProgram& program, std::string_view text, uint16_t options);
+// The text area of the largest box MessageBox() makes on a desktop of this
+// size (cells x rows), and the rows a text takes there, wrapped at blanks as
+// the box wraps it: for callers that must fit a text into a box.
+TPoint MessageTextRoom(TPoint desktop);
+int MessageTextRows(std::string_view text, int width);
 uint16_t MessageBoxRect(TProgram& program, const TRect& bounds, std::string_view text,
                         uint16_t options);
