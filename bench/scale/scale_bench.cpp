@@ -56,8 +56,12 @@ long PeakKb(pid_t pid) {
     return -1;
 }
 
+// How long a peer may take before it is stopped and counted as slower.
+constexpr int kPeerLimitMs = 10000;
+
 struct Series {
     std::vector<double> v;
+    bool timedOut = false;
     void Add(double x) {
         if (x >= 0)
             v.push_back(x);
@@ -81,11 +85,20 @@ std::string Fmt(double v, const char* fmt = "%.1f") {
 }
 
 std::string MinMed(const Series& s) {
+    if (s.v.empty() && s.timedOut)
+        return ">10000";
     return Fmt(s.Min(), "%.0f") + "/" + Fmt(s.Median(), "%.0f");
 }
 
 std::string Ratio(double a, double b) {
     return a < 0 || b <= 0 ? "n/a" : Fmt(a / b, "%.2f");
+}
+
+// A ratio to a peer that may have been stopped at the time limit.
+std::string Ratio(const Series& ours, const Series& peer) {
+    if (peer.v.empty() && peer.timedOut && ours.Median() >= 0)
+        return "<" + Fmt(ours.Median() / kPeerLimitMs, "%.3f");
+    return Ratio(ours.Median(), peer.Median());
 }
 
 void StopSession(TTermSession& s) {
@@ -181,6 +194,7 @@ ZuxDialogRun RunZuxDialog(const Options& o, const std::string& dir, bool files, 
 struct PeerRun {
     double ms = -1;
     long peakKb = -1;
+    bool timedOut = false;
 };
 
 PeerRun RunDialogFselect(const Options& o, const std::string& dir, bool files) {
@@ -287,8 +301,19 @@ PeerRun RunAwk(const Options& o, const std::string& keysFile, const std::string&
         return r;
     }
     posix_spawn_file_actions_destroy(&fa);
+    // mawk grows its record buffer slowly: a line of 100 MB takes it
+    // minutes. Past the limit it counts as slower than that.
     int status = 0;
-    waitpid(pid, &status, 0);
+    const int64_t limit = start + int64_t{kPeerLimitMs} * 1000000;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (TTermSession::NowNs() > limit) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            r.timedOut = true;
+            return r;
+        }
+        usleep(200);
+    }
     r.ms = Ms(TTermSession::NowNs() - start);
     return r;
 }
@@ -408,14 +433,18 @@ void IniTable(const Options& o, const fs::path& work) {
                 const PeerRun z = RunZuxIni(o, dir.string());
                 zux.Add(z.ms);
                 peak = std::max(peak, z.peakKb);
-                awk.Add(RunAwk(o, keys, ini, false).ms);
-                awkPlain.Add(RunAwk(o, keys, ini, true).ms);
+                // Once over the limit, the row's figure is known.
+                const PeerRun a = awk.timedOut ? PeerRun{} : RunAwk(o, keys, ini, false);
+                const PeerRun p = awkPlain.timedOut ? PeerRun{} : RunAwk(o, keys, ini, true);
+                awk.Add(a.ms);
+                awkPlain.Add(p.ms);
+                awk.timedOut = awk.timedOut || a.timedOut;
+                awkPlain.timedOut = awkPlain.timedOut || p.timedOut;
             }
             const bool goal = kind == Kind::KeyLines && bytes == 10'000'000;
             std::printf("%-14s %8s %12s %12s %7s %12s %7s %7.1f MB%s\n", KindName(kind), label,
-                        MinMed(zux).c_str(), MinMed(awk).c_str(),
-                        Ratio(zux.Median(), awk.Median()).c_str(), MinMed(awkPlain).c_str(),
-                        Ratio(zux.Median(), awkPlain.Median()).c_str(), peak / 1024.0,
+                        MinMed(zux).c_str(), MinMed(awk).c_str(), Ratio(zux, awk).c_str(),
+                        MinMed(awkPlain).c_str(), Ratio(zux, awkPlain).c_str(), peak / 1024.0,
                         goal ? "  goal <=1.2" : "");
             std::fflush(stdout);
         }
