@@ -349,7 +349,7 @@ void FileDialogTable(const Options& o, const fs::path& work) {
             continue;
         }
         GrowTo(dir, have, n);
-        const int runs = n > 100000 ? std::max(1, o.runs - 1) : o.runs;
+        const int runs = o.runs;
         Series zux, peer, start, endMs, pgDn, type;
         long zuxPeak = -1, dialogPeak = -1;
         for (int i = 0; i < runs; ++i) {
