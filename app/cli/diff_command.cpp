@@ -6,11 +6,7 @@
 
 int RunDiff(const TCliRequest& request, TCliStreams& io) {
     // Trouble is 2 here, as diff(1) has it: 1 means "they differ".
-    const std::optional<std::string> path = LocateIniFile(request, io.Err);
-    if (!path) {
-        return 2;
-    }
-    const std::optional<TSettings> left = LoadOrReport(*path, request, io.Err);
+    const std::optional<TSettings> left = LoadRequestedIni(request, io.Err);
     if (!left) {
         return 2;
     }

@@ -27,11 +27,7 @@ int RunGet(const TCliRequest& request, TCliStreams& io) {
     if (!keys) {
         return 1;
     }
-    const std::optional<std::string> path = LocateIniFile(request, io.Err);
-    if (!path) {
-        return 1;
-    }
-    const std::optional<TSettings> record = LoadOrReport(*path, request, io.Err);
+    const std::optional<TSettings> record = LoadRequestedIni(request, io.Err);
     if (!record) {
         return 1;
     }

@@ -151,3 +151,15 @@ std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest
     }
     return std::move(outcome.Record);
 }
+
+std::optional<TSettings> LoadRequestedIni(const TCliRequest& request, std::ostream& err) {
+    const std::optional<std::string> path = LocateIniFile(request, err);
+    if (!path) {
+        return std::nullopt;
+    }
+    std::optional<TSettings> record = LoadOrReport(*path, request, err);
+    if (record) {
+        record->IniPath = *path;
+    }
+    return record;
+}

@@ -50,3 +50,7 @@ TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion);
 // the record comes back when the file was read.
 std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
                                       std::ostream& err);
+
+// LocateIniFile, then LoadOrReport: the file a subcommand works on, its
+// IniPath naming the file found.
+std::optional<TSettings> LoadRequestedIni(const TCliRequest& request, std::ostream& err);

@@ -16,11 +16,7 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
     if (!keys) {
         return 1;
     }
-    const std::optional<std::string> path = LocateIniFile(request, io.Err);
-    if (!path) {
-        return 1;
-    }
-    const std::optional<TSettings> before = LoadOrReport(*path, request, io.Err);
+    const std::optional<TSettings> before = LoadRequestedIni(request, io.Err);
     if (!before) {
         return 1;
     }
@@ -56,7 +52,6 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
     // configuration tool can tell "changed" from "already so".
     if (!changes.empty() && !request.DryRun) {
         TSaveMessages messages(io.Err, request.Command);
-        after.IniPath = *path;
         if (!WriteIniFile(messages, after)) {
             return 1;  // no change lines: nothing was changed
         }

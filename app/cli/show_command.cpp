@@ -7,11 +7,7 @@
 #include "config/ini_layout.h"
 
 int RunShow(const TCliRequest& request, TCliStreams& io) {
-    const std::optional<std::string> path = LocateIniFile(request, io.Err);
-    if (!path) {
-        return 1;
-    }
-    const std::optional<TSettings> record = LoadOrReport(*path, request, io.Err);
+    const std::optional<TSettings> record = LoadRequestedIni(request, io.Err);
     if (!record) {
         return 1;
     }
