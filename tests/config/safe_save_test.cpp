@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -284,26 +285,42 @@ TEST(SafeSaveTest, ReadOnlyDirectoryAndWriteProtectedFile) {
     }
 }
 
+// Runs `body` in a child with a private mount namespace and a tmpfs of the
+// given options at mountPoint, so the small file system is never seen outside
+// the child. Returns the child's exit code; kCannotDrop when the mount (or
+// anything body reports with it) is not possible here.
+int InPrivateTmpfs(const std::string& mountPoint, const char* options,
+                   const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child < 0) {
+        return kCannotDrop;
+    }
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, options) != 0) {
+            _exit(kCannotDrop);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
 TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {
     TTempDir dir;
     const std::string mountPoint = dir.File("small");
     fs::create_directory(mountPoint);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // A private mount namespace, so the tiny file system is never seen
-        // outside this child.
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
-            _exit(kCannotDrop);
-        }
+    const int code = InPrivateTmpfs(mountPoint, "size=16k", [&] {
         const std::string path = mountPoint + "/ZENTROVA.INI";
         TSettings s = Record(path);
         const std::string old = FormatIniFile(s);  // about 11 KB: no room for a second copy
         WriteBytes(path, old);
         if (ReadBytes(path) != old) {
-            _exit(kCannotDrop);
+            return kCannotDrop;
         }
         s.GraphicsOpts = 0;
         TFakeIniUi ui;
@@ -313,15 +330,12 @@ TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {
                                          path, "Kein Platz mehr auf dem Datenträger.")} &&
                         ReadBytes(path) == old &&
                         Names(mountPoint) == std::set<std::string>{"ZENTROVA.INI"};
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kCannotDrop) {
+        return ok ? 0 : 1;
+    });
+    if (code == kCannotDrop) {
         GTEST_SKIP() << "cannot mount a small tmpfs here";
     }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(code, 0);
 }
 
 // A file system mounted read-only: the reason says so, and the file stays.
@@ -329,18 +343,11 @@ TEST(SafeSaveTest, ReadOnlyFileSystemIsNamed) {
     TTempDir dir;
     const std::string mountPoint = dir.File("ro");
     fs::create_directory(mountPoint);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
-            _exit(kCannotDrop);
-        }
+    const int code = InPrivateTmpfs(mountPoint, "size=64k", [&] {
         const std::string path = mountPoint + "/ZENTROVA.INI";
         WriteBytes(path, kOldContent);
         if (mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0) {
-            _exit(kCannotDrop);
+            return kCannotDrop;
         }
         TFakeIniUi ui;
         const bool saved = static_cast<bool>(WriteIniFile(ui, Record(path)));
@@ -351,15 +358,12 @@ TEST(SafeSaveTest, ReadOnlyFileSystemIsNamed) {
                     path, "Das Dateisystem ist schreibgeschützt (nur lesbar eingebunden).")} &&
             ReadBytes(path) == kOldContent &&
             Names(mountPoint) == std::set<std::string>{"ZENTROVA.INI"};
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kCannotDrop) {
+        return ok ? 0 : 1;
+    });
+    if (code == kCannotDrop) {
         GTEST_SKIP() << "cannot mount a tmpfs here";
     }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(code, 0);
 }
 
 }  // namespace
