@@ -24,12 +24,12 @@ TEST_F(LeavingTest, ExitWithoutSavingEndsOnlyOnJa) {
     app->State().Record.GraphicsOpts = 0x1234;
     const TSettings before = app->State().Record;
     const std::vector<std::function<void()>> refusals = {
-        [&] { term.PushChar(U'n'); },
-        [&] { term.PushAlt('N'); },
-        [&] { term.PushKey(kbEsc); },
+        [&] { term_.PushChar(U'n'); },
+        [&] { term_.PushAlt('N'); },
+        [&] { term_.PushKey(kbEsc); },
     };
     for (const auto& refuse : refusals) {
-        Then([&] { term.PushKey(kbAltF4); });
+        Then([&] { term_.PushKey(kbAltF4); });
         Then([&] {
             ASSERT_EQ(TopTitle(*app), "Bestätigung");
             EXPECT_EQ(TopTexts(*app), kExitQuestion);
@@ -40,41 +40,41 @@ TEST_F(LeavingTest, ExitWithoutSavingEndsOnlyOnJa) {
             EXPECT_EQ(app->State().Record, before);
         });
     }
-    Then([&] { term.PushKey(kbAltF4); });
-    Then([&] { term.PushChar(U'j'); });
+    Then([&] { term_.PushKey(kbAltF4); });
+    Then([&] { term_.PushChar(U'j'); });
     app->Run();
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(app->State().Record, before);
-    EXPECT_TRUE(DirIsEmpty(dir.Path()));
+    EXPECT_TRUE(DirIsEmpty(dir_.Path()));
 }
 
 // A save that fails shows its box and leaves the user in the editor with
 // every edit; once the cause is mended, Alt+X saves and ends the run.
 TEST_F(LeavingTest, FailedSaveKeepsRunningWithTheEdits) {
-    const std::string sub = dir.Sub("daten");
+    const std::string sub = dir_.Sub("daten");
     ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
     WriteIniFixture(sub + "/ZENTROVA.INI", SampleRecord());
     ASSERT_EQ(::chdir(sub.c_str()), 0);
     auto app = MakeApp();
     ASSERT_EQ(app->State().Record.IniPath, sub + "/ZENTROVA.INI");
-    ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
+    ASSERT_EQ(::chdir(dir_.Path().c_str()), 0);
     std::filesystem::remove_all(sub);
 
     app->State().Record.GraphicsOpts = 0x0005;
     app->State().Record.ExtraFileNames[0] = "EDITED.TXT";
     const TSettings edited = app->State().Record;
-    Then([&] { term.PushKey(kbAltX); });
+    Then([&] { term_.PushKey(kbAltX); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Fehler");
         EXPECT_EQ(TopTexts(*app), "Fehler beim Erstellen der Datei ZENTROVA.INI!\n" + sub +
                                       "/ZENTROVA.INI\nDas Verzeichnis existiert nicht.");
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         EXPECT_NE(TopTitle(*app), "Fehler");
         EXPECT_EQ(app->State().Record, edited);
         ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
-        term.PushKey(kbAltX);
+        term_.PushKey(kbAltX);
     });
     app->Run();
     EXPECT_TRUE(StepsDone());
