@@ -1,10 +1,13 @@
 # What `cmake --install` puts where, in the places GNUInstallDirs names (so
 # CMAKE_INSTALL_PREFIX and DESTDIR decide the rest): the program, its manual
-# pages, the bash completion and the README.
+# pages, the bash completion and the user guide.
 include(GNUInstallDirs)
 
 install(TARGETS zux RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user guide with the pictures it shows, which it links as screens/.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screens DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        FILES_MATCHING PATTERN "*.svg")
 
 # The completion is written in docs/ on its own schedule; whatever of it is
 # there is installed. A file that appears later must be seen without a

@@ -19,6 +19,9 @@ fail() {
 expected_files() {
     echo bin/zux
     echo share/doc/zux/README.md
+    for svg in "$source"/docs/screens/*.svg; do
+        echo "share/doc/zux/screens/$(basename "$svg")"
+    done
     echo share/man/man1/zux.1.gz
     echo share/man/de/man1/zux.1.gz
     [ -f "$source/docs/completion/zux" ] && echo share/bash-completion/completions/zux
