@@ -17,7 +17,10 @@ grep -q "^\.TH ZUX 1 .*\"zux $version\"" "$man" || problem "page is not of versi
 while read -r option; do
     grep -qF -- "${option//-/\\-}" "$man" || problem "$option is in --help but not in the page"
 done < <("$zux" --help | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
-for sub in show get set check diff new; do
+# The subcommands as --help lists them: two blanks, the word, a blank.
+mapfile -t subcommands < <("$zux" --help | sed -n '/^Befehle/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
+((${#subcommands[@]} > 0)) || problem "no subcommands in --help"
+for sub in "${subcommands[@]}"; do
     grep -q "^\.SY \"zux $sub\"" "$man" || problem "no synopsis for $sub"
 done
 
