@@ -64,10 +64,11 @@ TEST(SaveLockTest, FileChangedSinceReadingIsLeftAlone) {
     } cases[] = {
         {"other bytes", [](const std::string& p) { WriteBytes(p, "changed\r\n"); }, true},
         {"deleted", [](const std::string& p) { std::filesystem::remove(p); }, false},
+        // The old one kept elsewhere, so its inode number is not reused.
         {"replaced by a copy of itself",
          [](const std::string& p) {
              const std::string bytes = ReadBytes(p);
-             std::filesystem::remove(p);
+             std::filesystem::rename(p, p + ".moved");
              WriteBytes(p, bytes);
          },
          true},
