@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "config/file_snapshot.h"
-#include "config/file_system.h"
 #include "config/save_lock.h"
+#include "os/file_system.h"
 #include "config/save_result.h"
 
 // Puts `content` into the file at `path` so that the previous file survives

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "config/file_problems.h"
-#include "config/file_system.h"
+#include "os/file_system.h"
 #include "config/link_guard.h"
 
 namespace {

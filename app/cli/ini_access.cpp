@@ -1,14 +1,14 @@
 #include "app/cli/ini_access.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "app/ini_path.h"
 #include "config/file_problems.h"
 #include "config/ini_io.h"
+#include "config/ini_location.h"
+#include "os/regular_file.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ std::optional<std::string> OpenProblem(const std::string& path) {
     if (!S_ISREG(info.st_mode)) {
         return "ist keine reguläre Datei";
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) {
         return errno == EACCES ? std::string("keine Leseberechtigung")
                                : "kann nicht geöffnet werden: " + ReasonForError(errno);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cli/arguments.h"
+#include "app/cli/request.h"
 #include "config/file_snapshot.h"
 #include "config/settings.h"
 
