@@ -63,39 +63,39 @@ void PutBytes(const std::string& path, const std::string& bytes) {
 // the other program's version becoming the backup. Without edits nothing is
 // written over the newer file.
 TEST_F(LeavingTest, FileChangedOnDiskIsNotOverwrittenWithoutAsking) {
-    const std::string path = dir.Sub("ZENTROVA.INI");
+    const std::string path = dir_.Sub("ZENTROVA.INI");
     for (const bool overwrite : {false, true}) {
         SCOPED_TRACE(overwrite);
         WriteIniFixture(path, SampleRecord());
-        std::filesystem::remove(dir.Sub("ZENTROVA.BAK"));
+        std::filesystem::remove(dir_.Sub("ZENTROVA.BAK"));
         auto app = MakeApp();
         ASSERT_EQ(app->State().Record.IniPath, path);
         const std::string other = Bytes(path) + "; von einem anderen Programm\r\n";
         PutBytes(path, other);
         app->State().Record.GraphicsOpts ^= 1;
         const TSettings edited = app->State().Record;
-        Then([&] { term.PushKey(kbAltX); });
+        Then([&] { term_.PushKey(kbAltX); });
         Then([&] {
             ASSERT_EQ(TopTitle(*app), "Bestätigung");
             EXPECT_NE(TopTexts(*app).find("von einem anderen Programm geändert"), std::string::npos)
                 << TopTexts(*app);
             EXPECT_NE(TopTexts(*app).find("ZENTROVA.BAK"), std::string::npos);
-            term.PushChar(overwrite ? U'j' : U'n');
+            term_.PushChar(overwrite ? U'j' : U'n');
         });
         if (!overwrite) {
             Then([&] {
                 EXPECT_NE(TopTitle(*app), "Bestätigung");
                 EXPECT_EQ(app->State().Record, edited);
                 EXPECT_EQ(Bytes(path), other);
-                EXPECT_FALSE(std::filesystem::exists(dir.Sub("ZENTROVA.BAK")));
-                term.PushKey(kbAltF4);
+                EXPECT_FALSE(std::filesystem::exists(dir_.Sub("ZENTROVA.BAK")));
+                term_.PushKey(kbAltF4);
             });
-            Then([&] { term.PushChar(U'j'); });
+            Then([&] { term_.PushChar(U'j'); });
         }
         app->Run();
         EXPECT_TRUE(StepsDone());
         if (overwrite) {
-            EXPECT_EQ(Bytes(dir.Sub("ZENTROVA.BAK")), other);
+            EXPECT_EQ(Bytes(dir_.Sub("ZENTROVA.BAK")), other);
             TSettings back;
             back.IniPath = path;
             TFakeIniUi ui;
@@ -110,7 +110,7 @@ TEST_F(LeavingTest, FileChangedOnDiskIsNotOverwrittenWithoutAsking) {
     auto app = MakeApp();
     const std::string other = Bytes(path) + "; neuer\r\n";
     PutBytes(path, other);
-    Then([&] { term.PushKey(kbAltX); });
+    Then([&] { term_.PushKey(kbAltX); });
     app->Run();
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(Bytes(path), other);
@@ -150,7 +150,7 @@ TEST_F(LeavingTest, FailedSaveKeepsRunningWithTheEdits) {
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Bestätigung");
         EXPECT_NE(TopTexts(*app).find("wurde gelöscht"), std::string::npos) << TopTexts(*app);
-        term.PushChar(U'j');
+        term_.PushChar(U'j');
     });
     app->Run();
     EXPECT_TRUE(StepsDone());
