@@ -59,7 +59,7 @@ class TOptionDialog : public TTableDialog {
 // toggle flag is its place there).
 template <TOptionDialogDefFn def>
 std::unique_ptr<TOptionDialog> NewOptionDialog(TRunState& state) {
-    static_assert(OptionDialogIndex(def) < kOptionDialogCount,
+    static_assert(TOptionDialogs::IndexOf<def>() < kOptionDialogCount,
                   "list the option dialog in kOptionDialogs (dialogs/option_dialogs.h)");
     return std::make_unique<TOptionDialog>(def(), state);
 }
