@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -21,22 +22,23 @@ constexpr size_t kMany = static_cast<size_t>(-1);
 constexpr std::array<TSubcommand, 6> kSubcommands = {{
     {"show", TCliAction::Show, "f:h", 0, 0, ""},
     {"get", TCliAction::Get, "f:h", 1, kMany, "SCHLÜSSEL"},
-    {"set", TCliAction::Set, "f:hn", 1, kMany, "SCHLÜSSEL=WERT"},
+    {"set", TCliAction::Set, "f:hn", 0, kMany, "SCHLÜSSEL=WERT"},
     {"check", TCliAction::Check, "f:h", 0, 0, ""},
     {"diff", TCliAction::Diff, "f:h", 0, 1, "ANDERE_DATEI"},
     {"new", TCliAction::New, "f:h", 0, 0, ""},
 }};
 
 // Long options of every subcommand; each is refused where it has no meaning.
-enum : int { kJson = 1000, kDryRun, kForce, kDefaults };
+enum : int { kJson = 1000, kDryRun, kForce, kDefaults, kFrom };
 
-constexpr std::array<option, 8> kLongOptions = {{
+constexpr std::array<option, 9> kLongOptions = {{
     {"file", required_argument, nullptr, 'f'},
     {"help", no_argument, nullptr, 'h'},
     {"json", no_argument, nullptr, kJson},
     {"dry-run", no_argument, nullptr, kDryRun},
     {"force", no_argument, nullptr, kForce},
     {"defaults", no_argument, nullptr, kDefaults},
+    {"from", required_argument, nullptr, kFrom},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 }};
@@ -90,8 +92,10 @@ std::string OffendingOption(char** argv, int optopt) {
 bool Allowed(const TSubcommand& sub, int option) {
     switch (option) {
         case kJson:
-            return sub.Action == TCliAction::Show;
+            return sub.Action == TCliAction::Show || sub.Action == TCliAction::Get ||
+                   sub.Action == TCliAction::Set || sub.Action == TCliAction::Diff;
         case kDryRun:
+        case kFrom:
             return sub.Action == TCliAction::Set;
         case kForce:
             return sub.Action == TCliAction::New;
@@ -149,6 +153,13 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
             case kDefaults:
                 r.Defaults = true;
                 break;
+            case kFrom:
+                if (optarg == std::string_view("-") &&
+                    std::find(r.From.begin(), r.From.end(), "-") != r.From.end()) {
+                    return UsageError(prefix + "die Standardeingabe (--from -) nur einmal");
+                }
+                r.From.emplace_back(optarg);
+                break;
             default:
                 break;
         }
@@ -165,6 +176,9 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
         if (!r.Defaults && n == 0) {
             return UsageError(prefix + "--defaults oder ANDERE_DATEI fehlt");
         }
+    }
+    if (sub.Action == TCliAction::Set && n == 0 && r.From.empty()) {
+        return UsageError(prefix + "SCHLÜSSEL=WERT oder --from DATEI fehlt");
     }
     if (n < sub.MinOperands) {
         return UsageError(prefix + std::string(sub.OperandName) + " fehlt");

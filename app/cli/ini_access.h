@@ -44,6 +44,10 @@ enum class TOtherVersion {
 // Reads the file as the editor reads it; every box it would show becomes a
 // problem. Never opens anything but a regular file, so a FIFO cannot hang it.
 TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion);
+// The same on bytes already read (standard input); `name` names them in the
+// reader's messages.
+TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
+                                TOtherVersion otherVersion);
 
 // ReadIniForCli for the subcommands that work on the values: a file of
 // another version is refused, every problem goes to `err` as a warning, and

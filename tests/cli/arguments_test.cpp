@@ -47,7 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"a.ini", "b.ini"}, TCliAction::Usage, "zux: überzähliges Argument „b.ini“"},
         TArgsCase{{"--version", "x"}, TCliAction::Usage, "zux: überzähliges Argument „x“"},
         TArgsCase{{"get"}, TCliAction::Usage, "zux get: SCHLÜSSEL fehlt"},
-        TArgsCase{{"set"}, TCliAction::Usage, "zux set: SCHLÜSSEL=WERT fehlt"},
+        TArgsCase{{"set"}, TCliAction::Usage, "zux set: SCHLÜSSEL=WERT oder --from DATEI fehlt"},
+        TArgsCase{{"set", "--from", "a.txt"}, TCliAction::Set, ""},
+        TArgsCase{
+            {"set", "--json", "--from=-", "--from", "b.ini", "Mainboard=Ja"}, TCliAction::Set, ""},
+        TArgsCase{{"set", "--from", "-", "--from", "-"},
+                  TCliAction::Usage,
+                  "zux set: die Standardeingabe (--from -) nur einmal"},
+        TArgsCase{{"set", "--from"},
+                  TCliAction::Usage,
+                  "zux set: Option „--from“ braucht ein Argument (DATEI)"},
+        TArgsCase{{"get", "--json", "Mainboard"}, TCliAction::Get, ""},
+        TArgsCase{{"diff", "--json", "--defaults"}, TCliAction::Diff, ""},
+        TArgsCase{
+            {"show", "--from", "x"}, TCliAction::Usage, "zux show: unbekannte Option „--from“"},
         TArgsCase{{"set", "Mainboard"},
                   TCliAction::Usage,
                   "zux set: „Mainboard“ ist kein Paar SCHLÜSSEL=WERT"},
@@ -55,9 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"show", "-f"},
                   TCliAction::Usage,
                   "zux show: Option „-f“ braucht ein Argument (DATEI)"},
-        TArgsCase{{"get", "--json", "Mainboard"},
-                  TCliAction::Usage,
-                  "zux get: unbekannte Option „--json“"},
+        TArgsCase{{"new", "--json"}, TCliAction::Usage, "zux new: unbekannte Option „--json“"},
         TArgsCase{
             {"check", "--force"}, TCliAction::Usage, "zux check: unbekannte Option „--force“"},
         TArgsCase{{"new", "-V"}, TCliAction::Usage, "zux new: unbekannte Option „-V“"},
@@ -77,6 +88,8 @@ TEST(ArgumentsTest, KeepsTheFileAndTheOperandsAsTyped) {
                                                     "DATEINAME1=c:\\a=b.txt"}));
     const TCliRequest editor = ParseCommandLine({"/srv/zentrova"});
     EXPECT_EQ(editor.File, "/srv/zentrova");
+    const TCliRequest from = ParseCommandLine({"set", "--from", "a.txt", "--from", "-"});
+    EXPECT_EQ(from.From, (std::vector<std::string>{"a.txt", "-"}));
 }
 
 }  // namespace

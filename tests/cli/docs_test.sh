@@ -56,5 +56,8 @@ expect 'Monitor\ über\ VESA-DDC\ ermitteln=' zux set Monitor
 expect DATEINAME10= zux set DATEINAME1
 expect 'Diagnose\ COMX' zux get dia
 expect ZENTROVA.INI zux get -f ZEN
-[[ -z $(complete_line zux get --js) ]] || problem "--json offered to get"
+expect --json zux get --js
+expect --from zux set --fr
+expect ZENTROVA.INI zux set --from ZEN
+[[ -z $(complete_line zux new --js) ]] || problem "--json offered to new"
 exit $fail
