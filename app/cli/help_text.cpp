@@ -15,7 +15,7 @@ std::string_view HelpText() {
            "Befehle (ohne Terminal, für Skripte):\n"
            "  show  [-f DATEI] [--json]              alle Schlüssel mit ihren Werten\n"
            "  get   [-f DATEI] [--json] SCHLÜSSEL... die Werte, einer je Zeile\n"
-           "  set   [-f DATEI] [-n|--dry-run] [--json] [--from QUELLE]... [SCHLÜSSEL=WERT...]\n"
+           "  set   [-f DATEI] [-n] [--json] [--from QUELLE]... [SCHLÜSSEL=WERT...]\n"
            "                                         Werte setzen, alle oder keinen\n"
            "  check [-f DATEI]                       lesen wie der Editor, Probleme melden\n"
            "  diff  [-f DATEI] [--json] (--defaults | ANDERE_DATEI)\n"
