@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cli/arguments.h"
+#include "app/cli/request.h"
+#include "config/file_snapshot.h"
 #include "config/settings.h"
 
 // Finding and reading the INI file for a subcommand, through the editor's
@@ -43,7 +44,8 @@ enum class TOtherVersion {
 
 // Reads the file as the editor reads it; every box it would show becomes a
 // problem. Never opens anything but a regular file, so a FIFO cannot hang it.
-TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion);
+TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
+                           TFileSnapshot* seen = nullptr);
 // The same on bytes already read (standard input); `name` names them in the
 // reader's messages.
 TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
@@ -53,7 +55,7 @@ TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
 // another version is refused, every problem goes to `err` as a warning, and
 // the record comes back when the file was read.
 std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
-                                      std::ostream& err);
+                                      std::ostream& err, TFileSnapshot* seen = nullptr);
 
 // LocateIniFile, then LoadOrReport: the file a subcommand works on, its
 // IniPath naming the file found.

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-n", "--from", "in.txt"},
                   0,
                   "Mainboard: Ja -> Nein\n",
-                  "",
+                  "zux set: --dry-run: nichts geschrieben\n",
                   "Ja"},
         TFromCase{"BadLineNamed",
                   "Mainboard=Nein\n# gut bis hier\nDiagnose COMX 3f8\n",
