@@ -150,8 +150,10 @@ TEST(CommandTable, EverySubcommandOnceAndItsOptionsApart) {
         EXPECT_NE(SubcommandFor(static_cast<TCliAction>(a)), nullptr) << "action " << a;
     }
     for (const TCliOption& o : SubcommandOptions()) {
-        EXPECT_NE(o.Given, nullptr) << o.Long;
-        EXPECT_EQ(o.Argument.empty(), o.Value == nullptr) << o.Long;
+        // A repeated option is told by its list of arguments.
+        EXPECT_TRUE(o.Given != nullptr || o.Values != nullptr) << o.Long;
+        EXPECT_EQ(o.Argument.empty(), o.Value == nullptr && o.Values == nullptr) << o.Long;
+        EXPECT_TRUE(o.Value == nullptr || o.Values == nullptr) << o.Long;
         for (size_t at = 0; at < o.For.size();) {
             const size_t end = std::min(o.For.find(' ', at), o.For.size());
             EXPECT_NE(FindSubcommand(o.For.substr(at, end - at)), nullptr)
