@@ -131,6 +131,7 @@ bool TCursesTerminal::Open() {
     WriteAll(kOut, start);
 
     decoder_ = TKeyDecoder(caps_.keys);
+    decoder_.SetEightBitMeta(!caps_.utf8);
     open_ = true;
     ReadSize();
     valid_ = false;
