@@ -32,8 +32,7 @@ TTerminalCaps Xterm() {
     c.cnorm = "\x1B[?12l\x1B[?25h";
     c.cvvis = "\x1B[?12;25h";
     c.rep = "%p1%c\x1B[%p2%{1}%-%db";
-    for (char letter : std::string_view("lqkxmjtuvwn`afgyz{}~,+-.0h"))
-        c.lineSet[static_cast<size_t>(letter)] = {letter, true};
+    c.lineSet = LineSetFromAcsc("``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", true);
     return c;
 }
 
@@ -90,6 +89,45 @@ TEST(CursesWriter, FirstFrames) {
         TCursesWriter writer(caps);
         std::string out;
         writer.Frame(c.screen, nullptr, c.screen.Width(), 2, out);
+        EXPECT_EQ(out, c.bytes) << testing::PrintToString(out);
+    }
+}
+
+// Without UTF-8, each line, block and shade character as a terminal can
+// draw it: from the line set where its acsc (as the terminfo entries have
+// it) declares the letter, otherwise in ASCII; a block is a blank of its
+// colour. Nothing outside acsc goes out in the line set.
+TEST(CursesWriter, LineSetOnlyAsAcscDeclares) {
+    const std::string_view row = "─│╔░▒█▀■·►≥";
+    const std::string home = "\x1B[1;1H\x1B(B\x1B[m\x1B[37;40m";
+    const struct {
+        const char* term;
+        std::string_view acsc;
+        std::string smacs, rmacs;
+        std::string bytes;
+    } cases[] = {
+        {"xterm", "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x1B(0", "\x1B(B",
+         home + "\x1B(0qxlaa\x1B[47m\x1B(B  \x1B[40m\x1B(0~~\x1B(B>\x1B(0z"},
+        {"vt100", "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x0E", "\x0F",
+         home + "\x0Eqxlaa\x1B[47m\x0F  \x1B[40m\x0E~~\x0F>\x0Ez"},
+        {"linux", "++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x0E",
+         "\x0F", home + "\x0Eqxlaa\x1B[47m\x0F  \x1B[40m\x0E~~+z"},
+        {"screen", "++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x0E",
+         "\x0F", home + "\x0Eqxlaa\x1B[47m\x0F  \x1B[40m\x0E~~+z"},
+        {"no acsc", "", "", "", home + "-|+:#\x1B[47m  \x1B[40m#o>>"},
+        {"acsc without smacs", "qqxxllaa", "", "", home + "qxlaa\x1B[47m  \x1B[40m#o>>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        TTerminalCaps caps = Xterm();
+        caps.utf8 = false;
+        caps.smacs = c.smacs;
+        caps.rmacs = c.rmacs;
+        caps.lineSet = LineSetFromAcsc(c.acsc, !c.smacs.empty());
+        TCursesWriter writer(caps);
+        std::string out;
+        const TScreenBuffer screen = Row(row);
+        writer.Frame(screen, nullptr, screen.Width(), 2, out);
         EXPECT_EQ(out, c.bytes) << testing::PrintToString(out);
     }
 }

@@ -23,25 +23,42 @@ int Brightness(int pc) {
     return level[pc & 7] + ((pc & 8) ? 3 : 0);
 }
 
-// The line-drawing letter (VT100 alternate character set) that stands for a
-// box-drawing or block character when the locale cannot carry Unicode; 0 if
-// there is none.
-char AcsFor(char32_t ch) {
-    static constexpr struct {
-        std::u32string_view chars;
-        char acs;
-    } kTable[] = {
-        {U"─═", 'q'},   {U"│║", 'x'},    {U"┌╔╒╓", 'l'}, {U"┐╗╕╖", 'k'}, {U"└╚╘╙", 'm'},
-        {U"┘╝╛╜", 'j'}, {U"├╠╞╟", 't'},  {U"┤╣╡╢", 'u'}, {U"┬╦╤╥", 'w'}, {U"┴╩╧╨", 'v'},
-        {U"┼╬╪╫", 'n'}, {U"█▀▄▌▐", '0'}, {U"▓▒", 'a'},   {U"░", 'h'},    {U"■·∙•", '~'},
-        {U"♦", '`'},    {U"°", 'f'},     {U"±", 'g'},    {U"≤", 'y'},    {U"≥", 'z'},
-        {U"π", '{'},    {U"£", '}'},     {U"▲", '-'},    {U"▼", '.'},    {U"►→", '+'},
-        {U"◄←", ','},
-    };
-    for (const auto& entry : kTable)
+// How a line, block or shade character is drawn when the locale cannot
+// carry Unicode: with the VT100 line-drawing letter `acs` where the
+// terminal's acsc declares it, else with the ASCII character `ascii`. Blocks
+// (ascii 0) are half or whole cells of their colour, which a blank with that
+// colour as its background shows on every terminal; the line set's block
+// ("0") is missing from xterm's and vt100's acsc, and where it is there it
+// turns a half-block button shadow into a bar all the same.
+// Shades all take the checkerboard ("a", in every VT100 set): the "board"
+// of the terminfo tables ("h") is the newline symbol in the VT100 set
+// itself, which xterm draws as a missing-glyph box.
+struct TGlyph {
+    std::u32string_view chars;
+    char acs;
+    char ascii;
+};
+constexpr TGlyph kGlyphs[] = {
+    {U"─═", 'q', '-'},   {U"│║", 'x', '|'},   {U"┌╔╒╓", 'l', '+'}, {U"┐╗╕╖", 'k', '+'},
+    {U"└╚╘╙", 'm', '+'}, {U"┘╝╛╜", 'j', '+'}, {U"├╠╞╟", 't', '+'}, {U"┤╣╡╢", 'u', '+'},
+    {U"┬╦╤╥", 'w', '+'}, {U"┴╩╧╨", 'v', '+'}, {U"┼╬╪╫", 'n', '+'}, {U"█▀▄▌▐", 0, 0},
+    {U"░", 'a', ':'},    {U"▒▓", 'a', '#'},   {U"■", '~', '#'},    {U"·∙•", '~', 'o'},
+    {U"♦", '`', '+'},    {U"°", 'f', '\''},   {U"±", 'g', '#'},    {U"≤", 'y', '<'},
+    {U"≥", 'z', '>'},    {U"π", '{', '*'},    {U"£", '}', 'f'},    {U"▲", '-', '^'},
+    {U"▼", '.', 'v'},    {U"►→", '+', '>'},   {U"◄←", ',', '<'},
+};
+
+const TGlyph* GlyphFor(char32_t ch) {
+    if (ch < 0x80)
+        return nullptr;
+    for (const auto& entry : kGlyphs)
         if (entry.chars.find(ch) != std::u32string_view::npos)
-            return entry.acs;
-    return 0;
+            return &entry;
+    return nullptr;
+}
+
+bool IsBlock(const TGlyph* g) {
+    return g != nullptr && g->ascii == 0;
 }
 
 // A letter the terminal cannot show without UTF-8, as it is written without
@@ -191,13 +208,14 @@ void TCursesWriter::PutChar(char32_t ch, std::string& out) {
     }
     char byte = ch < 0x80 ? static_cast<char>(ch) : '?';
     bool alternate = false;
-    if (ch >= 0x80) {
-        if (const char letter = AcsFor(ch)) {
-            const TTerminalCaps::TLineGlyph glyph = caps_.lineSet[static_cast<size_t>(letter)];
-            if (glyph.byte != 0) {
-                byte = glyph.byte;
-                alternate = glyph.alternate && !caps_.smacs.empty();
-            }
+    if (const TGlyph* g = GlyphFor(ch)) {
+        const TTerminalCaps::TLineGlyph line =
+            g->acs != 0 ? caps_.lineSet[static_cast<size_t>(g->acs)] : TTerminalCaps::TLineGlyph{};
+        if (line.byte != 0) {
+            byte = line.byte;
+            alternate = line.alternate && !caps_.smacs.empty();
+        } else {
+            byte = IsBlock(g) ? ' ' : g->ascii;
         }
     }
     SetCharSet(alternate, out);
@@ -288,13 +306,21 @@ TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int
             const char32_t ch = DisplaySafe(cell.ch);
             if (ch == U' ' && owed > 0) {
                 const char32_t next = x + 1 < w ? DisplaySafe(screen.At(x + 1, y).ch) : U' ';
-                if (next == U' ' || AcsFor(next) != 0) {
+                if (next == U' ' || GlyphFor(next) != nullptr) {
                     --owed;
                     continue;
                 }
             }
+            if (IsBlock(GlyphFor(ch))) {
+                // Its colour on a blank.
+                const int fg = cell.attr & 0x0F;
+                if (to < w)
+                    narrow.At(to, y) = {U' ', static_cast<TAttr>(fg << 4 | fg)};
+                ++to;
+                continue;
+            }
             std::string_view spelt = SpeltOut(ch);
-            if (ch < 0x80 || AcsFor(ch) != 0 || spelt.empty()) {
+            if (ch < 0x80 || GlyphFor(ch) != nullptr || spelt.empty()) {
                 if (to < w)
                     narrow.At(to, y) = {ch, cell.attr};
                 ++to;

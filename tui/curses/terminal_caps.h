@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tui/curses/key_decoder.h"
@@ -28,18 +29,25 @@ struct TTerminalCaps {
     // The terminal reports the mouse in the xterm way (kmous, or a TERM of
     // that family).
     bool mouse = false;
-    // For each VT100 line-drawing letter ('q' horizontal, 'x' vertical ...):
-    // the byte that draws it and whether it needs the alternate set; byte 0
-    // where the terminal has nothing for it. Where it has no such set, the
-    // table holds an ASCII stand-in (+ - |) without the alternate set.
+    // For each VT100 line-drawing letter ('q' horizontal, 'x' vertical ...)
+    // that the entry's acsc declares: the byte that draws it and whether it
+    // needs the alternate set. Byte 0 where acsc does not list the letter:
+    // the terminal may show anything for it (xterm a missing-glyph box for
+    // "h", the digit for "0"), so the writer never sends it.
     struct TLineGlyph {
         char byte = 0;
         bool alternate = false;
     };
-    std::array<TLineGlyph, 128> lineSet{};
+    using TLineSet = std::array<TLineGlyph, 128>;
+    TLineSet lineSet{};
     // The key sequences the entry lists, for the decoder to try first.
     std::vector<TKeyDecoder::TSequence> keys;
 };
+
+// The line set an acsc string declares (pairs of a VT100 letter and the
+// character that draws it, as terminfo(5) has them), with the alternate set
+// switched by smacs where the terminal has it.
+TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs);
 
 // Reads the entry ncurses was set up for (newterm or setupterm before), TMUX
 // and STY from the environment, and the locale's character set.
