@@ -388,12 +388,65 @@ TEST(CursesTerminal, SignalsRestoreTheTerminal) {
         tcgetattr(child.master, &after);
         const int status = child.Wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
-        for (std::string_view seq : {"\x1B[?1000l", "\x1B[?1006l", "\x1B[?2004l", "\x1B[?1l",
-                                     "\x1B[m", "\x1B[?25h", "\x1B[?1049l"})
+        for (std::string_view seq : {"\x1B[?1000l", "\x1B[?1006l", "\x1B[?2004l", "\x1B[?1036r",
+                                     "\x1B[?1l", "\x1B[m", "\x1B[?25h", "\x1B[?1049l"})
             EXPECT_NE(rest.find(seq), std::string::npos)
                 << testing::PrintToString(std::string(seq));
         EXPECT_TRUE(after.c_lflag & ICANON);
         EXPECT_TRUE(after.c_lflag & ECHO);
+    }
+}
+
+// Alt sends ESC while the program runs in an xterm, and the xterm's own
+// setting comes back on the way out; tmux and screen take Alt themselves.
+// Without an alternate screen the desktop is cleared on leaving.
+TEST(CursesTerminal, AltSendsEscapeInXtermAndLeavingIsClean) {
+    const struct {
+        const char* term;
+        const char* multiplexer;
+        bool altEscape;
+        std::string_view leave;  // the last bytes on the way out
+    } cases[] = {
+        {"xterm-256color", nullptr, true, "\x1B[?1049l\x1B[23;0;0t"},
+        {"xterm", nullptr, true, "\x1B[?1049l\x1B[23;0;0t"},
+        {"xterm-256color", "TMUX", false, "\x1B[?1049l\x1B[23;0;0t"},
+        {"screen", "STY", false, "\x1B[?1049l"},
+        {"tmux-256color", "TMUX", false, "\x1B[?1049l"},
+        {"vt100", nullptr, false, "\x1B[H\x1B[J"},
+        {"linux", nullptr, false, "\x1B[H\x1B[J"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " " + (c.multiplexer ? c.multiplexer : ""));
+        TChild child = Spawn(
+            [&c] {
+                unsetenv("TMUX");
+                unsetenv("STY");
+                if (c.multiplexer != nullptr)
+                    setenv(c.multiplexer, "1", 1);
+                TCursesTerminal t;
+                if (!t.Open())
+                    return 2;
+                Mark(0);
+                t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
+                Mark(1);
+                t.Close();
+                Mark(2);
+                return 0;
+            },
+            c.term);
+        const std::string start = child.UntilMark(0);
+        child.UntilMark(1);
+        const std::string leave = child.UntilMark(2);
+        child.Rest();
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(start.find("\x1B[?1036s\x1B[?1036h") != std::string::npos, c.altEscape)
+            << testing::PrintToString(start);
+        const size_t restore = leave.find("\x1B[?1036r");
+        EXPECT_EQ(restore != std::string::npos, c.altEscape) << testing::PrintToString(leave);
+        EXPECT_TRUE(leave.ends_with(c.leave)) << testing::PrintToString(leave);
+        if (c.altEscape) {
+            EXPECT_LT(restore, leave.find(c.leave));
+        }
     }
 }
 

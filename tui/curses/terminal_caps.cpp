@@ -56,8 +56,12 @@ TTerminalCaps ReadTerminalCaps(const char* term) {
     c.rep = TerminfoString("rep");
     c.rmkx = TerminfoString("rmkx");
     c.rmcup = TerminfoString("rmcup");
+    c.clear = TerminfoString("clear");
     c.multiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr;
     c.mouse = !TerminfoString("kmous").empty() || (term != nullptr && IsXtermLike(term));
+    // VTE, konsole and the like answer to TERM=xterm too; they ignore the
+    // modes they lack.
+    c.altEscape = !c.multiplexer && term != nullptr && std::strncmp(term, "xterm", 5) == 0;
     c.lineSet = LineSetFromAcsc(TerminfoString("acsc"), !c.smacs.empty());
     c.keys = TerminfoKeys();
     return c;

@@ -21,7 +21,10 @@ struct TTerminalCaps {
     bool lateWrap = true;    // xenl
     std::string cup, cub1, sgr0, setaf, setab, bold, rev, smacs, rmacs;
     std::string civis, cnorm, cvvis, rep;
-    std::string rmkx, rmcup;
+    std::string rmkx, rmcup, clear;
+    // An xterm outside tmux and screen (which take Alt themselves): Alt is
+    // asked to send ESC (DECSET 1036), its setting saved and put back.
+    bool altEscape = false;
     // tmux (3.3 tested) repeats only an ASCII character and ignores the
     // repeat after any other; GNU screen has no repeat at all. Inside them a
     // TERM that claims xterm still offers it (TMUX or STY is set there).
