@@ -361,6 +361,35 @@ TEST(CursesTerminal, TerminalsWithFewerColoursOrNoUnicode) {
     }
 }
 
+// 256 colours: the VGA shades from the fixed part of the palette, unless
+// ZUX_COLORS=terminal keeps the terminal's own sixteen.
+TEST(CursesTerminal, VgaColoursUnlessTheTerminalsPaletteIsWanted) {
+    for (const char* setting : {"", "vga", "terminal"}) {
+        SCOPED_TRACE(setting);
+        TChild child = Spawn([setting] {
+            if (*setting != '\0')
+                setenv("ZUX_COLORS", setting, 1);
+            else
+                unsetenv("ZUX_COLORS");
+            TCursesTerminal t;
+            if (!t.Open())
+                return 2;
+            Mark(0);
+            t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
+            Mark(1);
+            t.Close();
+            return 0;
+        });
+        child.UntilMark(0);
+        const std::string out = child.UntilMark(1);
+        child.Rest();
+        EXPECT_EQ(child.Wait(), 0);
+        const bool terminal = std::string_view(setting) == "terminal";
+        EXPECT_EQ(out.find("48;5;248m") != std::string::npos, !terminal);
+        EXPECT_EQ(out.find("47m") != std::string::npos, terminal);
+    }
+}
+
 TEST(CursesTerminal, SignalsRestoreTheTerminal) {
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGABRT, SIGSEGV, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
                     SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGRTMIN + 3}) {

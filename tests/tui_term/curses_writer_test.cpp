@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/utf8.h"
+#include "tui/curses/palette_256.h"
 
 // The writer without a terminal: capabilities in, bytes out.
 
@@ -129,6 +131,60 @@ TEST(CursesWriter, LineSetOnlyAsAcscDeclares) {
         const TScreenBuffer screen = Row(row);
         writer.Frame(screen, nullptr, screen.Width(), 2, out);
         EXPECT_EQ(out, c.bytes) << testing::PrintToString(out);
+    }
+}
+
+// With 256 colours the 16 are drawn in their VGA shades from the fixed
+// part of the palette: the nearest of xterm's cube and grey ramp.
+TEST(CursesWriter, VgaColoursOn256ColourTerminals) {
+    const struct {
+        int pc;
+        const char* name;
+        int index;  // #rrggbb of the entry
+    } palette[] = {
+        {0, "black", 16},            // #000000
+        {1, "blue", 19},             // #0000af
+        {2, "green", 34},            // #00af00
+        {3, "cyan", 37},             // #00afaf
+        {4, "red", 124},             // #af0000
+        {5, "magenta", 127},         // #af00af
+        {6, "brown", 130},           // #af5f00
+        {7, "light grey", 248},      // #a8a8a8
+        {8, "dark grey", 240},       // #585858
+        {9, "light blue", 63},       // #5f5fff
+        {10, "light green", 83},     // #5fff5f
+        {11, "light cyan", 87},      // #5fffff
+        {12, "light red", 203},      // #ff5f5f
+        {13, "light magenta", 207},  // #ff5fff
+        {14, "yellow", 227},         // #ffff5f
+        {15, "white", 231},          // #ffffff
+    };
+    const std::array<int, 16> vga = VgaIn256();
+    for (const auto& p : palette) EXPECT_EQ(vga[static_cast<size_t>(p.pc)], p.index) << p.name;
+
+    TTerminalCaps caps = Xterm();
+    caps.vgaPalette = true;
+    const struct {
+        TAttr attr;
+        std::string bytes;
+    } frames[] = {
+        // The frame title of a grey dialog: white on #a8a8a8, 2.3 : 1.
+        {0x7F, "\x1B[38;5;231;48;5;248mA"},
+        {0x1E, "\x1B[38;5;227;48;5;19mA"},
+    };
+    for (const auto& f : frames) {
+        TCursesWriter writer(caps);
+        std::string out;
+        writer.Frame(Row("A", f.attr), nullptr, 1, 2, out);
+        EXPECT_EQ(out, "\x1B[1;1H\x1B(B\x1B[m" + f.bytes) << testing::PrintToString(out);
+    }
+    // Fewer colours, or the terminal's own palette kept: the 16 as before.
+    for (const int colors : {16, 88}) {
+        caps.colors = colors;
+        TCursesWriter writer(caps);
+        std::string out;
+        writer.Frame(Row("A", 0x7F), nullptr, 1, 2, out);
+        EXPECT_EQ(out, "\x1B[1;1H\x1B(B\x1B[m\x1B[97;47mA") << colors;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "text/utf8.h"
 #include "tui/curses/curses_terminfo.h"
+#include "tui/curses/palette_256.h"
 
 namespace {
 
@@ -133,6 +134,8 @@ TCursesWriter::TCursesWriter(TTerminalCaps caps) : caps_(std::move(caps)) {
     sgr0Resets_ = !caps_.rmacs.empty() && caps_.sgr0.find(caps_.rmacs) != std::string::npos;
     if (caps_.cvvis.empty())
         caps_.cvvis = caps_.cnorm;
+    if (caps_.vgaPalette && caps_.colors >= 256)
+        vga_ = VgaIn256();
     Forget();
 }
 
@@ -169,7 +172,10 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         int f = AnsiColor(fg);
         int b = AnsiColor(bg);
         bool bold = false;
-        if (caps_.colors < 16) {
+        if (vga_) {
+            f = (*vga_)[static_cast<size_t>(fg)];
+            b = (*vga_)[static_cast<size_t>(bg)];
+        } else if (caps_.colors < 16) {
             // Eight colours: a bright foreground is bold, a bright background
             // gives way to its normal colour.
             bold = (fg & 8) != 0;

@@ -46,6 +46,9 @@ TTerminalCaps ReadTerminalCaps(const char* term) {
     c.setab = TerminfoString("setab");
     if (c.setaf.empty() || c.setab.empty())
         c.colors = 0;
+    const char* palette = std::getenv("ZUX_COLORS");
+    c.vgaPalette =
+        c.colors >= 256 && !(palette != nullptr && std::strcmp(palette, "terminal") == 0);
     c.bold = TerminfoString("bold");
     c.rev = TerminfoString("rev");
     c.smacs = TerminfoString("smacs");

@@ -16,7 +16,11 @@ struct TTerminalCaps {
     // The locale's character set is UTF-8; without it only ASCII and the
     // terminal's own line-drawing set go out.
     bool utf8 = true;
-    int colors = 0;          // 0 where setaf or setab is missing
+    int colors = 0;  // 0 where setaf or setab is missing
+    // With 256 colours or more: draw in the VGA colours from the fixed part
+    // of the palette, not in the terminal's themable first sixteen; off
+    // with ZUX_COLORS=terminal.
+    bool vgaPalette = false;
     bool autoMargin = true;  // am
     bool lateWrap = true;    // xenl
     std::string cup, cub1, sgr0, setaf, setab, bold, rev, smacs, rmacs;
