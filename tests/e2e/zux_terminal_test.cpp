@@ -84,7 +84,7 @@ TEST_F(ZuxTerminal, APasteIsTextForTheInputLineOnly) {
 // of input ends the program as that signal would, nothing saved.
 TEST_F(ZuxTerminal, ClosedTerminalEndsTheProgramWithHangUpIgnored) {
     TTermSession::Options o = Opts();
-    o.ignoreHangUp = true;
+    o.IgnoreHangUp = true;
     TTermSession s(o);
     ToMainScreen(s);
     s.HangUp();
@@ -114,7 +114,7 @@ TEST_F(ZuxTerminal, EveryTerminatingSignalRestoresTheTerminal) {
 // terminal's own line-drawing set.
 TEST_F(ZuxTerminal, UmlautsSpeltOutWithoutUtf8) {
     TTermSession::Options o = Opts();
-    o.env = {{"LANG", "C"}, {"LC_ALL", "C"}};
+    o.Env = {{"LANG", "C"}, {"LC_ALL", "C"}};
     TTermSession s(o);
     ASSERT_TRUE(s.WaitForText("F1 Ueber ZUX")) << s.Screen();
     EXPECT_NE(s.Row(0).find("Ueber"), std::string::npos) << s.Row(0);
@@ -136,9 +136,9 @@ TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
         SCOPED_TRACE(alternateScreen);
         fs::remove(dir_ / "ZENTROVA.INI");
         TTermSession::Options o = Opts();
-        o.program = "/bin/sh";
-        o.args = {"-c", "echo A; echo B; exec \"$0\"", ZUX_BINARY};
-        o.env = {{"TERM", alternateScreen ? "xterm-256color" : "vt100"}};
+        o.Program = "/bin/sh";
+        o.Args = {"-c", "echo A; echo B; exec \"$0\"", ZUX_BINARY};
+        o.Env = {{"TERM", alternateScreen ? "xterm-256color" : "vt100"}};
         TTermSession s(o);
         ToMainScreen(s);
         s.Key("Alt+X");
@@ -162,8 +162,8 @@ TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
             EXPECT_EQ(at, 0) << s.Screen();
             EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos) << s.Screen();
         }
-        EXPECT_EQ(s.CursorPos().y, at + 1) << s.Screen();
-        EXPECT_EQ(s.CursorPos().x, 0);
+        EXPECT_EQ(s.CursorPos().Y, at + 1) << s.Screen();
+        EXPECT_EQ(s.CursorPos().X, 0);
         EXPECT_TRUE(s.TerminalRestored());
     }
 }
@@ -173,7 +173,7 @@ TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
 // leak here).
 TEST_F(ZuxTerminal, UnknownTerminalIsRefusedCleanly) {
     TTermSession::Options o = Opts();
-    o.env = {{"TERM", "no-such-terminal"}};
+    o.Env = {{"TERM", "no-such-terminal"}};
     TTermSession s(o);
     int status = -1;
     ASSERT_TRUE(s.WaitExit(5000, &status));

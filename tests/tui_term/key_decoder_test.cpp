@@ -12,34 +12,34 @@ namespace {
 
 std::string Describe(const TEvent& e) {
     char buf[64];
-    if (e.what == evKeyDown) {
+    if (e.What == evKeyDown) {
         std::string s;
-        std::snprintf(buf, sizeof buf, "k%04X", e.keyDown.keyCode);
+        std::snprintf(buf, sizeof buf, "k%04X", e.KeyDown.KeyCode);
         s = buf;
-        if (e.keyDown.charCode) {
-            std::snprintf(buf, sizeof buf, " c%X", static_cast<unsigned>(e.keyDown.charCode));
+        if (e.KeyDown.CharCode) {
+            std::snprintf(buf, sizeof buf, " c%X", static_cast<unsigned>(e.KeyDown.CharCode));
             s += buf;
         }
-        if (e.keyDown.modifiers) {
-            std::snprintf(buf, sizeof buf, " m%X", e.keyDown.modifiers);
+        if (e.KeyDown.Modifiers) {
+            std::snprintf(buf, sizeof buf, " m%X", e.KeyDown.Modifiers);
             s += buf;
         }
         return s;
     }
-    if (e.what == evPaste) {
-        std::snprintf(buf, sizeof buf, "p%X", static_cast<unsigned>(e.keyDown.charCode));
+    if (e.What == evPaste) {
+        std::snprintf(buf, sizeof buf, "p%X", static_cast<unsigned>(e.KeyDown.CharCode));
         return buf;
     }
-    const char* kind = e.what == evMouseDown    ? "down"
-                       : e.what == evMouseUp    ? "up"
-                       : e.what == evMouseMove  ? "move"
-                       : e.what == evMouseWheel ? "wheel"
+    const char* kind = e.What == evMouseDown    ? "down"
+                       : e.What == evMouseUp    ? "up"
+                       : e.What == evMouseMove  ? "move"
+                       : e.What == evMouseWheel ? "wheel"
                                                 : "?";
-    std::snprintf(buf, sizeof buf, "%s %d,%d b%X%s", kind, e.mouse.where.x, e.mouse.where.y,
-                  e.mouse.buttons, e.mouse.doubleClick ? " dbl" : "");
+    std::snprintf(buf, sizeof buf, "%s %d,%d b%X%s", kind, e.Mouse.Where.X, e.Mouse.Where.Y,
+                  e.Mouse.Buttons, e.Mouse.DoubleClick ? " dbl" : "");
     std::string s = buf;
-    if (e.mouse.modifiers) {
-        std::snprintf(buf, sizeof buf, " m%X", e.mouse.modifiers);
+    if (e.Mouse.Modifiers) {
+        std::snprintf(buf, sizeof buf, " m%X", e.Mouse.Modifiers);
         s += buf;
     }
     return s;
@@ -72,15 +72,15 @@ std::string Bytewise(std::string_view bytes) {
 }
 
 struct TCase {
-    std::string_view bytes;
-    std::string_view events;
+    std::string_view Bytes;
+    std::string_view Events;
 };
 
 void Check(const TCase& c) {
-    EXPECT_EQ(Whole(c.bytes), c.events)
-        << "whole: " << testing::PrintToString(std::string(c.bytes));
-    EXPECT_EQ(Bytewise(c.bytes), c.events)
-        << "bytewise: " << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(Whole(c.Bytes), c.Events)
+        << "whole: " << testing::PrintToString(std::string(c.Bytes));
+    EXPECT_EQ(Bytewise(c.Bytes), c.Events)
+        << "bytewise: " << testing::PrintToString(std::string(c.Bytes));
 }
 
 TEST(KeyDecoder, TypedCharactersAndControlKeys) {
@@ -299,9 +299,9 @@ TEST(KeyDecoder, WhatIsPendingAtTheDeadline) {
     constexpr int64_t kShort = TKeyDecoder::kEscDelayMs;
     constexpr int64_t kLong = TKeyDecoder::kSequenceMs;
     const struct {
-        std::string_view bytes;
-        int64_t deadline;
-        std::string_view events;
+        std::string_view Bytes;
+        int64_t Deadline;
+        std::string_view Events;
     } cases[] = {
         {"\x1B", kShort, "k011B"},     {"\x1B\x1B", kShort, "k011B m8"},
         {"\x1BO", kShort, "k1800 m8"}, {"\x1BP", kShort, "k1900 m8"},
@@ -315,34 +315,34 @@ TEST(KeyDecoder, WhatIsPendingAtTheDeadline) {
         {"\x1B]0;title", kLong, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+        SCOPED_TRACE(testing::PrintToString(std::string(c.Bytes)));
         TKeyDecoder d;
-        d.Feed(c.bytes, 0);
+        d.Feed(c.Bytes, 0);
         EXPECT_EQ(Drain(d), "");
         ASSERT_TRUE(d.Deadline().has_value());
-        EXPECT_EQ(*d.Deadline(), c.deadline);
-        d.Timeout(c.deadline - 1);
+        EXPECT_EQ(*d.Deadline(), c.Deadline);
+        d.Timeout(c.Deadline - 1);
         EXPECT_EQ(Drain(d), "");
-        d.Timeout(c.deadline);
-        EXPECT_EQ(Drain(d), c.events);
+        d.Timeout(c.Deadline);
+        EXPECT_EQ(Drain(d), c.Events);
         // Once the tail's time is over as well, keys are keys.
-        d.Feed("q", c.deadline + TKeyDecoder::kTailMs);
+        d.Feed("q", c.Deadline + TKeyDecoder::kTailMs);
         EXPECT_EQ(Drain(d), "k0071 c71");
     }
 }
 
 // One piece of the input, and when it arrives.
 struct TPiece {
-    int64_t atMs;
-    std::string_view bytes;
+    int64_t AtMs;
+    std::string_view Bytes;
 };
 
 std::string Timed(std::initializer_list<TPiece> pieces) {
     TKeyDecoder d;
     int64_t last = 0;
     for (const TPiece& p : pieces) {
-        d.Feed(p.bytes, p.atMs);
-        last = p.atMs;
+        d.Feed(p.Bytes, p.AtMs);
+        last = p.AtMs;
     }
     d.Timeout(last + 100000);
     return Drain(d);
@@ -370,7 +370,7 @@ TEST(KeyDecoder, SequencesInPieces) {
         {"\x1BP1$r0m\x1B\\q", "k0071 c71"},
     };
     for (const TCase& c : whole) {
-        const std::string_view b = c.bytes;
+        const std::string_view b = c.Bytes;
         // Where the sequence has begun: after ESC [ or ESC ], or one byte
         // after ESC O or ESC P; one further with ESC before it.
         const size_t alt = b.starts_with("\x1B\x1B") ? 1 : 0;
@@ -380,7 +380,7 @@ TEST(KeyDecoder, SequencesInPieces) {
                                         int64_t{150}, TKeyDecoder::kSequenceMs - 1}) {
                 if (cut < begun && pause >= TKeyDecoder::kEscDelayMs)
                     continue;
-                EXPECT_EQ(Timed({{0, b.substr(0, cut)}, {pause, b.substr(cut)}}), c.events)
+                EXPECT_EQ(Timed({{0, b.substr(0, cut)}, {pause, b.substr(cut)}}), c.Events)
                     << testing::PrintToString(std::string(b)) << " cut " << cut << " pause "
                     << pause;
             }
@@ -389,7 +389,7 @@ TEST(KeyDecoder, SequencesInPieces) {
             EXPECT_EQ(Timed({{0, b.substr(0, begun)},
                              {100, b.substr(begun, 1)},
                              {300, b.substr(begun + 1)}}),
-                      c.events)
+                      c.Events)
                 << testing::PrintToString(std::string(b));
         }
     }
@@ -400,7 +400,7 @@ TEST(KeyDecoder, SequencesInPieces) {
 TEST(KeyDecoder, TheLateTailOfAGivenUpSequenceIsDropped) {
     constexpr int64_t kLate = TKeyDecoder::kSequenceMs + 100;
     const struct {
-        std::string_view head, tail, events;
+        std::string_view Head, Tail, Events;
     } cases[] = {
         // The saving "M" of a mouse report (the menu's hot key).
         {"\x1B[<0;30;12", "Mq", "k0071 c71"},
@@ -419,9 +419,9 @@ TEST(KeyDecoder, TheLateTailOfAGivenUpSequenceIsDropped) {
         {"\x1B[1;", "\x1B[Aq", "k4800|k0071 c71"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(c.head)));
+        SCOPED_TRACE(testing::PrintToString(std::string(c.Head)));
         for (const int64_t at : {kLate, TKeyDecoder::kSequenceMs + TKeyDecoder::kTailMs - 1})
-            EXPECT_EQ(Timed({{0, c.head}, {at, c.tail}}), c.events) << at;
+            EXPECT_EQ(Timed({{0, c.Head}, {at, c.Tail}}), c.Events) << at;
     }
     // The same cases with the time of the give-up seen by the caller: the
     // tail counts from then, however late the call came.
@@ -445,9 +445,9 @@ TEST(KeyDecoder, EightBitMetaOutsideUtf8) {
     for (const auto& c : cases) {
         TKeyDecoder d;
         d.SetEightBitMeta(true);
-        d.Feed(c.bytes, 0);
+        d.Feed(c.Bytes, 0);
         d.Timeout(100000);
-        EXPECT_EQ(Drain(d), c.events) << testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(Drain(d), c.Events) << testing::PrintToString(std::string(c.Bytes));
     }
     // In UTF-8 the same key is a letter.
     EXPECT_EQ(Whole("\xC3\xAF"), "k0000 cEF");
@@ -482,9 +482,9 @@ TEST(KeyDecoder, Mouse) {
 
 TEST(KeyDecoder, DoubleClick) {
     const struct {
-        int64_t secondAt;
-        std::string_view second;
-        bool dbl;
+        int64_t SecondAt;
+        std::string_view Second;
+        bool Dbl;
     } cases[] = {
         {100, "\x1B[<0;5;5M", true},
         {TKeyDecoder::kDoubleClickMs, "\x1B[<0;5;5M", true},
@@ -496,10 +496,10 @@ TEST(KeyDecoder, DoubleClick) {
         TKeyDecoder d;
         d.Feed("\x1B[<0;5;5M\x1B[<0;5;5m", 0);
         Drain(d);
-        d.Feed(c.second, c.secondAt);
+        d.Feed(c.Second, c.SecondAt);
         auto e = d.Take();
         ASSERT_TRUE(e.has_value());
-        EXPECT_EQ(e->mouse.doubleClick, c.dbl) << c.secondAt << " " << c.second;
+        EXPECT_EQ(e->Mouse.DoubleClick, c.Dbl) << c.SecondAt << " " << c.Second;
     }
     // A third click starts over.
     TKeyDecoder d;
@@ -578,9 +578,9 @@ TEST(KeyDecoder, NoControlCharacterEverComesOutAsTyped) {
         d.Feed(std::string_view(bytes).substr(i, n), t);
         i += n;
         while (auto e = d.Take()) {
-            if (e->what != evKeyDown)
+            if (e->What != evKeyDown)
                 continue;
-            const char32_t c = e->keyDown.charCode;
+            const char32_t c = e->KeyDown.CharCode;
             EXPECT_FALSE(c != 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c > 0x10FFFF))
                 << static_cast<uint32_t>(c);
         }

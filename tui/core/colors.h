@@ -55,7 +55,7 @@ inline constexpr TAttr InfoPane = 0x30;
 // (xterm's light grey is #E5E5E5, under which bright white frame titles
 // fade away) are given these where they have colours enough.
 struct TRgb {
-    uint8_t r, g, b;
+    uint8_t R, G, B;
 };
 inline constexpr TRgb VgaPalette[16] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
@@ -66,8 +66,8 @@ inline constexpr TRgb VgaPalette[16] = {
 
 // Text and hot-key colour of a menu title, menu item or status line entry.
 struct TMenuColors {
-    TAttr normal;
-    TAttr hot;
+    TAttr Normal;
+    TAttr Hot;
 };
 constexpr TMenuColors MenuColors(bool selected, bool enabled) {
     if (selected)

@@ -129,17 +129,17 @@ bool TCursesTerminal::Open() {
     std::string start;
     writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
 
-    mouse_ = caps_.mouse;
+    mouse_ = caps_.Mouse;
     ArmTerminalRestore(kIn, kOut, savedModes_, BuildRestoreBytes());
     if (mouse_)
         start += kMouseOn;
     start += kPasteOn;
-    if (caps_.altEscape)
+    if (caps_.AltEscape)
         start += kAltEscapeOn;
     WriteAll(kOut, start);
 
-    decoder_ = TKeyDecoder(caps_.keys);
-    decoder_.SetEightBitMeta(!caps_.utf8);
+    decoder_ = TKeyDecoder(caps_.Keys);
+    decoder_.SetEightBitMeta(!caps_.Utf8);
     open_ = true;
     ReadSize();
     valid_ = false;
@@ -151,15 +151,15 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
     if (mouse_)
         s += kMouseOff;
     s += kPasteOff;
-    if (caps_.altEscape)
+    if (caps_.AltEscape)
         s += kAltEscapeOff;
-    s += caps_.rmkx;
+    s += caps_.Rmkx;
     s += writer_.Normal();
     // Leaving the alternate screen puts the cursor back where the program
     // started, right below its command line. A terminal without one (the
     // linux console, vt100) still shows the desktop: it goes, so that what
     // comes next starts on a clean screen.
-    s += caps_.rmcup.empty() ? caps_.clear : caps_.rmcup;
+    s += caps_.Rmcup.empty() ? caps_.Clear : caps_.Rmcup;
     return s;
 }
 
@@ -205,8 +205,8 @@ void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCurso
     std::string out;
     if (!valid_)
         writer_.Forget();
-    writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.x, size_.y, out);
-    writer_.Cursor(cursor, shape, size_.x, size_.y, out);
+    writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.X, size_.Y, out);
+    writer_.Cursor(cursor, shape, size_.X, size_.Y, out);
     WriteAll(kOut, out);
     shown_ = screen;
     valid_ = true;
@@ -261,7 +261,7 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
             // belonged to others meanwhile.
             valid_ = false;
             TEvent e;
-            e.what = evResize;
+            e.What = evResize;
             return e;
         }
         if (r > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))

@@ -16,7 +16,7 @@ Colors::TRgb Entry(int index) {
 }
 
 int Distance(Colors::TRgb a, Colors::TRgb b) {
-    const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    const int dr = a.R - b.R, dg = a.G - b.G, db = a.B - b.B;
     return dr * dr + dg * dg + db * db;
 }
 

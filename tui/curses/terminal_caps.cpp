@@ -35,37 +35,37 @@ TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs) {
 
 TTerminalCaps ReadTerminalCaps(const char* term) {
     TTerminalCaps c;
-    c.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    c.colors = std::max(0, TerminfoNumber("colors"));
-    c.autoMargin = TerminfoFlag("am");
-    c.lateWrap = TerminfoFlag("xenl");
-    c.cup = TerminfoString("cup");
-    c.cub1 = TerminfoString("cub1");
-    c.sgr0 = TerminfoString("sgr0");
-    c.setaf = TerminfoString("setaf");
-    c.setab = TerminfoString("setab");
-    if (c.setaf.empty() || c.setab.empty())
-        c.colors = 0;
+    c.Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    c.Colors = std::max(0, TerminfoNumber("colors"));
+    c.AutoMargin = TerminfoFlag("am");
+    c.LateWrap = TerminfoFlag("xenl");
+    c.Cup = TerminfoString("cup");
+    c.Cub1 = TerminfoString("cub1");
+    c.Sgr0 = TerminfoString("sgr0");
+    c.Setaf = TerminfoString("setaf");
+    c.Setab = TerminfoString("setab");
+    if (c.Setaf.empty() || c.Setab.empty())
+        c.Colors = 0;
     const char* palette = std::getenv("ZUX_COLORS");
-    c.vgaPalette =
-        c.colors >= 256 && !(palette != nullptr && std::strcmp(palette, "terminal") == 0);
-    c.bold = TerminfoString("bold");
-    c.rev = TerminfoString("rev");
-    c.smacs = TerminfoString("smacs");
-    c.rmacs = TerminfoString("rmacs");
-    c.civis = TerminfoString("civis");
-    c.cnorm = TerminfoString("cnorm");
-    c.cvvis = TerminfoString("cvvis");
-    c.rep = TerminfoString("rep");
-    c.rmkx = TerminfoString("rmkx");
-    c.rmcup = TerminfoString("rmcup");
-    c.clear = TerminfoString("clear");
-    c.multiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr;
-    c.mouse = !TerminfoString("kmous").empty() || (term != nullptr && IsXtermLike(term));
+    c.VgaPalette =
+        c.Colors >= 256 && !(palette != nullptr && std::strcmp(palette, "terminal") == 0);
+    c.Bold = TerminfoString("bold");
+    c.Rev = TerminfoString("rev");
+    c.Smacs = TerminfoString("smacs");
+    c.Rmacs = TerminfoString("rmacs");
+    c.Civis = TerminfoString("civis");
+    c.Cnorm = TerminfoString("cnorm");
+    c.Cvvis = TerminfoString("cvvis");
+    c.Rep = TerminfoString("rep");
+    c.Rmkx = TerminfoString("rmkx");
+    c.Rmcup = TerminfoString("rmcup");
+    c.Clear = TerminfoString("clear");
+    c.Multiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr;
+    c.Mouse = !TerminfoString("kmous").empty() || (term != nullptr && IsXtermLike(term));
     // VTE, konsole and the like answer to TERM=xterm too; they ignore the
     // modes they lack.
-    c.altEscape = !c.multiplexer && term != nullptr && std::strncmp(term, "xterm", 5) == 0;
-    c.lineSet = LineSetFromAcsc(TerminfoString("acsc"), !c.smacs.empty());
-    c.keys = TerminfoKeys();
+    c.AltEscape = !c.Multiplexer && term != nullptr && std::strncmp(term, "xterm", 5) == 0;
+    c.LineSet = LineSetFromAcsc(TerminfoString("acsc"), !c.Smacs.empty());
+    c.Keys = TerminfoKeys();
     return c;
 }

@@ -15,40 +15,40 @@
 struct TTerminalCaps {
     // The locale's character set is UTF-8; without it only ASCII and the
     // terminal's own line-drawing set go out.
-    bool utf8 = true;
-    int colors = 0;  // 0 where setaf or setab is missing
+    bool Utf8 = true;
+    int Colors = 0;  // 0 where setaf or setab is missing
     // With 256 colours or more: draw in the VGA colours from the fixed part
     // of the palette, not in the terminal's themable first sixteen; off
     // with ZUX_COLORS=terminal.
-    bool vgaPalette = false;
-    bool autoMargin = true;  // am
-    bool lateWrap = true;    // xenl
-    std::string cup, cub1, sgr0, setaf, setab, bold, rev, smacs, rmacs;
-    std::string civis, cnorm, cvvis, rep;
-    std::string rmkx, rmcup, clear;
+    bool VgaPalette = false;
+    bool AutoMargin = true;  // am
+    bool LateWrap = true;    // xenl
+    std::string Cup, Cub1, Sgr0, Setaf, Setab, Bold, Rev, Smacs, Rmacs;
+    std::string Civis, Cnorm, Cvvis, Rep;
+    std::string Rmkx, Rmcup, Clear;
     // An xterm outside tmux and screen (which take Alt themselves): Alt is
     // asked to send ESC (DECSET 1036), its setting saved and put back.
-    bool altEscape = false;
+    bool AltEscape = false;
     // tmux (3.3 tested) repeats only an ASCII character and ignores the
     // repeat after any other; GNU screen has no repeat at all. Inside them a
     // TERM that claims xterm still offers it (TMUX or STY is set there).
-    bool multiplexer = false;
+    bool Multiplexer = false;
     // The terminal reports the mouse in the xterm way (kmous, or a TERM of
     // that family).
-    bool mouse = false;
+    bool Mouse = false;
     // For each VT100 line-drawing letter ('q' horizontal, 'x' vertical ...)
     // that the entry's acsc declares: the byte that draws it and whether it
     // needs the alternate set. Byte 0 where acsc does not list the letter:
     // the terminal may show anything for it (xterm a missing-glyph box for
     // "h", the digit for "0"), so the writer never sends it.
     struct TLineGlyph {
-        char byte = 0;
-        bool alternate = false;
+        char Byte = 0;
+        bool Alternate = false;
     };
     using TLineSet = std::array<TLineGlyph, 128>;
-    TLineSet lineSet{};
+    TLineSet LineSet{};
     // The key sequences the entry lists, for the decoder to try first.
-    std::vector<TKeyDecoder::TSequence> keys;
+    std::vector<TKeyDecoder::TSequence> Keys;
 };
 
 // The line set an acsc string declares (pairs of a VT100 letter and the
