@@ -35,15 +35,6 @@ std::string WithOrigin(const std::string& origin, const std::string& text) {
     return origin.empty() ? text : origin + ": " + text;
 }
 
-std::string UnknownKey(std::string_view key) {
-    std::string text = "unbekannter Schlüssel " + Quoted(key);
-    const TKeyMatch match = FindKey(key);
-    if (!match.Nearest.empty()) {
-        text += " (gemeint: " + Quoted(match.Nearest) + "?)";
-    }
-    return text;
-}
-
 bool IsUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const size_t n = Utf8SequenceLength(text, i);
@@ -87,7 +78,7 @@ void AddPair(std::string_view pair, const std::string& origin, TSettingsInput& i
     const std::string_view key = pair.substr(0, equals);
     const TKeyMatch match = FindKey(key);
     if (!match.Index) {
-        input.Problems.push_back(WithOrigin(origin, UnknownKey(key)));
+        input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
         return;
     }
     input.Values.push_back(
@@ -160,7 +151,7 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
     for (const auto& [key, value] : object.items()) {
         const TKeyMatch match = FindKey(key);
         if (!match.Index) {
-            input.Problems.push_back(WithOrigin(origin, UnknownKey(key)));
+            input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
             continue;
         }
         TInputValue v{origin, *match.Index, TInputType::Other,
