@@ -35,6 +35,17 @@ std::string WithOrigin(const std::string& origin, const std::string& text) {
     return origin.empty() ? text : origin + ": " + text;
 }
 
+// A value as a message shows it: a file may hold a line of megabytes, and
+// the message is read on a terminal or in an Ansible result.
+std::string Shortened(std::string_view utf8) {
+    constexpr size_t kShown = 80;
+    size_t end = 0;
+    for (size_t shown = 0; end < utf8.size() && shown < kShown; ++shown) {
+        end += Utf8SequenceLength(utf8, end);
+    }
+    return end < utf8.size() ? std::string(utf8.substr(0, end)) + "\u2026" : std::string(utf8);
+}
+
 bool IsUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const size_t n = Utf8SequenceLength(text, i);
@@ -216,7 +227,7 @@ std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& 
     switch (value.Type) {
         case TInputType::Text:
             if (const std::optional<std::string> rule = ApplyValue(line, value.Text, s)) {
-                return label + ": " + Quoted(value.Text) + " abgelehnt: " + *rule;
+                return label + ": " + Quoted(Shortened(value.Text)) + " abgelehnt: " + *rule;
             }
             return std::nullopt;
         case TInputType::Bool:
@@ -233,7 +244,7 @@ std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& 
     }
     // A YAML or JSON number would lose what was meant: 0x3f8 arrives as 1016,
     // 0370 as 248, and an empty YAML value as null.
-    return label + ": " + value.Text +
+    return label + ": " + Shortened(value.Text) +
            " abgelehnt: den Wert als Text in Anführungszeichen angeben (\"\" für leer)";
 }
 
