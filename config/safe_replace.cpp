@@ -8,6 +8,7 @@
 
 #include "config/backup_name.h"
 #include "config/file_problems.h"
+#include "config/in_place_journal.h"
 #include "config/link_guard.h"
 #include "config/save_cleanup.h"
 
@@ -270,6 +271,8 @@ std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory
 std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& target,
                                        const struct stat& seen, std::string_view content,
                                        std::string_view old, const std::string& backupPath) {
+    const std::string directory = DirectoryPart(target);
+    const std::string base = BasePart(target);
     TSignalsHeldBack held;
     TDescriptor fd(fs, fs.OpenForWriting(target));
     struct stat info {};
@@ -279,9 +282,17 @@ std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& targe
     if (info.st_dev != seen.st_dev || info.st_ino != seen.st_ino) {
         return TProblem{0, std::string(kReasonSwapped)};
     }
+    // Only a shorter file passes through a state that is neither version.
+    const bool journal = content.size() < old.size();
+    if (journal && !BeginInPlaceRewrite(fs, directory, base, old, content)) {
+        return Refused(errno, kReasonDirectoryProtected);
+    }
     if (WriteAllAt(fs, fd.Get(), content) &&
         fs.Truncate(fd.Get(), static_cast<off_t>(content.size())) == 0 && fs.Fsync(fd.Get()) == 0 &&
         fd.Close()) {
+        if (journal) {
+            EndInPlaceRewrite(fs, directory, base);
+        }
         return std::nullopt;
     }
     TProblem problem = FromErrno(errno);
@@ -292,6 +303,8 @@ std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& targe
                           fs.Fsync(again.Get()) == 0 && again.Close();
     if (!restored) {
         problem.Reason += " Die vorige Fassung liegt in " + BasePart(backupPath) + ".";
+    } else if (journal) {
+        EndInPlaceRewrite(fs, directory, base);
     }
     return problem;
 }
