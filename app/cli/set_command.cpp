@@ -80,6 +80,7 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
         if (!saved) {
             return 1;  // no change lines: nothing was changed
         }
+        io.Saved = saved.Outcome == TSaveOutcome::Written;
     }
     io.Out << changes;
     if (request.DryRun) {

@@ -236,6 +236,28 @@ TEST_F(CliEndToEnd, FullDiskBehindStdoutIsAFailure) {
     }
 }
 
+// set saved the file and only its change lines could not be written: its own
+// exit code and a line that says so, unlike a set that changed nothing.
+TEST_F(CliEndToEnd, SavedButOutputFailedHasItsOwnExitCode) {
+    const std::string errFile = temp_.File("err.txt");
+    auto run = [&](const std::string& args) {
+        const std::string command = "cd '" + Dir() + "' && '" ZUX_BINARY "' " + args +
+                                    " >/dev/full 2>'" + errFile + "' </dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status)) << args;
+        return WEXITSTATUS(status);
+    };
+    EXPECT_EQ(run("set Mainboard=Nein"), 3);
+    EXPECT_EQ(ReadBytes(errFile),
+              "zux set: gespeichert, aber die Ausgabe kann nicht geschrieben werden\n");
+    EXPECT_EQ(Bytes(), WithLine(DefaultBytes(), "Mainboard......", "Nein"));
+    // The same value again changes nothing, and prints nothing to fail on.
+    EXPECT_EQ(run("set Mainboard=Nein"), 0);
+    // A dry run writes nothing: its failed output is a plain failure.
+    EXPECT_EQ(run("set -n Mainboard=Ja"), 1);
+    EXPECT_EQ(Bytes(), WithLine(DefaultBytes(), "Mainboard......", "Nein"));
+}
+
 TEST_F(CliEndToEnd, ShowJsonIsOneObjectInFileOrder) {
     const TCliRun r = Zux({"show", "--json"});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
