@@ -1,5 +1,7 @@
 #include "config/safe_replace.h"
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -319,6 +321,13 @@ TProblem CreateRefused(TFileSystem& fs, int error, const std::string& directory)
     return Refused(error, kReasonDirectoryProtected);
 }
 
+// /proc and /sys: their files change with every read and take no new ones.
+bool IsKernelFileSystem(const std::string& directory) {
+    struct statfs info {};
+    return ::statfs(directory.c_str(), &info) == 0 &&
+           (info.f_type == PROC_SUPER_MAGIC || info.f_type == SYSFS_MAGIC);
+}
+
 TFileSnapshot SnapshotFrom(const struct stat& info, std::string_view bytes) {
     return {true, info.st_dev, info.st_ino, std::string(bytes)};
 }
@@ -360,6 +369,9 @@ TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
         return fail({EISDIR, std::string(kReasonIsDirectory)});
     }
 
+    if (IsKernelFileSystem(InDirectory(directory))) {
+        return fail({EINVAL, std::string(kReasonPseudoFiles)});
+    }
     struct stat old {};
     const bool exists = fs.Lstat(target, old) == 0;
     if (!exists) {

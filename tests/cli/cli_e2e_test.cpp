@@ -236,6 +236,27 @@ TEST_F(CliEndToEnd, FullDiskBehindStdoutIsAFailure) {
     }
 }
 
+// A failed save names the file it was about, as given, and a reason that
+// fits what went wrong.
+TEST_F(CliEndToEnd, FailedSaveNamesItsFileAndAFittingReason) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"set", "-f", "/proc/self/status", "Mainboard=Ja"},
+         "zux set: /proc/self/status: nicht gespeichert: Die Datei liegt in einem Dateisystem "
+         "des Kernels (/proc, /sys), dessen Dateien keine Einstellungen halten und sich nicht "
+         "ersetzen lassen.\n"},
+        {{"new", "-f", "weg/site.ini"},
+         "zux new: weg/site.ini: nicht gespeichert: Das Verzeichnis existiert nicht.\n"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun r = Zux(c.args);
+        EXPECT_EQ(r.ExitCode, 1) << c.args[2];
+        EXPECT_EQ(r.Err, c.err);
+    }
+}
+
 // set saved the file and only its change lines could not be written: its own
 // exit code and a line that says so, unlike a set that changed nothing.
 TEST_F(CliEndToEnd, SavedButOutputFailedHasItsOwnExitCode) {
