@@ -35,6 +35,9 @@ INI = "ZENTROVA.INI"
 BAK = "ZENTROVA.BAK"
 PREVIOUS_BACKUP = b"the backup before this save\r\n"
 FAULTS = ("signal=SIGKILL", "signal=SIGTERM", "error=EIO")
+# The leak checker of a sanitizer build cannot work under ptrace.
+os.environ["ASAN_OPTIONS"] = ":".join(
+    filter(None, [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
 
 
 def run(args, cwd, env=None):
