@@ -39,9 +39,10 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev file)
 # and inspect the package; ansible-core for the playbook that sets options
 # on many machines; groff and mandoc to check the manual pages; strace to
 # deliver a signal or an error at every system call of a save; acl and attr
-# to check that a save keeps the file's ACL and extended attributes.
+# to check that a save keeps the file's ACL and extended attributes;
+# bash-completion to try the completion as an interactive bash loads it.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
-    "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base mandoc strace acl attr)
+    "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base mandoc strace acl attr bash-completion)
 # The benchmarks compare with dialog(1) and awk.
 ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 
