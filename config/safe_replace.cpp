@@ -13,6 +13,7 @@
 #include "config/in_place_journal.h"
 #include "config/link_guard.h"
 #include "config/save_cleanup.h"
+#include "os/write_all.h"
 
 namespace {
 
@@ -53,40 +54,15 @@ std::string TempSuffix(int attempt) {
 }
 
 bool WriteAll(TFileSystem& fs, int fd, std::string_view content) {
-    size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = fs.Write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return WriteAllWith(content, [&fs, fd](const char* data, size_t size, size_t) {
+        return fs.Write(fd, data, size);
+    });
 }
 
 bool WriteAllAt(TFileSystem& fs, int fd, std::string_view content) {
-    size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n =
-            fs.WriteAt(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return WriteAllWith(content, [&fs, fd](const char* data, size_t size, size_t done) {
+        return fs.WriteAt(fd, data, size, static_cast<off_t>(done));
+    });
 }
 
 // Descriptor closed with the scope; Close() reports the error of the last

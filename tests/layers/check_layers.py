@@ -20,7 +20,7 @@ ALLOWED = {
     "tui/controls": {"text", "tui/core"},
     "tui/filedialog": {"os", "text", "tui/core", "tui/controls"},
     "tui/headless": {"text", "tui/core"},
-    "tui/curses": {"text", "tui/core"},
+    "tui/curses": {"os", "text", "tui/core"},
     "tui/demo": {"os", "text", "tui/core", "tui/controls", "tui/filedialog", "tui/headless",
                  "tui/curses"},
     "config": {"os", "text"},

@@ -1,4 +1,5 @@
 #include "tui/curses/curses_signals.h"
+#include "os/write_all.h"
 
 #include <atomic>
 #include <cerrno>
@@ -7,8 +8,6 @@
 #include <cstring>
 
 #include <unistd.h>
-
-#include "tui/curses/curses_write_all.h"
 
 namespace {
 
@@ -145,7 +144,8 @@ void RestoreTerminalNow() {
         return;
     armed = 0;
     const int savedErrno = errno;
-    WriteAll(writeFd, std::string_view(restore, restoreLen));
+    // Nothing is left to do if the terminal has gone.
+    (void)WriteAll(writeFd, std::string_view(restore, restoreLen));
     tcsetattr(modesFd, TCSANOW, &savedModes);
     errno = savedErrno;
 }

@@ -1,4 +1,5 @@
 #include "tui/curses/curses_terminal.h"
+#include "os/write_all.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,7 +19,6 @@
 
 #include "tui/curses/curses_signals.h"
 #include "tui/curses/curses_terminfo.h"
-#include "tui/curses/curses_write_all.h"
 
 namespace {
 
@@ -136,7 +136,9 @@ bool TCursesTerminal::Open() {
     start += kPasteOn;
     if (caps_.AltEscape)
         start += kAltEscapeOn;
-    WriteAll(kOut, start);
+    // A terminal that takes no bytes at start shows its failure in the
+    // first frame.
+    (void)WriteAll(kOut, start);
 
     decoder_ = TKeyDecoder(caps_.Keys);
     decoder_.SetEightBitMeta(caps_.EightBitMeta);
@@ -207,9 +209,10 @@ void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCurso
         writer_.Forget();
     writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.X, size_.Y, out);
     writer_.Cursor(cursor, shape, size_.X, size_.Y, out);
-    WriteAll(kOut, out);
     shown_ = screen;
-    valid_ = true;
+    // Cut short, the terminal shows part of the frame: the next one is drawn
+    // whole instead of against what it was meant to show.
+    valid_ = WriteAll(kOut, out);
 }
 
 bool TCursesTerminal::ReadInput(int64_t nowMs) {
