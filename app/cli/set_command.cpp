@@ -1,5 +1,5 @@
 #include "app/cli/ini_access.h"
-#include "app/cli/key_names.h"
+#include "config/key_names.h"
 #include "app/cli/key_values.h"
 #include "app/cli/save_messages.h"
 #include "app/cli/subcommands.h"

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/ini_access.h"
-#include "app/cli/key_names.h"
+#include "config/key_names.h"
 #include "app/cli/key_values.h"
 #include "app/cli/subcommands.h"
 #include "config/ini_layout.h"

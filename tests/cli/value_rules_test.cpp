@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/cli/key_names.h"
+#include "config/key_names.h"
 #include "app/cli/key_values.h"
 #include "config/ini_layout.h"
 

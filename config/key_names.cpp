@@ -1,4 +1,4 @@
-#include "app/cli/key_names.h"
+#include "config/key_names.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,23 +15,27 @@ std::string_view WithoutPadding(std::string_view key) {
     return key;
 }
 
-// Edit distance of two byte strings; names are short, so the plain table is
-// quick enough.
+// Edit distance of two byte strings, a swap of two neighbouring letters
+// counting as one edit (CPUDI for CPUID); names are short, so the plain
+// table is quick enough.
 size_t Distance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) {
+        d[i][0] = i;
+    }
     for (size_t j = 0; j <= b.size(); ++j) {
-        row[j] = j;
+        d[0][j] = j;
     }
     for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
         for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = above;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
         }
     }
-    return row[b.size()];
+    return d[a.size()][b.size()];
 }
 
 }  // namespace
@@ -45,12 +49,16 @@ std::string KeyAsWritten(const TIniLine& line) {
 }
 
 TKeyMatch FindKey(std::string_view utf8Name) {
-    TKeyMatch match;
     const std::optional<std::string> cp437 = Utf8ToCp437(utf8Name);
     if (!cp437) {
-        return match;  // no key holds a character outside code page 437
+        return {};  // no key holds a character outside code page 437
     }
-    const std::string wanted = UpperCaseGerman(WithoutPadding(*cp437));
+    return FindKeyCp437(*cp437);
+}
+
+TKeyMatch FindKeyCp437(std::string_view cp437Name) {
+    TKeyMatch match;
+    const std::string wanted = UpperCaseGerman(WithoutPadding(cp437Name));
     const auto keys = IniKeyLines();
     for (size_t i = 0; i < keys.size(); ++i) {
         if (WithoutPadding(keys[i].Text.UpperCase) == wanted) {

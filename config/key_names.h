@@ -23,3 +23,5 @@ struct TKeyMatch {
 };
 
 TKeyMatch FindKey(std::string_view utf8Name);
+// The same for a name in code page 437, as a file holds it.
+TKeyMatch FindKeyCp437(std::string_view cp437Name);
