@@ -136,17 +136,26 @@ class TChecker {
             line.remove_prefix(kUtf8Bom.size());
             matcher_.MarkUtf8();
         }
-        ControlBytes(line);
         if (!headerSeen_ && IsHeaderLine(line)) {
             headerSeen_ = true;
+            ControlBytes(line);
             Header(line);
             return;
         }
         if (IsCommentLine(line)) {
+            ControlBytes(line);
             Comment(line);
             return;
         }
-        KeyLine(matcher_.Match(line), cut);
+        const TKeyLineMatch& match = matcher_.Match(line);
+        // A file name is read with whatever bytes it holds, and the writer
+        // writes them so; anywhere else a control byte is a sign of a file
+        // that is no INI file or was damaged.
+        if (match.Hits().empty() ||
+            IniKeyLines()[match.Hits().front()].Kind != TLineKind::FileName) {
+            ControlBytes(match.Text);
+        }
+        KeyLine(match, cut);
     }
 
     void End(std::string_view bytes, unsigned lines, bool utf8) {

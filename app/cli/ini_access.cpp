@@ -8,7 +8,10 @@
 
 #include "app/ini_path.h"
 #include "config/file_problems.h"
+#include "config/file_system.h"
 #include "config/ini_io.h"
+#include "config/ini_messages.h"
+#include "config/link_guard.h"
 
 namespace {
 
@@ -135,6 +138,49 @@ TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion) 
     outcome.Record.IniPath = path;
     outcome.Loaded = ReadIniFile(ui, outcome.Record) == TReadResult::Ok;
     return outcome;
+}
+
+TFileBytes ReadFileBytes(const std::string& path) {
+    TFileBytes file;
+    if (const std::optional<std::string> problem = OpenProblem(path)) {
+        file.Problem = {0, *problem};
+        return file;
+    }
+    TFileSystem fs;
+    if (CheckLinksOnPath(path, fs).Planted) {
+        file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, kReasonPlantedLink)};
+        return file;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, "")};
+        return file;
+    }
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, ReasonForError(error))};
+            return file;
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    file.Bytes = std::move(bytes);
+    return file;
 }
 
 std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,

@@ -45,6 +45,14 @@ enum class TOtherVersion {
 // problem. Never opens anything but a regular file, so a FIFO cannot hang it.
 TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion);
 
+// The whole file as it stands on disk, for the check that looks at every
+// byte; when it cannot be read, the problem the editor would report instead.
+struct TFileBytes {
+    std::optional<std::string> Bytes;
+    TReadProblem Problem;  // when Bytes is empty
+};
+TFileBytes ReadFileBytes(const std::string& path);
+
 // ReadIniForCli for the subcommands that work on the values: a file of
 // another version is refused, every problem goes to `err` as a warning, and
 // the record comes back when the file was read.
