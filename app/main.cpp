@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/blinking.h"
-#include "app/cli/arguments.h"
 #include "app/cli/cli_main.h"
 #include "app/config_app.h"
 #include "app/save_report.h"
@@ -14,7 +13,7 @@
 #include "tui/curses/curses_terminal.h"
 
 int main(int argc, char** argv) {
-    TCliRequest request = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    TCliRequest request = InterpretCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (request.Action != TCliAction::Editor) {
         return RunCommandLine(request, std::cout, std::cerr);
     }

@@ -1,6 +1,7 @@
 #include "app/save_report.h"
 
-#include "app/ini_path.h"
+#include "config/ini_location.h"
+#include "os/current_directory.h"
 #include "text/utf8.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "config/ini_messages.h"
 #include "config/link_guard.h"
 #include "config/upcase.h"
+#include "os/regular_file.h"
 #include "text/cp437.h"
 
 namespace {
@@ -141,24 +142,6 @@ class TFdSource : public TByteSource {
   private:
     int fd_;
 };
-
-// Never blocks: a FIFO or a device named as the file counts as one that
-// cannot be opened, as does a directory.
-int OpenRegularFile(const std::string& path) {
-    if (path.find('\0') != std::string::npos) {
-        return -1;  // the OS would see another file's name
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 }  // namespace
 

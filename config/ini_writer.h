@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/file_system.h"
+#include "os/file_system.h"
 #include "config/ini_io.h"
 
 // WriteIniFile with the file operations given, so that tests can make any of

@@ -5,6 +5,7 @@
 
 #include "config/upcase.h"
 #include "text/cp437.h"
+#include "text/edit_distance.h"
 
 namespace {
 
@@ -13,29 +14,6 @@ std::string_view WithoutPadding(std::string_view key) {
         key.remove_suffix(1);
     }
     return key;
-}
-
-// Edit distance of two byte strings, a swap of two neighbouring letters
-// counting as one edit (CPUDI for CPUID); names are short, so the plain
-// table is quick enough.
-size_t Distance(std::string_view a, std::string_view b) {
-    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-    for (size_t i = 0; i <= a.size(); ++i) {
-        d[i][0] = i;
-    }
-    for (size_t j = 0; j <= b.size(); ++j) {
-        d[0][j] = j;
-    }
-    for (size_t i = 1; i <= a.size(); ++i) {
-        for (size_t j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-            }
-        }
-    }
-    return d[a.size()][b.size()];
 }
 
 }  // namespace
@@ -66,11 +44,10 @@ TKeyMatch FindKeyCp437(std::string_view cp437Name) {
             return match;
         }
     }
-    // A typo of one letter in three at most counts as close.
-    size_t best = std::max<size_t>(1, wanted.size() / 3) + 1;
+    size_t best = static_cast<size_t>(-1);
     for (const TIniLine& key : keys) {
-        const size_t d = Distance(wanted, WithoutPadding(key.Text.UpperCase));
-        if (d < best) {
+        const size_t d = EditDistance(wanted, WithoutPadding(key.Text.UpperCase));
+        if (IsCloseTypo(wanted, d) && d < best) {
             best = d;
             match.Nearest = KeyLabel(key);
         }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/file_system.h"
+#include "os/file_system.h"
 #include "config/save_result.h"
 
 // Puts `content` into the file at `path` so that the previous file survives

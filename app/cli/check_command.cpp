@@ -26,7 +26,7 @@ int RunCheck(const TCliRequest& request, TCliStreams& io) {
     const TFileBytes file = ReadFileBytes(*path);
     std::vector<TIniFinding> findings;
     if (file.Bytes) {
-        findings = CheckIniBytes(*file.Bytes, false);
+        findings = CheckIniBytes(*file.Bytes, request.All);
     } else {
         // A file that cannot be read is reported as its only finding, so a
         // script sees the same shape of output either way.

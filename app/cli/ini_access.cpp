@@ -1,17 +1,17 @@
 #include "app/cli/ini_access.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "app/ini_path.h"
 #include "config/file_problems.h"
-#include "config/file_system.h"
 #include "config/ini_io.h"
+#include "config/ini_location.h"
 #include "config/ini_messages.h"
 #include "config/link_guard.h"
+#include "os/file_system.h"
+#include "os/regular_file.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ std::optional<std::string> OpenProblem(const std::string& path) {
     if (!S_ISREG(info.st_mode)) {
         return "ist keine reguläre Datei";
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) {
         return errno == EACCES ? std::string("keine Leseberechtigung")
                                : "kann nicht geöffnet werden: " + ReasonForError(errno);
@@ -151,12 +151,8 @@ TFileBytes ReadFileBytes(const std::string& path) {
         file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, kReasonPlantedLink)};
         return file;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) {
         file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, "")};
         return file;
     }

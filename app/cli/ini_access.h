@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cli/arguments.h"
+#include "app/cli/request.h"
 #include "config/settings.h"
 
 // Finding and reading the INI file for a subcommand, through the editor's

@@ -2,7 +2,7 @@
 
 #include "app/cli/save_messages.h"
 #include "app/cli/subcommands.h"
-#include "app/ini_path.h"
+#include "config/ini_location.h"
 #include "config/ini_io.h"
 
 int RunNew(const TCliRequest& request, TCliStreams& io) {

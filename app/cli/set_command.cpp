@@ -57,5 +57,9 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
         }
     }
     io.Out << changes;
+    if (request.DryRun) {
+        // Standard output stays the list of changes a script reads.
+        io.Err << "zux set: --dry-run: nichts geschrieben\n";
+    }
     return 0;
 }

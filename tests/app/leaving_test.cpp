@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/ini_path.h"
+#include "config/ini_location.h"
 #include "tests/app/app_support.h"
 #include "tui/core/keys.h"
 

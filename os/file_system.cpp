@@ -1,4 +1,4 @@
-#include "config/file_system.h"
+#include "os/file_system.h"
 
 #include <fcntl.h>
 #include <unistd.h>
