@@ -69,11 +69,8 @@ class TLineInterpreter {
             case TLineKind::YesNo: {
                 // As IsYesLine, then IsNoLine, with the key compared once.
                 uint16_t& word = entry.Word.Of(s_);
-                const std::string_view value = line.substr(key.size() + 1);
-                if (IsOneOf(value, kYesWords)) {
-                    word = SetBit(word, entry.Bit);
-                } else if (IsOneOf(value, kNoWords)) {
-                    word = ClearBit(word, entry.Bit);
+                if (const std::optional<bool> yes = YesNoWord(line.substr(key.size() + 1))) {
+                    word = *yes ? SetBit(word, entry.Bit) : ClearBit(word, entry.Bit);
                 }
                 return;
             }
@@ -144,6 +141,16 @@ class TFdSource : public TByteSource {
 };
 
 }  // namespace
+
+std::optional<bool> YesNoWord(std::string_view upperValue) {
+    if (IsOneOf(upperValue, kYesWords)) {
+        return true;
+    }
+    if (IsOneOf(upperValue, kNoWords)) {
+        return false;
+    }
+    return std::nullopt;
+}
 
 bool IsYesLine(std::string_view upperLine, std::string_view upperKey) {
     return StartsWithKey(upperLine, upperKey) &&

@@ -1,6 +1,7 @@
 #include "app/cli/value_rules.h"
 
 #include "config/hex_address.h"
+#include "config/ini_reader.h"
 #include "config/upcase.h"
 #include "text/cp437.h"
 
@@ -16,17 +17,14 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 std::optional<std::string> YesNo(const TIniLine& line, std::string_view value, TSettings& s) {
-    // The dialogs know on and off only; the reader's short forms (J, Y, Yes)
-    // are tolerated in old files but never written.
-    const std::string upper = UpperCaseGerman(value);
-    uint16_t& word = line.Word.Of(s);
-    if (upper == "JA") {
-        word = SetBit(word, line.Bit);
-    } else if (upper == "NEIN") {
-        word = ClearBit(word, line.Bit);
-    } else {
-        return "erlaubt sind Ja oder Nein";
+    // The reader's words, which line 5 of every file names; written back as
+    // Ja or Nein.
+    const std::optional<bool> yes = YesNoWord(UpperCaseGerman(value));
+    if (!yes) {
+        return "erlaubt sind Ja, J, Yes, Y oder Nein, No, N";
     }
+    uint16_t& word = line.Word.Of(s);
+    word = *yes ? SetBit(word, line.Bit) : ClearBit(word, line.Bit);
     return std::nullopt;
 }
 

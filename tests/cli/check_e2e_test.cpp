@@ -269,4 +269,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "(Standardwerte, geändert durch die Zeilen der Datei)\n"}),
     [](const testing::TestParamInfo<TCheckCase>& info) { return info.param.Name; });
 
+// set takes the words the file names in its line 5 and writes Ja or Nein;
+// check then finds nothing.
+TEST(SetWords, AreTheReadersWordsInAnyCase) {
+    TTempDir temp;
+    const std::string ja = DefaultBytes();
+    const std::string nein = Replaced(188, "Mainboard......=Nein");
+    for (const char* word : {"J", "y", "YES", "ja", "n", "No", "NEIN"}) {
+        SCOPED_TRACE(word);
+        const bool yes = std::string("JjYy").find(word[0]) != std::string::npos;
+        WriteBytes(temp.File("x.ini"), yes ? nein : ja);
+        const TCliRun set =
+            RunZux({"set", "-f", "x.ini", std::string("Mainboard=") + word}, temp.Path().string());
+        EXPECT_EQ(set.ExitCode, 0) << set.Err;
+        EXPECT_EQ(set.Out, yes ? "Mainboard: Nein -> Ja\n" : "Mainboard: Ja -> Nein\n");
+        EXPECT_EQ(ReadBytes(temp.File("x.ini")), yes ? ja : nein);
+        const TCliRun check = RunZux({"check", "-f", "x.ini"}, temp.Path().string());
+        EXPECT_EQ(check.ExitCode, 0);
+        EXPECT_EQ(check.Out, "");
+    }
+}
+
 }  // namespace

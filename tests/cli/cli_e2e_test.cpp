@@ -149,10 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"diff", "v270.ini"}, 2, "", "Zentrovaxis-Version 2.70"},
         TExitCase{
             {"new"}, 1, "", "zux new: ZENTROVA.INI existiert bereits (überschreiben mit --force)"},
-        TExitCase{{"set", "Mainboard=J"},
+        TExitCase{{"set", "Mainboard=Jawohl"},
                   1,
                   "",
-                  "zux set: Mainboard: „J“ abgelehnt: erlaubt sind Ja oder Nein"},
+                  "zux set: Mainboard: „Jawohl“ abgelehnt: erlaubt sind Ja, J, Yes, Y oder Nein, "
+                  "No, N"},
+        TExitCase{{"set", "Mainboard=yes"}, 0, "", ""},
         TExitCase{{"set", "-f", "dir", "Mainboard=Nein"}, 1, "", "dir: ist ein Verzeichnis"},
         TExitCase{{"set", "Nichts=Ja"}, 1, "", "unbekannter Schlüssel „Nichts“"},
         TExitCase{{"set", "Mainboard=Ja"}, 0, "", ""},
