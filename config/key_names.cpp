@@ -46,7 +46,14 @@ TKeyMatch FindKeyCp437(std::string_view cp437Name) {
     }
     size_t best = static_cast<size_t>(-1);
     for (const TIniLine& key : keys) {
-        const size_t d = EditDistance(wanted, WithoutPadding(key.Text.UpperCase));
+        const std::string_view name = WithoutPadding(key.Text.UpperCase);
+        // The distance is at least the difference in length: a long line
+        // of a damaged file is not compared letter by letter with each key.
+        const size_t shorter = std::min(wanted.size(), name.size());
+        if (!IsCloseTypo(wanted, std::max(wanted.size(), name.size()) - shorter)) {
+            continue;
+        }
+        const size_t d = EditDistance(wanted, name);
         if (IsCloseTypo(wanted, d) && d < best) {
             best = d;
             match.Nearest = KeyLabel(key);
