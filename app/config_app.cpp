@@ -6,6 +6,7 @@
 #include "app/ini_file_dialog.h"
 #include "app/menus.h"
 #include "app/missing_ini_dialog.h"
+#include "config/ini_format.h"
 #include "config/ini_location.h"
 #include "config/settings.h"
 #include "dialogs/analysis_selection.h"
@@ -96,8 +97,8 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmSaveAndExit:
                 // A failed save has shown its box; the edits stay so that the
                 // user can mend the cause and save again.
-                if (TSaveResult saved = WriteIniFile(messages_, state_.Record)) {
-                    finalSave_ = std::move(saved);
+                if (SaveIniFile()) {
+                    finalSave_ = lastSave_;
                     PutEvent(TEvent::Command(cmQuit));
                 }
                 break;
@@ -140,10 +141,50 @@ void TConfigApp::DisableIniCommands() {
     DisableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit});
 }
 
+bool TConfigApp::SaveIniFile() {
+    const TSettings& record = state_.Record;
+    const bool edited = !savedForm_ || FormatIniFile(record) != *savedForm_;
+    std::optional<TFileSnapshot> expected = onDisk_;
+    for (;;) {
+        TSaveResult saved;
+        {
+            // Held for the check and the write only: never while a box
+            // waits for the user, which would stop every other writer.
+            const TSaveLock lock(record.IniPath);
+            saved = WriteIniFileLocked(lock, messages_, record, expected ? &*expected : nullptr);
+        }
+        if (saved.Outcome == TSaveOutcome::ChangedOnDisk) {
+            if (!edited && saved.Found.Exists) {
+                // Nothing of ours to write over the newer file.
+                lastSave_ = std::move(saved);
+                return true;
+            }
+            if (!messages_.AskOverwriteChanged(saved)) {
+                return false;
+            }
+            // The version the user was told of goes to the backup; one that
+            // came after the question is asked about again.
+            expected = std::move(saved.Found);
+            continue;
+        }
+        if (!saved) {
+            return false;
+        }
+        onDisk_ = saved.Left;
+        savedForm_ = FormatIniFile(record);
+        lastSave_ = std::move(saved);
+        return true;
+    }
+}
+
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
     // Kept as the system names it: an upper-cased path would be another
     // directory on a case-sensitive file system.
     state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
+    // Whatever is there now is what the first save may replace.
+    onDisk_ = SnapshotOf(state_.Record.IniPath);
+    savedForm_.reset();
+    ++pathMoves_;
     EnableIniCommands();
     if (closeMissingDialog)
         CloseMissingIniDialog();
@@ -169,8 +210,7 @@ void TConfigApp::FindIniFile(const std::string& startFile) {
     std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
         state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
-        if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
-            PutEvent(TEvent::Command(cmQuit));
+        ReadSettledIniFile();
         return;
     }
     DisableIniCommands();
@@ -213,7 +253,20 @@ void TConfigApp::LoadIniFile(std::string path) {
     state_.Record.IniPath = std::move(path);
     EnableIniCommands();
     CloseMissingIniDialog();
-    if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
+    ReadSettledIniFile();
+}
+
+void TConfigApp::ReadSettledIniFile() {
+    const unsigned movesBefore = pathMoves_;
+    TFileSnapshot seen;
+    const TReadResult result = ReadIniFile(messages_, state_.Record, &seen);
+    // A file of another version converted moves the path on: then the
+    // snapshot of the new path stands.
+    if (pathMoves_ == movesBefore) {
+        onDisk_ = std::move(seen);
+        savedForm_ = FormatIniFile(state_.Record);
+    }
+    if (result == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
 }
 

@@ -15,7 +15,11 @@
 int main(int argc, char** argv) {
     TCliRequest request = InterpretCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (request.Action != TCliAction::Editor) {
-        return RunCommandLine(request, std::cout, std::cerr);
+        // A signal in the middle of `set` or `new` leaves no temporary file.
+        SetSignalCleanup(RemoveInterruptedSaveFiles);
+        const int code = RunCommandLine(request, std::cout, std::cerr);
+        SetSignalCleanup(nullptr);
+        return code;
     }
     if (!PrepareEditorStart(request, std::cerr)) {
         return 1;

@@ -5,4 +5,6 @@
 
 // WriteIniFile with the file operations given, so that tests can make any of
 // them fail.
-TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs);
+TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs,
+                              const TSaveLock* lock = nullptr,
+                              const TFileSnapshot* expected = nullptr);

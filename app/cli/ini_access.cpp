@@ -128,7 +128,8 @@ std::string FormatProblem(const std::string& path, const TReadProblem& problem) 
     return path + ":" + std::to_string(problem.Line) + ": " + problem.Text;
 }
 
-TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion) {
+TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
+                           TFileSnapshot* seen) {
     TReadOutcome outcome;
     if (const std::optional<std::string> problem = OpenProblem(path)) {
         outcome.Problems.push_back({0, *problem});
@@ -136,7 +137,7 @@ TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion) 
     }
     TCollectingUi ui(outcome.Problems, otherVersion);
     outcome.Record.IniPath = path;
-    outcome.Loaded = ReadIniFile(ui, outcome.Record) == TReadResult::Ok;
+    outcome.Loaded = ReadIniFile(ui, outcome.Record, seen) == TReadResult::Ok;
     return outcome;
 }
 
@@ -180,8 +181,8 @@ TFileBytes ReadFileBytes(const std::string& path) {
 }
 
 std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
-                                      std::ostream& err) {
-    TReadOutcome outcome = ReadIniForCli(path, TOtherVersion::Refuse);
+                                      std::ostream& err, TFileSnapshot* seen) {
+    TReadOutcome outcome = ReadIniForCli(path, TOtherVersion::Refuse, seen);
     for (const TReadProblem& problem : outcome.Problems) {
         if (problem.Notice) {
             continue;

@@ -318,9 +318,8 @@ TEST_F(CliEndToEnd, SetKeepsTheBackupAndSaysWhyASaveFails) {
     EXPECT_EQ(r.ExitCode, 1);
     // The path as the command found it, here relative to where it ran.
     EXPECT_EQ(r.Err,
-              "zux set: Fehler beim Erstellen der Datei ZENTROVA.INI! ZENTROVA.INI: Die "
-              "Sicherungskopie ZENTROVA.BAK kann nicht angelegt werden: An der Stelle der Datei "
-              "steht ein Verzeichnis.\n");
+              "zux set: ZENTROVA.INI: nicht gespeichert: Die Sicherungskopie ZENTROVA.BAK kann "
+              "nicht angelegt werden: An der Stelle der Datei steht ein Verzeichnis.\n");
     EXPECT_EQ(Bytes(), changed);
 }
 
@@ -441,8 +440,9 @@ TEST_F(CliEndToEnd, UnreadableFileAndFailedSave) {
         // The directory takes no new file, so the safe save cannot go on.
         const TCliRun set = RunZux({"set", "Mainboard=Nein"}, dir);
         if (set.ExitCode != 1 || !set.Out.empty() ||
-            set.Err.rfind("zux set: Fehler beim Erstellen der Datei ZENTROVA.INI! ZENTROVA.INI: ",
-                          0) != 0 ||
+            set.Err !=
+                "zux set: ZENTROVA.INI: nicht gespeichert: Das Verzeichnis ist "
+                "schreibgeschützt.\n" ||
             std::count(set.Err.begin(), set.Err.end(), '\n') != 1) {
             return 11;
         }
