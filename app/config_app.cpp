@@ -26,7 +26,7 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
-    const int width = Size().x;
+    const int width = Size().X;
     clock_ = Insert(std::make_unique<TClockView>(TRect(width - 9, 0, width, 1), std::move(now)));
     if (const auto* bar = dynamic_cast<const TMenuBar*>(MenuBar()))
         clock_->KeepRightOf(bar->TitleStarts().back());
@@ -43,12 +43,12 @@ TConfigApp::~TConfigApp() {
 }
 
 std::unique_ptr<TView> TConfigApp::InitMenuBar(TRect r) {
-    r.b.y = r.a.y + 1;
+    r.B.Y = r.A.Y + 1;
     return std::make_unique<TMenuBar>(r, ConfigMenus());
 }
 
 std::unique_ptr<TView> TConfigApp::InitStatusLine(TRect r) {
-    r.a.y = r.b.y - 1;
+    r.A.Y = r.B.Y - 1;
     return std::make_unique<TStatusLine>(r, ConfigStatusDefs());
 }
 
@@ -74,17 +74,17 @@ void TConfigApp::ShowSizeHint() {
     if (front != nullptr) {
         const TPoint need = front->Size();
         const TPoint room = Desktop()->Size();
-        if (need.x > room.x || need.y > room.y)
-            hint = "Fenster zu klein: " + std::to_string(need.x) + "x" +
-                   std::to_string(need.y + Size().y - room.y) + " nötig";
+        if (need.X > room.X || need.Y > room.Y)
+            hint = "Fenster zu klein: " + std::to_string(need.X) + "x" +
+                   std::to_string(need.Y + Size().Y - room.Y) + " nötig";
     }
     status->SetHint(std::move(hint));
 }
 
 void TConfigApp::HandleEvent(TEvent& event) {
     TProgram::HandleEvent(event);
-    if (event.what == evCommand) {
-        switch (event.message.command) {
+    if (event.What == evCommand) {
+        switch (event.Message.Command) {
             case cmAnalysisOptions:
                 RunAnalysisSelection(*this, state_);
                 break;
