@@ -101,6 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckCase{"LowerPlaceholder", Replaced(234, "Diagnose LPTX..=xxxx"), {}, 0, ""},
         TCheckCase{"LowerFileName", Replaced(172, "dateiname1..=c:\\autoexec.bat"), {}, 0, ""},
         TCheckCase{"OwnComment", Inserted(3, ";von Hand geändert"), {}, 0, ""},
+        // --alle: also what the next save does not keep as it stands.
+        TCheckCase{"OwnCommentAll",
+                   Inserted(3, ";von Hand geändert"),
+                   {"--alle"},
+                   1,
+                   "x.ini:3: Die Zeile wird beim nächsten Speichern nicht übernommen\n"},
+        TCheckCase{"LowerCaseWordAll",
+                   Replaced(188, "mainboard......=j"),
+                   {"--alle"},
+                   1,
+                   "x.ini:188: Die Zeile wird beim nächsten Speichern als "
+                   "\"Mainboard......=Ja\" geschrieben\n"},
+        TCheckCase{"DefaultsAll", DefaultBytes(), {"--alle"}, 0, ""},
         // Yes/no values that are none of the reader's words.
         TCheckCase{"BlankAfterValue", Replaced(188, kMainboard + "Ja "), {}, 1, YesNo("Ja ")},
         TCheckCase{"BlankAfterEquals", Replaced(188, kMainboard + " Ja"), {}, 1, YesNo(" Ja")},
@@ -268,6 +281,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "bietet der Editor an, eine Datei für Version 2.80 zu erstellen "
                    "(Standardwerte, geändert durch die Zeilen der Datei)\n"}),
     [](const testing::TestParamInfo<TCheckCase>& info) { return info.param.Name; });
+
+TEST(CheckJson, GivesTheSameFindingsAsObjects) {
+    TTempDir temp;
+    std::string bytes = Removed(190);  // CPUID
+    const size_t mainboard = LineStart(bytes, 188);
+    bytes.insert(mainboard + kMainboard.size() + 2, " ");
+    WriteBytes(temp.File("x.ini"), bytes);
+    TCliRun r = RunZux({"check", "-f", "x.ini", "--json"}, temp.Path().string());
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, "");
+    const nlohmann::json expected = nlohmann::json::parse(R"([
+        {"file": "x.ini", "line": 188, "key": "Mainboard",
+         "text": "Schlüssel \"Mainboard\": Wert \"Ja \" ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile wird übergangen, gelesen wird \"Nein\""},
+        {"file": "x.ini", "line": null, "key": "CPUID",
+         "text": "Schlüssel \"CPUID\" fehlt, gelesen wird \"Nein\""}])");
+    EXPECT_EQ(nlohmann::json::parse(r.Out), expected);
+
+    WriteBytes(temp.File("x.ini"), DefaultBytes());
+    r = RunZux({"check", "-f", "x.ini", "--json"}, temp.Path().string());
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, "[]\n");
+
+    // A file that cannot be read is the one finding, still as JSON.
+    r = RunZux({"check", "-f", "missing.ini", "--json"}, temp.Path().string());
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(nlohmann::json::parse(r.Out),
+              nlohmann::json::parse(R"([{"file": "missing.ini", "line": null, "key": null,
+                                         "text": "Datei existiert nicht"}])"));
+}
 
 // set takes the words the file names in its line 5 and writes Ja or Nein;
 // check then finds nothing.
