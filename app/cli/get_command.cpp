@@ -1,6 +1,8 @@
 #include "app/cli/ini_access.h"
+#include "app/cli/json_output.h"
 #include "app/cli/key_values.h"
 #include "app/cli/subcommands.h"
+#include "config/ini_layout.h"
 #include "config/key_names.h"
 
 std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& names,
@@ -32,6 +34,16 @@ int RunGet(const TCliRequest& request, TCliStreams& io) {
         return 1;
     }
     const std::vector<std::string> values = KeyValues(*record);
+    if (request.Json) {
+        std::vector<std::string> labels;
+        std::vector<std::string> asked;
+        for (size_t index : *keys) {
+            labels.push_back(KeyLabel(IniKeyLines()[index]));
+            asked.push_back(values[index]);
+        }
+        io.Out << ValuesJson(labels, asked);
+        return 0;
+    }
     for (size_t index : *keys) {
         io.Out << values[index] << '\n';
     }

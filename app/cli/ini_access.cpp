@@ -9,6 +9,7 @@
 #include "config/ini_io.h"
 #include "config/ini_location.h"
 #include "config/ini_messages.h"
+#include "config/ini_reader.h"
 #include "config/link_guard.h"
 #include "os/file_system.h"
 #include "os/regular_file.h"
@@ -45,6 +46,19 @@ class TCollectingUi : public TIniUserInterface {
     std::vector<TReadProblem>& problems_;
     TOtherVersion otherVersion_;
     unsigned line_ = 0;
+};
+
+class TBytesSource : public TByteSource {
+  public:
+    explicit TBytesSource(std::string_view bytes) : bytes_(bytes) {}
+    ssize_t Read(char* buffer, size_t size) override {
+        const size_t n = bytes_.copy(buffer, size);
+        bytes_.remove_prefix(n);
+        return static_cast<ssize_t>(n);
+    }
+
+  private:
+    std::string_view bytes_;
 };
 
 // Why the file cannot be read, in the words a user looks for; nothing when
@@ -178,6 +192,16 @@ TFileBytes ReadFileBytes(const std::string& path) {
     ::close(fd);
     file.Bytes = std::move(bytes);
     return file;
+}
+
+TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
+                                TOtherVersion otherVersion) {
+    TReadOutcome outcome;
+    TCollectingUi ui(outcome.Problems, otherVersion);
+    TBytesSource source(bytes);
+    ClearSettings(outcome.Record);
+    outcome.Loaded = ReadIniLines(ui, outcome.Record, source, name) == TReadResult::Ok;
+    return outcome;
 }
 
 std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,

@@ -134,6 +134,8 @@ for lang in C.UTF-8 C; do
     grep -qE '^Ja +Nein *$' <<<"$(screen)" || problem "$lang: Ja/Nein not offered: $(screen | tail -4)"
     type_keys "J" "<Tab>" "<Enter>"
     expect_output "Mainboard: Nein -> Ja" "$lang: Mainboard=J<Tab>"
+    type_keys "zux set -n -f 'a b.ini' mainb" "<Tab>" "j" "<Tab>" "<Enter>"
+    expect_output "Mainboard: Nein -> Ja" "$lang: mainb<Tab>j<Tab>"
     if [[ $lang != C ]]; then
         type_keys "zux set -n -f 'a b.ini' Höchster\\ Bildschirmmodus=" "<Tab>" "<Tab>"
         grep -qE '^1 +2 +3 *$' <<<"$(screen)" || problem "$lang: screen modes not offered: $(screen | tail -4)"
