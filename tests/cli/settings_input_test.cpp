@@ -155,8 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         TApplyCase{R"({"Frequenzmessung": true})", "Ja", ""},
         TApplyCase{R"({"Diagnose COMX": "3f8"})", "03F8", ""},
         TApplyCase{R"({"DATEINAME1": ""})", "", ""},
-        TApplyCase{R"({"Mainboard": "Vielleicht"})", "",
-                   "Mainboard: „Vielleicht“ abgelehnt: erlaubt sind Ja oder Nein"},
+        TApplyCase{
+            R"({"Mainboard": "Vielleicht"})", "",
+            "Mainboard: „Vielleicht“ abgelehnt: erlaubt sind Ja, J, Yes, Y oder Nein, No, N"},
         TApplyCase{R"({"Diagnose COMX": true})", "",
                    "Diagnose COMX: true abgelehnt: true und false nur bei Schlüsseln mit Ja oder "
                    "Nein, sonst den Wert als Text in Anführungszeichen angeben"},
