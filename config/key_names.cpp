@@ -61,3 +61,11 @@ TKeyMatch FindKeyCp437(std::string_view cp437Name) {
     }
     return match;
 }
+
+std::string UnknownKeyText(std::string_view utf8Name, const TKeyMatch& match) {
+    std::string text = "unbekannter Schlüssel \u201E" + std::string(utf8Name) + "\u201C";
+    if (!match.Nearest.empty()) {
+        text += " (gemeint: \u201E" + match.Nearest + "\u201C?)";
+    }
+    return text;
+}

@@ -11,12 +11,7 @@ std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& n
     for (const std::string& name : names) {
         const TKeyMatch match = FindKey(name);
         if (!match.Index) {
-            err << "zux " << request.Command << ": unbekannter Schlüssel \u201E" << name
-                << "\u201C";
-            if (!match.Nearest.empty()) {
-                err << " (gemeint: \u201E" << match.Nearest << "\u201C?)";
-            }
-            err << '\n';
+            err << "zux " << request.Command << ": " << UnknownKeyText(name, match) << '\n';
             return std::nullopt;
         }
         indices.push_back(*match.Index);

@@ -35,13 +35,15 @@ std::string WithOrigin(const std::string& origin, const std::string& text) {
     return origin.empty() ? text : origin + ": " + text;
 }
 
-std::string UnknownKey(std::string_view key) {
-    std::string text = "unbekannter Schlüssel " + Quoted(key);
-    const TKeyMatch match = FindKey(key);
-    if (!match.Nearest.empty()) {
-        text += " (gemeint: " + Quoted(match.Nearest) + "?)";
+// A value as a message shows it: a file may hold a line of megabytes, and
+// the message is read on a terminal or in an Ansible result.
+std::string Shortened(std::string_view utf8) {
+    constexpr size_t kShown = 80;
+    size_t end = 0;
+    for (size_t shown = 0; end < utf8.size() && shown < kShown; ++shown) {
+        end += Utf8SequenceLength(utf8, end);
     }
-    return text;
+    return end < utf8.size() ? std::string(utf8.substr(0, end)) + "\u2026" : std::string(utf8);
 }
 
 bool IsUtf8(std::string_view text) {
@@ -87,7 +89,7 @@ void AddPair(std::string_view pair, const std::string& origin, TSettingsInput& i
     const std::string_view key = pair.substr(0, equals);
     const TKeyMatch match = FindKey(key);
     if (!match.Index) {
-        input.Problems.push_back(WithOrigin(origin, UnknownKey(key)));
+        input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
         return;
     }
     input.Values.push_back(
@@ -160,7 +162,7 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
     for (const auto& [key, value] : object.items()) {
         const TKeyMatch match = FindKey(key);
         if (!match.Index) {
-            input.Problems.push_back(WithOrigin(origin, UnknownKey(key)));
+            input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
             continue;
         }
         TInputValue v{origin, *match.Index, TInputType::Other,
@@ -225,7 +227,7 @@ std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& 
     switch (value.Type) {
         case TInputType::Text:
             if (const std::optional<std::string> rule = ApplyValue(line, value.Text, s)) {
-                return label + ": " + Quoted(value.Text) + " abgelehnt: " + *rule;
+                return label + ": " + Quoted(Shortened(value.Text)) + " abgelehnt: " + *rule;
             }
             return std::nullopt;
         case TInputType::Bool:
@@ -242,7 +244,7 @@ std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& 
     }
     // A YAML or JSON number would lose what was meant: 0x3f8 arrives as 1016,
     // 0370 as 248, and an empty YAML value as null.
-    return label + ": " + value.Text +
+    return label + ": " + Shortened(value.Text) +
            " abgelehnt: den Wert als Text in Anführungszeichen angeben (\"\" für leer)";
 }
 

@@ -170,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         TApplyCase{R"({"DATEINAME1": null})", "",
                    "DATEINAME1: null (kein Wert) abgelehnt: den Wert als Text in "
                    "Anführungszeichen angeben (\"\" für leer)"},
+        TApplyCase{"{\"DATEINAME1\": \"" + std::string(300, 'A') + "\"}", "",
+                   "DATEINAME1: „" + std::string(80, 'A') + "…“ abgelehnt: höchstens 242 Zeichen"},
         TApplyCase{R"({"Mainboard": {"a": 1}})", "",
                    "Mainboard: {\"a\":1} (ein Objekt) abgelehnt: den Wert als Text in "
                    "Anführungszeichen angeben (\"\" für leer)"}));

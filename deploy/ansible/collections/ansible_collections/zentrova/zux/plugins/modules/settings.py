@@ -190,6 +190,10 @@ def main():
         zux.fail(rc, out, err)
     result = zux.json_output(rc, out, err)
     changes = result['changes']
+    # What the reader would have shown in a box (an address it replaced in the
+    # file as it was) is no failure, but the user should see it.
+    for line in err.splitlines():
+        module.warn(line)
 
     response = dict(changed=bool(changes), changes=changes, written=result['written'])
     if module._diff:
