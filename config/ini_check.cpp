@@ -49,10 +49,14 @@ class TTakingUi : public TIniUserInterface {
     bool OtherVersion = false;
 };
 
+// German quotes, as every message of the command line has them.
+const std::string kOpen = "\u201E";
+const std::string kClose = "\u201C";
+
 // A text of the file in quotes, in UTF-8; control bytes as escapes, so that
 // a tab or a NUL shows where it stands.
 std::string Quoted(std::string_view cp437) {
-    std::string out = "\"";
+    std::string out = kOpen;
     size_t plain = 0;
     const auto flush = [&](size_t to) { out += Cp437ToUtf8(cp437.substr(plain, to - plain)); };
     for (size_t i = 0; i < cp437.size(); ++i) {
@@ -71,7 +75,7 @@ std::string Quoted(std::string_view cp437) {
         plain = i + 1;
     }
     flush(cp437.size());
-    out += '"';
+    out += kClose;
     return out;
 }
 
@@ -188,7 +192,7 @@ class TChecker {
     }
 
     static std::string Label(size_t key) { return KeyLabel(IniKeyLines()[key]); }
-    static std::string Named(size_t key) { return "Schlüssel \"" + Label(key) + "\""; }
+    static std::string Named(size_t key) { return "Schlüssel " + kOpen + Label(key) + kClose; }
     std::string ReadAs(size_t key) const { return Quoted(written_.Value(key)); }
 
     void ControlBytes(std::string_view line) {
@@ -287,7 +291,7 @@ class TChecker {
                 const std::string_view value = match.Upper.substr(after);
                 if (value != "1" && value != "2" && value != "3") {
                     Add(Label(key), Named(key) + ": Wert " + Quoted(match.Text.substr(after)) +
-                                        " ist nicht 1, 2 oder 3 und wird als \"1\" gelesen");
+                                        " ist nicht 1, 2 oder 3 und wird als „1“ gelesen");
                 }
                 return true;
             }
@@ -323,8 +327,8 @@ class TChecker {
         const TPortRule rule = ApplyPortRule(upper);
         const std::string notSet = Quoted(kPortPlaceholder) + " (nicht gesetzt)";
         if (upper.empty()) {
-            Add(Label(key), Named(key) + ": Der leere Wert wird als Adresse \"" + rule.Stored +
-                                "\" gelesen, nicht als " + notSet);
+            Add(Label(key), Named(key) + ": Der leere Wert wird als Adresse " +
+                                Quoted(rule.Stored) + " gelesen, nicht als " + notSet);
         } else if (!rule.Accepted) {
             Add(Label(key), Named(key) + ": Wert " + Quoted(asWritten) +
                                 " ist keine Adresse aus bis zu 4 Hex-Stellen und wird als " +
@@ -378,7 +382,7 @@ class TChecker {
         const TKeyMatch match = FindKeyCp437(trimmed);
         if (match.Index && trimmed.size() != name.size()) {
             Add(Label(*match.Index),
-                Named(*match.Index) + ": Leerzeichen vor \"=\", die Zeile wird übergangen");
+                Named(*match.Index) + ": Leerzeichen vor „=“, die Zeile wird übergangen");
         } else if (match.Index) {
             // The reader compares the key with its padding dots.
             Add(Label(*match.Index), Named(*match.Index) + " steht als " + Quoted(name) +
@@ -386,9 +390,8 @@ class TChecker {
                                          Quoted(IniKeyLines()[*match.Index].Text.AsWritten) +
                                          ", die Zeile wird übergangen");
         } else if (!match.Nearest.empty()) {
-            Add(std::nullopt, "Unbekannter Schlüssel " + Quoted(name) +
-                                  ", die Zeile wird übergangen (gemeint ist vielleicht \"" +
-                                  match.Nearest + "\")");
+            Add(std::nullopt, "Unbekannter Schlüssel " + Quoted(name) + " (gemeint: " + kOpen +
+                                  match.Nearest + kClose + "?), die Zeile wird übergangen");
         } else {
             Add(std::nullopt,
                 "Unbekannter Schlüssel " + Quoted(name) + ", die Zeile wird übergangen");

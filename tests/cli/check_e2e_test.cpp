@@ -83,10 +83,10 @@ TEST_P(CheckTable, ReportsWhatTheReaderMakesOfTheFile) {
 const std::string kMainboard = "Mainboard......=";
 const std::string kWords =
     " ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile wird "
-    "übergangen, gelesen wird \"Nein\"\n";
+    "übergangen, gelesen wird „Nein“\n";
 
 std::string YesNo(const std::string& shown) {
-    return "x.ini:188: Schlüssel \"Mainboard\": Wert \"" + shown + "\"" + kWords;
+    return "x.ini:188: Schlüssel „Mainboard“: Wert „" + shown + "“" + kWords;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--alle"},
                    1,
                    "x.ini:188: Die Zeile wird beim nächsten Speichern als "
-                   "\"Mainboard......=Ja\" geschrieben\n"},
+                   "„Mainboard......=Ja“ geschrieben\n"},
         TCheckCase{"DefaultsAll", DefaultBytes(), {"--alle"}, 0, ""},
         // Yes/no values that are none of the reader's words.
         TCheckCase{"BlankAfterValue", Replaced(188, kMainboard + "Ja "), {}, 1, YesNo("Ja ")},
@@ -130,76 +130,76 @@ INSTANTIATE_TEST_SUITE_P(
                             "chster Bildschirmmodus=4"),
                    {},
                    1,
-                   "x.ini:31: Schlüssel \"Höchster Bildschirmmodus\": Wert \"4\" ist nicht 1, 2 "
-                   "oder 3 und wird als \"1\" gelesen\n"},
+                   "x.ini:31: Schlüssel „Höchster Bildschirmmodus“: Wert „4“ ist nicht 1, 2 "
+                   "oder 3 und wird als „1“ gelesen\n"},
         TCheckCase{"PortWithBlank",
                    Replaced(230, "Diagnose COMX..=3F8 "),
                    {},
                    1,
-                   "x.ini:230: Schlüssel \"Diagnose COMX\": Wert \"3F8 \" ist keine Adresse aus "
-                   "bis zu 4 Hex-Stellen und wird als \"XXXX\" (nicht gesetzt) gelesen\n"},
+                   "x.ini:230: Schlüssel „Diagnose COMX“: Wert „3F8 “ ist keine Adresse aus "
+                   "bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) gelesen\n"},
         TCheckCase{"PortWithX",
                    Replaced(234, "Diagnose LPTX..=2X8"),
                    {},
                    1,
-                   "x.ini:234: Schlüssel \"Diagnose LPTX\": Wert \"2X8\" wird als \"XXXX\" "
+                   "x.ini:234: Schlüssel „Diagnose LPTX“: Wert „2X8“ wird als „XXXX“ "
                    "(nicht gesetzt) gelesen\n"},
         TCheckCase{"EmptyPort",
                    Replaced(230, "Diagnose COMX..="),
                    {},
                    1,
-                   "x.ini:230: Schlüssel \"Diagnose COMX\": Der leere Wert wird als Adresse "
-                   "\"0000\" gelesen, nicht als \"XXXX\" (nicht gesetzt)\n"},
+                   "x.ini:230: Schlüssel „Diagnose COMX“: Der leere Wert wird als Adresse "
+                   "„0000“ gelesen, nicht als „XXXX“ (nicht gesetzt)\n"},
         TCheckCase{"DumpMalformed",
                    Replaced(320, "Dump angepasst.=C000,0000"),
                    {},
                    1,
-                   "x.ini:320: Schlüssel \"Dump angepasst\": Wert \"C000,0000\" ist kein Bereich "
+                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C000,0000“ ist kein Bereich "
                    "SEGMENT,START-ENDE aus je bis zu 4 Hex-Stellen und wird als "
-                   "\"XXXX,XXXX-XXXX\" (nicht gesetzt) gelesen\n"},
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n"},
         TCheckCase{"DumpBackwards",
                    Replaced(320, "Dump angepasst.=C000,8000-4000"),
                    {},
                    1,
-                   "x.ini:320: Schlüssel \"Dump angepasst\": Wert \"C000,8000-4000\": Der "
+                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
                    "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
-                   "\"XXXX,XXXX-XXXX\" (nicht gesetzt)\n"},
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n"},
         TCheckCase{"DumpCut",
                    Replaced(320, "Dump angepasst.=C0000,0-FFFF"),
                    {},
                    1,
-                   "x.ini:320: Schlüssel \"Dump angepasst\": Wert \"C0000,0-FFFF\" wird als "
-                   "\"C000,0000-FFFF\" gelesen\n"},
+                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C0000,0-FFFF“ wird als "
+                   "„C000,0000-FFFF“ gelesen\n"},
         TCheckCase{"DumpWithX",
                    Replaced(320, "Dump angepasst.=F000,X-1"),
                    {},
                    1,
-                   "x.ini:320: Schlüssel \"Dump angepasst\": Wert \"F000,X-1\" wird als "
-                   "\"XXXX,XXXX-XXXX\" (nicht gesetzt) gelesen\n"},
+                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „F000,X-1“ wird als "
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n"},
         TCheckCase{"LongFileName",
                    Replaced(173, "DATEINAME2..=C:\\" + std::string(250, 'A')),
                    {},
                    1,
-                   "x.ini:173: Schlüssel \"DATEINAME2\": Die Zeile ist länger als 255 Zeichen, "
+                   "x.ini:173: Schlüssel „DATEINAME2“: Die Zeile ist länger als 255 Zeichen, "
                    "vom Dateinamen werden nur die ersten 242 Zeichen gelesen\n"},
         // Key lines the reader does not see.
         TCheckCase{"Deleted",
                    Removed(188),
                    {},
                    1,
-                   "x.ini: Schlüssel \"Mainboard\" fehlt, gelesen wird \"Nein\"\n"},
+                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n"},
         TCheckCase{"Misspelled",
                    Replaced(190, "CPUDI..........=Ja"),
                    {},
                    1,
-                   "x.ini:190: Unbekannter Schlüssel \"CPUDI..........\", die Zeile wird "
-                   "übergangen (gemeint ist vielleicht \"CPUID\")\n"
-                   "x.ini: Schlüssel \"CPUID\" fehlt, gelesen wird \"Nein\"\n"},
+                   "x.ini:190: Unbekannter Schlüssel „CPUDI..........“ (gemeint: „CPUID“?), die "
+                   "Zeile wird übergangen\n"
+                   "x.ini: Schlüssel „CPUID“ fehlt, gelesen wird „Nein“\n"},
         TCheckCase{"UnknownKey",
                    Inserted(3, "Farbe=blau"),
                    {},
                    1,
-                   "x.ini:3: Unbekannter Schlüssel \"Farbe\", die Zeile wird übergangen\n"},
+                   "x.ini:3: Unbekannter Schlüssel „Farbe“, die Zeile wird übergangen\n"},
         TCheckCase{"NoKeyLine",
                    Inserted(3, "Hallo"),
                    {},
@@ -210,35 +210,35 @@ INSTANTIATE_TEST_SUITE_P(
                    Inserted(3, "Mainboard...... =Nein"),
                    {},
                    1,
-                   "x.ini:3: Schlüssel \"Mainboard\": Leerzeichen vor \"=\", die Zeile wird "
+                   "x.ini:3: Schlüssel „Mainboard“: Leerzeichen vor „=“, die Zeile wird "
                    "übergangen\n"},
         TCheckCase{"WithoutDots",
                    Inserted(3, "Mainboard=Nein"),
                    {},
                    1,
-                   "x.ini:3: Schlüssel \"Mainboard\" steht als \"Mainboard\" statt "
-                   "\"Mainboard......\", die Zeile wird übergangen\n"},
+                   "x.ini:3: Schlüssel „Mainboard“ steht als „Mainboard“ statt "
+                   "„Mainboard......“, die Zeile wird übergangen\n"},
         TCheckCase{"BlankInFront",
                    Replaced(188, " Mainboard......=Ja"),
                    {},
                    1,
                    "x.ini:188: Die Zeile beginnt mit einem Leerzeichen und gilt deshalb als "
-                   "Kommentar; Schlüssel \"Mainboard\" wird hier nicht gelesen\n"
-                   "x.ini: Schlüssel \"Mainboard\" fehlt, gelesen wird \"Nein\"\n"},
+                   "Kommentar; Schlüssel „Mainboard“ wird hier nicht gelesen\n"
+                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n"},
         TCheckCase{"Twice",
                    Inserted(3, "Mainboard......=Nein"),
                    {},
                    1,
-                   "x.ini:3: Schlüssel \"Mainboard\" steht mehrfach (Zeilen 3, 189), es gilt "
+                   "x.ini:3: Schlüssel „Mainboard“ steht mehrfach (Zeilen 3, 189), es gilt "
                    "Zeile 189\n"},
         TCheckCase{"TwiceLastIgnored",
                    Inserted(321, "Mainboard......=Nein "),
                    {},
                    1,
-                   "x.ini:321: Schlüssel \"Mainboard\": Wert \"Nein \"" +
+                   "x.ini:321: Schlüssel „Mainboard“: Wert „Nein “" +
                        std::string(" ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile "
-                                   "wird übergangen, gelesen wird \"Ja\"\n") +
-                       "x.ini:321: Schlüssel \"Mainboard\" steht mehrfach (Zeilen 188, 321), es "
+                                   "wird übergangen, gelesen wird „Ja“\n") +
+                       "x.ini:321: Schlüssel „Mainboard“ steht mehrfach (Zeilen 188, 321), es "
                        "gilt Zeile 188\n"},
         // Files that are no INI file, or not all of one.
         TCheckCase{"Empty",
@@ -271,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "x.ini:319: Strg+Z (Byte 0x1A) beendet hier das Lesen, die folgenden 34 "
                    "Bytes werden nicht gelesen\n"
-                   "x.ini: Schlüssel \"Dump angepasst\" fehlt, gelesen wird "
-                   "\"XXXX,XXXX-XXXX\"\n"},
+                   "x.ini: Schlüssel „Dump angepasst“ fehlt, gelesen wird "
+                   "„XXXX,XXXX-XXXX“\n"},
         TCheckCase{"OtherVersion",
                    Replaced(1, ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION 2.70"),
                    {},
@@ -280,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "x.ini:1: Die Datei ist für Version 2.70, ZUX liest Version 2.80; beim Laden "
                    "bietet der Editor an, eine Datei für Version 2.80 zu erstellen "
                    "(Standardwerte, geändert durch die Zeilen der Datei)\n"}),
-    [](const testing::TestParamInfo<TCheckCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<TCheckCase>& info) {
+    return info.param.Name; });
 
 TEST(CheckJson, GivesTheSameFindingsAsObjects) {
     TTempDir temp;
@@ -293,9 +294,9 @@ TEST(CheckJson, GivesTheSameFindingsAsObjects) {
     EXPECT_EQ(r.Err, "");
     const nlohmann::json expected = nlohmann::json::parse(R"([
         {"file": "x.ini", "line": 188, "key": "Mainboard",
-         "text": "Schlüssel \"Mainboard\": Wert \"Ja \" ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile wird übergangen, gelesen wird \"Nein\""},
+         "text": "Schlüssel „Mainboard“: Wert „Ja “ ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile wird übergangen, gelesen wird „Nein“"},
         {"file": "x.ini", "line": null, "key": "CPUID",
-         "text": "Schlüssel \"CPUID\" fehlt, gelesen wird \"Nein\""}])");
+         "text": "Schlüssel „CPUID“ fehlt, gelesen wird „Nein“"}])");
     EXPECT_EQ(nlohmann::json::parse(r.Out), expected);
 
     WriteBytes(temp.File("x.ini"), DefaultBytes());

@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         TExitCase{{"check", "-f", "badcom.ini"},
                   1,
-                  "badcom.ini:230: Schlüssel \"Diagnose COMX\": Wert \"12345\" ist keine "
-                  "Adresse aus bis zu 4 Hex-Stellen und wird als \"XXXX\" (nicht gesetzt) "
+                  "badcom.ini:230: Schlüssel „Diagnose COMX“: Wert „12345“ ist keine "
+                  "Adresse aus bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) "
                   "gelesen\n",
                   ""},
         TExitCase{{"check", "-f", "missing.ini"}, 1, "missing.ini: Datei existiert nicht\n", ""},
@@ -361,9 +361,9 @@ TEST_F(CliEndToEnd, CheckReportsTheVersionAndGoesOnReading) {
               "both.ini:1: Die Datei ist für Version 2.70, ZUX liest Version 2.80; beim Laden "
               "bietet der Editor an, eine Datei für Version 2.80 zu erstellen (Standardwerte, "
               "geändert durch die Zeilen der Datei)\n"
-              "both.ini:320: Schlüssel \"Dump angepasst\": Wert \"C000,8000-4000\": Der "
+              "both.ini:320: Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
               "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
-              "\"XXXX,XXXX-XXXX\" (nicht gesetzt)\n");
+              "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n");
 }
 
 TEST_F(CliEndToEnd, NewWritesTheDefaultFile) {

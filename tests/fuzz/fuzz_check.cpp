@@ -36,9 +36,15 @@ unsigned CountLines(std::string_view bytes) {
     return lines;
 }
 
-// A finding shows the file's bytes through code page 437 and escapes its
-// control bytes, so its text is UTF-8 that code page 437 can hold.
-bool IsCp437Utf8(const std::string& text) {
+// A finding shows the file's bytes through code page 437, escapes its
+// control bytes and puts German quotes around them, so its text is UTF-8
+// that code page 437 can hold but for the quotes.
+bool IsCp437Utf8(std::string text) {
+    for (const std::string_view quote : {"\u201E", "\u201C"}) {
+        for (size_t at = text.find(quote); at != std::string::npos; at = text.find(quote)) {
+            text.replace(at, quote.size(), "\"");
+        }
+    }
     return Utf8ToCp437(text).has_value();
 }
 
