@@ -14,6 +14,7 @@
 #include "config/ini_messages.h"
 #include "config/ini_reader.h"
 #include "config/key_names.h"
+#include "config/value_codec.h"
 #include "text/cp437.h"
 
 namespace {
@@ -111,9 +112,6 @@ class TWritten {
 
     // The line the writer writes for key line `key` of IniKeyLines().
     std::string_view KeyLine(size_t key) const { return keyLines_[key]; }
-    std::string_view Value(size_t key) const {
-        return KeyLine(key).substr(IniKeyLines()[key].Text.AsWritten.size() + 1);
-    }
     bool Writes(std::string_view line) const { return set_.contains(line); }
 
   private:
@@ -131,7 +129,11 @@ struct TKeySeen {
 class TChecker {
   public:
     TChecker(const TSettings& read, bool otherVersion, bool all)
-        : written_(read), otherVersion_(otherVersion), all_(all), seen_(IniKeyLines().size()) {}
+        : read_(read),
+          written_(read),
+          otherVersion_(otherVersion),
+          all_(all),
+          seen_(IniKeyLines().size()) {}
 
     void Line(unsigned number, std::string_view line, bool cut) {
         number_ = number;
@@ -193,7 +195,7 @@ class TChecker {
 
     static std::string Label(size_t key) { return KeyLabel(IniKeyLines()[key]); }
     static std::string Named(size_t key) { return "Schlüssel " + kOpen + Label(key) + kClose; }
-    std::string ReadAs(size_t key) const { return Quoted(written_.Value(key)); }
+    std::string ReadAs(size_t key) const { return Quoted(ValueText(IniKeyLines()[key], read_)); }
 
     void ControlBytes(std::string_view line) {
         for (size_t i = 0; i < line.size(); ++i) {
@@ -252,13 +254,14 @@ class TChecker {
             Unknown(match.Text);
             return;
         }
-        const std::span<const TIniLine> keys = IniKeyLines();
         for (uint16_t key : match.Hits()) {
             seen_[key].Lines.push_back(number_);
-            if (Value(key, match, cut)) {
+            bool counts = false;
+            const bool usedUp = Value(key, match, cut, counts);
+            if (counts) {
                 seen_[key].Counting = number_;
             }
-            if (UsesUpLine(keys[key].Kind)) {
+            if (usedUp) {
                 break;
             }
         }
@@ -272,93 +275,96 @@ class TChecker {
     }
 
     // Reports what the reader makes of the value of one key the line
-    // matches; true when the line sets the key's value.
-    bool Value(size_t key, const TKeyLineMatch& match, bool cut) {
+    // matches, read as the reader reads it; `counts` tells whether the line
+    // sets the key's value. True when no later key may read the line.
+    bool Value(size_t key, const TKeyLineMatch& match, bool cut, bool& counts) {
         const TIniLine& entry = IniKeyLines()[key];
+        TSettings alone = read_;  // what this line by itself makes of the key
+        const TValueRead result = ReadValue(entry, match.Upper, alone);
+        const std::string readAs = ValueText(entry, alone);
         const size_t after = entry.Text.UpperCase.size() + 1;
+        const std::string written = Quoted(LineRest(match.Text, after));
+        counts = true;
         switch (entry.Kind) {
             case TLineKind::YesNo:
-                if (IsYesLine(match.Upper, entry.Text.UpperCase) ||
-                    IsNoLine(match.Upper, entry.Text.UpperCase)) {
-                    return true;
+                counts = result.Understood;
+                if (!counts) {
+                    Add(Label(key), Named(key) + ": Wert " + written +
+                                        " ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die "
+                                        "Zeile wird übergangen, gelesen wird " +
+                                        Quoted(readAs));
                 }
-                Add(Label(key), Named(key) + ": Wert " + Quoted(match.Text.substr(after)) +
-                                    " ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die "
-                                    "Zeile wird übergangen, gelesen wird " +
-                                    ReadAs(key));
-                return false;
-            case TLineKind::ScreenMode: {
-                const std::string_view value = match.Upper.substr(after);
-                if (value != "1" && value != "2" && value != "3") {
-                    Add(Label(key), Named(key) + ": Wert " + Quoted(match.Text.substr(after)) +
-                                        " ist nicht 1, 2 oder 3 und wird als „1“ gelesen");
+                break;
+            case TLineKind::ScreenMode:
+                if (!result.Understood) {
+                    Add(Label(key), Named(key) + ": Wert " + written +
+                                        " ist nicht 1, 2 oder 3 und wird als " + Quoted(readAs) +
+                                        " gelesen");
                 }
-                return true;
-            }
+                break;
             case TLineKind::FileName:
-                if (match.Upper.size() <= after) {
-                    return false;  // an empty name leaves the entry alone
-                }
-                if (cut) {
+                counts = match.Upper.size() > after;  // an empty name leaves the entry alone
+                if (counts && cut) {
                     Add(Label(key), Named(key) + ": Die Zeile ist länger als " +
                                         std::to_string(kTextMax) +
                                         " Zeichen, vom Dateinamen werden nur die ersten " +
                                         std::to_string(kTextMax - after) + " Zeichen gelesen");
                 }
-                return true;
+                break;
             case TLineKind::ComAddress:
             case TLineKind::LptAddress:
                 Port(key, LineRest(match.Upper, kAddressValueStart),
-                     LineRest(match.Text, kAddressValueStart));
-                return true;
+                     LineRest(match.Text, kAddressValueStart), result.Understood, readAs);
+                break;
             case TLineKind::DumpRange:
                 Dump(key, LineRest(match.Upper, kAddressValueStart),
-                     LineRest(match.Text, kAddressValueStart));
-                return true;
+                     LineRest(match.Text, kAddressValueStart), result.Understood, readAs);
+                break;
             case TLineKind::Header:
             case TLineKind::Comment:
             case TLineKind::Empty:
+                counts = false;
                 break;
         }
-        return false;
+        return result.LineUsedUp;
     }
 
-    void Port(size_t key, std::string_view upper, std::string_view asWritten) {
-        const TPortRule rule = ApplyPortRule(upper);
+    void Port(size_t key, std::string_view upper, std::string_view asWritten, bool understood,
+              const std::string& readAs) {
         const std::string notSet = Quoted(kPortPlaceholder) + " (nicht gesetzt)";
         if (upper.empty()) {
-            Add(Label(key), Named(key) + ": Der leere Wert wird als Adresse " +
-                                Quoted(rule.Stored) + " gelesen, nicht als " + notSet);
-        } else if (!rule.Accepted) {
+            Add(Label(key), Named(key) + ": Der leere Wert wird als Adresse " + Quoted(readAs) +
+                                " gelesen, nicht als " + notSet);
+        } else if (!understood) {
             Add(Label(key), Named(key) + ": Wert " + Quoted(asWritten) +
                                 " ist keine Adresse aus bis zu 4 Hex-Stellen und wird als " +
                                 notSet + " gelesen");
-        } else if (rule.Stored == kPortPlaceholder && upper != kPortPlaceholder) {
+        } else if (readAs == kPortPlaceholder && upper != kPortPlaceholder) {
             Add(Label(key),
                 Named(key) + ": Wert " + Quoted(asWritten) + " wird als " + notSet + " gelesen");
         }
     }
 
-    void Dump(size_t key, std::string_view upper, std::string_view asWritten) {
-        const TDumpRule rule = ApplyDumpRule(upper);
+    void Dump(size_t key, std::string_view upper, std::string_view asWritten, bool understood,
+              const std::string& readAs) {
         const std::string notSet = Quoted(kDumpPlaceholder) + " (nicht gesetzt)";
         const std::string named = Named(key) + ": Wert " + Quoted(asWritten);
-        if (rule.Result == 1) {
-            Add(Label(key), named +
-                                " ist kein Bereich SEGMENT,START-ENDE aus je bis zu 4 "
-                                "Hex-Stellen und wird als " +
-                                notSet + " gelesen");
-        } else if (rule.Result == 2) {
+        if (!understood && ApplyDumpRule(upper).Result == 2) {
             Add(Label(key), named +
                                 ": Der Start-Offset ist nicht kleiner als der End-Offset, "
                                 "gelesen wird " +
                                 notSet);
-        } else if (rule.Stored == kDumpPlaceholder) {
+        } else if (!understood) {
+            Add(Label(key), named +
+                                " ist kein Bereich SEGMENT,START-ENDE aus je bis zu 4 "
+                                "Hex-Stellen und wird als " +
+                                notSet + " gelesen");
+        } else if (readAs == kDumpPlaceholder) {
             if (upper != kDumpPlaceholder) {
                 Add(Label(key), named + " wird als " + notSet + " gelesen");
             }
         } else if (!PartsFit(upper)) {
-            Add(Label(key), named + " wird als " + Quoted(rule.Stored) + " gelesen");
+            Add(Label(key), named + " wird als " + Quoted(readAs) + " gelesen");
         }
     }
 
@@ -442,6 +448,7 @@ class TChecker {
         }
     }
 
+    const TSettings& read_;  // the record after the whole file
     TWritten written_;
     bool otherVersion_;
     bool all_;

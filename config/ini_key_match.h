@@ -15,7 +15,7 @@
 // The byte-order mark some editors put before UTF-8 text.
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // Where the version stands in the header line, and where an address line's
-// value starts.
+// value starts, wherever its key stands.
 inline constexpr size_t kVersionStart = 44;
 inline constexpr size_t kVersionLength = 4;
 inline constexpr size_t kAddressValueStart = 16;
@@ -36,13 +36,6 @@ inline std::string_view HeaderVersion(std::string_view line) {
 // Empty lines and lines that start with ";" or a blank are never read.
 inline bool IsCommentLine(std::string_view line) {
     return line.empty() || line[0] == ';' || line[0] == ' ';
-}
-
-// After a screen-mode or file-name key the line is used up: no later key of
-// the layout may see it, even where its text would match one: a path such as
-// C:\DUMP ANGEPASST.TXT is no address line and must not raise a message.
-inline bool UsesUpLine(TLineKind kind) {
-    return kind == TLineKind::ScreenMode || kind == TLineKind::FileName;
 }
 
 // A key line as the reader tests it against the layout.

@@ -9,16 +9,15 @@
 #include <cerrno>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "config/file_problems.h"
-#include "config/hex_address.h"
 #include "config/ini_key_match.h"
 #include "config/ini_layout.h"
 #include "config/ini_messages.h"
 #include "config/link_guard.h"
 #include "config/upcase.h"
+#include "config/value_codec.h"
 #include "os/regular_file.h"
 #include "text/cp437.h"
 
@@ -30,13 +29,6 @@ bool StartsWithKey(std::string_view line, std::string_view key) {
            line[0] == key[0] && line.starts_with(key);
 }
 
-constexpr std::string_view kYesWords[] = {"JA", "J", "YES", "Y"};
-constexpr std::string_view kNoWords[] = {"NEIN", "NO", "N"};
-
-bool IsOneOf(std::string_view value, std::span<const std::string_view> words) {
-    return std::find(words.begin(), words.end(), value) != words.end();
-}
-
 class TLineInterpreter {
   public:
     TLineInterpreter(TIniUserInterface& ui, TSettings& s) : ui_(ui), s_(s) {}
@@ -46,8 +38,7 @@ class TLineInterpreter {
         const TKeyLineMatch& match = matcher_.Match(line);
         const std::span<const TIniLine> keys = IniKeyLines();
         for (uint16_t hit : match.Hits()) {
-            ApplyOne(keys[hit], match.Upper);
-            if (UsesUpLine(keys[hit].Kind)) {
+            if (!ApplyOne(keys[hit], match.Upper)) {
                 return;
             }
         }
@@ -58,65 +49,14 @@ class TLineInterpreter {
     void MarkUtf8() { matcher_.MarkUtf8(); }
 
   private:
-    // Only called for a key the line matches.
-    void ApplyOne(const TIniLine& entry, std::string_view line) {
-        const std::string_view key = entry.Text.UpperCase;
-        switch (entry.Kind) {
-            case TLineKind::Header:
-            case TLineKind::Comment:
-            case TLineKind::Empty:
-                return;
-            case TLineKind::YesNo: {
-                // As IsYesLine, then IsNoLine, with the key compared once.
-                uint16_t& word = entry.Word.Of(s_);
-                if (const std::optional<bool> yes = YesNoWord(line.substr(key.size() + 1))) {
-                    word = *yes ? SetBit(word, entry.Bit) : ClearBit(word, entry.Bit);
-                }
-                return;
-            }
-            case TLineKind::ScreenMode:
-                ApplyScreenMode(line.substr(key.size() + 1));
-                return;
-            case TLineKind::FileName:
-                if (line.size() > key.size() + 1) {
-                    AssignText(s_.ExtraFileNames[entry.FileIndex], line.substr(key.size() + 1),
-                               kTextMax);
-                }
-                return;
-            case TLineKind::ComAddress:
-            case TLineKind::LptAddress:
-                ApplyPort(
-                    entry.Kind == TLineKind::ComAddress ? TPortSelector::Com : TPortSelector::Lpt,
-                    LineRest(line, kAddressValueStart));
-                return;
-            case TLineKind::DumpRange:
-                ApplyDump(LineRest(line, kAddressValueStart));
-                return;
+    // False when the line is used up and no later key may see it. Only
+    // called for a key the line matches.
+    bool ApplyOne(const TIniLine& entry, std::string_view line) {
+        const TValueRead read = ReadValue(entry, line, s_);
+        if (!read.Message.empty()) {
+            ui_.ShowError(read.Message);
         }
-    }
-
-    void ApplyScreenMode(std::string_view value) {
-        if (value == "2") {
-            s_.ScreenModeLimit = 1;
-        } else if (value == "3") {
-            s_.ScreenModeLimit = 2;
-        } else {
-            s_.ScreenModeLimit = 0;
-        }
-    }
-
-    void ApplyPort(TPortSelector which, std::string_view value) {
-        // The check stores into field and kept text whatever the outcome.
-        std::string text(value);
-        if (!CheckPortAddress(text, which, s_)) {
-            ui_.ShowError(which == TPortSelector::Com ? kComAddrMessage : kLptAddrMessage);
-        }
-    }
-
-    void ApplyDump(std::string_view value) {
-        if (CheckDumpRange(value, s_) != 0) {
-            ui_.ShowError(kDumpLineMessage);
-        }
+        return !read.LineUsedUp;
     }
 
     TIniUserInterface& ui_;
@@ -147,24 +87,12 @@ class TFdSource : public TByteSource {
 
 }  // namespace
 
-std::optional<bool> YesNoWord(std::string_view upperValue) {
-    if (IsOneOf(upperValue, kYesWords)) {
-        return true;
-    }
-    if (IsOneOf(upperValue, kNoWords)) {
-        return false;
-    }
-    return std::nullopt;
-}
-
 bool IsYesLine(std::string_view upperLine, std::string_view upperKey) {
-    return StartsWithKey(upperLine, upperKey) &&
-           IsOneOf(upperLine.substr(upperKey.size() + 1), kYesWords);
+    return StartsWithKey(upperLine, upperKey) && IsYesWord(upperLine.substr(upperKey.size() + 1));
 }
 
 bool IsNoLine(std::string_view upperLine, std::string_view upperKey) {
-    return StartsWithKey(upperLine, upperKey) &&
-           IsOneOf(upperLine.substr(upperKey.size() + 1), kNoWords);
+    return StartsWithKey(upperLine, upperKey) && IsNoWord(upperLine.substr(upperKey.size() + 1));
 }
 
 TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& source,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "config/ini_io.h"
@@ -10,9 +9,6 @@
 // "=J", "=YES" or "=Y" (IsNoLine: "=NEIN", "=NO", "=N"), as whole texts.
 bool IsYesLine(std::string_view upperLine, std::string_view upperKey);
 bool IsNoLine(std::string_view upperLine, std::string_view upperKey);
-// A yes/no value as the reader takes it, after upper-casing: true for JA, J,
-// YES and Y, false for NEIN, NO and N, nothing for any other text.
-std::optional<bool> YesNoWord(std::string_view upperValue);
 
 // The reading loop of ReadIniFile on any byte source, after the record was
 // cleared and the file opened. `iniPath` only names the file in messages.
