@@ -7,20 +7,30 @@
 #include "app/ini_path.h"
 #include "app/menus.h"
 #include "app/missing_ini_dialog.h"
+#include "app/option_roots.h"
+#include "app/save_report.h"
 #include "config/settings.h"
 #include "dialogs/analysis_selection.h"
+#include "dialogs/commands.h"
 #include "dialogs/file_paths.h"
+#include "dialogs/option_dialog.h"
+#include "dialogs/option_search.h"
+#include "dialogs/pending_changes.h"
 #include "dialogs/report_menu.h"
 #include "tui/controls/menu.h"
 #include "tui/controls/msgbox.h"
 #include "tui/controls/status_line.h"
 #include "tui/core/desktop.h"
+#include "tui/core/keys.h"
 #include "tui/core/window.h"
 #include "tui/filedialog/file_dialog.h"
 
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
                        std::string startFile)
-    : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
+    : TProgram(display, input),
+      options_(OptionRoots()),
+      messages_(*this, [this] { UseDefaultIniPath(false); }) {
+    state_.Options = &options_;
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
     const int width = Size().x;
@@ -53,7 +63,20 @@ void TConfigApp::Idle() {
     if (clock_ != nullptr)
         clock_->Update();
     ShowSizeHint();
+    if (std::string title = Title(); title != shownTitle_) {
+        Display().SetTitle(title);
+        shownTitle_ = std::move(title);
+    }
     TProgram::Idle();
+}
+
+std::string TConfigApp::Title() const {
+    const std::string& path = state_.Record.IniPath;
+    if (path.empty())
+        return "ZUX";
+    const TSettings closed =
+        Desktop() != nullptr ? RecordOfClosedDialogs(*Desktop(), state_.Record) : state_.Record;
+    return "ZUX - " + path + (HasUnsavedChanges(state_, closed) ? " *" : "");
 }
 
 void TConfigApp::ShowSizeHint() {
@@ -78,8 +101,24 @@ void TConfigApp::ShowSizeHint() {
     status->SetHint(std::move(hint));
 }
 
+void TConfigApp::MapKey(TEvent& event) {
+    if (event.what != evKeyDown)
+        return;
+    const TKeyEvent& key = event.keyDown;
+    uint16_t command = 0;
+    if (key.keyCode == kbF3 || (key.charCode == U'/' && key.modifiers == 0))
+        command = cmFindOption;
+    else if (key.keyCode == kbF4)
+        command = cmShowChanges;
+    else if (key.keyCode == GetCtrlCode(U'S'))
+        command = cmSave;
+    if (command != 0 && CommandEnabled(command))
+        event = TEvent::Command(command);
+}
+
 void TConfigApp::HandleEvent(TEvent& event) {
     TProgram::HandleEvent(event);
+    MapKey(event);
     if (event.what == evCommand) {
         switch (event.message.command) {
             case cmAnalysisOptions:
@@ -94,10 +133,18 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmSaveAndExit:
                 // A failed save has shown its box; the edits stay so that the
                 // user can mend the cause and save again.
-                if (TSaveResult saved = WriteIniFile(messages_, state_.Record)) {
-                    finalSave_ = std::move(saved);
+                if (SaveIniFile())
                     PutEvent(TEvent::Command(cmQuit));
-                }
+                break;
+            case cmSave:
+                SaveIniFile();
+                break;
+            case cmFindOption:
+                FindOption();
+                break;
+            case cmShowChanges:
+                if (Desktop() != nullptr)
+                    ShowChanges(*Desktop(), state_, state_.Record);
                 break;
             case cmExitWithoutSaving:
                 ExitWithoutSaving();
@@ -130,15 +177,69 @@ void TConfigApp::HandleEvent(TEvent& event) {
     ClearEvent(event);
 }
 
+// Saving, the search and the changes need a file as much as the menus do.
 void TConfigApp::EnableIniCommands() {
-    EnableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit});
+    EnableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit, cmSave,
+                    cmFindOption, cmShowChanges});
 }
 
 void TConfigApp::DisableIniCommands() {
-    DisableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit});
+    DisableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit, cmSave,
+                     cmFindOption, cmShowChanges});
+}
+
+bool TConfigApp::SaveIniFile() {
+    TSaveResult saved = WriteIniFile(messages_, state_.Record);
+    if (!saved)
+        return false;
+    if (saved.Outcome == TSaveOutcome::Written)
+        lastWritten_ = saved;
+    finalSave_ = std::move(saved);
+    state_.Saved = state_.Record;
+    // The file now holds what the writer writes, which reads back as written.
+    state_.Findings.clear();
+    return true;
+}
+
+std::string TConfigApp::ExitLine() const {
+    // A Ctrl+S earlier in the run wrote the file; the save that ended it
+    // found nothing more to write. The shell hears of the write.
+    const bool unchangedSince = state_.Saved && !HasUnsavedChanges(state_, state_.Record);
+    if (quitWithoutSaving_) {
+        if (lastWritten_ && unchangedSince)
+            return SaveReportLine(*lastWritten_);
+        return state_.Record.IniPath.empty() ? std::string() : NotSavedLine(state_.Record.IniPath);
+    }
+    if (!finalSave_)
+        return {};
+    if (finalSave_->Outcome == TSaveOutcome::Unchanged && lastWritten_)
+        return SaveReportLine(*lastWritten_);
+    return SaveReportLine(*finalSave_);
+}
+
+void TConfigApp::FindOption() {
+    if (Desktop() == nullptr)
+        return;
+    const TOptionEntry* entry = RunOptionSearch(*Desktop(), options_, state_.Record, nullptr);
+    if (entry == nullptr)
+        return;
+    // Opened as the user would open them: the menu's command, then each
+    // button on the way, each run by the dialog below from the queue; the
+    // last dialog puts the focus on the option.
+    for (uint16_t command : entry->commands) PutEvent(TEvent::Command(command));
+    PutEvent(TEvent::Command(cmFocusOption, const_cast<TOptionEntry*>(entry)));
+}
+
+void TConfigApp::KeepAsLoaded() {
+    state_.Saved = state_.Record;
+    state_.Findings.clear();
 }
 
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
+    // Nothing at the new path has been read or written in this run.
+    state_.Saved.reset();
+    state_.Findings.clear();
+    ++defaultsSet_;
     // Kept as the system names it: an upper-cased path would be another
     // directory on a case-sensitive file system.
     state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
@@ -151,8 +252,10 @@ void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
 
 void TConfigApp::ExitWithoutSaving() {
     if (MessageBox(*this, "Beenden ohne Änderungen zu speichern ?",
-                   mfConfirmation | mfYesButton | mfNoButton) == cmYes)
+                   mfConfirmation | mfYesButton | mfNoButton) == cmYes) {
+        quitWithoutSaving_ = true;
         PutEvent(TEvent::Command(cmQuit));
+    }
 }
 
 void TConfigApp::ShowAbout() {
@@ -167,8 +270,11 @@ void TConfigApp::FindIniFile(const std::string& startFile) {
     std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
         state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
+        const unsigned defaults = defaultsSet_;
         if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
             PutEvent(TEvent::Command(cmQuit));
+        else if (defaults == defaultsSet_)
+            KeepAsLoaded();
         return;
     }
     DisableIniCommands();
@@ -211,8 +317,11 @@ void TConfigApp::LoadIniFile(std::string path) {
     state_.Record.IniPath = std::move(path);
     EnableIniCommands();
     CloseMissingIniDialog();
+    const unsigned defaults = defaultsSet_;
     if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
+    else if (defaults == defaultsSet_)
+        KeepAsLoaded();
 }
 
 void TConfigApp::CloseMissingIniDialog() {

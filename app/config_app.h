@@ -5,6 +5,7 @@
 
 #include "app/ini_messages.h"
 #include "config/save_result.h"
+#include "dialogs/option_index.h"
 #include "dialogs/run_state.h"
 #include "tui/controls/clock_view.h"
 #include "tui/core/program.h"
@@ -42,9 +43,18 @@ class TConfigApp : public TProgram {
     void EnterIniPath();
     void BrowseIniFile();
 
+    // Alt+X and Ctrl+S: the safe save of the whole file; true when the file
+    // now holds the record. A failure has shown its box.
+    bool SaveIniFile();
     // What the save that ended the run did; empty when the run ended
     // without one.
     const std::optional<TSaveResult>& FinalSave() const { return finalSave_; }
+    // The line left on the shell after the run: where the settings went, or
+    // that the last edits were not saved; "" when there is nothing to say.
+    std::string ExitLine() const;
+    // The terminal's title: the file and whether it has unsaved changes.
+    std::string Title() const;
+    const TOptionIndex& Options() const { return options_; }
     // The record and the toggle flags of this run, edited by the dialogs.
     TRunState& State() { return state_; }
     const TRunState& State() const { return state_; }
@@ -58,10 +68,23 @@ class TConfigApp : public TProgram {
     // The file at path has passed the readability test: settle it and load it.
     void LoadIniFile(std::string path);
     void CloseMissingIniDialog();
+    // The file has just been read: it is what "Änderungen" compares with.
+    void KeepAsLoaded();
+    // The keys that have no menu item: their commands, while enabled.
+    void MapKey(TEvent& event);
+    void FindOption();
 
+    TOptionIndex options_;
     TRunState state_;
     TIniMessages messages_;
     std::optional<TSaveResult> finalSave_;
+    // The last save of this run that wrote the file.
+    std::optional<TSaveResult> lastWritten_;
+    bool quitWithoutSaving_ = false;
+    // Counts the times the defaults replaced the record, so a read that
+    // ended in them keeps no file as loaded.
+    unsigned defaultsSet_ = 0;
+    std::string shownTitle_;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
 };

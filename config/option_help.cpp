@@ -30,6 +30,35 @@ const TIniLine* FindLineOfKind(TLineKind kind) {
     return it == layout.end() ? nullptr : &*it;
 }
 
+const TIniLine* FindTextLine(TTextField field) {
+    for (const TIniLine& line : IniLayout()) {
+        TTextField carried;
+        switch (line.Kind) {
+            case TLineKind::FileName:
+                carried = TTextField::FileName(line.FileIndex + 1);
+                break;
+            case TLineKind::ComAddress:
+                carried = TTextField(&TSettings::ComXAddr);
+                break;
+            case TLineKind::LptAddress:
+                carried = TTextField(&TSettings::LptXAddr);
+                break;
+            case TLineKind::DumpRange:
+                carried = TTextField(&TSettings::CustomDump);
+                break;
+            case TLineKind::Header:
+            case TLineKind::Comment:
+            case TLineKind::Empty:
+            case TLineKind::YesNo:
+            case TLineKind::ScreenMode:
+                break;
+        }
+        if (carried && carried == field)
+            return &line;
+    }
+    return nullptr;
+}
+
 std::vector<std::string_view> OptionHelp(const TIniLine* line) {
     const auto layout = IniLayout();
     if (line == nullptr || line < layout.data() || line >= layout.data() + layout.size())

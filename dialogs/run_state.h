@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "config/settings.h"
 #include "dialogs/toggle_flags.h"
+
+class TOptionIndex;
 
 // What the option dialogs edit during one run of the program: the INI file's
 // record and the toggle flags, which live only as long as the run. The
@@ -9,4 +15,13 @@
 struct TRunState {
     TSettings Record;
     TToggleFlags Toggles{};
+    // The record as the file held it when it was loaded or last saved, what
+    // "Änderungen" compares with; empty while the file at Record.IniPath has
+    // been neither read nor written in this run (defaults just set).
+    std::optional<TSettings> Saved;
+    // The lines of that file that were not read as written, one text each.
+    std::vector<std::string> Findings;
+    // Every option with the dialogs on the way to it, for the search; set by
+    // the application, which knows the menus the dialogs hang from.
+    const TOptionIndex* Options = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "dialogs/commands.h"
+#include "tui/controls/cluster.h"
 #include "tui/core/commands.h"
 #include "tui/core/view.h"
 
@@ -38,8 +40,25 @@ TTableDialog::TTableDialog(const std::string& title, TRect bounds, const TDialog
     SetData();
 }
 
+bool TTableDialog::FocusOption(const TOptionEntry& entry) {
+    // Each row of the table is one view, in the same order.
+    if (entry.dialog != &controls_ || entry.row >= Children().size())
+        return false;
+    TView* control = Children()[entry.row];
+    SetCurrent(control);
+    if (auto* cluster = dynamic_cast<TCluster*>(control); cluster != nullptr && entry.item >= 0)
+        cluster->PlaceCursor(entry.item);
+    return true;
+}
+
 void TTableDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
+    if (event.what == evCommand && event.message.command == cmFocusOption) {
+        if (event.message.infoPtr != nullptr &&
+            FocusOption(*static_cast<const TOptionEntry*>(event.message.infoPtr)))
+            ClearEvent(event);
+        return;
+    }
     if (event.what != evCommand || state_ == nullptr)
         return;
     const TControlRow* row = OpenerRow(controls_, event.message.command);

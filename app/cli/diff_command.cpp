@@ -1,8 +1,8 @@
 #include "app/cli/ini_access.h"
 #include "app/cli/key_names.h"
-#include "app/cli/key_values.h"
 #include "app/cli/subcommands.h"
 #include "config/ini_layout.h"
+#include "config/key_values.h"
 
 int RunDiff(const TCliRequest& request, TCliStreams& io) {
     // Trouble is 2 here, as diff(1) has it: 1 means "they differ".

@@ -1,7 +1,7 @@
 #include "app/cli/ini_access.h"
 #include "app/cli/key_names.h"
-#include "app/cli/key_values.h"
 #include "app/cli/subcommands.h"
+#include "config/key_values.h"
 
 std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& names,
                                                const TCliRequest& request, std::ostream& err) {

@@ -1,11 +1,11 @@
 #include "app/cli/ini_access.h"
 #include "app/cli/key_names.h"
-#include "app/cli/key_values.h"
 #include "app/cli/save_messages.h"
 #include "app/cli/subcommands.h"
 #include "app/cli/value_rules.h"
 #include "config/ini_io.h"
 #include "config/ini_layout.h"
+#include "config/key_values.h"
 
 int RunSet(const TCliRequest& request, TCliStreams& io) {
     std::vector<std::string> names;

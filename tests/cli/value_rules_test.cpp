@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/cli/key_names.h"
-#include "app/cli/key_values.h"
 #include "config/ini_layout.h"
+#include "config/key_values.h"
 
 namespace {
 

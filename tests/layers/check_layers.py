@@ -20,7 +20,7 @@ ALLOWED = {
     "tui/curses": {"text", "tui/core"},
     "tui/demo": {"text", "tui/core", "tui/controls", "tui/filedialog", "tui/headless", "tui/curses"},
     "config": {"text"},
-    "dialogs": {"text", "tui/core", "tui/controls", "config"},
+    "dialogs": {"text", "tui/core", "tui/controls", "tui/filedialog", "config"},
     "app": {"text", "tui/core", "tui/controls", "tui/filedialog", "tui/headless", "tui/curses",
             "config", "dialogs"},
 }

@@ -119,8 +119,9 @@ bool TCursesTerminal::Open() {
     // (alternate screen, keypad mode, clear); after that it stays quiet.
     refresh();
     caps_ = ReadTerminalCaps(term);
+    title_ = ReadTitleCodes(term);
     writer_ = TCursesWriter(caps_);
-    std::string start;
+    std::string start = title_.save;
     writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
 
     mouse_ = caps_.mouse;
@@ -145,6 +146,7 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
     s += caps_.rmkx;
     s += writer_.Normal();
     s += caps_.rmcup;
+    s += title_.restore;
     return s;
 }
 
@@ -160,6 +162,7 @@ void TCursesTerminal::Close() {
             bye += kMouseOff;
         bye += kPasteOff;
         bye += writer_.Normal();
+        bye += title_.restore;
         WriteAll(kOut, bye);
         keypad(stdscr, FALSE);
         // ncurses last drew the screen at Open(); where the cursor is now
@@ -175,6 +178,11 @@ void TCursesTerminal::Close() {
     ReleaseSignals();
     shown_ = TScreenBuffer();
     valid_ = false;
+}
+
+void TCursesTerminal::SetTitle(std::string_view utf8) {
+    if (open_)
+        WriteAll(kOut, TitleBytes(title_, utf8));
 }
 
 void TCursesTerminal::ReleaseSignals() {

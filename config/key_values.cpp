@@ -1,4 +1,4 @@
-#include "app/cli/key_values.h"
+#include "config/key_values.h"
 
 #include <string_view>
 

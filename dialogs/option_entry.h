@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/ini_layout.h"
+#include "dialogs/dialog_table.h"
+
+struct TOptionDialogDef;
+
+// Where one option of the file lives on the screen and how a user gets
+// there.
+struct TOptionEntry {
+    const TIniLine* line = nullptr;  // its key line in IniLayout()
+    size_t keyIndex = 0;             // its place in IniKeyLines()
+    std::string key{};               // as in the file (UTF-8)
+    std::string label{};             // as on the screen
+    std::string path{};              // "Reportoptionen > Hardwaremenü > PnP"
+    std::string dialogTitle{};       // the title of the dialog that holds it
+    // The menu command, then the commands of the buttons on the way.
+    std::vector<uint16_t> commands{};
+    const TDialogTable* dialog = nullptr;            // the table holding the control
+    const TOptionDialogDef* optionDialog = nullptr;  // nullptr: a selection dialog, the paths
+    size_t row = 0;                                  // the control's row in that table
+    int item = -1;                                   // the check box of a cluster, else -1
+    std::string folded{};  // key, label and help text, folded for the search
+};

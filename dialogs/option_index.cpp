@@ -1,0 +1,142 @@
+#include "dialogs/option_index.h"
+
+#include <algorithm>
+
+#include "config/option_help.h"
+#include "dialogs/option_dialog_def.h"
+#include "dialogs/option_help_window.h"
+#include "dialogs/table_dialog.h"
+#include "text/cp437.h"
+#include "text/search_text.h"
+
+namespace {
+
+// The label row that follows a control names it on the screen.
+std::string LabelAfter(const TDialogTable& table, size_t row) {
+    if (row + 1 < table.size() && table[row + 1].kind == TRowKind::Label)
+        return PlainTitle(table[row + 1].text);
+    return {};
+}
+
+std::string Help(const TIniLine* line) {
+    std::string help;
+    for (std::string_view text : OptionHelp(line)) {
+        help += Cp437ToUtf8(text);
+        help += ' ';
+    }
+    return help;
+}
+
+}  // namespace
+
+std::string PlainTitle(std::string_view title) {
+    std::string plain;
+    for (char c : title)
+        if (c != '~')
+            plain.push_back(c);
+    if (plain.ends_with("..."))
+        plain.resize(plain.size() - 3);
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    return plain;
+}
+
+TOptionIndex::TOptionIndex(const std::vector<TOptionRoot>& roots) {
+    for (const TOptionRoot& root : roots)
+        if (root.def != nullptr)
+            Walk(root.def->controls, nullptr, root.def->title, root.name, {root.command});
+    std::sort(entries_.begin(), entries_.end(),
+              [](const TOptionEntry& a, const TOptionEntry& b) { return a.line < b.line; });
+    // IniKeyLines() holds the key lines in layout order: count those above.
+    size_t keys = 0;
+    auto next = entries_.begin();
+    for (const TIniLine& line : IniLayout()) {
+        for (; next != entries_.end() && next->line == &line; ++next) next->keyIndex = keys;
+        if (line.Kind != TLineKind::Header && line.Kind != TLineKind::Comment &&
+            line.Kind != TLineKind::Empty)
+            ++keys;
+    }
+}
+
+void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optionDialog,
+                        const std::string& title, const std::string& path,
+                        const std::vector<uint16_t>& commands) {
+    for (size_t r = 0; r < table.size(); ++r) {
+        const TControlRow& row = table[r];
+        TOptionEntry entry{.path = path,
+                           .dialogTitle = title,
+                           .commands = commands,
+                           .dialog = &table,
+                           .optionDialog = optionDialog,
+                           .row = r};
+        switch (row.kind) {
+            case TRowKind::CheckBoxes:
+                for (size_t k = 0; k < row.items.size(); ++k) {
+                    TOptionEntry box = entry;
+                    box.line = FindYesNoLine(row.word, static_cast<unsigned>(k));
+                    box.label = PlainTitle(row.items[k]);
+                    box.item = static_cast<int>(k);
+                    Add(std::move(box));
+                }
+                break;
+            case TRowKind::RadioButtons:
+                entry.line = OptionLineOf(row.word, true, 0);
+                entry.label = LabelAfter(table, r);
+                Add(std::move(entry));
+                break;
+            case TRowKind::InputLine:
+                entry.line = FindTextLine(row.field);
+                entry.label = LabelAfter(table, r);
+                Add(std::move(entry));
+                break;
+            case TRowKind::Button:
+                if (row.opens != nullptr) {
+                    std::vector<uint16_t> deeper = commands;
+                    deeper.push_back(row.command);
+                    const TOptionDialogDef& def = row.opens();
+                    Walk(def.controls, &def, def.title, path + " > " + PlainTitle(row.text),
+                         deeper);
+                }
+                break;
+            case TRowKind::Label:
+            case TRowKind::ToggleButton:
+            case TRowKind::StaticText:
+            case TRowKind::FrameText:
+                break;
+        }
+    }
+}
+
+void TOptionIndex::Add(TOptionEntry entry) {
+    if (entry.line == nullptr)
+        return;
+    entry.key = Cp437ToUtf8(entry.line->Text.AsWritten);
+    // A control without a label of its own (the screen modes) is named by
+    // its key, without the dots that pad keys in the file.
+    if (entry.label.empty()) {
+        entry.label = entry.key;
+        while (!entry.label.empty() && entry.label.back() == '.') entry.label.pop_back();
+    }
+    entry.folded = FoldForSearch(entry.key + '\n' + entry.label + '\n' + Help(entry.line));
+    entries_.push_back(std::move(entry));
+}
+
+std::vector<size_t> TOptionIndex::Find(std::string_view query) const {
+    std::vector<size_t> found;
+    Find(query, found);
+    return found;
+}
+
+void TOptionIndex::Find(std::string_view query, std::vector<size_t>& out) const {
+    out.clear();
+    const std::string words = FoldForSearch(query);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (MatchesAllWords(entries_[i].folded, words))
+            out.push_back(i);
+}
+
+const TOptionEntry* TOptionIndex::EntryOfKey(size_t keyIndex) const {
+    for (const TOptionEntry& e : entries_)
+        if (e.keyIndex == keyIndex)
+            return &e;
+    return nullptr;
+}
