@@ -1,0 +1,419 @@
+// "Option suchen" (F3, "/"), "Änderungen" (F4), "Speichern" (Ctrl+S), the
+// terminal title and the line left on the shell.
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "app/option_roots.h"
+#include "app/save_report.h"
+#include "config/ini_layout.h"
+#include "dialogs/option_dialog.h"
+#include "dialogs/option_help_window.h"
+#include "dialogs/option_search.h"
+#include "dialogs/pending_changes.h"
+#include "tests/app/app_support.h"
+#include "text/search_text.h"
+#include "tui/controls/cluster.h"
+#include "tui/controls/label.h"
+#include "tui/core/keys.h"
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SearchTextTest, CaseAndUmlautsMatchEitherWay) {
+    const struct {
+        std::string_view text, query;
+        bool matches;
+    } cases[] = {
+        {"Systemüberblick", "ueberblick", true},
+        {"Systemüberblick", "ÜBERBLICK", true},
+        {"Netzwerk-Ueberbl", "überbl", true},
+        {"muß ausgeschaltet", "MUSS", true},
+        {"muss", "muß", true},
+        {"Größe", "groesse", true},
+        {"Straße", "STRASSE", true},
+        {"Diagnose COMX..", "comx", true},
+        {"Diagnose COMX..", "diagnose comx", true},  // every word, anywhere
+        {"Diagnose COMX..", "comx lpt", false},
+        {"Diagnose COM1..", "comx", false},
+        {"Dump", "", true},
+        {"Dump", "   ", true},
+        {"Fenster", "ä", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchesAllWords(FoldForSearch(c.text), FoldForSearch(c.query)), c.matches)
+            << c.text << " / " << c.query;
+    // Malformed bytes are kept, never cut the text short.
+    EXPECT_EQ(FoldForSearch("A\xC3Z\xFF"), "a\xC3z\xFF");
+}
+
+// Every key line of the file is reached from exactly one control of the
+// dialogs behind the menus.
+TEST(OptionIndexTest, EveryKeyLineHasOneControl) {
+    const TOptionIndex index(OptionRoots());
+    std::set<const TIniLine*> lines;
+    for (const TOptionEntry& e : index.Entries()) {
+        EXPECT_TRUE(lines.insert(e.line).second) << e.key;
+        EXPECT_FALSE(e.label.empty()) << e.key;
+        EXPECT_EQ(IniKeyLines()[e.keyIndex].Text.AsWritten, e.line->Text.AsWritten) << e.key;
+    }
+    EXPECT_EQ(index.Entries().size(), IniKeyLines().size());
+    EXPECT_EQ(index.Entries().size(), 157u);
+}
+
+// What is typed, and the rows (label and path) that the list shows for it.
+TEST(OptionIndexTest, SearchWordsGiveTheRowsInFileOrder) {
+    const TOptionIndex index(OptionRoots());
+    const struct {
+        std::string_view query;
+        std::vector<std::string> rows;
+    } cases[] = {
+        // an address line, by its key; the label says something else
+        {"comx", {"COM-Benutzerdefiniert | Reportoptionen > Hardwaremenü > Port-Diag."}},
+        // umlauts both ways, over labels and keys
+        {"ueberblick",
+         {"Systemüberblick | Reportoptionen", "Netzwerküberblick | Reportoptionen > Hardwaremenü",
+          "Speicher-Überblick | Reportoptionen > Speichermenü",
+          "Laufwerks-Überblick | Reportoptionen > Laufwerksmenü"}},
+        {"ÜBERBLICK",
+         {"Systemüberblick | Reportoptionen", "Netzwerküberblick | Reportoptionen > Hardwaremenü",
+          "Speicher-Überblick | Reportoptionen > Speichermenü",
+          "Laufwerks-Überblick | Reportoptionen > Laufwerksmenü"}},
+        // the label alone, the key alone
+        {"logische laufwerke", {"Logische Laufwerke | Reportoptionen > Laufwerksmenü"}},
+        {"phys.", {"Physikalische Laufwerke | Reportoptionen > Laufwerksmenü"}},
+        // the help text alone (the comment above the option in the file),
+        // with ß typed as ss
+        {"absturzfrei", {"Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen"}},
+        {"einfluss", {"CPU-Takt per TSC ermitteln | Analyseoptionen > Prozessoroptionen"}},
+        // the same name in two dialogs
+        {"vesa-ddc",
+         {"Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen",
+          "VESA-DDC | Reportoptionen > Hardwaremenü"}},
+        // a control without a label of its own, and the file names
+        {"bildschirmmodus", {"Höchster Bildschirmmodus | Analyseoptionen > Grafikoptionen"}},
+        {"dateiname1", {"Datei 1 | Dateipfade", "Datei 10 | Dateipfade"}},
+        {"xyzzy", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> rows;
+        for (size_t i : index.Find(c.query))
+            rows.push_back(index.Entries()[i].label + " | " + index.Entries()[i].path);
+        EXPECT_EQ(rows, c.rows) << c.query;
+    }
+    EXPECT_EQ(index.Find("").size(), 157u);
+}
+
+using OptionSearchTest = AppTest;
+
+// The frontmost window as the search dialog, or nullptr.
+TOptionSearchDialog* Search(TConfigApp& app) {
+    return dynamic_cast<TOptionSearchDialog*>(TopWindow(app));
+}
+
+std::vector<std::string> WindowTitles(TConfigApp& app) {
+    std::vector<std::string> titles;
+    for (TView* view : app.Desktop()->Children())
+        if (auto* w = dynamic_cast<TWindow*>(view))
+            titles.push_back(w->Title());
+    return titles;
+}
+
+// What has the focus in the front dialog: a cluster's item under the
+// cursor, or the label of an input line.
+std::string FocusedControl(TConfigApp& app) {
+    TWindow* w = TopWindow(app);
+    if (w == nullptr || w->Current() == nullptr)
+        return {};
+    TView* focused = w->Current();
+    if (auto* cluster = dynamic_cast<TCluster*>(focused))
+        return cluster->Items().at(static_cast<size_t>(cluster->Selected()));
+    for (TLabel* label : ViewsOf<TLabel>(w))
+        if (label->Link() == focused)
+            return label->Text();
+    return "?";
+}
+
+// Enter on a found option opens the dialogs on the way, each from the one
+// below, and focuses the option's control.
+TEST_F(OptionSearchTest, EnterOpensTheDialogsOnTheWayWithTheFocusOnTheControl) {
+    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    const struct {
+        std::string_view query;
+        std::vector<std::string> windows;
+        std::string focused;
+    } cases[] = {
+        {"comx",
+         {"Menüauswahl", "Hardwaremenü", "Schnittstellen-Diagnose"},
+         "~C~OM-Benutzerdefiniert"},
+        {"pnp-escd", {"Menüauswahl", "Hardwaremenü", "Plug&Play-Optionen"}, "PnP-ESCD"},
+        {"cmos-register", {"Menüauswahl", "Hardwaremenü"}, "CMOS-Register"},
+        {"systemueberblick", {"Menüauswahl"}, "Systemüberblick"},
+        {"cyrix", {"Analyseauswahl", "Prozessoroptionen"}, "Cyrix-Bit für CPUID setzen"},
+        {"dateiname7", {"Dateipfade"}, "Datei ~7~"},
+        {"angepasst", {"Menüauswahl", "Sonstiges"}, "An~g~epasst"},
+    };
+    auto app = MakeApp();
+    for (const auto& c : cases) {
+        Then([&] { term.PushKey(kbF3); });
+        Then([&] {
+            ASSERT_NE(Search(*app), nullptr);
+            term.PushText(c.query);
+        });
+        Then([&] {
+            ASSERT_EQ(Search(*app)->Found().size(), 1u) << c.query;
+            term.PushKey(kbEnter);
+        });
+        Then([&] {
+            EXPECT_EQ(WindowTitles(*app), c.windows) << c.query;
+            EXPECT_EQ(FocusedControl(*app), c.focused) << c.query;
+            for (size_t i = 0; i < c.windows.size(); ++i) term.PushKey(kbEsc);
+        });
+        Then([&] { EXPECT_TRUE(WindowTitles(*app).empty()); });
+    }
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
+// Every option of the file can be reached: its dialog is in front with the
+// control focused. "/" opens the search as F3 does.
+TEST_F(OptionSearchTest, EveryOptionIsReachedFromTheDesktop) {
+    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    auto app = MakeApp();
+    const auto& entries = app->Options().Entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Then([&, i] {
+            if (i % 2 == 0)
+                term.PushKey(kbF3);
+            else
+                term.PushChar(U'/');
+        });
+        Then([&, i] {
+            ASSERT_NE(Search(*app), nullptr);
+            for (size_t k = 0; k < i; ++k) term.PushKey(kbDown);
+            term.PushKey(kbEnter);
+        });
+        Then([&, i] {
+            const TOptionEntry& e = entries[i];
+            auto* dialog = dynamic_cast<TTableDialog*>(TopWindow(*app));
+            ASSERT_NE(dialog, nullptr) << e.key;
+            EXPECT_EQ(dialog->Title(), e.dialogTitle) << e.key;
+            EXPECT_EQ(WindowTitles(*app).size(), e.commands.size()) << e.key;
+            EXPECT_EQ(dialog->Current(), dialog->Children().at(e.row)) << e.key;
+            if (e.item >= 0) {
+                EXPECT_EQ(static_cast<TCluster*>(dialog->Current())->Selected(), e.item) << e.key;
+            }
+            for (size_t k = 0; k < e.commands.size(); ++k) term.PushKey(kbEsc);
+        });
+    }
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
+// Inside an option dialog the search focuses an option of that dialog and
+// refuses one of another, saying why; nothing of the open dialog is lost.
+TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
+    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    auto app = MakeApp();
+    Then([&] { term.PushCommand(cmReportOptions); });
+    Then([&] { term.PushAlt('H'); });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Hardwaremenü");
+        term.PushKey(kbSpace);  // the first check box changes, not yet taken
+        term.PushKey(kbF3);
+    });
+    Then([&] { term.PushText("pnp-escd"); });
+    Then([&] { term.PushKey(kbEnter); });
+    Then([&] {
+        ASSERT_NE(Search(*app), nullptr) << "an option of another dialog closed the search";
+        EXPECT_TRUE(ScreenHas(term, kCloseThisDialogFirst));
+        // Typing on clears the message.
+        term.PushKey(kbBack);
+    });
+    Then([&] {
+        EXPECT_FALSE(ScreenHas(term, kCloseThisDialogFirst));
+        term.PushKey(kbHome);
+        for (int i = 0; i < 8; ++i) term.PushKey(kbDel);
+        term.PushText("modem");
+    });
+    Then([&] { term.PushKey(kbEnter); });
+    Then([&] {
+        EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü"}));
+        EXPECT_EQ(FocusedControl(*app), "Modem");
+        // The first check box still holds the edit: OK takes it.
+        term.PushKey(kbEnter);
+    });
+    Then([&] {
+        EXPECT_EQ(TopTitle(*app), "Menüauswahl");
+        term.PushKey(kbEsc);
+    });
+    ThenQuit();
+    const uint16_t before = app->State().Record.HardwareReport.Mainboard;
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+    EXPECT_EQ(app->State().Record.HardwareReport.Mainboard, before ^ 1u);
+}
+
+TEST_F(OptionSearchTest, HelpWindowEndsWithTheKeysForEveryOption) {
+    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    auto app = MakeApp();
+    Then([&] { term.PushCommand(cmAnalysisOptions); });
+    Then([&] { term.PushAlt('G'); });
+    Then([&] { term.PushKey(kbF2); });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Hilfe");
+        const TPoint keys = FindOnScreen(term, kMoreKeys);
+        ASSERT_GE(keys.y, 0);
+        // The last line of text: the blank row and the frame follow.
+        EXPECT_EQ(TopWindow(*app)->GetBounds().b.y + 1, keys.y + 3);
+        term.PushKey(kbEsc);
+    });
+    Then([&] { term.PushKey(kbEsc); });
+    Then([&] { term.PushKey(kbEsc); });
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
+using ChangesTest = AppTest;
+
+// F4 lists what differs from the file as loaded, in file order, each with
+// its dialog; an edit counts once its dialog is closed with OK; Ctrl+S
+// saves, the program goes on, and F4 has nothing to say any more.
+TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
+    TSettings fixture = SampleRecord();
+    fixture.GraphicsOpts = 0;
+    fixture.HardwareReport.Mainboard = 0;
+    WriteIniFixture(dir.Sub("ZENTROVA.INI"), fixture);
+    auto app = MakeApp();
+    const std::string path = app->State().Record.IniPath;
+    std::vector<std::string> shown;
+    auto lines = [&] { return ChangeLines(app->State(), app->State().Record); };
+    EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
+    EXPECT_EQ(app->Title(), "ZUX - " + path);
+    // Edited in the order opposite to the file's.
+    Then([&] { term.PushCommand(cmReportOptions); });
+    Then([&] { term.PushAlt('H'); });
+    Then([&] { term.PushKey(kbSpace); });
+    Then([&] {
+        // Still open: not counted yet.
+        term.PushKey(kbF4);
+    });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Änderungen");
+        EXPECT_TRUE(ScreenHas(term, "Keine Änderungen."));
+        EXPECT_EQ(app->Title(), "ZUX - " + path);
+        term.PushKey(kbEsc);
+    });
+    Then([&] { term.PushKey(kbEnter); });  // OK in "Hardwaremenü"
+    Then([&] { term.PushKey(kbEsc); });    // "Menüauswahl"
+    Then([&] { term.PushCommand(cmAnalysisOptions); });
+    Then([&] { term.PushAlt('G'); });
+    Then([&] { term.PushKey(kbSpace); });
+    Then([&] { term.PushKey(kbEnter); });
+    Then([&] { term.PushKey(kbEsc); });
+    Then([&] {
+        EXPECT_EQ(lines(), (std::vector<std::string>{
+                               "Grafikkartenerkennung: Nein -> Ja (Grafikoptionen)",
+                               "Mainboard: Nein -> Ja (Hardwaremenü)",
+                           }));
+        EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
+        term.PushKey(kbF4);
+    });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Änderungen");
+        const TPoint first = FindOnScreen(term, "Grafikkartenerkennung: Nein -> Ja");
+        const TPoint second = FindOnScreen(term, "Mainboard: Nein -> Ja");
+        EXPECT_GE(first.y, 0);
+        EXPECT_EQ(second.y, first.y + 1);
+        term.PushKey(kbEsc);
+    });
+    Then([&] { term.PushKey(GetCtrlCode(U'S')); });
+    Then([&] {
+        EXPECT_EQ(TopTitle(*app), "") << "the program went on with a window open";
+        EXPECT_TRUE(SameValues(ReadBack(path), app->State().Record));
+        EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
+        EXPECT_EQ(app->Title(), "ZUX - " + path);
+        EXPECT_EQ(term.Title(), "ZUX - " + path);
+    });
+    Then([&] { term.PushKey(kbAltX); });
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+    // The save that ended the run found the file as Ctrl+S left it; the
+    // shell still hears that this run wrote it, and where the old one went.
+    ASSERT_TRUE(app->FinalSave());
+    EXPECT_EQ(app->FinalSave()->Outcome, TSaveOutcome::Unchanged);
+    EXPECT_EQ(app->ExitLine(), "Konfiguration gespeichert: " + path +
+                                   " (vorige Fassung: " + dir.Sub("ZENTROVA.BAK") + ")\n");
+}
+
+// The lines the reader did not read as written follow the changes.
+TEST_F(ChangesTest, FindingsFollowTheChanges) {
+    TRunState state;
+    state.Saved = state.Record;
+    state.Findings = {"Zeile 12: ..."};
+    EXPECT_EQ(ChangeLines(state, state.Record),
+              (std::vector<std::string>{"Keine Änderungen.", "", "Zeile 12: ..."}));
+    TSettings edited = state.Record;
+    edited.ComXAddr = "02F8";
+    const TOptionIndex index(OptionRoots());
+    state.Options = &index;
+    EXPECT_EQ(ChangeLines(state, edited),
+              (std::vector<std::string>{"COM-Benutzerdefiniert: XXXX -> 02F8 "
+                                        "(Schnittstellen-Diagnose)",
+                                        "", "Zeile 12: ..."}));
+    state.Saved.reset();
+    state.Record.IniPath = "/x/ZENTROVA.INI";
+    EXPECT_EQ(ChangeLines(state, state.Record),
+              std::vector<std::string>{"Noch nicht gespeichert: /x/ZENTROVA.INI"});
+    EXPECT_TRUE(HasUnsavedChanges(state, state.Record));
+}
+
+// Alt+F4 and Ja: the shell is told that the file was left as it was; after
+// a Ctrl+S with nothing edited since, that it was saved.
+TEST_F(ChangesTest, ExitWithoutSavingNamesTheFile) {
+    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    for (bool saveFirst : {false, true}) {
+        auto app = MakeApp();
+        const std::string path = app->State().Record.IniPath;
+        const std::string before = FileBytes(path);
+        app->State().Record.GraphicsOpts ^= 1;
+        if (saveFirst)
+            Then([&] { term.PushKey(GetCtrlCode(U'S')); });
+        Then([&] { term.PushKey(kbAltF4); });
+        Then([&] { term.PushChar(U'j'); });
+        app->Run();
+        EXPECT_TRUE(StepsDone());
+        if (saveFirst) {
+            EXPECT_EQ(app->ExitLine(), "Konfiguration gespeichert: " + path +
+                                           " (vorige Fassung: " + dir.Sub("ZENTROVA.BAK") + ")\n");
+        } else {
+            EXPECT_EQ(app->ExitLine(), "Konfiguration nicht gespeichert: " + path + "\n");
+            EXPECT_EQ(FileBytes(path), before);
+        }
+    }
+}
+
+// With no file yet, the keys that need one do nothing.
+TEST_F(ChangesTest, KeysWaitForAFile) {
+    auto app = MakeApp();
+    ASSERT_NE(app->MissingIniDialog(), nullptr);
+    EXPECT_EQ(app->Title(), "ZUX");
+    for (uint16_t key : {uint16_t(kbF3), uint16_t(kbF4), GetCtrlCode(U'S')}) {
+        Then([&, key] { term.PushKey(key); });
+        Then([&] { EXPECT_EQ(TopTitle(*app), "Fehlende Konfigurationsdatei"); });
+    }
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+    EXPECT_EQ(app->ExitLine(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+}  // namespace
