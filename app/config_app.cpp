@@ -4,11 +4,12 @@
 #include "app/commands.h"
 #include "app/enter_path_dialog.h"
 #include "app/ini_file_dialog.h"
-#include "app/ini_path.h"
 #include "app/menus.h"
 #include "app/missing_ini_dialog.h"
 #include "app/option_roots.h"
 #include "app/save_report.h"
+#include "config/ini_format.h"
+#include "config/ini_location.h"
 #include "config/settings.h"
 #include "dialogs/analysis_selection.h"
 #include "dialogs/commands.h"
@@ -17,11 +18,13 @@
 #include "dialogs/option_search.h"
 #include "dialogs/pending_changes.h"
 #include "dialogs/report_menu.h"
+#include "os/current_directory.h"
+#include "os/regular_file.h"
 #include "tui/controls/menu.h"
 #include "tui/controls/msgbox.h"
 #include "tui/controls/status_line.h"
-#include "tui/core/desktop.h"
 #include "tui/core/keys.h"
+#include "tui/core/desktop.h"
 #include "tui/core/window.h"
 #include "tui/filedialog/file_dialog.h"
 
@@ -133,8 +136,10 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmSaveAndExit:
                 // A failed save has shown its box; the edits stay so that the
                 // user can mend the cause and save again.
-                if (SaveIniFile())
+                if (SaveIniFile()) {
+                    finalSave_ = lastSave_;
                     PutEvent(TEvent::Command(cmQuit));
+                }
                 break;
             case cmSave:
                 SaveIniFile();
@@ -189,26 +194,54 @@ void TConfigApp::DisableIniCommands() {
 }
 
 bool TConfigApp::SaveIniFile() {
-    TSaveResult saved = WriteIniFile(messages_, state_.Record);
-    if (!saved)
-        return false;
-    if (saved.Outcome == TSaveOutcome::Written)
-        lastWritten_ = saved;
-    finalSave_ = std::move(saved);
-    state_.Saved = state_.Record;
-    // The file now holds what the writer writes, which reads back as written.
-    state_.Findings.clear();
-    return true;
+    const TSettings& record = state_.Record;
+    const bool edited = HasUnsavedChanges(state_, record);
+    std::optional<TFileSnapshot> expected = onDisk_;
+    for (;;) {
+        TSaveResult saved;
+        {
+            // Held for the check and the write only: never while a box
+            // waits for the user, which would stop every other writer.
+            const TSaveLock lock(record.IniPath);
+            saved = WriteIniFileLocked(lock, messages_, record, expected ? &*expected : nullptr);
+        }
+        if (saved.Outcome == TSaveOutcome::ChangedOnDisk) {
+            if (!edited && saved.Found.Exists) {
+                // Nothing of ours to write over the newer file.
+                lastSave_ = std::move(saved);
+                return true;
+            }
+            if (!messages_.AskOverwriteChanged(saved)) {
+                return false;
+            }
+            // The version the user was told of goes to the backup; one that
+            // came after the question is asked about again.
+            expected = std::move(saved.Found);
+            continue;
+        }
+        if (!saved) {
+            return false;
+        }
+        onDisk_ = saved.Left;
+        state_.Saved = record;
+        // The file now holds what the writer writes, which reads back as
+        // written.
+        state_.Findings.clear();
+        if (saved.Outcome == TSaveOutcome::Written)
+            lastWritten_ = saved;
+        lastSave_ = std::move(saved);
+        return true;
+    }
 }
 
 std::string TConfigApp::ExitLine() const {
-    // A Ctrl+S earlier in the run wrote the file; the save that ended it
-    // found nothing more to write. The shell hears of the write.
-    const bool unchangedSince = state_.Saved && !HasUnsavedChanges(state_, state_.Record);
+    // A Ctrl+S earlier in the run wrote the file and the save that ended it
+    // found nothing more to write: the shell hears of the write.
     if (quitWithoutSaving_) {
-        if (lastWritten_ && unchangedSince)
+        if (lastWritten_ && !HasUnsavedChanges(state_, state_.Record))
             return SaveReportLine(*lastWritten_);
-        return state_.Record.IniPath.empty() ? std::string() : NotSavedLine(state_.Record.IniPath);
+        return state_.Record.IniPath.empty() ? std::string()
+                                             : NotSavedLine(state_.Record.IniPath);
     }
     if (!finalSave_)
         return {};
@@ -230,19 +263,15 @@ void TConfigApp::FindOption() {
     PutEvent(TEvent::Command(cmFocusOption, const_cast<TOptionEntry*>(entry)));
 }
 
-void TConfigApp::KeepAsLoaded() {
-    state_.Saved = state_.Record;
-    state_.Findings.clear();
-}
-
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
-    // Nothing at the new path has been read or written in this run.
-    state_.Saved.reset();
-    state_.Findings.clear();
-    ++defaultsSet_;
     // Kept as the system names it: an upper-cased path would be another
     // directory on a case-sensitive file system.
     state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
+    // Whatever is there now is what the first save may replace.
+    onDisk_ = SnapshotOf(state_.Record.IniPath);
+    state_.Saved.reset();
+    state_.Findings.clear();
+    ++pathMoves_;
     EnableIniCommands();
     if (closeMissingDialog)
         CloseMissingIniDialog();
@@ -270,11 +299,7 @@ void TConfigApp::FindIniFile(const std::string& startFile) {
     std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
         state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
-        const unsigned defaults = defaultsSet_;
-        if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
-            PutEvent(TEvent::Command(cmQuit));
-        else if (defaults == defaultsSet_)
-            KeepAsLoaded();
+        ReadSettledIniFile();
         return;
     }
     DisableIniCommands();
@@ -317,11 +342,22 @@ void TConfigApp::LoadIniFile(std::string path) {
     state_.Record.IniPath = std::move(path);
     EnableIniCommands();
     CloseMissingIniDialog();
-    const unsigned defaults = defaultsSet_;
-    if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
+    ReadSettledIniFile();
+}
+
+void TConfigApp::ReadSettledIniFile() {
+    const unsigned movesBefore = pathMoves_;
+    TFileSnapshot seen;
+    const TReadResult result = ReadIniFile(messages_, state_.Record, &seen);
+    // A file of another version converted moves the path on: then the
+    // snapshot of the new path stands.
+    if (pathMoves_ == movesBefore) {
+        onDisk_ = std::move(seen);
+        state_.Saved = state_.Record;
+        state_.Findings.clear();
+    }
+    if (result == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
-    else if (defaults == defaultsSet_)
-        KeepAsLoaded();
 }
 
 void TConfigApp::CloseMissingIniDialog() {

@@ -36,6 +36,14 @@ class TConfigApp : public TProgram {
     void UseDefaultIniPath(bool closeMissingDialog);
     void ExitWithoutSaving();
     void ShowAbout();
+    // The one save of the editor (Alt+X, and any other key that saves): writes
+    // the record under the writers' lock; when the file was changed on disk
+    // since it was read or last saved, asks first. True when the file now
+    // holds the record, or when there were no edits to write over a newer
+    // file (LastSave() says which); false after a failure (its box shown) or
+    // "Nein" to the question: the edits stay for another try.
+    bool SaveIniFile();
+    const std::optional<TSaveResult>& LastSave() const { return lastSave_; }
 
     // Start-up: load the current directory's INI file, or disable the INI
     // commands and leave the missing-file dialog on the desktop.
@@ -43,9 +51,6 @@ class TConfigApp : public TProgram {
     void EnterIniPath();
     void BrowseIniFile();
 
-    // Alt+X and Ctrl+S: the safe save of the whole file; true when the file
-    // now holds the record. A failure has shown its box.
-    bool SaveIniFile();
     // What the save that ended the run did; empty when the run ended
     // without one.
     const std::optional<TSaveResult>& FinalSave() const { return finalSave_; }
@@ -55,6 +60,8 @@ class TConfigApp : public TProgram {
     // The terminal's title: the file and whether it has unsaved changes.
     std::string Title() const;
     const TOptionIndex& Options() const { return options_; }
+    // The file as it was loaded or last saved.
+    const std::optional<TFileSnapshot>& OnDisk() const { return onDisk_; }
     // The record and the toggle flags of this run, edited by the dialogs.
     TRunState& State() { return state_; }
     const TRunState& State() const { return state_; }
@@ -67,9 +74,9 @@ class TConfigApp : public TProgram {
     void ShowSizeHint();
     // The file at path has passed the readability test: settle it and load it.
     void LoadIniFile(std::string path);
+    // Reads the record from IniPath and remembers what the file held.
+    void ReadSettledIniFile();
     void CloseMissingIniDialog();
-    // The file has just been read: it is what "Änderungen" compares with.
-    void KeepAsLoaded();
     // The keys that have no menu item: their commands, while enabled.
     void MapKey(TEvent& event);
     void FindOption();
@@ -78,12 +85,15 @@ class TConfigApp : public TProgram {
     TRunState state_;
     TIniMessages messages_;
     std::optional<TSaveResult> finalSave_;
+    std::optional<TSaveResult> lastSave_;
     // The last save of this run that wrote the file.
     std::optional<TSaveResult> lastWritten_;
     bool quitWithoutSaving_ = false;
-    // Counts the times the defaults replaced the record, so a read that
-    // ended in them keeps no file as loaded.
-    unsigned defaultsSet_ = 0;
+    // What the file held when it was read or last saved; the record as it
+    // was then is the run state's Saved (none: defaults were set, which
+    // counts as an edit).
+    std::optional<TFileSnapshot> onDisk_;
+    unsigned pathMoves_ = 0;
     std::string shownTitle_;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;

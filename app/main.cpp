@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/blinking.h"
-#include "app/cli/arguments.h"
 #include "app/cli/cli_main.h"
 #include "app/config_app.h"
 #include "config/save_cleanup.h"
@@ -13,9 +12,13 @@
 #include "tui/curses/curses_terminal.h"
 
 int main(int argc, char** argv) {
-    TCliRequest request = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    TCliRequest request = InterpretCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (request.Action != TCliAction::Editor) {
-        return RunCommandLine(request, std::cout, std::cerr);
+        // A signal in the middle of `set` or `new` leaves no temporary file.
+        SetSignalCleanup(RemoveInterruptedSaveFiles);
+        const int code = RunCommandLine(request, std::cout, std::cerr);
+        SetSignalCleanup(nullptr);
+        return code;
     }
     if (!PrepareEditorStart(request, std::cerr)) {
         return 1;

@@ -1,35 +1,43 @@
 # What `cmake --install` puts where, in the places GNUInstallDirs names (so
 # CMAKE_INSTALL_PREFIX and DESTDIR decide the rest): the program, its manual
-# page, the bash completion and the README.
+# pages, the bash completion and the user guide.
 include(GNUInstallDirs)
 
 install(TARGETS zux RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user guide with the pictures it shows, which it links as screens/.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screens DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        FILES_MATCHING PATTERN "*.svg")
 
-# The manual page and the completion are written in docs/ on their own
-# schedule; whatever of them is there is installed. A file that appears later
-# must be seen without a hand-run configure: the folders' times change when a
-# file is added, so configure runs again.
-foreach(folder docs docs/completion)
-  if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder})
-  endif()
-endforeach()
-
-set(ZUX_MAN_PAGE ${PROJECT_SOURCE_DIR}/docs/zux.1)
-if(EXISTS ${ZUX_MAN_PAGE})
-  # Debian keeps manual pages compressed; -n leaves name and time out of the
-  # gzip header, so the same page gives the same bytes.
-  set(ZUX_MAN_PAGE_GZ ${CMAKE_BINARY_DIR}/docs/zux.1.gz)
-  add_custom_command(
-    OUTPUT ${ZUX_MAN_PAGE_GZ}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/docs
-    COMMAND gzip -9nc ${ZUX_MAN_PAGE} > ${ZUX_MAN_PAGE_GZ}
-    DEPENDS ${ZUX_MAN_PAGE}
-    VERBATIM)
-  add_custom_target(zux_man_page ALL DEPENDS ${ZUX_MAN_PAGE_GZ})
-  install(FILES ${ZUX_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The completion is written in docs/ on its own schedule; whatever of it is
+# there is installed. A file that appears later must be seen without a
+# hand-run configure: the folder's time changes when a file is added, so
+# configure runs again.
+if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/docs/completion)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/completion)
 endif()
+
+# The manual pages, one per language, all in docs/man/: the English page
+# where man(1) looks first, each translation under its language's folder.
+# Debian keeps manual pages compressed; -n leaves name and time out of the
+# gzip header, so the same page gives the same bytes.
+set(ZUX_MAN_PAGES "docs/man/zux.1=man1" "docs/man/de/zux.1=de/man1")
+set(ZUX_MAN_PAGES_GZ)
+foreach(entry IN LISTS ZUX_MAN_PAGES)
+  string(REPLACE "=" ";" entry "${entry}")
+  list(GET entry 0 page)
+  list(GET entry 1 folder)
+  set(gz ${CMAKE_BINARY_DIR}/man/${folder}/zux.1.gz)
+  add_custom_command(
+    OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man/${folder}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/${page} > ${gz}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${page}
+    VERBATIM)
+  list(APPEND ZUX_MAN_PAGES_GZ ${gz})
+  install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
+endforeach()
+add_custom_target(zux_man_pages ALL DEPENDS ${ZUX_MAN_PAGES_GZ})
 
 set(ZUX_COMPLETION ${PROJECT_SOURCE_DIR}/docs/completion/zux)
 if(EXISTS ${ZUX_COMPLETION})

@@ -1,8 +1,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
-#include "app/ini_path.h"
+#include "config/ini_location.h"
 #include "tests/app/app_support.h"
 #include "tui/core/keys.h"
 
@@ -48,6 +49,75 @@ TEST_F(LeavingTest, ExitWithoutSavingEndsOnlyOnJa) {
     EXPECT_TRUE(DirIsEmpty(dir.Path()));
 }
 
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void PutBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Another program writes the file while the editor has it open: Alt+X asks
+// first. Nein goes back with the edits and writes nothing; Ja writes them,
+// the other program's version becoming the backup. Without edits nothing is
+// written over the newer file.
+TEST_F(LeavingTest, FileChangedOnDiskIsNotOverwrittenWithoutAsking) {
+    const std::string path = dir.Sub("ZENTROVA.INI");
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite);
+        WriteIniFixture(path, SampleRecord());
+        std::filesystem::remove(dir.Sub("ZENTROVA.BAK"));
+        auto app = MakeApp();
+        ASSERT_EQ(app->State().Record.IniPath, path);
+        const std::string other = Bytes(path) + "; von einem anderen Programm\r\n";
+        PutBytes(path, other);
+        app->State().Record.GraphicsOpts ^= 1;
+        const TSettings edited = app->State().Record;
+        Then([&] { term.PushKey(kbAltX); });
+        Then([&] {
+            ASSERT_EQ(TopTitle(*app), "Bestätigung");
+            EXPECT_NE(TopTexts(*app).find("von einem anderen Programm geändert"), std::string::npos)
+                << TopTexts(*app);
+            EXPECT_NE(TopTexts(*app).find("ZENTROVA.BAK"), std::string::npos);
+            term.PushChar(overwrite ? U'j' : U'n');
+        });
+        if (!overwrite) {
+            Then([&] {
+                EXPECT_NE(TopTitle(*app), "Bestätigung");
+                EXPECT_EQ(app->State().Record, edited);
+                EXPECT_EQ(Bytes(path), other);
+                EXPECT_FALSE(std::filesystem::exists(dir.Sub("ZENTROVA.BAK")));
+                term.PushKey(kbAltF4);
+            });
+            Then([&] { term.PushChar(U'j'); });
+        }
+        app->Run();
+        EXPECT_TRUE(StepsDone());
+        if (overwrite) {
+            EXPECT_EQ(Bytes(dir.Sub("ZENTROVA.BAK")), other);
+            TSettings back;
+            back.IniPath = path;
+            TFakeIniUi ui;
+            ASSERT_EQ(ReadIniFile(ui, back), TReadResult::Ok);
+            EXPECT_EQ(back.GraphicsOpts, edited.GraphicsOpts);
+        } else {
+            EXPECT_EQ(Bytes(path), other);
+        }
+    }
+    // No edits: Alt+X leaves the newer file as it is, without a question.
+    WriteIniFixture(path, SampleRecord());
+    auto app = MakeApp();
+    const std::string other = Bytes(path) + "; neuer\r\n";
+    PutBytes(path, other);
+    Then([&] { term.PushKey(kbAltX); });
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+    EXPECT_EQ(Bytes(path), other);
+    ASSERT_TRUE(app->FinalSave());
+    EXPECT_EQ(app->FinalSave()->Outcome, TSaveOutcome::ChangedOnDisk);
+}
+
 // A save that fails shows its box and leaves the user in the editor with
 // every edit; once the cause is mended, Alt+X saves and ends the run.
 TEST_F(LeavingTest, FailedSaveKeepsRunningWithTheEdits) {
@@ -75,6 +145,12 @@ TEST_F(LeavingTest, FailedSaveKeepsRunningWithTheEdits) {
         EXPECT_EQ(app->State().Record, edited);
         ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
         term.PushKey(kbAltX);
+    });
+    // The file it was loaded from is gone: asked before a new one is made.
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Bestätigung");
+        EXPECT_NE(TopTexts(*app).find("wurde gelöscht"), std::string::npos) << TopTexts(*app);
+        term.PushChar(U'j');
     });
     app->Run();
     EXPECT_TRUE(StepsDone());

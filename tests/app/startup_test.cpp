@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "app/commands.h"
-#include "app/ini_path.h"
+#include "config/ini_location.h"
+#include "os/current_directory.h"
+#include "os/regular_file.h"
 #include "tests/app/app_support.h"
 #include "tui/core/keys.h"
 

@@ -242,6 +242,9 @@ TEST_F(AppEndToEnd, FailedSaveShowsTheErrorAndKeepsRunning) {
     ASSERT_NO_FATAL_FAILURE(SaveFailsAndGoesOn(s, path, "Das Verzeichnis existiert nicht."));
     ASSERT_EQ(::mkdir(Sub("weg").c_str(), 0755), 0);
     s.Key("Alt+X");
+    // The file it was loaded from is gone: asked before a new one is made.
+    ASSERT_TRUE(s.WaitForText("gelöscht")) << s.Screen();
+    s.Type("j");
     ASSERT_TRUE(EndsCleanly());
     EXPECT_EQ(ReadBytes(path), FileOf(Sample(), Sub("scratch")));
 }

@@ -1,25 +1,77 @@
 #!/usr/bin/env bash
-# The manual page and the bash completion against the real binary: groff
-# finds nothing to warn about, the page carries the build's version and
-# every option that --help lists, and the completion offers subcommands,
-# options and key names.
+# The manual pages and the bash completion against the real binary. Each
+# page (English in MAN_DIR, each translation in MAN_DIR/LANG/) is clean
+# under groff and mandoc, carries the build's version, lists in its
+# options section exactly the options that --help lists, has a synopsis
+# for every command word of --help, and names the files and environment
+# variables the program uses; the completion offers subcommands, options
+# and key names.
+#   docs_test.sh ZUX MAN_DIR COMPLETION VERSION
 set -euo pipefail
-zux=$1 man=$2 completion=$3 version=$4
+zux=$1 man_dir=$2 completion=$3 version=$4
 fail=0
 problem() { echo "FAIL: $*" >&2; fail=1; }
 
-warnings=$(groff -man -ww -z "$man" 2>&1) || problem "groff failed"
-[[ -z $warnings ]] || problem "groff warns: $warnings"
-grep -q "^\.TH ZUX 1 .*\"zux $version\"" "$man" || problem "page is not of version $version"
 [[ $("$zux" --version) == "zux $version" ]] || problem "--version is not $version"
+help=$("$zux" --help)
+# Options as --help writes them: a word of one or two dashes after a blank,
+# a bracket, a bar or a comma.
+help_options=$(grep -oE -- '(^|[][ (|,])--?[A-Za-z][A-Za-z-]*' <<<"$help" | sed 's/^[^-]*//' | sort -u)
+# Command words: the indented first words of the block under "Befehle".
+help_commands=$(sed -n '/^Befehle/,/^$/p' <<<"$help" | grep -oE '^  [a-z]+' | sed 's/^ *//' | sort -u)
+[[ -n $help_options && -n $help_commands ]] || problem "found no options or commands in --help"
 
-# Every option of --help is documented (groff writes \- for -).
-while read -r option; do
-    grep -qF -- "${option//-/\\-}" "$man" || problem "$option is in --help but not in the page"
-done < <("$zux" --help | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
-for sub in show get set check diff new; do
-    grep -q "^\.SY \"zux $sub\"" "$man" || problem "no synopsis for $sub"
+# Option section heading of each language.
+declare -A options_heading=([en]=OPTIONS [de]=OPTIONEN)
+declare -A files_heading=([en]=FILES [de]=DATEIEN)
+declare -A environment_heading=([en]=ENVIRONMENT [de]=UMGEBUNG)
+
+# The lines of section HEADING of a page.
+section() { awk -v h=".SH $2" '$0 == h {on = 1; next} /^\.SH/ {on = 0} on' "$1"; }
+
+pages=("en:$man_dir/zux.1")
+for page in "$man_dir"/*/zux.1; do
+    lang=$(basename "$(dirname "$page")")
+    pages+=("$lang:$page")
 done
+for entry in "${pages[@]}"; do
+    lang=${entry%%:*} page=${entry#*:}
+    name="${page#"$man_dir"/} ($lang)"
+    if [[ -z ${options_heading[$lang]:-} ]]; then
+        problem "$name: no section headings known for language $lang (add them to $0)"
+        continue
+    fi
+    warnings=$(groff -man -ww -z "$page" 2>&1) || problem "$name: groff failed"
+    [[ -z $warnings ]] || problem "$name: groff warns: $warnings"
+    if command -v mandoc >/dev/null; then
+        warnings=$(mandoc -Tlint "$page" 2>&1) || true
+        [[ -z $warnings ]] || problem "$name: mandoc -Tlint says: $warnings"
+    fi
+    grep -q "^\.TH ZUX 1 .*\"zux $version\"" "$page" || problem "$name: page is not of version $version"
+
+    # The options section: the tags after .TP, with \- as -.
+    page_options=$(section "$page" "${options_heading[$lang]}" | grep -A1 '^\.TP' | grep -v '^\.TP\|^--' |
+        grep -oE -- '\\-(\\-)?[A-Za-z]([A-Za-z]|\\-)*' | sed 's/\\-/-/g' | sort -u)
+    while read -r option; do
+        [[ -n $option ]] && problem "$name: $option is in zux --help but not in section ${options_heading[$lang]}"
+    done < <(comm -23 <(echo "$help_options") <(echo "$page_options"))
+    while read -r option; do
+        [[ -n $option ]] && problem "$name: $option is in section ${options_heading[$lang]} but not in zux --help"
+    done < <(comm -13 <(echo "$help_options") <(echo "$page_options"))
+    for sub in $help_commands; do
+        grep -q "^\.SY \"zux $sub\"" "$page" || problem "$name: no synopsis for command $sub of zux --help"
+    done
+
+    for file in ZENTROVA.INI ZENTROVA.BAK; do
+        section "$page" "${files_heading[$lang]}" | grep -qF "$file" ||
+            problem "$name: section ${files_heading[$lang]} does not name $file"
+    done
+    for variable in LANG LC_ALL TERM; do
+        section "$page" "${environment_heading[$lang]}" | grep -qw "$variable" ||
+            problem "$name: section ${environment_heading[$lang]} does not name $variable"
+    done
+done
+[[ ${#pages[@]} -ge 2 ]] || problem "no translated page under $man_dir/*/"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

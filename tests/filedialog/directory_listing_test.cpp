@@ -1,5 +1,7 @@
 #include "tui/filedialog/directory_reader.h"
 
+#include "os/case_variant.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

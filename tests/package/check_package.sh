@@ -19,7 +19,11 @@ fail() {
 expected_files() {
     echo bin/zux
     echo share/doc/zux/README.md
-    [ -f "$source/docs/zux.1" ] && echo share/man/man1/zux.1.gz
+    for svg in "$source"/docs/screens/*.svg; do
+        echo "share/doc/zux/screens/$(basename "$svg")"
+    done
+    echo share/man/man1/zux.1.gz
+    echo share/man/de/man1/zux.1.gz
     [ -f "$source/docs/completion/zux" ] && echo share/bash-completion/completions/zux
     true
 }
@@ -34,12 +38,11 @@ check_runs() {
     [ "$out" = "zux $version" ] || fail "$zux --version prints '$out', not 'zux $version'"
 }
 
-# The manual page names the project's version in its title line.
-man_page="$source/docs/zux.1"
-if [ -f "$man_page" ]; then
-    th="$(grep -m1 '^\.TH' "$man_page")"
-    [[ "$th" == *"$version"* ]] || fail "docs/zux.1 title line '$th' does not name version $version"
-fi
+# The manual pages name the project's version in their title lines.
+for page in "$source/docs/man/zux.1" "$source/docs/man/de/zux.1"; do
+    th="$(grep -m1 '^\.TH' "$page")"
+    [[ "$th" == *"$version"* ]] || fail "$page title line '$th' does not name version $version"
+done
 
 # 1. cmake --install into a DESTDIR, with a prefix of its own.
 prefix=/opt/zux-check
@@ -49,10 +52,10 @@ installed="$(cd "$work/destdir$prefix" && find . -type f -o -type l | sed 's|^\.
 $installed
 expected:
 $(expected_files | sort)"
-if [ -f "$man_page" ]; then
-    zcat "$work/destdir$prefix/share/man/man1/zux.1.gz" | cmp -s - "$man_page" ||
-        fail "installed manual page differs from docs/zux.1"
-fi
+zcat "$work/destdir$prefix/share/man/man1/zux.1.gz" | cmp -s - "$source/docs/man/zux.1" ||
+    fail "installed manual page differs from docs/man/zux.1"
+zcat "$work/destdir$prefix/share/man/de/man1/zux.1.gz" | cmp -s - "$source/docs/man/de/zux.1" ||
+    fail "installed German manual page differs from docs/man/de/zux.1"
 check_runs "$work/destdir$prefix/bin/zux"
 
 # 2. The package, from the same tree.

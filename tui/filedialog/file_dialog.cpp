@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "os/current_directory.h"
 #include "tui/controls/msgbox.h"
 #include "tui/core/commands.h"
 #include "tui/core/program.h"
@@ -18,13 +19,9 @@
 
 namespace {
 
-std::string CurrentDirectory() {
-    std::string dir;
-    if (char* cwd = getcwd(nullptr, 0)) {
-        dir = cwd;
-        std::free(cwd);
-    }
-    // Without a current directory (it was removed) the root is listed.
+// Without a current directory (it was removed) the root is listed.
+std::string DirectoryToList() {
+    std::string dir = CurrentDirectory();
     if (dir.empty() || dir.front() != '/')
         dir = "/";
     if (dir.back() != '/')
@@ -38,7 +35,7 @@ TFileDialog::TFileDialog(const TRect& bounds, std::string title, std::string_vie
                          uint16_t openCommand)
     : TDialog(bounds, std::move(title)),
       wildcard_(wildcard),
-      directory_(CurrentDirectory()),
+      directory_(DirectoryToList()),
       openCommand_(openCommand) {
     options |= ofCentered;
     flags |= wfClose;

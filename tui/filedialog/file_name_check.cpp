@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "tui/filedialog/directory_reader.h"
+#include "os/case_variant.h"
 #include "tui/filedialog/wildcard.h"
 
 namespace {
