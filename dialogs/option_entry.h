@@ -25,5 +25,9 @@ struct TOptionEntry {
     const TOptionDialogDef* optionDialog = nullptr;  // nullptr: a selection dialog, the paths
     size_t row = 0;                                  // the control's row in that table
     int item = -1;                                   // the check box of a cluster, else -1
-    std::string folded{};  // key, label and help text, folded for the search
+    std::string folded{};                            // key and label, folded for the search
+    // Its help text among the index's, which options of one run of key
+    // lines share; kNoHelp when the file has none for it.
+    size_t help = 0;
+    static constexpr size_t kNoHelp = static_cast<size_t>(-1);
 };

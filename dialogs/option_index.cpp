@@ -18,13 +18,30 @@ std::string LabelAfter(const TDialogTable& table, size_t row) {
     return {};
 }
 
-std::string Help(const TIniLine* line) {
-    std::string help;
-    for (std::string_view text : OptionHelp(line)) {
-        help += Cp437ToUtf8(text);
-        help += ' ';
+// The blank-separated words of a folded query; at most 64, which is more
+// than a search line holds.
+std::vector<std::string_view> Words(std::string_view query) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < query.size() && words.size() < 64) {
+        while (i < query.size() && (query[i] == ' ' || query[i] == '\t')) ++i;
+        size_t end = i;
+        while (end < query.size() && query[end] != ' ' && query[end] != '\t') ++end;
+        if (end > i)
+            words.push_back(query.substr(i, end - i));
+        i = end;
     }
-    return help;
+    return words;
+}
+
+// Bit k set: word k is in the text.
+uint64_t WordsIn(std::string_view text, const std::vector<std::string_view>& words,
+                 uint64_t skip = 0) {
+    uint64_t found = 0;
+    for (size_t k = 0; k < words.size(); ++k)
+        if ((skip >> k & 1) == 0 && text.find(words[k]) != std::string_view::npos)
+            found |= uint64_t{1} << k;
+    return found;
 }
 
 }  // namespace
@@ -116,7 +133,19 @@ void TOptionIndex::Add(TOptionEntry entry) {
         entry.label = entry.key;
         while (!entry.label.empty() && entry.label.back() == '.') entry.label.pop_back();
     }
-    entry.folded = FoldForSearch(entry.key + '\n' + entry.label + '\n' + Help(entry.line));
+    entry.folded = FoldForSearch(entry.key + '\n' + entry.label);
+    const std::vector<std::string_view> help = OptionHelp(entry.line);
+    entry.help = TOptionEntry::kNoHelp;
+    if (!help.empty()) {
+        const auto known = std::find(helpStarts_.begin(), helpStarts_.end(), help.front().data());
+        entry.help = static_cast<size_t>(known - helpStarts_.begin());
+        if (known == helpStarts_.end()) {
+            std::string text;
+            for (std::string_view line : help) text += Cp437ToUtf8(line) + '\n';
+            helps_.push_back(FoldForSearch(text));
+            helpStarts_.push_back(help.front().data());
+        }
+    }
     entries_.push_back(std::move(entry));
 }
 
@@ -128,10 +157,17 @@ std::vector<size_t> TOptionIndex::Find(std::string_view query) const {
 
 void TOptionIndex::Find(std::string_view query, std::vector<size_t>& out) const {
     out.clear();
-    const std::string words = FoldForSearch(query);
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (MatchesAllWords(entries_[i].folded, words))
+    const std::string folded = FoldForSearch(query);
+    const std::vector<std::string_view> words = Words(folded);
+    const uint64_t all = words.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << words.size()) - 1;
+    std::vector<uint64_t> inHelp(helps_.size());
+    for (size_t h = 0; h < helps_.size(); ++h) inHelp[h] = WordsIn(helps_[h], words);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const TOptionEntry& e = entries_[i];
+        const uint64_t help = e.help == TOptionEntry::kNoHelp ? 0 : inHelp[e.help];
+        if ((help | WordsIn(e.folded, words, help)) == all)
             out.push_back(i);
+    }
 }
 
 const TOptionEntry* TOptionIndex::EntryOfKey(size_t keyIndex) const {

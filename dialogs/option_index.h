@@ -28,7 +28,8 @@ class TOptionIndex {
 
     const std::vector<TOptionEntry>& Entries() const { return entries_; }
     // The entries whose key, label or help text holds every word of the
-    // query, as indexes into Entries(), in file order.
+    // query (each word in any of them), as indexes into Entries(), in file
+    // order.
     std::vector<size_t> Find(std::string_view query) const;
     void Find(std::string_view query, std::vector<size_t>& out) const;
     // The entry of the key line at this place of IniKeyLines(), or nullptr
@@ -42,6 +43,10 @@ class TOptionIndex {
     void Add(TOptionEntry entry);
 
     std::vector<TOptionEntry> entries_;
+    // The help texts, folded, each once: a comment block explains the whole
+    // run of key lines below it, and is searched once per key.
+    std::vector<std::string> helps_;
+    std::vector<const char*> helpStarts_;  // where each begins in the layout
 };
 
 // A title as plain text: hot-key marks, a closing "..." and trailing blanks

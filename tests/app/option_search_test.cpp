@@ -1,5 +1,6 @@
 // "Option suchen" (F3, "/"), "Änderungen" (F4), "Speichern" (Ctrl+S), the
 // terminal title and the line left on the shell.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -193,9 +194,16 @@ TEST_F(OptionSearchTest, EveryOptionIsReachedFromTheDesktop) {
             else
                 term.PushChar(U'/');
         });
+        // Its key as typed finds it, among a few others at most.
         Then([&, i] {
             ASSERT_NE(Search(*app), nullptr);
-            for (size_t k = 0; k < i; ++k) term.PushKey(kbDown);
+            term.PushText(entries[i].key);
+        });
+        Then([&, i] {
+            const auto& found = Search(*app)->Found();
+            const auto at = std::find(found.begin(), found.end(), i);
+            ASSERT_NE(at, found.end()) << entries[i].key;
+            for (auto k = found.begin(); k != at; ++k) term.PushKey(kbDown);
             term.PushKey(kbEnter);
         });
         Then([&, i] {
