@@ -23,8 +23,8 @@
 #include "tui/controls/menu.h"
 #include "tui/controls/msgbox.h"
 #include "tui/controls/status_line.h"
-#include "tui/core/keys.h"
 #include "tui/core/desktop.h"
+#include "tui/core/keys.h"
 #include "tui/core/window.h"
 #include "tui/filedialog/file_dialog.h"
 
@@ -36,7 +36,7 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
     state_.Options = &options_;
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
-    const int width = Size().x;
+    const int width = Size().X;
     clock_ = Insert(std::make_unique<TClockView>(TRect(width - 9, 0, width, 1), std::move(now)));
     if (const auto* bar = dynamic_cast<const TMenuBar*>(MenuBar()))
         clock_->KeepRightOf(bar->TitleStarts().back());
@@ -53,12 +53,12 @@ TConfigApp::~TConfigApp() {
 }
 
 std::unique_ptr<TView> TConfigApp::InitMenuBar(TRect r) {
-    r.b.y = r.a.y + 1;
+    r.B.Y = r.A.Y + 1;
     return std::make_unique<TMenuBar>(r, ConfigMenus());
 }
 
 std::unique_ptr<TView> TConfigApp::InitStatusLine(TRect r) {
-    r.a.y = r.b.y - 1;
+    r.A.Y = r.B.Y - 1;
     return std::make_unique<TStatusLine>(r, ConfigStatusDefs());
 }
 
@@ -97,23 +97,23 @@ void TConfigApp::ShowSizeHint() {
     if (front != nullptr) {
         const TPoint need = front->Size();
         const TPoint room = Desktop()->Size();
-        if (need.x > room.x || need.y > room.y)
-            hint = "Fenster zu klein: " + std::to_string(need.x) + "x" +
-                   std::to_string(need.y + Size().y - room.y) + " nötig";
+        if (need.X > room.X || need.Y > room.Y)
+            hint = "Fenster zu klein: " + std::to_string(need.X) + "x" +
+                   std::to_string(need.Y + Size().Y - room.Y) + " nötig";
     }
     status->SetHint(std::move(hint));
 }
 
 void TConfigApp::MapKey(TEvent& event) {
-    if (event.what != evKeyDown)
+    if (event.What != evKeyDown)
         return;
-    const TKeyEvent& key = event.keyDown;
+    const TKeyEvent& key = event.KeyDown;
     uint16_t command = 0;
-    if (key.keyCode == kbF3 || (key.charCode == U'/' && key.modifiers == 0))
+    if (key.KeyCode == kbF3 || (key.CharCode == U'/' && key.Modifiers == 0))
         command = cmFindOption;
-    else if (key.keyCode == kbF4)
+    else if (key.KeyCode == kbF4)
         command = cmShowChanges;
-    else if (key.keyCode == GetCtrlCode(U'S'))
+    else if (key.KeyCode == GetCtrlCode(U'S'))
         command = cmSave;
     if (command != 0 && CommandEnabled(command))
         event = TEvent::Command(command);
@@ -122,8 +122,8 @@ void TConfigApp::MapKey(TEvent& event) {
 void TConfigApp::HandleEvent(TEvent& event) {
     TProgram::HandleEvent(event);
     MapKey(event);
-    if (event.what == evCommand) {
-        switch (event.message.command) {
+    if (event.What == evCommand) {
+        switch (event.Message.Command) {
             case cmAnalysisOptions:
                 RunAnalysisSelection(*this, state_);
                 break;
@@ -240,8 +240,7 @@ std::string TConfigApp::ExitLine() const {
     if (quitWithoutSaving_) {
         if (lastWritten_ && !HasUnsavedChanges(state_, state_.Record))
             return SaveReportLine(*lastWritten_);
-        return state_.Record.IniPath.empty() ? std::string()
-                                             : NotSavedLine(state_.Record.IniPath);
+        return state_.Record.IniPath.empty() ? std::string() : NotSavedLine(state_.Record.IniPath);
     }
     if (!finalSave_)
         return {};
@@ -259,7 +258,7 @@ void TConfigApp::FindOption() {
     // Opened as the user would open them: the menu's command, then each
     // button on the way, each run by the dialog below from the queue; the
     // last dialog puts the focus on the option.
-    for (uint16_t command : entry->commands) PutEvent(TEvent::Command(command));
+    for (uint16_t command : entry->Commands) PutEvent(TEvent::Command(command));
     PutEvent(TEvent::Command(cmFocusOption, const_cast<TOptionEntry*>(entry)));
 }
 

@@ -11,10 +11,10 @@ namespace {
 // The menu item that sends the command, searched through the sub-menus.
 const TMenuItem* ItemOf(const std::vector<TMenuItem>& items, uint16_t command) {
     for (const TMenuItem& item : items) {
-        if (!item.subMenu.empty()) {
-            if (const TMenuItem* found = ItemOf(item.subMenu, command))
+        if (!item.SubMenu.empty()) {
+            if (const TMenuItem* found = ItemOf(item.SubMenu, command))
                 return found;
-        } else if (!item.separator && item.command == command) {
+        } else if (!item.Separator && item.Command == command) {
             return &item;
         }
     }
@@ -37,7 +37,7 @@ std::vector<TOptionRoot> OptionRoots() {
     for (const auto& d : dialogs) {
         const TMenuItem* item = ItemOf(menus, d.command);
         roots.push_back(
-            {item != nullptr ? PlainTitle(item->text) : std::string(), d.command, &d.def()});
+            {item != nullptr ? PlainTitle(item->Text) : std::string(), d.command, &d.def()});
     }
     return roots;
 }

@@ -14,14 +14,14 @@
 namespace {
 
 bool Toggled(const TControlRow& row) {
-    return row.kind == TRowKind::CheckBoxes || static_cast<bool>(row.kept);
+    return row.Kind == TRowKind::CheckBoxes || static_cast<bool>(row.Kept);
 }
 
 bool AllClear(const TDialogTable& controls, const TSettings& s) {
     for (const TControlRow& row : controls) {
         if (!Toggled(row))
             continue;
-        if (row.kind == TRowKind::CheckBoxes ? row.word.Of(s) != 0 : !row.field.Of(s).empty())
+        if (row.Kind == TRowKind::CheckBoxes ? row.Word.Of(s) != 0 : !row.Field.Of(s).empty())
             return false;
     }
     return true;
@@ -30,21 +30,21 @@ bool AllClear(const TDialogTable& controls, const TSettings& s) {
 // Only ever sets the flag, never clears it: a dialog with nothing on always
 // offers to switch everything on.
 std::string_view TitleAtStart(const TOptionDialogDef& def, TRunState& state) {
-    bool& flag = ToggleFlag(state.Toggles, def.flagNo);
-    if (AllClear(def.controls, state.Record))
+    bool& flag = ToggleFlag(state.Toggles, def.FlagNo);
+    if (AllClear(def.Controls, state.Record))
         flag = true;
-    return flag ? def.titles.on : def.titles.off;
+    return flag ? def.Titles.On : def.Titles.Off;
 }
 
 void SwitchText(const TControlRow& row, TSettings& s, bool on) {
-    std::string& field = row.field.Of(s);
-    std::string& kept = row.kept.Of(s);
+    std::string& field = row.Field.Of(s);
+    std::string& kept = row.Kept.Of(s);
     if (on) {
         if (!kept.empty())
-            AssignText(field, kept, row.maxChars);
+            AssignText(field, kept, row.MaxChars);
         else if (field.empty())
-            field = row.placeholder;
-    } else if (!field.empty() && field != row.placeholder) {
+            field = row.Placeholder;
+    } else if (!field.empty() && field != row.Placeholder) {
         kept = field;
         field.clear();
     } else {
@@ -56,19 +56,19 @@ void SwitchText(const TControlRow& row, TSettings& s, bool on) {
 }  // namespace
 
 TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
-    : TTableDialog(def.title, def.bounds, def.controls, state.Record, &state,
+    : TTableDialog(def.Title, def.Bounds, def.Controls, state.Record, &state,
                    TitleAtStart(def, state), TStartFocus::FirstControl),
       def_(def),
       state_(state),
-      opened_(def.controls, state.Record) {}
+      opened_(def.Controls, state.Record) {}
 
 void TOptionDialog::HandleEvent(TEvent& event) {
     TTableDialog::HandleEvent(event);
-    if (event.what == evCommand && event.message.command == cmToggleAll)
+    if (event.What == evCommand && event.Message.Command == cmToggleAll)
         SwitchAll();
-    if (event.what != evKeyDown)
+    if (event.What != evKeyDown)
         return;
-    switch (event.keyDown.keyCode) {
+    switch (event.KeyDown.KeyCode) {
         case kbF2:
             ClearEvent(event);
             ShowHelp();
@@ -95,7 +95,7 @@ void TOptionDialog::FindOption() {
     // its controls is still to be taken or dropped by OK or Abbruch.
     if (const TOptionEntry* entry =
             RunOptionSearch(*desktop, *state_.Options,
-                            RecordOfClosedDialogs(*desktop, state_.Record), &def_.controls))
+                            RecordOfClosedDialogs(*desktop, state_.Record), &def_.Controls))
         FocusOption(*entry);
 }
 
@@ -103,15 +103,15 @@ void TOptionDialog::ShowHelp() {
     // The clusters stand in the dialog in the order of the table's cluster
     // rows, so the focused one's place among them names its row.
     const TControlRow* row = nullptr;
-    auto rows = def_.controls.begin();
+    auto rows = def_.Controls.begin();
     for (TView* child : Children()) {
         auto* cluster = dynamic_cast<TCluster*>(child);
         if (cluster == nullptr)
             continue;
-        rows = std::find_if(rows, def_.controls.end(), [](const TControlRow& r) {
-            return r.kind == TRowKind::CheckBoxes || r.kind == TRowKind::RadioButtons;
+        rows = std::find_if(rows, def_.Controls.end(), [](const TControlRow& r) {
+            return r.Kind == TRowKind::CheckBoxes || r.Kind == TRowKind::RadioButtons;
         });
-        if (rows == def_.controls.end())
+        if (rows == def_.Controls.end())
             break;
         if (child == Current()) {
             row = &*rows;
@@ -122,26 +122,26 @@ void TOptionDialog::ShowHelp() {
     const TIniLine* line = nullptr;
     if (row != nullptr) {
         const auto* cluster = static_cast<const TCluster*>(Current());
-        line = OptionLineOf(row->word, row->kind == TRowKind::RadioButtons, cluster->Selected());
+        line = OptionLineOf(row->Word, row->Kind == TRowKind::RadioButtons, cluster->Selected());
     }
     if (TGroup* desktop = Owner(); desktop != nullptr)
         ShowOptionHelp(*desktop, line);
 }
 
 void TOptionDialog::SwitchAll() {
-    bool& flag = ToggleFlag(state_.Toggles, def_.flagNo);
+    bool& flag = ToggleFlag(state_.Toggles, def_.FlagNo);
     // What the user set in controls that the toggle does not touch (radio
     // buttons, typed addresses) must survive the reload below.
     GetData();
-    for (const TControlRow& row : def_.controls) {
-        if (row.kind == TRowKind::CheckBoxes)
-            row.word.Of(Record()) = flag ? 0xFFFF : 0;
-        else if (row.kept)
+    for (const TControlRow& row : def_.Controls) {
+        if (row.Kind == TRowKind::CheckBoxes)
+            row.Word.Of(Record()) = flag ? 0xFFFF : 0;
+        else if (row.Kept)
             SwitchText(row, Record(), flag);
     }
     SetData();
     if (TButton* toggle = Toggle(); toggle != nullptr) {
-        toggle->SetTitle(std::string(flag ? def_.titles.off : def_.titles.on));
+        toggle->SetTitle(std::string(flag ? def_.Titles.Off : def_.Titles.On));
         toggle->DrawView();
     }
     DrawView();

@@ -13,8 +13,8 @@ namespace {
 
 // The label row that follows a control names it on the screen.
 std::string LabelAfter(const TDialogTable& table, size_t row) {
-    if (row + 1 < table.size() && table[row + 1].kind == TRowKind::Label)
-        return PlainTitle(table[row + 1].text);
+    if (row + 1 < table.size() && table[row + 1].Kind == TRowKind::Label)
+        return PlainTitle(table[row + 1].Text);
     return {};
 }
 
@@ -59,15 +59,15 @@ std::string PlainTitle(std::string_view title) {
 
 TOptionIndex::TOptionIndex(const std::vector<TOptionRoot>& roots) {
     for (const TOptionRoot& root : roots)
-        if (root.def != nullptr)
-            Walk(root.def->controls, nullptr, root.def->title, root.name, {root.command});
+        if (root.Def != nullptr)
+            Walk(root.Def->Controls, nullptr, root.Def->Title, root.Name, {root.Command});
     std::sort(entries_.begin(), entries_.end(),
-              [](const TOptionEntry& a, const TOptionEntry& b) { return a.line < b.line; });
+              [](const TOptionEntry& a, const TOptionEntry& b) { return a.Line < b.Line; });
     // IniKeyLines() holds the key lines in layout order: count those above.
     size_t keys = 0;
     auto next = entries_.begin();
     for (const TIniLine& line : IniLayout()) {
-        for (; next != entries_.end() && next->line == &line; ++next) next->keyIndex = keys;
+        for (; next != entries_.end() && next->Line == &line; ++next) next->KeyIndex = keys;
         if (line.Kind != TLineKind::Header && line.Kind != TLineKind::Comment &&
             line.Kind != TLineKind::Empty)
             ++keys;
@@ -79,38 +79,38 @@ void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optio
                         const std::vector<uint16_t>& commands) {
     for (size_t r = 0; r < table.size(); ++r) {
         const TControlRow& row = table[r];
-        TOptionEntry entry{.path = path,
-                           .dialogTitle = title,
-                           .commands = commands,
-                           .dialog = &table,
-                           .optionDialog = optionDialog,
-                           .row = r};
-        switch (row.kind) {
+        TOptionEntry entry{.Path = path,
+                           .DialogTitle = title,
+                           .Commands = commands,
+                           .Dialog = &table,
+                           .OptionDialog = optionDialog,
+                           .Row = r};
+        switch (row.Kind) {
             case TRowKind::CheckBoxes:
-                for (size_t k = 0; k < row.items.size(); ++k) {
+                for (size_t k = 0; k < row.Items.size(); ++k) {
                     TOptionEntry box = entry;
-                    box.line = FindYesNoLine(row.word, static_cast<unsigned>(k));
-                    box.label = PlainTitle(row.items[k]);
-                    box.item = static_cast<int>(k);
+                    box.Line = FindYesNoLine(row.Word, static_cast<unsigned>(k));
+                    box.Label = PlainTitle(row.Items[k]);
+                    box.Item = static_cast<int>(k);
                     Add(std::move(box));
                 }
                 break;
             case TRowKind::RadioButtons:
-                entry.line = OptionLineOf(row.word, true, 0);
-                entry.label = LabelAfter(table, r);
+                entry.Line = OptionLineOf(row.Word, true, 0);
+                entry.Label = LabelAfter(table, r);
                 Add(std::move(entry));
                 break;
             case TRowKind::InputLine:
-                entry.line = FindTextLine(row.field);
-                entry.label = LabelAfter(table, r);
+                entry.Line = FindTextLine(row.Field);
+                entry.Label = LabelAfter(table, r);
                 Add(std::move(entry));
                 break;
             case TRowKind::Button:
-                if (row.opens != nullptr) {
+                if (row.Opens != nullptr) {
                     std::vector<uint16_t> deeper = commands;
-                    deeper.push_back(row.command);
-                    const TOptionDialogDef& def = row.opens();
-                    Walk(def.controls, &def, def.title, path + " > " + PlainTitle(row.text),
+                    deeper.push_back(row.Command);
+                    const TOptionDialogDef& def = row.Opens();
+                    Walk(def.Controls, &def, def.Title, path + " > " + PlainTitle(row.Text),
                          deeper);
                 }
                 break;
@@ -124,21 +124,21 @@ void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optio
 }
 
 void TOptionIndex::Add(TOptionEntry entry) {
-    if (entry.line == nullptr)
+    if (entry.Line == nullptr)
         return;
-    entry.key = Cp437ToUtf8(entry.line->Text.AsWritten);
+    entry.Key = Cp437ToUtf8(entry.Line->Text.AsWritten);
     // A control without a label of its own (the screen modes) is named by
     // its key, without the dots that pad keys in the file.
-    if (entry.label.empty()) {
-        entry.label = entry.key;
-        while (!entry.label.empty() && entry.label.back() == '.') entry.label.pop_back();
+    if (entry.Label.empty()) {
+        entry.Label = entry.Key;
+        while (!entry.Label.empty() && entry.Label.back() == '.') entry.Label.pop_back();
     }
-    entry.folded = FoldForSearch(entry.key + '\n' + entry.label);
-    const std::vector<std::string_view> help = OptionHelp(entry.line);
-    entry.help = TOptionEntry::kNoHelp;
+    entry.Folded = FoldForSearch(entry.Key + '\n' + entry.Label);
+    const std::vector<std::string_view> help = OptionHelp(entry.Line);
+    entry.Help = TOptionEntry::kNoHelp;
     if (!help.empty()) {
         const auto known = std::find(helpStarts_.begin(), helpStarts_.end(), help.front().data());
-        entry.help = static_cast<size_t>(known - helpStarts_.begin());
+        entry.Help = static_cast<size_t>(known - helpStarts_.begin());
         if (known == helpStarts_.end()) {
             std::string text;
             for (std::string_view line : help) text += Cp437ToUtf8(line) + '\n';
@@ -164,15 +164,15 @@ void TOptionIndex::Find(std::string_view query, std::vector<size_t>& out) const 
     for (size_t h = 0; h < helps_.size(); ++h) inHelp[h] = WordsIn(helps_[h], words);
     for (size_t i = 0; i < entries_.size(); ++i) {
         const TOptionEntry& e = entries_[i];
-        const uint64_t help = e.help == TOptionEntry::kNoHelp ? 0 : inHelp[e.help];
-        if ((help | WordsIn(e.folded, words, help)) == all)
+        const uint64_t help = e.Help == TOptionEntry::kNoHelp ? 0 : inHelp[e.Help];
+        if ((help | WordsIn(e.Folded, words, help)) == all)
             out.push_back(i);
     }
 }
 
 const TOptionEntry* TOptionIndex::EntryOfKey(size_t keyIndex) const {
     for (const TOptionEntry& e : entries_)
-        if (e.keyIndex == keyIndex)
+        if (e.KeyIndex == keyIndex)
             return &e;
     return nullptr;
 }

@@ -14,9 +14,9 @@ struct TTableDialogDef;
 // One way into the dialogs: a menu item of the application and the dialog
 // it runs.
 struct TOptionRoot {
-    std::string name;  // as the menu shows it, without hot-key marks and "..."
-    uint16_t command = 0;
-    const TTableDialogDef* def = nullptr;
+    std::string Name;  // as the menu shows it, without hot-key marks and "..."
+    uint16_t Command = 0;
+    const TTableDialogDef* Def = nullptr;
 };
 
 // Every option that the dialogs behind the roots edit, in the order of the

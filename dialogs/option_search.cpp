@@ -64,12 +64,12 @@ class TOptionList : public TListViewer {
         // One cell at the start is the viewer's. The path tells options of
         // the same name apart and keeps what the longest needs while the
         // label has room for most.
-        const int cells = Size().x - 1;
+        const int cells = Size().X - 1;
         const int value = 9;
         const int path = std::min(kPathCells, std::max(10, cells - value - 2 - 20));
         const int label = std::max(1, cells - value - path - 2);
-        const std::string& shown = (*values_)[e.keyIndex];
-        return Fit(e.label, label) + ' ' + Fit(shown, value) + ' ' + Fit(e.path, path, true);
+        const std::string& shown = (*values_)[e.KeyIndex];
+        return Fit(e.Label, label) + ' ' + Fit(shown, value) + ' ' + Fit(e.Path, path, true);
     }
 
     void SelectItem(int item) override { owner_.Choose(item); }
@@ -83,21 +83,21 @@ class TOptionList : public TListViewer {
 
 TOptionSearchDialog::TOptionSearchDialog(TPoint room, const TOptionIndex& index,
                                          const TSettings& record, const TDialogTable* here)
-    : TDialog(TRect(0, 0, std::min(room.x, kMaxWidth), std::min(room.y, kMaxHeight)),
+    : TDialog(TRect(0, 0, std::min(room.X, kMaxWidth), std::min(room.Y, kMaxHeight)),
               "Option suchen"),
       index_(index),
       here_(here),
       values_(KeyValues(record)) {
-    options |= ofCentered;
+    Options |= ofCentered;
     const TPoint size = Size();
     input_ = Insert(
-        std::make_unique<TInputLine>(TRect(3, 2, size.x - 3, 3), kQueryMax, TTextKind::Utf8));
+        std::make_unique<TInputLine>(TRect(3, 2, size.X - 3, 3), kQueryMax, TTextKind::Utf8));
     Insert(std::make_unique<TLabel>(TRect(2, 1, 14, 2), "~S~uchen nach", input_));
-    const int listBottom = std::max(5, size.y - 3);
-    auto* bar = Insert(std::make_unique<TScrollBar>(TRect(size.x - 3, 4, size.x - 2, listBottom)));
-    list_ = Insert(std::make_unique<TOptionList>(TRect(3, 4, size.x - 3, listBottom), bar, *this));
+    const int listBottom = std::max(5, size.Y - 3);
+    auto* bar = Insert(std::make_unique<TScrollBar>(TRect(size.X - 3, 4, size.X - 2, listBottom)));
+    list_ = Insert(std::make_unique<TOptionList>(TRect(3, 4, size.X - 3, listBottom), bar, *this));
     message_ = Insert(std::make_unique<TStaticText>(
-        TRect(3, listBottom, size.x - 3, listBottom + 1), std::string()));
+        TRect(3, listBottom, size.X - 3, listBottom + 1), std::string()));
     SetCurrent(input_);
     Rebuild();
 }
@@ -118,7 +118,7 @@ void TOptionSearchDialog::Choose(int item) {
     if (item < 0 || static_cast<size_t>(item) >= found_.size())
         return;
     const TOptionEntry& entry = index_.Entries()[found_[static_cast<size_t>(item)]];
-    if (here_ != nullptr && entry.dialog != here_) {
+    if (here_ != nullptr && entry.Dialog != here_) {
         message_->SetText(std::string(kCloseThisDialogFirst));
         return;
     }
@@ -127,8 +127,8 @@ void TOptionSearchDialog::Choose(int item) {
 }
 
 void TOptionSearchDialog::HandleEvent(TEvent& event) {
-    if (event.what == evKeyDown) {
-        switch (event.keyDown.keyCode) {
+    if (event.What == evKeyDown) {
+        switch (event.KeyDown.KeyCode) {
             case kbUp:
             case kbDown:
             case kbPgUp:
@@ -157,5 +157,5 @@ const TOptionEntry* RunOptionSearch(TGroup& desktop, const TOptionIndex& index,
                                     const TSettings& record, const TDialogTable* here) {
     auto run = desktop.ExecDialog(
         std::make_unique<TOptionSearchDialog>(desktop.Size(), index, record, here));
-    return run.command == cmOK ? run.dialog->Chosen() : nullptr;
+    return run.Command == cmOK ? run.Dialog->Chosen() : nullptr;
 }

@@ -29,10 +29,10 @@ std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& re
             continue;
         const TOptionEntry* entry =
             state.Options != nullptr ? state.Options->EntryOfKey(i) : nullptr;
-        std::string line = entry != nullptr ? entry->label : Cp437ToUtf8(keys[i].Text.AsWritten);
+        std::string line = entry != nullptr ? entry->Label : Cp437ToUtf8(keys[i].Text.AsWritten);
         line += ": " + before[i] + " -> " + now[i];
         if (entry != nullptr)
-            line += " (" + entry->dialogTitle + ")";
+            line += " (" + entry->DialogTitle + ")";
         lines.push_back(std::move(line));
     }
     if (lines.empty())

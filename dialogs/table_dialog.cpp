@@ -12,23 +12,23 @@ namespace {
 template <typename TEdits>
 void Run(TProgram& app, const TTableDialogDef& def, TEdits& edits) {
     auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, edits));
-    if (run.command == cmOK)
-        run.dialog->GetData();
+    if (run.Command == cmOK)
+        run.Dialog->GetData();
 }
 
 }  // namespace
 
 TTableDialog::TTableDialog(const TTableDialogDef& def, TRunState& state)
-    : TTableDialog(def.title, def.bounds, def.controls, state.Record, &state, {}, def.focus) {}
+    : TTableDialog(def.Title, def.Bounds, def.Controls, state.Record, &state, {}, def.Focus) {}
 
 TTableDialog::TTableDialog(const TTableDialogDef& def, TSettings& record)
-    : TTableDialog(def.title, def.bounds, def.controls, record, nullptr, {}, def.focus) {}
+    : TTableDialog(def.Title, def.Bounds, def.Controls, record, nullptr, {}, def.Focus) {}
 
 TTableDialog::TTableDialog(const std::string& title, TRect bounds, const TDialogTable& controls,
                            TSettings& record, TRunState* state, std::string_view toggleTitle,
                            TStartFocus focus)
     : TDialog(bounds, title), controls_(controls), record_(record), state_(state) {
-    options |= ofCentered;
+    Options |= ofCentered;
     toggle_ = BuildControls(*this, controls_, record_, toggleTitle);
     if (focus == TStartFocus::OkButton) {
         for (TView* v : Children())
@@ -42,32 +42,32 @@ TTableDialog::TTableDialog(const std::string& title, TRect bounds, const TDialog
 
 bool TTableDialog::FocusOption(const TOptionEntry& entry) {
     // Each row of the table is one view, in the same order.
-    if (entry.dialog != &controls_ || entry.row >= Children().size())
+    if (entry.Dialog != &controls_ || entry.Row >= Children().size())
         return false;
-    TView* control = Children()[entry.row];
+    TView* control = Children()[entry.Row];
     SetCurrent(control);
-    if (auto* cluster = dynamic_cast<TCluster*>(control); cluster != nullptr && entry.item >= 0)
-        cluster->PlaceCursor(entry.item);
+    if (auto* cluster = dynamic_cast<TCluster*>(control); cluster != nullptr && entry.Item >= 0)
+        cluster->PlaceCursor(entry.Item);
     return true;
 }
 
 void TTableDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
-    if (event.what == evCommand && event.message.command == cmFocusOption) {
-        if (event.message.infoPtr != nullptr &&
-            FocusOption(*static_cast<const TOptionEntry*>(event.message.infoPtr)))
+    if (event.What == evCommand && event.Message.Command == cmFocusOption) {
+        if (event.Message.InfoPtr != nullptr &&
+            FocusOption(*static_cast<const TOptionEntry*>(event.Message.InfoPtr)))
             ClearEvent(event);
         return;
     }
-    if (event.what != evCommand || state_ == nullptr)
+    if (event.What != evCommand || state_ == nullptr)
         return;
-    const TControlRow* row = OpenerRow(controls_, event.message.command);
+    const TControlRow* row = OpenerRow(controls_, event.Message.Command);
     if (row == nullptr)
         return;
     TProgram* app = Program();
     if (app == nullptr)
         return;
-    row->opener(*app, *state_);
+    row->Opener(*app, *state_);
     ClearEvent(event);
 }
 

@@ -130,8 +130,8 @@ void OnTerminal(const std::string& zux) {
 
     auto session = [&](const fs::path& cwd) {
         TTermSession::Options o;
-        o.program = zux;
-        o.cwd = cwd.string();
+        o.Program = zux;
+        o.Cwd = cwd.string();
         return std::make_unique<TTermSession>(o);
     };
     long fileDialog = -1;

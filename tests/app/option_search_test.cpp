@@ -58,9 +58,9 @@ TEST(OptionIndexTest, EveryKeyLineHasOneControl) {
     const TOptionIndex index(OptionRoots());
     std::set<const TIniLine*> lines;
     for (const TOptionEntry& e : index.Entries()) {
-        EXPECT_TRUE(lines.insert(e.line).second) << e.key;
-        EXPECT_FALSE(e.label.empty()) << e.key;
-        EXPECT_EQ(IniKeyLines()[e.keyIndex].Text.AsWritten, e.line->Text.AsWritten) << e.key;
+        EXPECT_TRUE(lines.insert(e.Line).second) << e.Key;
+        EXPECT_FALSE(e.Label.empty()) << e.Key;
+        EXPECT_EQ(IniKeyLines()[e.KeyIndex].Text.AsWritten, e.Line->Text.AsWritten) << e.Key;
     }
     EXPECT_EQ(index.Entries().size(), IniKeyLines().size());
     EXPECT_EQ(index.Entries().size(), 157u);
@@ -103,7 +103,7 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsInFileOrder) {
     for (const auto& c : cases) {
         std::vector<std::string> rows;
         for (size_t i : index.Find(c.query))
-            rows.push_back(index.Entries()[i].label + " | " + index.Entries()[i].path);
+            rows.push_back(index.Entries()[i].Label + " | " + index.Entries()[i].Path);
         EXPECT_EQ(rows, c.rows) << c.query;
     }
     EXPECT_EQ(index.Find("").size(), 157u);
@@ -142,7 +142,7 @@ std::string FocusedControl(TConfigApp& app) {
 // Enter on a found option opens the dialogs on the way, each from the one
 // below, and focuses the option's control.
 TEST_F(OptionSearchTest, EnterOpensTheDialogsOnTheWayWithTheFocusOnTheControl) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     const struct {
         std::string_view query;
         std::vector<std::string> windows;
@@ -160,19 +160,19 @@ TEST_F(OptionSearchTest, EnterOpensTheDialogsOnTheWayWithTheFocusOnTheControl) {
     };
     auto app = MakeApp();
     for (const auto& c : cases) {
-        Then([&] { term.PushKey(kbF3); });
+        Then([&] { term_.PushKey(kbF3); });
         Then([&] {
             ASSERT_NE(Search(*app), nullptr);
-            term.PushText(c.query);
+            term_.PushText(c.query);
         });
         Then([&] {
             ASSERT_EQ(Search(*app)->Found().size(), 1u) << c.query;
-            term.PushKey(kbEnter);
+            term_.PushKey(kbEnter);
         });
         Then([&] {
             EXPECT_EQ(WindowTitles(*app), c.windows) << c.query;
             EXPECT_EQ(FocusedControl(*app), c.focused) << c.query;
-            for (size_t i = 0; i < c.windows.size(); ++i) term.PushKey(kbEsc);
+            for (size_t i = 0; i < c.windows.size(); ++i) term_.PushKey(kbEsc);
         });
         Then([&] { EXPECT_TRUE(WindowTitles(*app).empty()); });
     }
@@ -184,39 +184,39 @@ TEST_F(OptionSearchTest, EnterOpensTheDialogsOnTheWayWithTheFocusOnTheControl) {
 // Every option of the file can be reached: its dialog is in front with the
 // control focused. "/" opens the search as F3 does.
 TEST_F(OptionSearchTest, EveryOptionIsReachedFromTheDesktop) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
     const auto& entries = app->Options().Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         Then([&, i] {
             if (i % 2 == 0)
-                term.PushKey(kbF3);
+                term_.PushKey(kbF3);
             else
-                term.PushChar(U'/');
+                term_.PushChar(U'/');
         });
         // Its key as typed finds it, among a few others at most.
         Then([&, i] {
             ASSERT_NE(Search(*app), nullptr);
-            term.PushText(entries[i].key);
+            term_.PushText(entries[i].Key);
         });
         Then([&, i] {
             const auto& found = Search(*app)->Found();
             const auto at = std::find(found.begin(), found.end(), i);
-            ASSERT_NE(at, found.end()) << entries[i].key;
-            for (auto k = found.begin(); k != at; ++k) term.PushKey(kbDown);
-            term.PushKey(kbEnter);
+            ASSERT_NE(at, found.end()) << entries[i].Key;
+            for (auto k = found.begin(); k != at; ++k) term_.PushKey(kbDown);
+            term_.PushKey(kbEnter);
         });
         Then([&, i] {
             const TOptionEntry& e = entries[i];
             auto* dialog = dynamic_cast<TTableDialog*>(TopWindow(*app));
-            ASSERT_NE(dialog, nullptr) << e.key;
-            EXPECT_EQ(dialog->Title(), e.dialogTitle) << e.key;
-            EXPECT_EQ(WindowTitles(*app).size(), e.commands.size()) << e.key;
-            EXPECT_EQ(dialog->Current(), dialog->Children().at(e.row)) << e.key;
-            if (e.item >= 0) {
-                EXPECT_EQ(static_cast<TCluster*>(dialog->Current())->Selected(), e.item) << e.key;
+            ASSERT_NE(dialog, nullptr) << e.Key;
+            EXPECT_EQ(dialog->Title(), e.DialogTitle) << e.Key;
+            EXPECT_EQ(WindowTitles(*app).size(), e.Commands.size()) << e.Key;
+            EXPECT_EQ(dialog->Current(), dialog->Children().at(e.Row)) << e.Key;
+            if (e.Item >= 0) {
+                EXPECT_EQ(static_cast<TCluster*>(dialog->Current())->Selected(), e.Item) << e.Key;
             }
-            for (size_t k = 0; k < e.commands.size(); ++k) term.PushKey(kbEsc);
+            for (size_t k = 0; k < e.Commands.size(); ++k) term_.PushKey(kbEsc);
         });
     }
     ThenQuit();
@@ -227,39 +227,39 @@ TEST_F(OptionSearchTest, EveryOptionIsReachedFromTheDesktop) {
 // Inside an option dialog the search focuses an option of that dialog and
 // refuses one of another, saying why; nothing of the open dialog is lost.
 TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
-    Then([&] { term.PushCommand(cmReportOptions); });
-    Then([&] { term.PushAlt('H'); });
+    Then([&] { term_.PushCommand(cmReportOptions); });
+    Then([&] { term_.PushAlt('H'); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Hardwaremenü");
-        term.PushKey(kbSpace);  // the first check box changes, not yet taken
-        term.PushKey(kbF3);
+        term_.PushKey(kbSpace);  // the first check box changes, not yet taken
+        term_.PushKey(kbF3);
     });
-    Then([&] { term.PushText("pnp-escd"); });
-    Then([&] { term.PushKey(kbEnter); });
+    Then([&] { term_.PushText("pnp-escd"); });
+    Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
         ASSERT_NE(Search(*app), nullptr) << "an option of another dialog closed the search";
-        EXPECT_TRUE(ScreenHas(term, kCloseThisDialogFirst));
+        EXPECT_TRUE(ScreenHas(term_, kCloseThisDialogFirst));
         // Typing on clears the message.
-        term.PushKey(kbBack);
+        term_.PushKey(kbBack);
     });
     Then([&] {
-        EXPECT_FALSE(ScreenHas(term, kCloseThisDialogFirst));
-        term.PushKey(kbHome);
-        for (int i = 0; i < 8; ++i) term.PushKey(kbDel);
-        term.PushText("modem");
+        EXPECT_FALSE(ScreenHas(term_, kCloseThisDialogFirst));
+        term_.PushKey(kbHome);
+        for (int i = 0; i < 8; ++i) term_.PushKey(kbDel);
+        term_.PushText("modem");
     });
-    Then([&] { term.PushKey(kbEnter); });
+    Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
         EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü"}));
         EXPECT_EQ(FocusedControl(*app), "Modem");
         // The first check box still holds the edit: OK takes it.
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         EXPECT_EQ(TopTitle(*app), "Menüauswahl");
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     ThenQuit();
     const uint16_t before = app->State().Record.HardwareReport.Mainboard;
@@ -269,21 +269,21 @@ TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
 }
 
 TEST_F(OptionSearchTest, HelpWindowEndsWithTheKeysForEveryOption) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
-    Then([&] { term.PushCommand(cmAnalysisOptions); });
-    Then([&] { term.PushAlt('G'); });
-    Then([&] { term.PushKey(kbF2); });
+    Then([&] { term_.PushCommand(cmAnalysisOptions); });
+    Then([&] { term_.PushAlt('G'); });
+    Then([&] { term_.PushKey(kbF2); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Hilfe");
-        const TPoint keys = FindOnScreen(term, kMoreKeys);
-        ASSERT_GE(keys.y, 0);
+        const TPoint keys = FindOnScreen(term_, kMoreKeys);
+        ASSERT_GE(keys.Y, 0);
         // The last line of text: the blank row and the frame follow.
-        EXPECT_EQ(TopWindow(*app)->GetBounds().b.y + 1, keys.y + 3);
-        term.PushKey(kbEsc);
+        EXPECT_EQ(TopWindow(*app)->GetBounds().B.Y + 1, keys.Y + 3);
+        term_.PushKey(kbEsc);
     });
-    Then([&] { term.PushKey(kbEsc); });
-    Then([&] { term.PushKey(kbEsc); });
+    Then([&] { term_.PushKey(kbEsc); });
+    Then([&] { term_.PushKey(kbEsc); });
     ThenQuit();
     app->Run();
     EXPECT_TRUE(StepsDone());
@@ -298,7 +298,7 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     TSettings fixture = SampleRecord();
     fixture.GraphicsOpts = 0;
     fixture.HardwareReport.Mainboard = 0;
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), fixture);
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), fixture);
     auto app = MakeApp();
     const std::string path = app->State().Record.IniPath;
     std::vector<std::string> shown;
@@ -306,51 +306,51 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
     EXPECT_EQ(app->Title(), "ZUX - " + path);
     // Edited in the order opposite to the file's.
-    Then([&] { term.PushCommand(cmReportOptions); });
-    Then([&] { term.PushAlt('H'); });
-    Then([&] { term.PushKey(kbSpace); });
+    Then([&] { term_.PushCommand(cmReportOptions); });
+    Then([&] { term_.PushAlt('H'); });
+    Then([&] { term_.PushKey(kbSpace); });
     Then([&] {
         // Still open: not counted yet.
-        term.PushKey(kbF4);
+        term_.PushKey(kbF4);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Änderungen");
-        EXPECT_TRUE(ScreenHas(term, "Keine Änderungen."));
+        EXPECT_TRUE(ScreenHas(term_, "Keine Änderungen."));
         EXPECT_EQ(app->Title(), "ZUX - " + path);
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
-    Then([&] { term.PushKey(kbEnter); });  // OK in "Hardwaremenü"
-    Then([&] { term.PushKey(kbEsc); });    // "Menüauswahl"
-    Then([&] { term.PushCommand(cmAnalysisOptions); });
-    Then([&] { term.PushAlt('G'); });
-    Then([&] { term.PushKey(kbSpace); });
-    Then([&] { term.PushKey(kbEnter); });
-    Then([&] { term.PushKey(kbEsc); });
+    Then([&] { term_.PushKey(kbEnter); });  // OK in "Hardwaremenü"
+    Then([&] { term_.PushKey(kbEsc); });    // "Menüauswahl"
+    Then([&] { term_.PushCommand(cmAnalysisOptions); });
+    Then([&] { term_.PushAlt('G'); });
+    Then([&] { term_.PushKey(kbSpace); });
+    Then([&] { term_.PushKey(kbEnter); });
+    Then([&] { term_.PushKey(kbEsc); });
     Then([&] {
         EXPECT_EQ(lines(), (std::vector<std::string>{
                                "Grafikkartenerkennung: Nein -> Ja (Grafikoptionen)",
                                "Mainboard: Nein -> Ja (Hardwaremenü)",
                            }));
         EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
-        term.PushKey(kbF4);
+        term_.PushKey(kbF4);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Änderungen");
-        const TPoint first = FindOnScreen(term, "Grafikkartenerkennung: Nein -> Ja");
-        const TPoint second = FindOnScreen(term, "Mainboard: Nein -> Ja");
-        EXPECT_GE(first.y, 0);
-        EXPECT_EQ(second.y, first.y + 1);
-        term.PushKey(kbEsc);
+        const TPoint first = FindOnScreen(term_, "Grafikkartenerkennung: Nein -> Ja");
+        const TPoint second = FindOnScreen(term_, "Mainboard: Nein -> Ja");
+        EXPECT_GE(first.Y, 0);
+        EXPECT_EQ(second.Y, first.Y + 1);
+        term_.PushKey(kbEsc);
     });
-    Then([&] { term.PushKey(GetCtrlCode(U'S')); });
+    Then([&] { term_.PushKey(GetCtrlCode(U'S')); });
     Then([&] {
         EXPECT_EQ(TopTitle(*app), "") << "the program went on with a window open";
         EXPECT_TRUE(SameValues(ReadBack(path), app->State().Record));
         EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
         EXPECT_EQ(app->Title(), "ZUX - " + path);
-        EXPECT_EQ(term.Title(), "ZUX - " + path);
+        EXPECT_EQ(term_.Title(), "ZUX - " + path);
     });
-    Then([&] { term.PushKey(kbAltX); });
+    Then([&] { term_.PushKey(kbAltX); });
     app->Run();
     EXPECT_TRUE(StepsDone());
     // The save that ended the run found the file as Ctrl+S left it; the
@@ -358,7 +358,7 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     ASSERT_TRUE(app->FinalSave());
     EXPECT_EQ(app->FinalSave()->Outcome, TSaveOutcome::Unchanged);
     EXPECT_EQ(app->ExitLine(), "Konfiguration gespeichert: " + path +
-                                   " (vorige Fassung: " + dir.Sub("ZENTROVA.BAK") + ")\n");
+                                   " (vorige Fassung: " + dir_.Sub("ZENTROVA.BAK") + ")\n");
 }
 
 // The lines the reader did not read as written follow the changes.
@@ -386,21 +386,21 @@ TEST_F(ChangesTest, FindingsFollowTheChanges) {
 // Alt+F4 and Ja: the shell is told that the file was left as it was; after
 // a Ctrl+S with nothing edited since, that it was saved.
 TEST_F(ChangesTest, ExitWithoutSavingNamesTheFile) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     for (bool saveFirst : {false, true}) {
         auto app = MakeApp();
         const std::string path = app->State().Record.IniPath;
         const std::string before = FileBytes(path);
         app->State().Record.GraphicsOpts ^= 1;
         if (saveFirst)
-            Then([&] { term.PushKey(GetCtrlCode(U'S')); });
-        Then([&] { term.PushKey(kbAltF4); });
-        Then([&] { term.PushChar(U'j'); });
+            Then([&] { term_.PushKey(GetCtrlCode(U'S')); });
+        Then([&] { term_.PushKey(kbAltF4); });
+        Then([&] { term_.PushChar(U'j'); });
         app->Run();
         EXPECT_TRUE(StepsDone());
         if (saveFirst) {
             EXPECT_EQ(app->ExitLine(), "Konfiguration gespeichert: " + path +
-                                           " (vorige Fassung: " + dir.Sub("ZENTROVA.BAK") + ")\n");
+                                           " (vorige Fassung: " + dir_.Sub("ZENTROVA.BAK") + ")\n");
         } else {
             EXPECT_EQ(app->ExitLine(), "Konfiguration nicht gespeichert: " + path + "\n");
             EXPECT_EQ(FileBytes(path), before);
@@ -414,14 +414,14 @@ TEST_F(ChangesTest, KeysWaitForAFile) {
     ASSERT_NE(app->MissingIniDialog(), nullptr);
     EXPECT_EQ(app->Title(), "ZUX");
     for (uint16_t key : {uint16_t(kbF3), uint16_t(kbF4), GetCtrlCode(U'S')}) {
-        Then([&, key] { term.PushKey(key); });
+        Then([&, key] { term_.PushKey(key); });
         Then([&] { EXPECT_EQ(TopTitle(*app), "Fehlende Konfigurationsdatei"); });
     }
     ThenQuit();
     app->Run();
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(app->ExitLine(), "");
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
 }
 
 }  // namespace

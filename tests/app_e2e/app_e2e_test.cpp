@@ -262,9 +262,9 @@ TEST_F(AppEndToEnd, ReadOnlyDirectoryKeepsRunning) {
     // The file itself would let anyone write: only the directory refuses.
     ASSERT_EQ(::chmod(Sub("ZENTROVA.INI").c_str(), 0666), 0);
     TTermSession::Options o;
-    o.program = "/usr/bin/setpriv";
-    o.args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", ZUX_BINARY};
-    o.cwd = dir_;
+    o.Program = "/usr/bin/setpriv";
+    o.Args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", ZUX_BINARY};
+    o.Cwd = dir_;
     session_ = std::make_unique<TTermSession>(o);
     TTermSession& s = *session_;
     ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
@@ -287,8 +287,8 @@ TEST_F(AppEndToEnd, SignalDuringTheSaveLeavesNothingBehind) {
     const std::string original = FileOf(Sample(), Sub("scratch")) + "; von Hand\r\n";
     { std::ofstream(Sub("ZENTROVA.INI"), std::ios::binary) << original; }
     TTermSession::Options o;
-    o.program = "/usr/bin/strace";
-    o.args = {"-qq",
+    o.Program = "/usr/bin/strace";
+    o.Args = {"-qq",
               "-o",
               "/dev/null",
               "-e",
@@ -296,7 +296,7 @@ TEST_F(AppEndToEnd, SignalDuringTheSaveLeavesNothingBehind) {
               "-e",
               "inject=fsync:signal=SIGTERM:when=1",
               ZUX_BINARY};
-    o.cwd = dir_;
+    o.Cwd = dir_;
     session_ = std::make_unique<TTermSession>(o);
     TTermSession& s = *session_;
     ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();

@@ -150,8 +150,8 @@ TEST_F(ChangedOnDisk, FileSizeLimitGivesTheErrorBox) {
     if (!std::filesystem::exists("/usr/bin/prlimit"))
         GTEST_SKIP() << "needs prlimit";
     TTermSession::Options o = Opts();
-    o.program = "/usr/bin/prlimit";
-    o.args = {"--fsize=" + std::to_string(original_.size() + 1), ZUX_BINARY};
+    o.Program = "/usr/bin/prlimit";
+    o.Args = {"--fsize=" + std::to_string(original_.size() + 1), ZUX_BINARY};
     session_ = std::make_unique<TTermSession>(o);
     TTermSession& s = *session_;
     ASSERT_NO_FATAL_FAILURE(EditGraphics(s));

@@ -53,10 +53,10 @@ TEST_F(FindAndSave, SearchOpensPortDiagnosisAtTheComAddress) {
     const int row = s.RowOf("COM-Benutzerdefiniert");
     ASSERT_GE(row, 0) << s.Screen();
     const TTermSession::Cursor cursor = s.CursorPos();
-    EXPECT_TRUE(cursor.visible);
-    EXPECT_EQ(cursor.y, row + 1) << s.Screen();
+    EXPECT_TRUE(cursor.Visible);
+    EXPECT_EQ(cursor.Y, row + 1) << s.Screen();
     // The whole text is selected, as after Tab: typing replaces it.
-    EXPECT_EQ(cursor.x, s.ColumnOf(row + 1, "XXXX") + 4) << s.Screen();
+    EXPECT_EQ(cursor.X, s.ColumnOf(row + 1, "XXXX") + 4) << s.Screen();
     s.Type("02F8");
     ASSERT_TRUE(s.WaitForText("│ 02F8")) << s.Screen();
     s.Key("Enter");  // OK in "Schnittstellen-Diagnose"

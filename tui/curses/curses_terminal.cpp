@@ -121,17 +121,17 @@ bool TCursesTerminal::Open() {
     caps_ = ReadTerminalCaps(term);
     title_ = ReadTitleCodes(term);
     writer_ = TCursesWriter(caps_);
-    std::string start = title_.save;
+    std::string start = title_.Save;
     writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
 
-    mouse_ = caps_.mouse;
+    mouse_ = caps_.Mouse;
     ArmTerminalRestore(kIn, kOut, savedModes_, BuildRestoreBytes());
     if (mouse_)
         start += kMouseOn;
     start += kPasteOn;
     WriteAll(kOut, start);
 
-    decoder_ = TKeyDecoder(caps_.keys);
+    decoder_ = TKeyDecoder(caps_.Keys);
     open_ = true;
     ReadSize();
     valid_ = false;
@@ -143,10 +143,10 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
     if (mouse_)
         s += kMouseOff;
     s += kPasteOff;
-    s += caps_.rmkx;
+    s += caps_.Rmkx;
     s += writer_.Normal();
-    s += caps_.rmcup;
-    s += title_.restore;
+    s += caps_.Rmcup;
+    s += title_.Restore;
     return s;
 }
 
@@ -162,7 +162,7 @@ void TCursesTerminal::Close() {
             bye += kMouseOff;
         bye += kPasteOff;
         bye += writer_.Normal();
-        bye += title_.restore;
+        bye += title_.Restore;
         WriteAll(kOut, bye);
         keypad(stdscr, FALSE);
         // ncurses last drew the screen at Open(); where the cursor is now
@@ -210,8 +210,8 @@ void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCurso
     std::string out;
     if (!valid_)
         writer_.Forget();
-    writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.x, size_.y, out);
-    writer_.Cursor(cursor, shape, size_.x, size_.y, out);
+    writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.X, size_.Y, out);
+    writer_.Cursor(cursor, shape, size_.X, size_.Y, out);
     WriteAll(kOut, out);
     shown_ = screen;
     valid_ = true;
@@ -266,7 +266,7 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
             // belonged to others meanwhile.
             valid_ = false;
             TEvent e;
-            e.what = evResize;
+            e.What = evResize;
             return e;
         }
         if (r > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))

@@ -35,19 +35,19 @@ TTitleCodes ReadTitleCodes(const char* term) {
     const std::string ts = TerminfoString("TS");
     const bool multiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr;
     if (TerminfoFlag("hs") && !tsl.empty() && !fsl.empty()) {
-        codes.begin = tsl;
-        codes.end = fsl;
+        codes.Begin = tsl;
+        codes.End = fsl;
     } else if (!ts.empty()) {
-        codes.begin = ts;
-        codes.end = kBell;
+        codes.Begin = ts;
+        codes.End = kBell;
     } else if (TerminfoFlag("XT") || multiplexer || (term != nullptr && XtermFamily(term))) {
-        codes.begin = kOscTitle;
-        codes.end = kBell;
+        codes.Begin = kOscTitle;
+        codes.End = kBell;
     }
     // A status line that is no OSC string has no stack to put it back from.
-    if (StartsWith(codes.begin, "\x1B]")) {
-        codes.save = kPushTitle;
-        codes.restore = kPopTitle;
+    if (StartsWith(codes.Begin, "\x1B]")) {
+        codes.Save = kPushTitle;
+        codes.Restore = kPopTitle;
     }
     return codes;
 }
@@ -68,5 +68,5 @@ std::string TitleBytes(const TTitleCodes& codes, std::string_view utf8) {
         else
             text += seq;
     }
-    return codes.begin + text + codes.end;
+    return codes.Begin + text + codes.End;
 }

@@ -11,9 +11,9 @@
 // the title found at start is put back: no terminal tells a program its
 // title without being asked to allow it.
 struct TTitleCodes {
-    std::string begin, end;     // around the title text; empty: no title
-    std::string save, restore;  // push and pop of the title stack
-    bool Usable() const { return !begin.empty(); }
+    std::string Begin, End;     // around the title text; empty: no title
+    std::string Save, Restore;  // push and pop of the title stack
+    bool Usable() const { return !Begin.empty(); }
 };
 
 // Reads the entry ncurses was set up for, and TMUX and STY from the

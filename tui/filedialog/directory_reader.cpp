@@ -46,11 +46,11 @@ bool IsDirectory(const std::string& directory, const dirent* d) {
 }  // namespace
 
 bool FileEntryLess(const TFileEntry& a, const TFileEntry& b) {
-    auto rank = [](const TFileEntry& e) { return !e.isDirectory ? 0 : (e.name == ".." ? 2 : 1); };
+    auto rank = [](const TFileEntry& e) { return !e.IsDirectory ? 0 : (e.Name == ".." ? 2 : 1); };
     int ra = rank(a), rb = rank(b);
     if (ra != rb)
         return ra < rb;
-    return CompareNames(a.name, b.name) < 0;
+    return CompareNames(a.Name, b.Name) < 0;
 }
 
 TDirectoryListing ReadDirectory(const std::string& directory, std::string_view wildcard,
@@ -58,7 +58,7 @@ TDirectoryListing ReadDirectory(const std::string& directory, std::string_view w
     TDirectoryListing result;
     DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
     if (dir == nullptr) {
-        result.status = TReadStatus::Unreadable;
+        result.Status = TReadStatus::Unreadable;
         return result;
     }
     const bool atRoot = directory == "/";
@@ -76,23 +76,23 @@ TDirectoryListing ReadDirectory(const std::string& directory, std::string_view w
             const bool isDir = dotdot || IsDirectory(directory, d);
             if (!isDir && !pattern.Matches(name))
                 continue;
-            if (result.entries.size() >= maxEntries) {
-                result.status = TReadStatus::TooMany;
+            if (result.Entries.size() >= maxEntries) {
+                result.Status = TReadStatus::TooMany;
                 break;
             }
-            result.entries.Add(name, isDir);
+            result.Entries.Add(name, isDir);
         }
     } catch (const std::bad_alloc&) {
-        result.status = TReadStatus::TooMany;
+        result.Status = TReadStatus::TooMany;
     }
     // A cut list still offers the way up.
-    if (result.status == TReadStatus::TooMany && !atRoot && !sawParent) {
+    if (result.Status == TReadStatus::TooMany && !atRoot && !sawParent) {
         try {
-            result.entries.Add("..", true);
+            result.Entries.Add("..", true);
         } catch (const std::bad_alloc&) {
         }
     }
     closedir(dir);
-    result.entries.Sort();
+    result.Entries.Sort();
     return result;
 }

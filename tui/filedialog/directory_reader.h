@@ -15,8 +15,8 @@ enum class TReadStatus {
 };
 
 struct TDirectoryListing {
-    TFileListing entries;
-    TReadStatus status = TReadStatus::Ok;
+    TFileListing Entries;
+    TReadStatus Status = TReadStatus::Ok;
 };
 
 // Lists `directory` (a path ending in "/"): every entry that is not a
