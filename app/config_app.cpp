@@ -101,7 +101,8 @@ void TConfigApp::ShowSizeHint() {
             hint = "Fenster zu klein: " + std::to_string(need.X) + "x" +
                    std::to_string(need.Y + Size().Y - room.Y) + " nötig";
     }
-    status->SetHint(std::move(hint));
+    // Ctrl+S says where the file went until the next key.
+    status->SetHint(hint.empty() ? saveNote_ : std::move(hint));
 }
 
 void TConfigApp::MapKey(TEvent& event) {
@@ -120,6 +121,8 @@ void TConfigApp::MapKey(TEvent& event) {
 }
 
 void TConfigApp::HandleEvent(TEvent& event) {
+    if ((event.What & (evKeyboard | evMouseDown)) != 0)
+        saveNote_.clear();
     TProgram::HandleEvent(event);
     MapKey(event);
     if (event.What == evCommand) {
@@ -142,7 +145,10 @@ void TConfigApp::HandleEvent(TEvent& event) {
                 }
                 break;
             case cmSave:
-                SaveIniFile();
+                if (SaveIniFile() && lastSave_) {
+                    saveNote_ = SaveReportLine(*lastSave_);
+                    while (!saveNote_.empty() && saveNote_.back() == '\n') saveNote_.pop_back();
+                }
                 break;
             case cmFindOption:
                 FindOption();

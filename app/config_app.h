@@ -95,6 +95,7 @@ class TConfigApp : public TProgram {
     std::optional<TFileSnapshot> onDisk_;
     unsigned pathMoves_ = 0;
     std::string shownTitle_;
+    std::string saveNote_;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
 };

@@ -349,8 +349,15 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
         EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
         EXPECT_EQ(app->Title(), "ZUX - " + path);
         EXPECT_EQ(term_.Title(), "ZUX - " + path);
+        // The status line says so until the next key.
+        EXPECT_TRUE(ScreenHas(term_, "Konfiguration gespeichert: " + path));
+        term_.PushKey(kbEsc);
     });
-    Then([&] { term_.PushKey(kbAltX); });
+    Then([&] {
+        EXPECT_FALSE(ScreenHas(term_, "Konfiguration gespeichert"));
+        EXPECT_TRUE(ScreenHas(term_, "Alt-X Beenden mit Speichern"));
+        term_.PushKey(kbAltX);
+    });
     app->Run();
     EXPECT_TRUE(StepsDone());
     // The save that ended the run found the file as Ctrl+S left it; the
