@@ -38,9 +38,10 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev file)
 # for the include-layer check; the package tools, since the tests build
 # and inspect the package; ansible-core for the playbook that sets options
 # on many machines; groff and mandoc to check the manual pages; strace to
-# deliver a signal in the middle of a save.
+# deliver a signal in the middle of a save; bash-completion to try the
+# completion as an interactive bash loads it.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
-    "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base mandoc strace)
+    "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base mandoc strace bash-completion)
 # The benchmarks compare with dialog(1) and awk.
 ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 

@@ -29,8 +29,12 @@ std::string CheckDiffSides(const TCliRequest& request) {
     return {};
 }
 
-// A new subcommand: a TCliAction, a row here, its Run function in
-// subcommands.h, and its synopsis in the manual page.
+// A new subcommand: a TCliAction (before New), a row here, its Run function
+// declared in subcommands.h and written in a file of its own, and its
+// synopsis and section in both manual pages (docs/man/zux.1 and
+// docs/man/de/zux.1; the docs test names what is missing). The completion
+// takes the word and the options from --help; only what its operands are
+// (keys, files) goes into the case at the end of docs/completion/zux.
 constexpr std::array kSubcommands = {
     TSubcommand{.Word = "show",
                 .Action = TCliAction::Show,

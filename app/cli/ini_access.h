@@ -10,8 +10,8 @@
 #include "config/file_snapshot.h"
 #include "config/settings.h"
 
-// Finding and reading the INI file for a subcommand, through the editor's
-// start-up search and its reader.
+// Finding and reading the INI file for a subcommand, through the start-up
+// search and the reader the editor uses too.
 
 // -f's path, else the entry the start-up search finds in the current
 // directory. None: the message on `err` and nothing returned.

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{
             {"get", "--bogus=1", "x"}, TCliAction::Usage, "zux get: unbekannte Option „--bogus“"},
         TArgsCase{{"set", "-nq", "a=b"}, TCliAction::Usage, "zux set: unbekannte Option „-q“"},
+        TArgsCase{{"show", "-ü"}, TCliAction::Usage, "zux show: unbekannte Option „-ü“"},
+        TArgsCase{{"-ü"}, TCliAction::Usage, "zux: unbekannte Option „-ü“"},
         TArgsCase{{"set", "--help"}, TCliAction::Help, ""},
         TArgsCase{{"diff", "-h", "--bogus"}, TCliAction::Help, ""},
         TArgsCase{{"sett"}, TCliAction::Editor, ""}),

@@ -109,4 +109,11 @@ expect DATEINAME10= zux set DATEINAME1
 expect 'Diagnose\ COMX' zux get dia
 expect ZENTROVA.INI zux get -f ZEN
 [[ -z $(complete_line zux get --js) ]] || problem "--json offered to get"
+# Each subcommand of --help, and each option of its own help, is offered.
+for sub in $help_commands; do
+    expect "$sub" zux "${sub:0:2}"
+    while read -r option; do
+        expect "$option" zux "$sub" "${option:0:3}"
+    done < <("$zux" "$sub" --help | sed -n '/^Optionen/,/^$/p' | grep -oE -- '(^| )--?[A-Za-z][A-Za-z-]*' | sed 's/^ //' | sort -u)
+done
 exit $fail
