@@ -149,9 +149,14 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
             r.Action = TCliAction::Help;
             return r;
         }
-        r.*(row->Given) = true;
+        if (row->Given != nullptr) {
+            r.*(row->Given) = true;
+        }
         if (row->Value != nullptr) {
             r.*(row->Value) = optarg;
+        }
+        if (row->Values != nullptr) {
+            (r.*(row->Values)).emplace_back(optarg);
         }
     }
     for (int i = optind; i < argv.Count(); ++i) {

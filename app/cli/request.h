@@ -29,5 +29,6 @@ struct TCliRequest {
     bool DryRun = false;
     bool Force = false;
     bool Defaults = false;
+    std::vector<std::string> From;      // set --from: files of values, "-" for stdin
     std::vector<std::string> Operands;  // keys, pairs or the other file
 };

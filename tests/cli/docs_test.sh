@@ -108,7 +108,8 @@ expect 'Monitor\ über\ VESA-DDC\ ermitteln=' zux set Monitor
 expect DATEINAME10= zux set DATEINAME1
 expect 'Diagnose\ COMX' zux get dia
 expect ZENTROVA.INI zux get -f ZEN
-[[ -z $(complete_line zux get --js) ]] || problem "--json offered to get"
+expect ZENTROVA.INI zux set --from ZEN
+[[ -z $(complete_line zux new --js) ]] || problem "--json offered to new"
 # Each subcommand of --help, and each option of its own help, is offered.
 for sub in $help_commands; do
     expect "$sub" zux "${sub:0:2}"

@@ -25,6 +25,9 @@ expected_files() {
     echo share/man/man1/zux.1.gz
     echo share/man/de/man1/zux.1.gz
     [ -f "$source/docs/completion/zux" ] && echo share/bash-completion/completions/zux
+    (cd "$source/deploy/ansible/collections" &&
+        find ansible_collections -type f -not -name '*.pyc' -not -path '*/__pycache__/*' |
+        sed 's|^|share/ansible/collections/|')
     true
 }
 
@@ -108,6 +111,13 @@ dpkg_root() { dpkg --root="$root" --force-not-root --log=/dev/null "$@" >"$work/
 dpkg_root --force-depends -i "$deb" || { cat "$work/dpkg.log" >&2; fail "dpkg -i"; }
 [ -x "$root/usr/bin/zux" ] || fail "dpkg -i left no usr/bin/zux"
 check_runs "$root/usr/bin/zux"
+# Where the package puts the collection, ansible-core finds its modules.
+if command -v ansible-doc >/dev/null; then
+    HOME=$work ANSIBLE_COLLECTIONS_PATH="$root/usr/share/ansible/collections" \
+        ansible-doc -l zentrova.zux >"$work/ansible-doc" 2>&1 &&
+        grep -q '^zentrova.zux.settings ' "$work/ansible-doc" ||
+        fail "ansible-doc does not find the collection: $(cat "$work/ansible-doc")"
+fi
 dpkg_root --purge zux || { cat "$work/dpkg.log" >&2; fail "dpkg --purge"; }
 left="$(cd "$root" && find . -mindepth 1 -not -path './var/lib/dpkg*' -not -path ./var -not -path ./var/lib)"
 [ -z "$left" ] || fail "left behind after removal: $left"
