@@ -219,6 +219,45 @@ TEST_F(OptionSearchTest, EveryOptionIsReachedFromTheDesktop) {
     EXPECT_TRUE(StepsDone());
 }
 
+// A dialog opened by the search is the one its button opens: the toggle
+// writes at once, Abbruch puts the values back, the toggle's state stays.
+TEST_F(OptionSearchTest, OpenedDialogsCancelAndToggleAsIfOpenedByHand) {
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
+    auto app = MakeApp();
+    const TSettings before = app->State().Record;
+    auto open = [&] {
+        Then([&] { term_.PushKey(kbF3); });
+        Then([&] { term_.PushText("cyrix"); });
+        Then([&] { term_.PushKey(kbEnter); });
+    };
+    open();
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Prozessoroptionen");
+        EXPECT_TRUE(ScreenHas(term_, "Alles aus"));
+        term_.PushCommand(cmToggleAll);
+    });
+    Then([&] {
+        EXPECT_EQ(app->State().Record.ProcessorOpts, 0);
+        EXPECT_TRUE(ScreenHas(term_, "Alles an"));
+        term_.PushKey(kbEsc);  // Abbruch
+    });
+    Then([&] {
+        EXPECT_EQ(TopTitle(*app), "Analyseauswahl");
+        EXPECT_EQ(app->State().Record, before);
+        term_.PushKey(kbEsc);
+    });
+    open();
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Prozessoroptionen");
+        EXPECT_TRUE(ScreenHas(term_, "Alles an"));
+        term_.PushKey(kbEsc);
+    });
+    Then([&] { term_.PushKey(kbEsc); });
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
 // Inside an option dialog the search focuses an option of that dialog and
 // refuses one of another, saying why; nothing of the open dialog is lost.
 TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
