@@ -118,11 +118,13 @@ TEST_F(FindAndSave, ChangesListedThenSavedWithoutLeaving) {
     EXPECT_TRUE(s.TerminalRestored());
     EXPECT_TRUE(s.WaitForText("Konfiguration gespeichert: " + path.substr(0, 40))) << s.Screen();
     // The title was set with the xterm sequence; the one found before is
-    // pushed at the start and popped on the way out.
+    // pushed at the start (xterm's alternate screen does it) and popped on
+    // the way out, after the last title.
     const std::string raw = s.Raw();
-    EXPECT_NE(raw.find("\x1b[22;0t"), std::string::npos);
+    EXPECT_LT(raw.find("\x1b[22;"), raw.find("\x1b]2;"));
     EXPECT_NE(raw.find("\x1b]2;ZUX - " + path + " *\x07"), std::string::npos);
-    EXPECT_GT(raw.rfind("\x1b[23;0t"), raw.rfind("\x1b]2;"));
+    ASSERT_NE(raw.rfind("\x1b[23;"), std::string::npos);
+    EXPECT_GT(raw.rfind("\x1b[23;"), raw.rfind("\x1b]2;"));
 }
 
 // Alt+F4 and Ja: the file is named on the shell as left unsaved.

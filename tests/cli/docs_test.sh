@@ -66,7 +66,7 @@ for entry in "${pages[@]}"; do
         section "$page" "${files_heading[$lang]}" | grep -qF "$file" ||
             problem "$name: section ${files_heading[$lang]} does not name $file"
     done
-    for variable in LANG LC_ALL TERM; do
+    for variable in LANG LC_ALL TERM ZUX_COLORS; do
         section "$page" "${environment_heading[$lang]}" | grep -qw "$variable" ||
             problem "$name: section ${environment_heading[$lang]} does not name $variable"
     done

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/support/program_test.h"
 #include "tests/support/term_session.h"
@@ -59,6 +61,33 @@ TEST_F(ZuxTerminal, GarbledMouseReportsWithTheMenuOpenChangeNothing) {
     ASSERT_TRUE(s.WaitExit(5000, &status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_FALSE(Saved());
+}
+
+// The same report split by a slow line: its "M" comes late, after a pause
+// shorter than the wait for a sequence's end (the report is a click) or
+// longer (the report is dropped, and its tail with it).
+TEST_F(ZuxTerminal, AMouseReportInPiecesTypesNothing) {
+    for (const int pauseMs : {50, 150, 700}) {
+        SCOPED_TRACE(pauseMs);
+        TTermSession s(Opts());
+        ToMainScreen(s);
+        s.Key("Alt+O");
+        ASSERT_TRUE(s.WaitForText("Beenden mit speichern")) << s.Screen();
+        s.Send("\x1B[<0;30;12");
+        s.Pump(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        s.Send("M");
+        s.WaitQuiet(200);
+        EXPECT_TRUE(s.Running());
+        EXPECT_FALSE(Saved());
+        s.Key("Esc");
+        s.Key("Alt+F4");
+        ASSERT_TRUE(s.WaitForText("Bestätigung")) << s.Screen();
+        s.Key("J");
+        int status = -1;
+        ASSERT_TRUE(s.WaitExit(5000, &status));
+        EXPECT_FALSE(Saved());
+    }
 }
 
 // A line break in a paste would press OK, its letters close the error box
@@ -125,6 +154,47 @@ TEST_F(ZuxTerminal, UmlautsSpeltOutWithoutUtf8) {
     EXPECT_NE(s.Raw().find("\x1B(0"), std::string::npos);
     EXPECT_TRUE(screen.find("═") != std::string::npos || screen.find("─") != std::string::npos)
         << screen;
+}
+
+// Leaving with Alt+X: the shell's lines above the command stay, and the
+// exit line comes right below it, where the terminal puts the cursor back
+// on leaving its alternate screen. A terminal without one (vt100) is
+// cleared first, so that nothing of the desktop sticks to the line.
+TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
+    for (const bool alternateScreen : {true, false}) {
+        SCOPED_TRACE(alternateScreen);
+        fs::remove(dir_ / "ZENTROVA.INI");
+        TTermSession::Options o = Opts();
+        o.Program = "/bin/sh";
+        o.Args = {"-c", "echo A; echo B; exec \"$0\"", ZUX_BINARY};
+        o.Env = {{"TERM", alternateScreen ? "xterm-256color" : "vt100"}};
+        TTermSession s(o);
+        ToMainScreen(s);
+        s.Key("Alt+X");
+        int status = -1;
+        ASSERT_TRUE(s.WaitExit(5000, &status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        s.Pump(100);
+        ASSERT_TRUE(Saved());
+        const std::string line = "Konfiguration gespeichert: " + (dir_ / "ZENTROVA.INI").string();
+        const int at = s.RowOf(line);
+        std::string rest;
+        for (int y = 0; y < s.Rows(); ++y)
+            if (y != at)
+                rest += s.Row(y);
+        if (alternateScreen) {
+            EXPECT_EQ(s.Row(0).substr(0, 2), "A ") << s.Screen();
+            EXPECT_EQ(s.Row(1).substr(0, 2), "B ") << s.Screen();
+            EXPECT_EQ(at, 2) << s.Screen();
+            EXPECT_EQ(rest.find_first_not_of(" AB"), std::string::npos) << s.Screen();
+        } else {
+            EXPECT_EQ(at, 0) << s.Screen();
+            EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos) << s.Screen();
+        }
+        EXPECT_EQ(s.CursorPos().Y, at + 1) << s.Screen();
+        EXPECT_EQ(s.CursorPos().X, 0);
+        EXPECT_TRUE(s.TerminalRestored());
+    }
 }
 
 // An unknown terminal is refused before a screen exists: the reason on one

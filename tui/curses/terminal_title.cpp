@@ -44,8 +44,11 @@ TTitleCodes ReadTitleCodes(const char* term) {
         codes.Begin = kOscTitle;
         codes.End = kBell;
     }
-    // A status line that is no OSC string has no stack to put it back from.
-    if (StartsWith(codes.Begin, "\x1B]")) {
+    // A status line that is no OSC string has no stack to put it back from;
+    // xterm's entry pushes and pops the title with the alternate screen
+    // already (smcup, rmcup).
+    const bool screenKeepsTitle = TerminfoString("smcup").find("\x1B[22;") != std::string::npos;
+    if (StartsWith(codes.Begin, "\x1B]") && !screenKeepsTitle) {
         codes.Save = kPushTitle;
         codes.Restore = kPopTitle;
     }
