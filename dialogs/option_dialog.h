@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "config/settings.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/option_dialog_def.h"
+#include "dialogs/option_dialogs.h"
 #include "dialogs/run_state.h"
 #include "dialogs/table_dialog.h"
 #include "tui/controls/button.h"
@@ -39,3 +44,12 @@ class TOptionDialog : public TTableDialog {
 // still open on the desktop counts with the values it was opened with, so
 // an edit counts once its dialog is closed with OK.
 TSettings RecordOfClosedDialogs(const TGroup& desktop, const TSettings& record);
+
+// The dialog that def defines, which must be listed in kOptionDialogs (its
+// toggle flag is its place there).
+template <TOptionDialogDefFn def>
+std::unique_ptr<TOptionDialog> NewOptionDialog(TRunState& state) {
+    static_assert(TOptionDialogs::IndexOf<def>() < kOptionDialogCount,
+                  "list the option dialog in kOptionDialogs (dialogs/option_dialogs.h)");
+    return std::make_unique<TOptionDialog>(def(), state);
+}

@@ -21,7 +21,6 @@ inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
 // switches follows from the table: every check-box cluster, and every
 // address line with its kept text.
 struct TOptionDialogDef {
-    int FlagNo = 0;  // its entry of the run's toggle flags
     std::string Title{};
     TRect Bounds{};
     TDialogTable Controls{};  // in insertion order, buttons included

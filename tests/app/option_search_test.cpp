@@ -9,6 +9,7 @@
 #include "app/save_report.h"
 #include "config/ini_layout.h"
 #include "dialogs/option_dialog.h"
+#include "dialogs/option_dialogs.h"
 #include "dialogs/option_help_window.h"
 #include "dialogs/option_search.h"
 #include "dialogs/pending_changes.h"
@@ -64,6 +65,13 @@ TEST(OptionIndexTest, EveryKeyLineHasOneControl) {
     }
     EXPECT_EQ(index.Entries().size(), IniKeyLines().size());
     EXPECT_EQ(index.Entries().size(), 157u);
+    // Every listed option dialog is behind some button on the way.
+    for (TOptionDialogDefFn def : kOptionDialogs) {
+        const bool reached =
+            std::any_of(index.Entries().begin(), index.Entries().end(),
+                        [&](const TOptionEntry& e) { return e.OptionDialog == &def(); });
+        EXPECT_TRUE(reached) << def().Title;
+    }
 }
 
 // What is typed, and the rows (label and path) that the list shows for it.
