@@ -90,6 +90,25 @@ TEST_F(ZuxTerminal, AMouseReportInPiecesTypesNothing) {
     }
 }
 
+// A terminal that sets the eighth bit for Alt (xterm without
+// metaSendsEscape): under LANG=C the byte is Alt with its key, Alt+X saves
+// and leaves; in UTF-8 the same key arrives as the letter "ø" and is one.
+TEST_F(ZuxTerminal, EightBitAltOutsideUtf8) {
+    for (const bool ascii : {false, true}) {
+        SCOPED_TRACE(ascii);
+        fs::remove(dir_ / "ZENTROVA.INI");
+        TTermSession::Options o = Opts();
+        if (ascii)
+            o.Env = {{"LANG", "C"}, {"LC_ALL", "C"}};
+        TTermSession s(o);
+        ToMainScreen(s);
+        s.Send(ascii ? "\xF8" : "\xC3\xB8");
+        int status = -1;
+        EXPECT_EQ(s.WaitExit(ascii ? 5000 : 300, &status), ascii);
+        EXPECT_EQ(Saved(), ascii);
+    }
+}
+
 // A line break in a paste would press OK, its letters close the error box
 // and quit.
 TEST_F(ZuxTerminal, APasteIsTextForTheInputLineOnly) {
