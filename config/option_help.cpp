@@ -31,32 +31,11 @@ const TIniLine* FindLineOfKind(TLineKind kind) {
 }
 
 const TIniLine* FindTextLine(TTextField field) {
-    for (const TIniLine& line : IniLayout()) {
-        TTextField carried;
-        switch (line.Kind) {
-            case TLineKind::FileName:
-                carried = TTextField::FileName(line.FileIndex + 1);
-                break;
-            case TLineKind::ComAddress:
-                carried = TTextField(&TSettings::ComXAddr);
-                break;
-            case TLineKind::LptAddress:
-                carried = TTextField(&TSettings::LptXAddr);
-                break;
-            case TLineKind::DumpRange:
-                carried = TTextField(&TSettings::CustomDump);
-                break;
-            case TLineKind::Header:
-            case TLineKind::Comment:
-            case TLineKind::Empty:
-            case TLineKind::YesNo:
-            case TLineKind::ScreenMode:
-                break;
-        }
-        if (carried && carried == field)
-            return &line;
-    }
-    return nullptr;
+    const auto layout = IniLayout();
+    const auto it = std::find_if(layout.begin(), layout.end(), [&](const TIniLine& line) {
+        return field && line.Field == field;
+    });
+    return it == layout.end() ? nullptr : &*it;
 }
 
 std::vector<std::string_view> OptionHelp(const TIniLine* line) {
