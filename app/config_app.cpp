@@ -34,6 +34,9 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
       options_(OptionRoots()),
       messages_(*this, [this] { UseDefaultIniPath(false); }) {
     state_.Options = &options_;
+    state_.FileFindings = [this] {
+        return onDisk_ ? CheckIniBytes(onDisk_->Bytes, false) : std::vector<TIniFinding>();
+    };
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
     const int width = Size().X;
@@ -230,9 +233,6 @@ bool TConfigApp::SaveIniFile() {
         }
         onDisk_ = saved.Left;
         state_.Saved = record;
-        // The file now holds what the writer writes, which reads back as
-        // written.
-        state_.Findings.clear();
         if (saved.Outcome == TSaveOutcome::Written)
             lastWritten_ = saved;
         lastSave_ = std::move(saved);
@@ -275,7 +275,6 @@ void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
     // Whatever is there now is what the first save may replace.
     onDisk_ = SnapshotOf(state_.Record.IniPath);
     state_.Saved.reset();
-    state_.Findings.clear();
     ++pathMoves_;
     EnableIniCommands();
     if (closeMissingDialog)
@@ -359,7 +358,6 @@ void TConfigApp::ReadSettledIniFile() {
     if (pathMoves_ == movesBefore) {
         onDisk_ = std::move(seen);
         state_.Saved = state_.Record;
-        state_.Findings.clear();
     }
     if (result == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));

@@ -37,10 +37,12 @@ std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& re
     }
     if (lines.empty())
         lines.emplace_back(kNoChanges);
-    if (!state.Findings.empty()) {
+    const std::vector<TIniFinding> findings =
+        state.FileFindings ? state.FileFindings() : std::vector<TIniFinding>();
+    if (!findings.empty())
         lines.emplace_back();
-        lines.insert(lines.end(), state.Findings.begin(), state.Findings.end());
-    }
+    for (const TIniFinding& f : findings)
+        lines.push_back(f.Line ? "Zeile " + std::to_string(*f.Line) + ": " + f.Text : f.Text);
     return lines;
 }
 

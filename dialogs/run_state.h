@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/ini_check.h"
 #include "config/settings.h"
 #include "dialogs/toggle_flags.h"
 
@@ -19,8 +21,9 @@ struct TRunState {
     // "Änderungen" compares with; empty while the file at Record.IniPath has
     // been neither read nor written in this run (defaults just set).
     std::optional<TSettings> Saved;
-    // The lines of that file that were not read as written, one text each.
-    std::vector<std::string> Findings;
+    // What zux check finds in that file: the lines that were not read as
+    // written. Asked for only when shown, as the check reads the whole file.
+    std::function<std::vector<TIniFinding>()> FileFindings;
     // Every option with the dialogs on the way to it, for the search; set by
     // the application, which knows the menus the dialogs hang from.
     const TOptionIndex* Options = nullptr;

@@ -1,7 +1,7 @@
 #include "app/cli/value_changes.h"
 
-#include "app/cli/key_names.h"
 #include "config/ini_layout.h"
+#include "config/key_names.h"
 #include "config/key_values.h"
 
 std::vector<TValueChange> ValueChanges(const TSettings& from, const TSettings& to) {

@@ -414,9 +414,12 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
 TEST_F(ChangesTest, FindingsFollowTheChanges) {
     TRunState state;
     state.Saved = state.Record;
-    state.Findings = {"Zeile 12: ..."};
+    state.FileFindings = [] {
+        return std::vector<TIniFinding>{{12, "Mainboard", "..."},
+                                        {std::nullopt, std::nullopt, "Datei"}};
+    };
     EXPECT_EQ(ChangeLines(state, state.Record),
-              (std::vector<std::string>{"Keine Änderungen.", "", "Zeile 12: ..."}));
+              (std::vector<std::string>{"Keine Änderungen.", "", "Zeile 12: ...", "Datei"}));
     TSettings edited = state.Record;
     edited.ComXAddr = "02F8";
     const TOptionIndex index(OptionRoots());
@@ -424,12 +427,36 @@ TEST_F(ChangesTest, FindingsFollowTheChanges) {
     EXPECT_EQ(ChangeLines(state, edited),
               (std::vector<std::string>{"COM-Benutzerdefiniert: XXXX -> 02F8 "
                                         "(Schnittstellen-Diagnose)",
-                                        "", "Zeile 12: ..."}));
+                                        "", "Zeile 12: ...", "Datei"}));
     state.Saved.reset();
     state.Record.IniPath = "/x/ZENTROVA.INI";
     EXPECT_EQ(ChangeLines(state, state.Record),
               std::vector<std::string>{"Noch nicht gespeichert: /x/ZENTROVA.INI"});
     EXPECT_TRUE(HasUnsavedChanges(state, state.Record));
+}
+
+// The file as loaded has a line the reader does not read as written: F4
+// says so after the changes; once saved, the file reads back as written.
+TEST_F(ChangesTest, FindingsOfTheLoadedFile) {
+    const std::string path = dir_.Sub("ZENTROVA.INI");
+    WriteIniFixture(path, SampleRecord());
+    std::string bytes = FileBytes(path);
+    const size_t at = bytes.find("Mainboard......=");
+    ASSERT_NE(at, std::string::npos);
+    bytes.insert(bytes.find("\r\n", at), " ");
+    { std::ofstream(path, std::ios::binary) << bytes; }
+    auto app = MakeApp();
+    const std::vector<std::string> lines = ChangeLines(app->State(), app->State().Record);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Keine Änderungen.");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2].rfind("Zeile ", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find("Mainboard"), std::string::npos) << lines[2];
+    Then([&] { term_.PushKey(GetCtrlCode(U'S')); });
+    ThenQuit();
+    app->Run();
+    EXPECT_EQ(ChangeLines(app->State(), app->State().Record),
+              std::vector<std::string>{"Keine Änderungen."});
 }
 
 // Alt+F4 and Ja: the shell is told that the file was left as it was; after
