@@ -46,6 +46,7 @@ struct Figures {
     std::string toggleSent;
     double escMs = -1;
     double resizeMs = -1;
+    long startRssKb = -1;  // on its first screen, the clock running
     long peakRssKb = -1;
 };
 
@@ -207,6 +208,7 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     f.wakeupsPerSecond = static_cast<double>(b.switches - a.switches) / secs;
     f.preemptionsPerSecond = static_cast<double>(b.preemptions - a.preemptions) / secs;
     f.cpuPercent = static_cast<double>(b.runNs - a.runNs) / (secs * 1e9) * 100.0;
+    f.startRssKb = StatusField("/proc/" + std::to_string(s.Pid()) + "/status", "VmRSS").value_or(-1);
 
     // One toggled check box, sent right after a clock tick so the next tick
     // cannot fall into the count.
@@ -378,6 +380,9 @@ int main(int argc, char** argv) {
         [](const Figures& f) { return Fmt(static_cast<double>(f.toggleBytes), "%.0f"); });
     row("lone Esc to change ms (<= 25)", [](const Figures& f) { return Fmt(f.escMs, "%.1f"); });
     row("resize repaint ms (<= 10)", [](const Figures& f) { return Fmt(f.resizeMs, "%.1f"); });
+    row("RSS at start MB (<= 3.4)", [](const Figures& f) {
+        return Fmt(f.startRssKb < 0 ? -1.0 : static_cast<double>(f.startRssKb) / 1024.0, "%.2f");
+    });
     row("peak RSS MB (<= 4.2)", [](const Figures& f) {
         return Fmt(f.peakRssKb < 0 ? -1.0 : static_cast<double>(f.peakRssKb) / 1024.0, "%.2f");
     });
