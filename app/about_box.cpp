@@ -11,7 +11,7 @@
 
 std::unique_ptr<TDialog> NewAboutBox() {
     auto d = std::make_unique<TDialog>(TRect(0, 5, 48, 16), "Über ZUX");
-    d->options |= ofCentered;
+    d->Options |= ofCentered;
     auto centred = [&d](TRect r, std::string text) {
         d->Insert(std::make_unique<TStaticText>(r, std::move(text), TStaticText::Style::Centered));
     };

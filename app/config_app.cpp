@@ -4,13 +4,16 @@
 #include "app/commands.h"
 #include "app/enter_path_dialog.h"
 #include "app/ini_file_dialog.h"
-#include "app/ini_path.h"
 #include "app/menus.h"
 #include "app/missing_ini_dialog.h"
+#include "config/ini_format.h"
+#include "config/ini_location.h"
 #include "config/settings.h"
 #include "dialogs/analysis_selection.h"
 #include "dialogs/file_paths.h"
 #include "dialogs/report_menu.h"
+#include "os/current_directory.h"
+#include "os/regular_file.h"
 #include "tui/controls/menu.h"
 #include "tui/controls/msgbox.h"
 #include "tui/controls/status_line.h"
@@ -23,7 +26,7 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
-    const int width = Size().x;
+    const int width = Size().X;
     clock_ = Insert(std::make_unique<TClockView>(TRect(width - 9, 0, width, 1), std::move(now)));
     if (const auto* bar = dynamic_cast<const TMenuBar*>(MenuBar()))
         clock_->KeepRightOf(bar->TitleStarts().back());
@@ -40,12 +43,12 @@ TConfigApp::~TConfigApp() {
 }
 
 std::unique_ptr<TView> TConfigApp::InitMenuBar(TRect r) {
-    r.b.y = r.a.y + 1;
+    r.B.Y = r.A.Y + 1;
     return std::make_unique<TMenuBar>(r, ConfigMenus());
 }
 
 std::unique_ptr<TView> TConfigApp::InitStatusLine(TRect r) {
-    r.a.y = r.b.y - 1;
+    r.A.Y = r.B.Y - 1;
     return std::make_unique<TStatusLine>(r, ConfigStatusDefs());
 }
 
@@ -71,17 +74,17 @@ void TConfigApp::ShowSizeHint() {
     if (front != nullptr) {
         const TPoint need = front->Size();
         const TPoint room = Desktop()->Size();
-        if (need.x > room.x || need.y > room.y)
-            hint = "Fenster zu klein: " + std::to_string(need.x) + "x" +
-                   std::to_string(need.y + Size().y - room.y) + " nötig";
+        if (need.X > room.X || need.Y > room.Y)
+            hint = "Fenster zu klein: " + std::to_string(need.X) + "x" +
+                   std::to_string(need.Y + Size().Y - room.Y) + " nötig";
     }
     status->SetHint(std::move(hint));
 }
 
 void TConfigApp::HandleEvent(TEvent& event) {
     TProgram::HandleEvent(event);
-    if (event.what == evCommand) {
-        switch (event.message.command) {
+    if (event.What == evCommand) {
+        switch (event.Message.Command) {
             case cmAnalysisOptions:
                 RunAnalysisSelection(*this, state_);
                 break;
@@ -94,8 +97,8 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmSaveAndExit:
                 // A failed save has shown its box; the edits stay so that the
                 // user can mend the cause and save again.
-                if (TSaveResult saved = WriteIniFile(messages_, state_.Record)) {
-                    finalSave_ = std::move(saved);
+                if (SaveIniFile()) {
+                    finalSave_ = lastSave_;
                     PutEvent(TEvent::Command(cmQuit));
                 }
                 break;
@@ -138,10 +141,50 @@ void TConfigApp::DisableIniCommands() {
     DisableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit});
 }
 
+bool TConfigApp::SaveIniFile() {
+    const TSettings& record = state_.Record;
+    const bool edited = !savedForm_ || FormatIniFile(record) != *savedForm_;
+    std::optional<TFileSnapshot> expected = onDisk_;
+    for (;;) {
+        TSaveResult saved;
+        {
+            // Held for the check and the write only: never while a box
+            // waits for the user, which would stop every other writer.
+            const TSaveLock lock(record.IniPath);
+            saved = WriteIniFileLocked(lock, messages_, record, expected ? &*expected : nullptr);
+        }
+        if (saved.Outcome == TSaveOutcome::ChangedOnDisk) {
+            if (!edited && saved.Found.Exists) {
+                // Nothing of ours to write over the newer file.
+                lastSave_ = std::move(saved);
+                return true;
+            }
+            if (!messages_.AskOverwriteChanged(saved)) {
+                return false;
+            }
+            // The version the user was told of goes to the backup; one that
+            // came after the question is asked about again.
+            expected = std::move(saved.Found);
+            continue;
+        }
+        if (!saved) {
+            return false;
+        }
+        onDisk_ = saved.Left;
+        savedForm_ = FormatIniFile(record);
+        lastSave_ = std::move(saved);
+        return true;
+    }
+}
+
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
     // Kept as the system names it: an upper-cased path would be another
     // directory on a case-sensitive file system.
     state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
+    // Whatever is there now is what the first save may replace.
+    onDisk_ = SnapshotOf(state_.Record.IniPath);
+    savedForm_.reset();
+    ++pathMoves_;
     EnableIniCommands();
     if (closeMissingDialog)
         CloseMissingIniDialog();
@@ -167,8 +210,7 @@ void TConfigApp::FindIniFile(const std::string& startFile) {
     std::string entry = startFile.empty() ? FindReadableIniEntry() : std::string();
     if (!entry.empty()) {
         state_.Record.IniPath = JoinIniPath(CurrentDirectory(), entry);
-        if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
-            PutEvent(TEvent::Command(cmQuit));
+        ReadSettledIniFile();
         return;
     }
     DisableIniCommands();
@@ -211,7 +253,20 @@ void TConfigApp::LoadIniFile(std::string path) {
     state_.Record.IniPath = std::move(path);
     EnableIniCommands();
     CloseMissingIniDialog();
-    if (ReadIniFile(messages_, state_.Record) == TReadResult::Quit)
+    ReadSettledIniFile();
+}
+
+void TConfigApp::ReadSettledIniFile() {
+    const unsigned movesBefore = pathMoves_;
+    TFileSnapshot seen;
+    const TReadResult result = ReadIniFile(messages_, state_.Record, &seen);
+    // A file of another version converted moves the path on: then the
+    // snapshot of the new path stands.
+    if (pathMoves_ == movesBefore) {
+        onDisk_ = std::move(seen);
+        savedForm_ = FormatIniFile(state_.Record);
+    }
+    if (result == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
 }
 

@@ -35,6 +35,14 @@ class TConfigApp : public TProgram {
     void UseDefaultIniPath(bool closeMissingDialog);
     void ExitWithoutSaving();
     void ShowAbout();
+    // The one save of the editor (Alt+X, and any other key that saves): writes
+    // the record under the writers' lock; when the file was changed on disk
+    // since it was read or last saved, asks first. True when the file now
+    // holds the record, or when there were no edits to write over a newer
+    // file (LastSave() says which); false after a failure (its box shown) or
+    // "Nein" to the question: the edits stay for another try.
+    bool SaveIniFile();
+    const std::optional<TSaveResult>& LastSave() const { return lastSave_; }
 
     // Start-up: load the current directory's INI file, or disable the INI
     // commands and leave the missing-file dialog on the desktop.
@@ -45,6 +53,8 @@ class TConfigApp : public TProgram {
     // What the save that ended the run did; empty when the run ended
     // without one.
     const std::optional<TSaveResult>& FinalSave() const { return finalSave_; }
+    // The file as it was loaded or last saved.
+    const std::optional<TFileSnapshot>& OnDisk() const { return onDisk_; }
     // The record and the toggle flags of this run, edited by the dialogs.
     TRunState& State() { return state_; }
     const TRunState& State() const { return state_; }
@@ -57,11 +67,19 @@ class TConfigApp : public TProgram {
     void ShowSizeHint();
     // The file at path has passed the readability test: settle it and load it.
     void LoadIniFile(std::string path);
+    // Reads the record from IniPath and remembers what the file held.
+    void ReadSettledIniFile();
     void CloseMissingIniDialog();
 
     TRunState state_;
     TIniMessages messages_;
     std::optional<TSaveResult> finalSave_;
+    std::optional<TSaveResult> lastSave_;
+    // What the file held when it was read or last saved, and the form the
+    // record had then (none: defaults were set, which counts as an edit).
+    std::optional<TFileSnapshot> onDisk_;
+    std::optional<std::string> savedForm_;
+    unsigned pathMoves_ = 0;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
 };

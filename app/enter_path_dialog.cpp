@@ -15,8 +15,8 @@ constexpr size_t kTypedPathMax = 4095;
 
 std::unique_ptr<TDialog> NewEnterPathDialog(std::string& typedPath) {
     auto d = std::make_unique<TDialog>(TRect(0, 5, 53, 14), "Pfad eintragen");
-    d->options |= ofCentered;
-    d->flags &= static_cast<uint8_t>(~wfClose);
+    d->Options |= ofCentered;
+    d->Flags &= static_cast<uint8_t>(~wfClose);
     d->Insert(
         std::make_unique<TStaticText>(TRect(2, 2, 50, 3), "Bitte tragen Sie hier den kompletten"));
     d->Insert(std::make_unique<TStaticText>(TRect(2, 3, 50, 4), "Pfad mit Dateinamen ein:"));
@@ -34,7 +34,7 @@ bool AskIniPath(TProgram& program, std::string& typedPath) {
     std::unique_ptr<TDialog> d = NewEnterPathDialog(typedPath);
     d->SetData();
     const auto run = program.ExecDialog(std::move(d));
-    if (run.command == cmOK)
-        run.dialog->GetData();
-    return run.command == cmOK;
+    if (run.Command == cmOK)
+        run.Dialog->GetData();
+    return run.Command == cmOK;
 }

@@ -1,6 +1,8 @@
 #include "app/ini_messages.h"
 
 #include "app/path_in_box.h"
+#include "config/backup_name.h"
+#include "config/link_guard.h"
 #include "tui/core/desktop.h"
 #include "tui/core/program.h"
 
@@ -37,4 +39,26 @@ bool TIniMessages::AskConvertVersion(std::string_view text) {
 void TIniMessages::UseDefaultIniPath() {
     if (useDefaultIniPath_)
         useDefaultIniPath_();
+}
+
+bool TIniMessages::AskOverwriteChanged(const TSaveResult& changed) {
+    const std::string before = "Die Datei\n";
+    std::string after;
+    if (!changed.Found.Exists) {
+        after = "\nwurde gelöscht, seit sie gelesen wurde. Trotzdem speichern?";
+    } else {
+        const std::string written =
+            changed.WrittenPath.empty() ? changed.Path : changed.WrittenPath;
+        after =
+            "\nwurde von einem anderen Programm geändert, seit sie gelesen wurde. "
+            "Trotzdem überschreiben? Die andere Fassung kommt in die Sicherungskopie " +
+            BackupName(BasePart(written)) + ".";
+    }
+    after += "\nNein: zurück, die Änderungen bleiben erhalten.";
+    const TPoint room =
+        program_.Desktop() != nullptr ? program_.Desktop()->Size() : program_.Size();
+    std::string text = before;
+    text += ShortenInMiddle(changed.Path, PathRoomInMessageBox(room, before, after));
+    text += after;
+    return MessageBox(program_, text, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "config/ini_io.h"
+#include "config/save_result.h"
 
 class TProgram;
 
@@ -20,6 +21,10 @@ class TIniMessages : public TIniUserInterface {
     void ShowInformation(std::string_view text) override;
     bool AskConvertVersion(std::string_view text) override;
     void UseDefaultIniPath() override;
+    // The file was changed (or deleted, or replaced) since it was read or
+    // last saved: true to overwrite it, its other version going to the
+    // backup; false to go back to editing with the edits kept.
+    bool AskOverwriteChanged(const TSaveResult& changed);
 
   private:
     TProgram& program_;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/blinking.h"
-#include "app/cli/arguments.h"
 #include "app/cli/cli_main.h"
 #include "app/config_app.h"
 #include "app/save_report.h"
@@ -13,12 +12,16 @@
 #include "tui/curses/curses_terminal.h"
 
 int main(int argc, char** argv) {
-    TCliRequest request = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    TCliRequest request = InterpretCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     // No <iostream> here: its static set-up of the C++ streams and their
     // locale would run at every start and page in much of the C++ library
     // that only the command line uses.
     if (request.Action != TCliAction::Editor) {
-        return RunCommandLineOnStdio(request);
+        // A signal in the middle of `set` or `new` leaves no temporary file.
+        SetSignalCleanup(RemoveInterruptedSaveFiles);
+        const int code = RunCommandLineOnStdio(request);
+        SetSignalCleanup(nullptr);
+        return code;
     }
     if (std::string problem; !PrepareEditorStart(request, problem)) {
         std::fputs(problem.c_str(), stderr);

@@ -5,20 +5,21 @@
 
 std::vector<TMenuItem> ConfigMenus() {
     return {
-        TMenuItem::SubMenu(
+        TMenuItem::SubMenuItem(
             "~O~ptionen",
             {
-                TMenuItem::Command("~A~nalyseoptionen...", cmAnalysisOptions),
-                TMenuItem::Command("~D~ateipfade...", cmFilePaths),
-                TMenuItem::Command("~R~eportoptionen...", cmReportOptions),
+                TMenuItem::CommandItem("~A~nalyseoptionen...", cmAnalysisOptions),
+                TMenuItem::CommandItem("~D~ateipfade...", cmFilePaths),
+                TMenuItem::CommandItem("~R~eportoptionen...", cmReportOptions),
                 TMenuItem::Line(),
-                TMenuItem::Command("~I~NI-Datei neu erstellen...", cmRecreateIni),
+                TMenuItem::CommandItem("~I~NI-Datei neu erstellen...", cmRecreateIni),
                 TMenuItem::Line(),
-                TMenuItem::Command("Beenden ~m~it speichern", cmSaveAndExit, kbAltX, " Alt+X"),
-                TMenuItem::Command("Beenden ~o~hne speichern", cmExitWithoutSaving, kbAltF4,
-                                   "Alt+F4"),
+                TMenuItem::CommandItem("Beenden ~m~it speichern", cmSaveAndExit, kbAltX, " Alt+X"),
+                TMenuItem::CommandItem("Beenden ~o~hne speichern", cmExitWithoutSaving, kbAltF4,
+                                       "Alt+F4"),
             }),
-        TMenuItem::SubMenu("Ü~b~er", {TMenuItem::Command("Ü~b~er ZUX...", cmAbout, kbF1, "F1")}),
+        TMenuItem::SubMenuItem("Ü~b~er",
+                               {TMenuItem::CommandItem("Ü~b~er ZUX...", cmAbout, kbF1, "F1")}),
     };
 }
 

@@ -27,8 +27,8 @@ class TQuitButton : public TButton {
 
 TMissingIniDialog::TMissingIniDialog(std::function<void()> onGone)
     : TDialog(TRect(0, 5, 51, 17), "Fehlende Konfigurationsdatei"), onGone_(std::move(onGone)) {
-    options |= ofCentered;
-    flags &= static_cast<uint8_t>(~wfClose);
+    Options |= ofCentered;
+    Flags &= static_cast<uint8_t>(~wfClose);
     Insert(std::make_unique<TStaticText>(TRect(2, 2, 50, 3),
                                          "Die Konfigurationsdatei ZENTROVA.INI konnte"));
     Insert(std::make_unique<TStaticText>(TRect(2, 3, 50, 4),

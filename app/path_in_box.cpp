@@ -40,12 +40,12 @@ std::string ShortenInMiddle(std::string_view path, size_t maxCells) {
 
 size_t PathRoomInMessageBox(TPoint desktop, std::string_view before, std::string_view after) {
     const TPoint room = MessageTextRoom(desktop);
-    const auto width = static_cast<size_t>(room.x);
+    const auto width = static_cast<size_t>(room.X);
     const auto taken =
-        static_cast<size_t>(MessageTextRows(before, room.x) + MessageTextRows(after, room.x));
+        static_cast<size_t>(MessageTextRows(before, room.X) + MessageTextRows(after, room.X));
     // A path with blanks may lose part of a row at each wrap: it gets half
     // of what is left, and never more than four rows.
-    const size_t rows = static_cast<size_t>(room.y);
+    const size_t rows = static_cast<size_t>(room.Y);
     const size_t left = rows > taken ? rows - taken : 0;
     const size_t pathRows = std::min<size_t>(4, left / 2);
     return std::max(kMinimumRoom, pathRows * width);

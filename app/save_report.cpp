@@ -1,6 +1,7 @@
 #include "app/save_report.h"
 
-#include "app/ini_path.h"
+#include "config/ini_location.h"
+#include "os/current_directory.h"
 #include "text/utf8.h"
 
 namespace {
@@ -44,6 +45,9 @@ std::string SaveReportLine(const TSaveResult& result) {
                    " (vorige Fassung: " + Printable(Absolute(result.BackupPath)) + ")\n";
         case TSaveOutcome::Unchanged:
             return "Konfiguration unverändert: " + written + "\n";
+        case TSaveOutcome::ChangedOnDisk:
+            return "Konfiguration nicht geschrieben (keine Änderungen): " + written +
+                   " wurde inzwischen von einem anderen Programm geändert und bleibt so.\n";
         case TSaveOutcome::Failed:
             break;
     }

@@ -6,7 +6,7 @@
 
 // The line left on the shell's screen after a save, so that the user sees
 // where the settings went: the file written with its backup, or that the
-// file already held them. Relative paths are completed against the current
-// directory; control characters in a name are shown as "?", so that no name
-// can drive the terminal. Ends with a newline; "" after a failed save.
+// file already held them, or that a newer file was left alone. Relative paths are completed against
+// the current directory; control characters in a name are shown as "?", so that no name can drive
+// the terminal. Ends with a newline; "" after a failed save.
 std::string SaveReportLine(const TSaveResult& result);

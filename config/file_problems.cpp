@@ -31,7 +31,8 @@ std::string ReasonForError(int error) {
         case ETXTBSY:
             return "Die Datei ist in Benutzung.";
         case EFBIG:
-            return "Die Datei wird zu groß.";
+            return "Die Datei würde größer als erlaubt (Grenze für die Dateigröße, "
+                   "ulimit -f, oder des Dateisystems).";
         case EMFILE:
         case ENFILE:
             return "Zu viele offene Dateien.";

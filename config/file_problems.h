@@ -14,6 +14,8 @@ inline constexpr std::string_view kReasonNotRegular =
 inline constexpr std::string_view kReasonDirectoryProtected =
     "Das Verzeichnis ist schreibgeschützt.";
 inline constexpr std::string_view kReasonFileProtected = "Die Datei ist schreibgeschützt.";
+inline constexpr std::string_view kReasonNoNewFiles =
+    "In diesem Verzeichnis lassen sich keine Dateien anlegen (etwa /proc oder /sys).";
 inline constexpr std::string_view kReasonSwapped =
     "Die Datei wurde während des Speicherns ausgetauscht.";
 inline constexpr std::string_view kReasonPlantedLink =

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/file_snapshot.h"
+#include "config/save_lock.h"
 #include "config/save_result.h"
 #include "config/settings.h"
 
@@ -23,6 +25,10 @@ class TIniUserInterface {
         text += after;
         ShowError(text);
     }
+    // A failed save: the error box "Fehler beim Erstellen der Datei
+    // ZENTROVA.INI!" with the path and the reason below it. The command line
+    // names the file and the reason on one line instead.
+    virtual void ShowSaveError(const TSaveResult& failed);
     // An information box ("Information", "O~K~"); the text is UTF-8.
     virtual void ShowInformation(std::string_view text) = 0;
     // The version question ("Bestätigung", "~J~a"/"~N~ein"); true only for Ja.
@@ -41,13 +47,22 @@ enum class TReadResult {
     Quit,  // the file could not be opened or the version was refused: end the program
 };
 
-// Clears the record and fills it from the file named by s.IniPath.
-TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s);
+// Clears the record and fills it from the file named by s.IniPath. `seen`,
+// when given, gets the bytes read and the file they came from, so that a
+// later save can tell whether the file was changed since (an empty snapshot
+// when the file could not be read).
+TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s, TFileSnapshot* seen = nullptr);
 
 // Writes the whole file to s.IniPath without ever destroying the previous file
 // and keeps that file's content as the backup beside it (ReplaceFileSafely);
 // the same bytes already there are not written again. On any failure the
-// error box "Fehler beim Erstellen der Datei ZENTROVA.INI!" is shown with the
-// path and the reason below it, and the old file stays as it was. The result
-// tells which file was written, the backup's name, or why it failed.
+// save's error (ShowSaveError) is shown, and the old file stays as it was.
+// The result tells which file was written, the backup's name, or why it
+// failed. Takes the writers' lock for the time of the save (TSaveLock).
 TSaveResult WriteIniFile(TIniUserInterface& ui, const TSettings& s);
+
+// The same under a lock the caller took before it read what the record is
+// based on. With `expected`, a file that is no longer that one is left alone
+// (ChangedOnDisk, no box): the caller asks the user.
+TSaveResult WriteIniFileLocked(const TSaveLock& lock, TIniUserInterface& ui, const TSettings& s,
+                               const TFileSnapshot* expected = nullptr);

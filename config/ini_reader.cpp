@@ -18,6 +18,7 @@
 #include "config/ini_messages.h"
 #include "config/link_guard.h"
 #include "config/upcase.h"
+#include "os/regular_file.h"
 #include "text/cp437.h"
 
 namespace {
@@ -266,10 +267,14 @@ class TLineInterpreter {
 
 class TFdSource : public TByteSource {
   public:
-    explicit TFdSource(int fd) : fd_(fd) {}
+    // kept: where the bytes read are collected, or nullptr.
+    TFdSource(int fd, std::string* kept) : fd_(fd), kept_(kept) {}
     ssize_t Read(char* buffer, size_t size) override {
         for (;;) {
             const ssize_t n = ::read(fd_, buffer, size);
+            if (n > 0 && kept_ != nullptr) {
+                kept_->append(buffer, static_cast<size_t>(n));
+            }
             if (n >= 0 || errno != EINTR) {
                 return n;
             }
@@ -278,25 +283,8 @@ class TFdSource : public TByteSource {
 
   private:
     int fd_;
+    std::string* kept_;
 };
-
-// Never blocks: a FIFO or a device named as the file counts as one that
-// cannot be opened, as does a directory.
-int OpenRegularFile(const std::string& path) {
-    if (path.find('\0') != std::string::npos) {
-        return -1;  // the OS would see another file's name
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 }  // namespace
 
@@ -360,8 +348,11 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
     return TReadResult::Ok;
 }
 
-TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s) {
+TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s, TFileSnapshot* seen) {
     ClearSettings(s);
+    if (seen != nullptr) {
+        *seen = {};
+    }
     TFileSystem fs;
     if (CheckLinksOnPath(s.IniPath, fs).Planted) {
         ui.ShowFileError(kOpenErrorPrefix, s.IniPath, "\n" + std::string(kReasonPlantedLink));
@@ -372,11 +363,19 @@ TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s) {
         ui.ShowFileError(kOpenErrorPrefix, s.IniPath, "");
         return TReadResult::Quit;
     }
-    TFdSource source(fd);
+    TFileSnapshot read;
+    TFdSource source(fd, seen != nullptr ? &read.Bytes : nullptr);
     // The path may change while reading (a converted file is saved in the
     // current directory), the message names the file that was opened.
     const std::string path = s.IniPath;
     const TReadResult result = ReadIniLines(ui, s, source, path);
+    struct stat info {};
+    if (seen != nullptr && ::fstat(fd, &info) == 0) {
+        read.Exists = true;
+        read.Device = info.st_dev;
+        read.Inode = info.st_ino;
+        *seen = std::move(read);
+    }
     ::close(fd);
     return result;
 }

@@ -1,14 +1,25 @@
 #include "config/ini_writer.h"
 
+#include <optional>
+
 #include "config/ini_format.h"
 #include "config/ini_messages.h"
 #include "config/safe_replace.h"
 
-TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs) {
-    TSaveResult result = ReplaceFileSafely(s.IniPath, FormatIniFile(s), fs);
-    if (!result) {
-        // The file the user knows, not the temporary one that failed.
-        ui.ShowFileError(std::string(kCreateErrorMessage) + "\n", s.IniPath, "\n" + result.Reason);
+void TIniUserInterface::ShowSaveError(const TSaveResult& failed) {
+    // The file the user knows, not the temporary one that failed.
+    ShowFileError(std::string(kCreateErrorMessage) + "\n", failed.Path, "\n" + failed.Reason);
+}
+
+TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs,
+                              const TSaveLock* lock, const TFileSnapshot* expected) {
+    std::optional<TSaveLock> own;
+    if (lock == nullptr) {
+        lock = &own.emplace(s.IniPath);
+    }
+    TSaveResult result = ReplaceFileSafely(*lock, s.IniPath, FormatIniFile(s), fs, expected);
+    if (result.Outcome == TSaveOutcome::Failed) {
+        ui.ShowSaveError(result);
     }
     return result;
 }
@@ -16,4 +27,10 @@ TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSy
 TSaveResult WriteIniFile(TIniUserInterface& ui, const TSettings& s) {
     TFileSystem fs;
     return WriteIniFileUsing(ui, s, fs);
+}
+
+TSaveResult WriteIniFileLocked(const TSaveLock& lock, TIniUserInterface& ui, const TSettings& s,
+                               const TFileSnapshot* expected) {
+    TFileSystem fs;
+    return WriteIniFileUsing(ui, s, fs, &lock, expected);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "config/file_system.h"
+#include "os/file_system.h"
 #include "config/ini_io.h"
 
 // WriteIniFile with the file operations given, so that tests can make any of
 // them fail.
-TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs);
+TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs,
+                              const TSaveLock* lock = nullptr,
+                              const TFileSnapshot* expected = nullptr);

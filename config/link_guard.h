@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/file_system.h"
+#include "os/file_system.h"
 
 // Symbolic links on the way to the INI file, followed the way the kernel's
 // protected-symlinks rule allows: in a sticky directory that everyone may

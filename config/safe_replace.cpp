@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kMaxNameTries = 100;
-constexpr size_t kMaxBaseInTempName = 200;  // stays well inside NAME_MAX
 
 // A failed step: errno and the sentence for the user.
 struct TProblem {
@@ -43,7 +42,7 @@ std::string TempSuffix(int attempt) {
                              static_cast<unsigned long long>(attempt) * 0x9E3779B97F4A7C15ull;
     static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix;
-    for (int i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < kTempSuffixLength; ++i) {
         suffix.push_back(kDigits[mix % 36]);
         mix /= 36;
     }
@@ -153,7 +152,7 @@ class TTempFile {
     ~TTempFile() { Discard(); }
 
     bool Create(const std::string& directory, const std::string& base, mode_t mode) {
-        const std::string stem = directory + "." + base.substr(0, kMaxBaseInTempName) + ".";
+        const std::string stem = directory + TempStem(base);
         for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
             // Known to the signal handler before the file exists.
             path_ = stem + TempSuffix(attempt);
@@ -184,8 +183,15 @@ class TTempFile {
 
     bool TakeMode(const struct stat& old) { return fs_.Fchmod(fd_, old.st_mode & 07777) == 0; }
 
+    // After the mode: an ACL sets the group bits to its mask.
+    bool TakeAttributes(const std::string& from) { return fs_.CopyAttributes(from, fd_) == 0; }
+
+    // Only the owner may read a backup whose ACL could not come along: the
+    // mode alone would hand the mask's rights to the owning group.
+    void NarrowMode(const struct stat& old) { fs_.Fchmod(fd_, old.st_mode & 0700); }
+
     bool Fill(std::string_view content) {
-        if (!WriteAll(fs_, fd_, content) || fs_.Fsync(fd_) != 0) {
+        if (!WriteAll(fs_, fd_, content) || fs_.Fsync(fd_) != 0 || fs_.Fstat(fd_, info_) != 0) {
             return false;
         }
         const int fd = fd_;
@@ -216,11 +222,15 @@ class TTempFile {
         errno = error;
     }
 
+    // The inode the content went to, known after Fill.
+    const struct stat& Info() const { return info_; }
+
   private:
     TFileSystem& fs_;
     std::string path_;
     std::optional<TInterruptibleFile> guard_;
     int fd_ = -1;
+    struct stat info_ {};
 };
 
 std::string InDirectory(const std::string& directory) {
@@ -230,8 +240,8 @@ std::string InDirectory(const std::string& directory) {
 // The old bytes as the backup, on disk before anything else changes. An
 // older backup is replaced only by a complete new one.
 std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory,
-                                   const std::string& backupPath, std::string_view old,
-                                   const struct stat& oldInfo) {
+                                   const std::string& backupPath, const std::string& oldPath,
+                                   std::string_view old, const struct stat& oldInfo) {
     auto failed = [&](TProblem problem) {
         problem.Reason = "Die Sicherungskopie " + BasePart(backupPath) +
                          " kann nicht angelegt werden: " + problem.Reason;
@@ -242,7 +252,13 @@ std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory
         return failed(Refused(errno, kReasonDirectoryProtected));
     }
     copy.TakeOwner(oldInfo);  // a backup of the user's own is good enough
-    if (!copy.TakeMode(oldInfo) || !copy.Fill(old) || !copy.MoveTo(backupPath)) {
+    if (!copy.TakeMode(oldInfo)) {
+        return failed(FromErrno(errno));
+    }
+    if (!copy.TakeAttributes(oldPath)) {
+        copy.NarrowMode(oldInfo);
+    }
+    if (!copy.Fill(old) || !copy.MoveTo(backupPath)) {
         return failed(FromErrno(errno));
     }
     fs.SyncDirectory(InDirectory(directory));
@@ -280,9 +296,26 @@ std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& targe
     return problem;
 }
 
+// Creating the temporary file failed: ENOENT in a directory that is there
+// means one that takes no new files (/proc), not a missing directory.
+TProblem CreateRefused(TFileSystem& fs, int error, const std::string& directory) {
+    struct stat dir {};
+    if (error == ENOENT && fs.Stat(InDirectory(directory), dir) == 0) {
+        return {error, std::string(kReasonNoNewFiles)};
+    }
+    return Refused(error, kReasonDirectoryProtected);
+}
+
+TFileSnapshot SnapshotFrom(const struct stat& info, std::string_view bytes) {
+    return {true, info.st_dev, info.st_ino, std::string(bytes)};
+}
+
 }  // namespace
 
-TSaveResult ReplaceFileSafely(const std::string& path, std::string_view content, TFileSystem& fs) {
+TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
+                              std::string_view content, TFileSystem& fs,
+                              const TFileSnapshot* expected) {
+    TFileSizeSignalIgnored sizeLimitIsAnError;
     TSaveResult result;
     result.Path = path;
     auto fail = [&](const TProblem& problem) {
@@ -292,6 +325,9 @@ TSaveResult ReplaceFileSafely(const std::string& path, std::string_view content,
         result.BackupPath.clear();
         return result;
     };
+    if (!lock.Ok()) {
+        return fail({lock.Error, lock.Reason});
+    }
     // The OS would see the path only up to a NUL: another file.
     if (path.empty() || path.find('\0') != std::string::npos) {
         return fail({EINVAL, std::string(kReasonNoName)});
@@ -347,6 +383,7 @@ TSaveResult ReplaceFileSafely(const std::string& path, std::string_view content,
         oldContent = std::move(*bytes);
         if (oldContent == content) {
             result.Outcome = TSaveOutcome::Unchanged;
+            result.Left = SnapshotFrom(old, oldContent);
             return result;
         }
         // A write-protected file is refused as it would be when opened for
@@ -356,20 +393,42 @@ TSaveResult ReplaceFileSafely(const std::string& path, std::string_view content,
         }
         result.BackupPath = directory + BackupName(base);
     }
+    if (expected != nullptr) {
+        TFileSnapshot found;
+        if (exists) {
+            found = SnapshotFrom(old, oldContent);
+        }
+        if (!(found == *expected)) {
+            result.Outcome = TSaveOutcome::ChangedOnDisk;
+            result.Found = std::move(found);
+            result.BackupPath.clear();
+            return result;
+        }
+    }
+    RemoveStaleSaveFiles(directory, base);
+    if (exists) {
+        RemoveStaleSaveFiles(directory, BackupName(base));
+    }
 
     bool inPlace = exists && old.st_nlink > 1;
     TTempFile temp(fs);
     if (!inPlace) {
         if (!temp.Create(directory, base, exists ? 0600 : 0666)) {
-            return fail(Refused(errno, kReasonDirectoryProtected));
+            return fail(CreateRefused(fs, errno, directory));
         }
         if (exists && !temp.TakeOwner(old)) {
             inPlace = true;  // only the file itself keeps its owner and group
             temp.Discard();
+        } else if (exists && !temp.TakeMode(old)) {
+            return fail(FromErrno(errno));
+        } else if (exists && !temp.TakeAttributes(target)) {
+            inPlace = true;  // only the file itself keeps its ACL and attributes
+            temp.Discard();
         }
     }
     if (inPlace) {
-        if (const auto problem = MakeBackup(fs, directory, result.BackupPath, oldContent, old)) {
+        if (const auto problem =
+                MakeBackup(fs, directory, result.BackupPath, target, oldContent, old)) {
             return fail(*problem);
         }
         if (const auto problem =
@@ -377,13 +436,15 @@ TSaveResult ReplaceFileSafely(const std::string& path, std::string_view content,
             return fail(*problem);
         }
         result.Outcome = TSaveOutcome::Written;
+        result.Left = SnapshotFrom(old, content);
         return result;
     }
-    if ((exists && !temp.TakeMode(old)) || !temp.Fill(content)) {
+    if (!temp.Fill(content)) {
         return fail(FromErrno(errno));
     }
     if (exists) {
-        if (const auto problem = MakeBackup(fs, directory, result.BackupPath, oldContent, old)) {
+        if (const auto problem =
+                MakeBackup(fs, directory, result.BackupPath, target, oldContent, old)) {
             return fail(*problem);
         }
     }
@@ -392,5 +453,6 @@ TSaveResult ReplaceFileSafely(const std::string& path, std::string_view content,
     }
     fs.SyncDirectory(InDirectory(directory));
     result.Outcome = TSaveOutcome::Written;
+    result.Left = SnapshotFrom(temp.Info(), content);
     return result;
 }

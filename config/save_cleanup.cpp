@@ -1,8 +1,12 @@
 #include "config/save_cleanup.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <ctime>
 
 namespace {
 
@@ -42,13 +46,67 @@ TInterruptibleFile::~TInterruptibleFile() {
 
 TSignalsHeldBack::TSignalsHeldBack() {
     sigset_t held;
-    sigemptyset(&held);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        sigaddset(&held, sig);
-    }
+    sigfillset(&held);
+    sigdelset(&held, SIGXFSZ);
     pthread_sigmask(SIG_BLOCK, &held, &saved_);
 }
 
 TSignalsHeldBack::~TSignalsHeldBack() {
     pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+}
+
+TFileSizeSignalIgnored::TFileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &saved_);
+}
+
+TFileSizeSignalIgnored::~TFileSizeSignalIgnored() {
+    sigaction(SIGXFSZ, &saved_, nullptr);
+}
+
+namespace {
+
+constexpr size_t kMaxBaseInTempName = 200;  // stays well inside NAME_MAX
+constexpr time_t kStaleAfterSeconds = 60;
+
+bool IsTempNameOf(std::string_view name, std::string_view stem) {
+    if (name.size() != stem.size() + kTempSuffixLength || !name.starts_with(stem)) {
+        return false;
+    }
+    for (char c : name.substr(stem.size())) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TempStem(const std::string& base) {
+    return "." + base.substr(0, kMaxBaseInTempName) + ".";
+}
+
+void RemoveStaleSaveFiles(const std::string& directory, const std::string& base) {
+    const std::string where = directory.empty() ? std::string(".") : directory;
+    DIR* dir = ::opendir(where.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const std::string stem = TempStem(base);
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempNameOf(entry->d_name, stem)) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime > kStaleAfterSeconds) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
 }

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <string>
+
 // A save's temporary files are known here while they exist, so that a
 // terminating signal can remove them before the process dies: a path
 // prepared in advance and unlink() are all the handler needs.
@@ -24,8 +26,10 @@ class TInterruptibleFile {
     int slot_ = -1;
 };
 
-// Holds back SIGINT, SIGTERM, SIGHUP and SIGQUIT while the file is rewritten
-// in place: a half-written file could not be put right from a handler.
+// Holds back every signal that can be held back while the file is rewritten
+// in place: a half-written file could not be put right from a handler, and
+// the default action of most signals ends the process on the spot. SIGXFSZ
+// stays out: TFileSizeSignalIgnored turns it into EFBIG instead.
 class TSignalsHeldBack {
   public:
     TSignalsHeldBack();
@@ -36,3 +40,28 @@ class TSignalsHeldBack {
   private:
     sigset_t saved_;
 };
+
+// For as long as a save runs, going past the file-size limit (ulimit -f) is
+// a failed write (EFBIG) that the save reports and undoes, not a signal that
+// kills the process with the edits.
+class TFileSizeSignalIgnored {
+  public:
+    TFileSizeSignalIgnored();
+    ~TFileSizeSignalIgnored();
+    TFileSizeSignalIgnored(const TFileSizeSignalIgnored&) = delete;
+    TFileSizeSignalIgnored& operator=(const TFileSizeSignalIgnored&) = delete;
+
+  private:
+    struct sigaction saved_;
+};
+
+// Temporary files of an earlier save of `base` in `directory` ("" for the
+// current one) that a SIGKILL or a power cut left behind: only names of
+// the save's own pattern, owned by this user and untouched for a minute.
+// Called with the save's lock held, so no running save's file is among them.
+void RemoveStaleSaveFiles(const std::string& directory, const std::string& base);
+
+// The hidden name a save gives a temporary file for `base`, without its
+// random suffix.
+std::string TempStem(const std::string& base);
+inline constexpr size_t kTempSuffixLength = 8;

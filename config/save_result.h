@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "config/file_snapshot.h"
+
 enum class TSaveOutcome {
-    Written,    // the new content is in place
-    Unchanged,  // the file held these bytes already: nothing was touched
-    Failed,     // nothing was replaced; Reason says why
+    Written,        // the new content is in place
+    Unchanged,      // the file held these bytes already: nothing was touched
+    ChangedOnDisk,  // the file is no longer what the caller last saw: nothing
+                    // was written, Found holds what is there now
+    Failed,         // nothing was replaced; Reason says why
 };
 
 // What a save did, for the screen, the shell and the command line alike.
@@ -20,6 +24,13 @@ struct TSaveResult {
     // Why the save failed, a German sentence; errno of the failing call or 0.
     std::string Reason;
     int Error = 0;
+    // Written or Unchanged: the file as the save left it, for the next check.
+    // ChangedOnDisk: the file found instead of the expected one.
+    TFileSnapshot Left;
+    TFileSnapshot Found;
 
-    explicit operator bool() const { return Outcome != TSaveOutcome::Failed; }
+    // The content is on disk (written now or there already).
+    explicit operator bool() const {
+        return Outcome == TSaveOutcome::Written || Outcome == TSaveOutcome::Unchanged;
+    }
 };

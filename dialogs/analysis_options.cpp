@@ -4,13 +4,13 @@
 
 const TOptionDialogDef& GraphicsOptionsDef() {
     // One box in two parts: the check boxes above, the screen modes below.
-    static const TBoxPieces checks = Box({.inside = {3, 2, 44, 6}});
-    static const TBoxPieces modes = Box({.inside = {3, 7, 44, 10}, .top = TEdge::Joint});
+    static const TBoxPieces checks = Box({.Inside = {3, 2, 44, 6}});
+    static const TBoxPieces modes = Box({.Inside = {3, 7, 44, 10}, .Top = TEdge::Joint});
     static const TOptionDialogDef def{
-        .flagNo = 10,
-        .title = "Grafikoptionen",
-        .bounds = {1, 0, 48, 14},
-        .controls = Table({
+        .FlagNo = 10,
+        .Title = "Grafikoptionen",
+        .Bounds = {1, 0, 48, 14},
+        .Controls = Table({
             CheckBoxes({3, 2, 44, 6},
                        {"Grafikkartenerkennung", "Grafikchipsatzerkennung",
                         "Monitor über VESA-DDC ermitteln", "Warnungsfenster anzeigen"},
@@ -20,11 +20,11 @@ const TOptionDialogDef& GraphicsOptionsDef() {
                 {3, 7, 44, 10},
                 {"VGA-Modi", "VGA-Modi und die ersten 4 VESA-Modi", "VGA-Modi und alle VESA-Modi"},
                 TWordField(&TSettings::ScreenModeLimit)),
-            checks.top,
-            modes.top,
-            modes.bottom,
-            checks.sides,
-            modes.sides,
+            checks.Top,
+            modes.Top,
+            modes.Bottom,
+            checks.Sides,
+            modes.Sides,
             OkButton({2, 11, 15, 13}),
             CancelButton({17, 11, 30, 13}),
             ToggleButton({32, 11, 45, 13}),
@@ -35,10 +35,10 @@ const TOptionDialogDef& GraphicsOptionsDef() {
 
 const TOptionDialogDef& ProcessorOptionsDef() {
     static const TOptionDialogDef def{
-        .flagNo = 11,
-        .title = "Prozessoroptionen",
-        .bounds = {1, 0, 47, 10},
-        .controls = Table({
+        .FlagNo = 11,
+        .Title = "Prozessoroptionen",
+        .Bounds = {1, 0, 47, 10},
+        .Controls = Table({
             Boxed(CheckBoxes({3, 2, 43, 6},
                              {"CPU-Fehleranalyse", "CPU-Takt per TSC ermitteln",
                               "TSC-Sicherheitsprüfung durchführen", "Cyrix-Bit für CPUID setzen"},
@@ -53,10 +53,10 @@ const TOptionDialogDef& ProcessorOptionsDef() {
 
 const TOptionDialogDef& InterruptOptionsDef() {
     static const TOptionDialogDef def{
-        .flagNo = 12,
-        .title = "Interruptoptionen",
-        .bounds = {1, 0, 39, 9},
-        .controls = Table({
+        .FlagNo = 12,
+        .Title = "Interruptoptionen",
+        .Bounds = {1, 0, 39, 9},
+        .Controls = Table({
             Boxed(CheckBoxes(
                 {3, 2, 35, 5},
                 {"IRQ-Infos über PCI", "IRQ-Infos über Plug&Play", "IRQ-Infos über Maustreiber"},
@@ -71,10 +71,10 @@ const TOptionDialogDef& InterruptOptionsDef() {
 
 const TOptionDialogDef& PortOptionsDef() {
     static const TOptionDialogDef def{
-        .flagNo = 13,
-        .title = "I/O-Portoptionen",
-        .bounds = {1, 0, 41, 10},
-        .controls = Table({
+        .FlagNo = 13,
+        .Title = "I/O-Portoptionen",
+        .Bounds = {1, 0, 41, 10},
+        .Controls = Table({
             Boxed(CheckBoxes({3, 2, 37, 6},
                              {"Port-Standardbereich scannen", "Port-Systembereich scannen",
                               "I/O-Ports über PCI", "I/O-Ports über Plug&Play"},
@@ -89,10 +89,10 @@ const TOptionDialogDef& PortOptionsDef() {
 
 const TOptionDialogDef& OtherOptionsDef() {
     static const TOptionDialogDef def{
-        .flagNo = 14,
-        .title = "Sonstige Optionen",
-        .bounds = {1, 0, 52, 20},
-        .controls = Table({
+        .FlagNo = 14,
+        .Title = "Sonstige Optionen",
+        .Bounds = {1, 0, 52, 20},
+        .Controls = Table({
             Boxed(CheckBoxes(
                 {3, 2, 48, 16},
                 {"Hardwarecache", "PCI-Analyse", "PCI-Register im Report", "DMI-Zugriff erlauben",

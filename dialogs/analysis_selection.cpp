@@ -7,12 +7,12 @@
 
 const TTableDialogDef& AnalysisSelectionDef() {
     // One box in two parts: the option buttons above, "~O~K" below.
-    static const TBoxPieces options = Box({.inside = {3, 2, 28, 12}});
-    static const TBoxPieces ok = Box({.inside = {3, 13, 28, 15}, .top = TEdge::Joint});
+    static const TBoxPieces options = Box({.Inside = {3, 2, 28, 12}});
+    static const TBoxPieces ok = Box({.Inside = {3, 13, 28, 15}, .Top = TEdge::Joint});
     static const TTableDialogDef def{
-        .title = "Analyseauswahl",
-        .bounds = {1, 0, 32, 17},
-        .controls = Table({
+        .Title = "Analyseauswahl",
+        .Bounds = {1, 0, 32, 17},
+        .Controls = Table({
             OpenerButton({3, 2, 28, 4}, "~G~rafikoptionen", cmGraphicsOptions,
                          RunStandard<GraphicsOptionsDef>),
             OpenerButton({3, 4, 28, 6}, "~P~rozessoroptionen", cmProcessorOptions,
@@ -24,15 +24,15 @@ const TTableDialogDef& AnalysisSelectionDef() {
             OpenerButton({3, 10, 28, 12}, "~S~onstige Optionen", cmOtherOptions,
                          RunStandard<OtherOptionsDef>),
             OkButton({3, 13, 28, 15}),
-            options.top,
-            ok.top,
-            ok.bottom,
-            ok.sides,
-            options.sides,
+            options.Top,
+            ok.Top,
+            ok.Bottom,
+            ok.Sides,
+            options.Sides,
         }),
         // No focus step follows the insertions: "~O~K", the last button
         // inserted, keeps it.
-        .focus = TStartFocus::OkButton,
+        .Focus = TStartFocus::OkButton,
     };
     return def;
 }

@@ -18,39 +18,39 @@ std::string Line(std::string_view left, int run, std::string_view right) {
 }  // namespace
 
 TBoxPieces Box(const TBoxPart& part) {
-    const TRect& in = part.inside;
-    const int left = in.a.x - 1;
-    const int right = in.b.x;
-    const int top = in.a.y - 1;
-    const bool joint = part.top == TEdge::Joint;
+    const TRect& in = part.Inside;
+    const int left = in.A.X - 1;
+    const int right = in.B.X;
+    const int top = in.A.Y - 1;
+    const bool joint = part.Top == TEdge::Joint;
     TBoxPieces box;
-    if (part.label.empty()) {
-        box.top = FrameText({left, top, right + 1 + part.topSpill, top + 1},
+    if (part.Label.empty()) {
+        box.Top = FrameText({left, top, right + 1 + part.TopSpill, top + 1},
                             Line(joint ? kBoxTeeLeft : kBoxTopLeft, right - left - 1,
                                  joint ? kBoxTeeRight : kBoxTopRight));
     } else {
         // The framework draws a label's text from its second cell on.
-        const int textEnd = left + 3 + HotTextLength(part.label);
-        const int labelEnd = part.labelWidth > 0 ? left + 2 + part.labelWidth : textEnd;
-        box.label = Label({left + 2, top, labelEnd, top + 1}, part.label);
+        const int textEnd = left + 3 + HotTextLength(part.Label);
+        const int labelEnd = part.LabelWidth > 0 ? left + 2 + part.LabelWidth : textEnd;
+        box.Label = Label({left + 2, top, labelEnd, top + 1}, part.Label);
         const int lineStart = textEnd + 1;
-        box.top = Table({
+        box.Top = Table({
             FrameText({left, top, left + 2, top + 1},
                       std::string(joint ? kBoxTeeCorner : kBoxCorner)),
-            FrameText({lineStart, top, right + 1 + part.topSpill, top + 1},
+            FrameText({lineStart, top, right + 1 + part.TopSpill, top + 1},
                       Line("", right - lineStart, joint ? kBoxTeeRight : kBoxTopRight)),
         });
     }
-    box.sides = Borders(in.a.y, in.b.y - 1, {left, right});
-    box.bottom = FrameText({left, in.b.y, right + 1, in.b.y + 1},
+    box.Sides = Borders(in.A.Y, in.B.Y - 1, {left, right});
+    box.Bottom = FrameText({left, in.B.Y, right + 1, in.B.Y + 1},
                            Line(kBoxBottomLeft, right - left - 1, kBoxBottomRight));
     return box;
 }
 
 TDialogTable Boxed(TDialogTable control, TBoxPart part) {
-    if (part.inside.Empty() && !control.empty())
-        part.inside = control.front().bounds;
+    if (part.Inside.Empty() && !control.empty())
+        part.Inside = control.front().Bounds;
     TBoxPieces box = Box(part);
-    return Table({std::move(control), std::move(box.label), std::move(box.top),
-                  std::move(box.bottom), std::move(box.sides)});
+    return Table({std::move(control), std::move(box.Label), std::move(box.Top),
+                  std::move(box.Bottom), std::move(box.Sides)});
 }

@@ -19,25 +19,25 @@ enum class TEdge {
 
 struct TBoxPart {
     // The cells inside the part. Left empty, Boxed takes the control's bounds.
-    TRect inside{};
+    TRect Inside{};
     // A label on the top edge, after a corner piece and before the rest of
     // the line, with one blank cell between. Empty: a plain edge.
-    std::string label{};
-    TEdge top = TEdge::Open;
+    std::string Label{};
+    TEdge Top = TEdge::Open;
     // The label's width when it is wider than its text plus the blank it
     // starts with; the top line drawn later covers the excess.
-    int labelWidth = 0;
+    int LabelWidth = 0;
     // Blank cells the top line's bounds reach beyond the box's right side.
-    int topSpill = 0;
+    int TopSpill = 0;
 };
 
 // The frame texts of one part (and its label), to be placed in a table in
 // whatever order the dialog's layout inserts them.
 struct TBoxPieces {
-    TDialogTable label;   // linked to the control inserted just before it
-    TDialogTable top;     // corner piece and line, or the whole line
-    TDialogTable sides;   // one "│" left and right on every row, row by row
-    TDialogTable bottom;  // "└", the line, "┘"
+    TDialogTable Label;   // linked to the control inserted just before it
+    TDialogTable Top;     // corner piece and line, or the whole line
+    TDialogTable Sides;   // one "│" left and right on every row, row by row
+    TDialogTable Bottom;  // "└", the line, "┘"
 };
 
 TBoxPieces Box(const TBoxPart& part);

@@ -6,17 +6,17 @@
 
 const TOptionDialogDef& ConfigFilesReportDef() {
     static const TOptionDialogDef def{
-        .flagNo = 8,
-        .title = "Konfigurationsdateien",
-        .bounds = {1, 0, 43, 20},
-        .controls = Table({
+        .FlagNo = 8,
+        .Title = "Konfigurationsdateien",
+        .Bounds = {1, 0, 43, 20},
+        .Controls = Table({
             Boxed(
                 CheckBoxes({3, 2, 39, 9},
                            {"AUTOEXEC.BAT", "AUTOEXEC.DOS", "AUTOEXEC.W40", "AUTOEXEC.NT",
                             "CONFIG.SYS", "CONFIG.DOS", "CONFIG.W40", "CONFIG.PTS", "CONFIG.NT",
                             "DCONFIG.SYS", "DBLSPACE.INI", "DRVSPACE.INI", "WIN.INI", "SYSTEM.INI"},
                            TWordField(&TSettings::SystemFilesReport)),
-                {.label = "S~y~stemdateien"}),
+                {.Label = "S~y~stemdateien"}),
             // The first five items keep their trailing blanks: they make the
             // first column as wide as the other cluster's, so both second
             // columns line up.
@@ -25,7 +25,7 @@ const TOptionDialogDef& ConfigFilesReportDef() {
                            {"Datei 1     ", "Datei 2     ", "Datei 3     ", "Datei 4     ",
                             "Datei 5     ", "Datei 6", "Datei 7", "Datei 8", "Datei 9", "Datei 10"},
                            TWordField(&TSettings::ExtraFilesReport)),
-                {.label = "~Z~usätzliche Dateien"}),
+                {.Label = "~Z~usätzliche Dateien"}),
             OkButton({2, 17, 14, 19}),
             CancelButton({14, 17, 27, 19}),
             ToggleButton({27, 17, 40, 19}),

@@ -19,8 +19,8 @@ TDialogTable One(TControlRow row) {
 
 TControlRow Row(TRowKind kind, TRect bounds) {
     TControlRow row;
-    row.kind = kind;
-    row.bounds = bounds;
+    row.Kind = kind;
+    row.Bounds = bounds;
     return row;
 }
 
@@ -34,50 +34,50 @@ TDialogTable Table(std::initializer_list<TDialogTable> parts) {
 
 TDialogTable CheckBoxes(TRect bounds, std::vector<std::string> items, TWordField word) {
     TControlRow row = Row(TRowKind::CheckBoxes, bounds);
-    row.items = std::move(items);
-    row.word = word;
+    row.Items = std::move(items);
+    row.Word = word;
     return One(std::move(row));
 }
 
 TDialogTable RadioButtons(TRect bounds, std::vector<std::string> items, TWordField word) {
     TControlRow row = Row(TRowKind::RadioButtons, bounds);
-    row.items = std::move(items);
-    row.word = word;
+    row.Items = std::move(items);
+    row.Word = word;
     return One(std::move(row));
 }
 
 TDialogTable InputLine(TRect bounds, size_t maxChars, TTextField field) {
     TControlRow row = Row(TRowKind::InputLine, bounds);
-    row.maxChars = maxChars;
-    row.field = field;
+    row.MaxChars = maxChars;
+    row.Field = field;
     return One(std::move(row));
 }
 
 TDialogTable AddressLine(TRect bounds, size_t maxChars, TTextField field, TTextField kept,
                          std::string_view placeholder) {
     TDialogTable t = InputLine(bounds, maxChars, field);
-    t.front().kept = kept;
-    t.front().placeholder = placeholder;
+    t.front().Kept = kept;
+    t.front().Placeholder = placeholder;
     return t;
 }
 
 TDialogTable Label(TRect bounds, std::string text) {
     TControlRow row = Row(TRowKind::Label, bounds);
-    row.text = std::move(text);
+    row.Text = std::move(text);
     return One(std::move(row));
 }
 
 TDialogTable Button(TRect bounds, std::string title, uint16_t command, uint8_t flags) {
     TControlRow row = Row(TRowKind::Button, bounds);
-    row.text = std::move(title);
-    row.command = command;
-    row.buttonFlags = flags;
+    row.Text = std::move(title);
+    row.Command = command;
+    row.ButtonFlags = flags;
     return One(std::move(row));
 }
 
 TDialogTable OpenerButton(TRect bounds, std::string title, uint16_t command, TOpener opener) {
     TDialogTable t = Button(bounds, std::move(title), command, bfNormal);
-    t.front().opener = opener;
+    t.front().Opener = opener;
     return t;
 }
 
@@ -95,13 +95,13 @@ TDialogTable ToggleButton(TRect bounds) {
 
 TDialogTable StaticText(TRect bounds, std::string text) {
     TControlRow row = Row(TRowKind::StaticText, bounds);
-    row.text = std::move(text);
+    row.Text = std::move(text);
     return One(std::move(row));
 }
 
 TDialogTable FrameText(TRect bounds, std::string text) {
     TControlRow row = Row(TRowKind::FrameText, bounds);
-    row.text = std::move(text);
+    row.Text = std::move(text);
     return One(std::move(row));
 }
 
@@ -110,7 +110,7 @@ TDialogTable Borders(int r1, int r2, std::initializer_list<int> columns) {
     for (int r = r1; r <= r2; ++r)
         for (int column : columns) {
             t.push_back(Row(TRowKind::FrameText, TRect(column, r, column + 1, r + 1)));
-            t.back().text = kBoxSide;
+            t.back().Text = kBoxSide;
         }
     return t;
 }
@@ -121,35 +121,35 @@ TButton* BuildControls(TGroup& group, const TDialogTable& table, TSettings& s,
     TView* previous = nullptr;
     for (const TControlRow& row : table) {
         std::unique_ptr<TView> view;
-        switch (row.kind) {
+        switch (row.Kind) {
             case TRowKind::CheckBoxes: {
-                auto c = std::make_unique<TCheckBoxes>(row.bounds, row.items);
-                c->Bind(row.word.Of(s));
+                auto c = std::make_unique<TCheckBoxes>(row.Bounds, row.Items);
+                c->Bind(row.Word.Of(s));
                 view = std::move(c);
                 break;
             }
             case TRowKind::RadioButtons: {
-                auto c = std::make_unique<TRadioButtons>(row.bounds, row.items);
-                c->Bind(row.word.Of(s));
+                auto c = std::make_unique<TRadioButtons>(row.Bounds, row.Items);
+                c->Bind(row.Word.Of(s));
                 view = std::move(c);
                 break;
             }
             case TRowKind::InputLine: {
                 auto line =
-                    std::make_unique<TInputLine>(row.bounds, row.maxChars, TTextKind::Cp437);
-                line->Bind(row.field.Of(s));
+                    std::make_unique<TInputLine>(row.Bounds, row.MaxChars, TTextKind::Cp437);
+                line->Bind(row.Field.Of(s));
                 view = std::move(line);
                 break;
             }
             case TRowKind::Label:
-                view = std::make_unique<TLabel>(row.bounds, row.text, previous);
+                view = std::make_unique<TLabel>(row.Bounds, row.Text, previous);
                 break;
             case TRowKind::Button:
                 view =
-                    std::make_unique<TButton>(row.bounds, row.text, row.command, row.buttonFlags);
+                    std::make_unique<TButton>(row.Bounds, row.Text, row.Command, row.ButtonFlags);
                 break;
             case TRowKind::ToggleButton: {
-                auto button = std::make_unique<TButton>(row.bounds, std::string(toggleTitle),
+                auto button = std::make_unique<TButton>(row.Bounds, std::string(toggleTitle),
                                                         cmToggleAll, bfNormal);
                 toggle = button.get();
                 view = std::move(button);
@@ -157,10 +157,10 @@ TButton* BuildControls(TGroup& group, const TDialogTable& table, TSettings& s,
             }
             case TRowKind::StaticText:
                 view =
-                    std::make_unique<TStaticText>(row.bounds, row.text, TStaticText::Style::Normal);
+                    std::make_unique<TStaticText>(row.Bounds, row.Text, TStaticText::Style::Normal);
                 break;
             case TRowKind::FrameText:
-                view = NewFrameText(row.bounds, row.text);
+                view = NewFrameText(row.Bounds, row.Text);
                 break;
         }
         previous = group.Insert(std::move(view));
@@ -170,25 +170,25 @@ TButton* BuildControls(TGroup& group, const TDialogTable& table, TSettings& s,
 
 const TControlRow* OpenerRow(const TDialogTable& table, uint16_t command) {
     for (const TControlRow& row : table)
-        if (row.opener != nullptr && row.command == command)
+        if (row.Opener != nullptr && row.Command == command)
             return &row;
     return nullptr;
 }
 
 TSavedFields::TSavedFields(const TDialogTable& table, TSettings& s) {
     for (const TControlRow& row : table) {
-        if (row.word)
-            entries_.push_back({&row, row.word.Of(s), {}});
-        else if (row.field)
-            entries_.push_back({&row, 0, row.field.Of(s)});
+        if (row.Word)
+            entries_.push_back({&row, row.Word.Of(s), {}});
+        else if (row.Field)
+            entries_.push_back({&row, 0, row.Field.Of(s)});
     }
 }
 
 void TSavedFields::Restore(TSettings& s) const {
     for (const TEntry& e : entries_) {
-        if (e.row->word)
-            e.row->word.Of(s) = e.word;
+        if (e.Row->Word)
+            e.Row->Word.Of(s) = e.Word;
         else
-            e.row->field.Of(s) = e.text;
+            e.Row->Field.Of(s) = e.Text;
     }
 }

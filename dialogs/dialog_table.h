@@ -34,23 +34,23 @@ enum class TRowKind {
 using TOpener = void (*)(TProgram& app, TRunState& state);
 
 struct TControlRow {
-    TRowKind kind = TRowKind::StaticText;
-    TRect bounds;
-    std::string text;                // title, label, static or frame text (UTF-8)
-    std::vector<std::string> items;  // cluster items, top to bottom
-    TWordField word;                 // clusters
-    TTextField field;                // input lines
+    TRowKind Kind = TRowKind::StaticText;
+    TRect Bounds;
+    std::string Text;                // title, label, static or frame text (UTF-8)
+    std::vector<std::string> Items;  // cluster items, top to bottom
+    TWordField Word;                 // clusters
+    TTextField Field;                // input lines
     // Input lines that the toggle empties and refills: switching off moves a
     // real address into kept, switching on brings it back or puts in the
     // placeholder.
-    TTextField kept;
-    std::string_view placeholder;
-    size_t maxChars = 0;             // input lines
-    uint16_t command = 0;            // buttons
-    uint8_t buttonFlags = bfNormal;  // buttons
-    TOpener opener = nullptr;        // buttons that open a dialog
+    TTextField Kept;
+    std::string_view Placeholder;
+    size_t MaxChars = 0;             // input lines
+    uint16_t Command = 0;            // buttons
+    uint8_t ButtonFlags = bfNormal;  // buttons
+    TOpener Opener = nullptr;        // buttons that open a dialog
 
-    bool CarriesData() const { return static_cast<bool>(word) || static_cast<bool>(field); }
+    bool CarriesData() const { return static_cast<bool>(Word) || static_cast<bool>(Field); }
 };
 
 using TDialogTable = std::vector<TControlRow>;
@@ -95,9 +95,9 @@ class TSavedFields {
 
   private:
     struct TEntry {
-        const TControlRow* row;
-        uint16_t word;
-        std::string text;
+        const TControlRow* Row;
+        uint16_t Word;
+        std::string Text;
     };
     std::vector<TEntry> entries_;
 };

@@ -31,9 +31,9 @@ TDialogTable SplitLine(int row, std::string_view left, std::string_view middle,
 
 const TTableDialogDef& FilePathsDef() {
     static const TTableDialogDef def{
-        .title = "Dateipfade",
-        .bounds = {1, 0, 74, 16},
-        .controls = Table({
+        .Title = "Dateipfade",
+        .Bounds = {1, 0, 74, 16},
+        .Controls = Table({
             Entry(1, {3, 3, 35, 4}, {2, 2, 10, 3}, "Datei ~1~"),
             Entry(2, {3, 5, 35, 6}, {2, 4, 10, 5}, "Datei ~2~"),
             Entry(3, {3, 7, 35, 8}, {2, 6, 10, 7}, "Datei ~3~"),

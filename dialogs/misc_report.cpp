@@ -13,35 +13,35 @@ const TOptionDialogDef& MiscReportDef() {
     // its format lines; the further windows in a box of their own. Two
     // labels reach under the top lines drawn after them.
     static const TBoxPieces dumps =
-        Box({.inside = {3, 3, 23, 5}, .label = "~D~ump-Bereiche", .labelWidth = 16});
+        Box({.Inside = {3, 3, 23, 5}, .Label = "~D~ump-Bereiche", .LabelWidth = 16});
     static const TBoxPieces range =
-        Box({.inside = {3, 6, 23, 9}, .label = "An~g~epasst", .top = TEdge::Joint});
+        Box({.Inside = {3, 6, 23, 9}, .Label = "An~g~epasst", .Top = TEdge::Joint});
     static const TBoxPieces other =
-        Box({.inside = {3, 11, 23, 13}, .label = "Sons~t~iges", .labelWidth = 16});
+        Box({.Inside = {3, 11, 23, 13}, .Label = "Sons~t~iges", .LabelWidth = 16});
     static const TOptionDialogDef def{
-        .flagNo = 9,
-        .title = "Sonstiges",
-        .bounds = {1, 0, 27, 20},
-        .controls = Table({
+        .FlagNo = 9,
+        .Title = "Sonstiges",
+        .Bounds = {1, 0, 27, 20},
+        .Controls = Table({
             CheckBoxes({3, 3, 23, 5}, {"Dump C-Bereich", "Dump F-Bereich"},
                        TWordField(&TSettings::DumpReport)),
-            dumps.label,
-            dumps.top,
+            dumps.Label,
+            dumps.Top,
             AddressLine({3, 6, 23, 7}, kDumpRangeMax, TTextField(&TSettings::CustomDump),
                         TTextField(&TSettings::CustomDumpKept), kDumpPlaceholder),
-            range.label,
-            range.top,
+            range.Label,
+            range.Top,
             CheckBoxes({3, 11, 23, 13}, {"Seriennummern", "Datenbankinfos"},
                        TWordField(&TSettings::OtherReport)),
-            other.label,
-            other.top,
-            dumps.sides,
-            range.sides,
-            other.sides,
+            other.Label,
+            other.Top,
+            dumps.Sides,
+            range.Sides,
+            other.Sides,
             StaticText({3, 7, 23, 8}, "Format : 3 Adressen,"),
             StaticText({3, 8, 23, 9}, "mit je 4 Hex-Stellen"),
-            range.bottom,
-            other.bottom,
+            range.Bottom,
+            other.Bottom,
             OkButton({1, 15, 13, 17}),
             CancelButton({13, 15, 24, 17}),
             ToggleButton({1, 17, 24, 19}),

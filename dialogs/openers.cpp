@@ -5,12 +5,12 @@
 void RunStandardOpener(TProgram& app, std::unique_ptr<TOptionDialog> dialog) {
     // Construction only loads the record, so saving after it saves the
     // values as they were before the dialog opened.
-    TSavedFields saved(dialog->Def().controls, dialog->Record());
+    TSavedFields saved(dialog->Def().Controls, dialog->Record());
     const auto run = app.ExecDialog(std::move(dialog));
-    if (run.command == cmOK)
-        run.dialog->GetData();
+    if (run.Command == cmOK)
+        run.Dialog->GetData();
     else
-        saved.Restore(run.dialog->Record());
+        saved.Restore(run.Dialog->Record());
 }
 
 void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& state) {
@@ -19,7 +19,7 @@ void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& st
 
 uint16_t RunUnsavedOpener(TProgram& app, std::unique_ptr<TOptionDialog> dialog) {
     const auto run = app.ExecDialog(std::move(dialog));
-    if (run.command == cmOK)
-        run.dialog->GetData();
-    return run.command;
+    if (run.Command == cmOK)
+        run.Dialog->GetData();
+    return run.Command;
 }

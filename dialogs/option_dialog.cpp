@@ -12,14 +12,14 @@
 namespace {
 
 bool Toggled(const TControlRow& row) {
-    return row.kind == TRowKind::CheckBoxes || static_cast<bool>(row.kept);
+    return row.Kind == TRowKind::CheckBoxes || static_cast<bool>(row.Kept);
 }
 
 bool AllClear(const TDialogTable& controls, const TSettings& s) {
     for (const TControlRow& row : controls) {
         if (!Toggled(row))
             continue;
-        if (row.kind == TRowKind::CheckBoxes ? row.word.Of(s) != 0 : !row.field.Of(s).empty())
+        if (row.Kind == TRowKind::CheckBoxes ? row.Word.Of(s) != 0 : !row.Field.Of(s).empty())
             return false;
     }
     return true;
@@ -28,21 +28,21 @@ bool AllClear(const TDialogTable& controls, const TSettings& s) {
 // Only ever sets the flag, never clears it: a dialog with nothing on always
 // offers to switch everything on.
 std::string_view TitleAtStart(const TOptionDialogDef& def, TRunState& state) {
-    bool& flag = ToggleFlag(state.Toggles, def.flagNo);
-    if (AllClear(def.controls, state.Record))
+    bool& flag = ToggleFlag(state.Toggles, def.FlagNo);
+    if (AllClear(def.Controls, state.Record))
         flag = true;
-    return flag ? def.titles.on : def.titles.off;
+    return flag ? def.Titles.On : def.Titles.Off;
 }
 
 void SwitchText(const TControlRow& row, TSettings& s, bool on) {
-    std::string& field = row.field.Of(s);
-    std::string& kept = row.kept.Of(s);
+    std::string& field = row.Field.Of(s);
+    std::string& kept = row.Kept.Of(s);
     if (on) {
         if (!kept.empty())
-            AssignText(field, kept, row.maxChars);
+            AssignText(field, kept, row.MaxChars);
         else if (field.empty())
-            field = row.placeholder;
-    } else if (!field.empty() && field != row.placeholder) {
+            field = row.Placeholder;
+    } else if (!field.empty() && field != row.Placeholder) {
         kept = field;
         field.clear();
     } else {
@@ -54,16 +54,16 @@ void SwitchText(const TControlRow& row, TSettings& s, bool on) {
 }  // namespace
 
 TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
-    : TTableDialog(def.title, def.bounds, def.controls, state.Record, &state,
+    : TTableDialog(def.Title, def.Bounds, def.Controls, state.Record, &state,
                    TitleAtStart(def, state), TStartFocus::FirstControl),
       def_(def),
       state_(state) {}
 
 void TOptionDialog::HandleEvent(TEvent& event) {
     TTableDialog::HandleEvent(event);
-    if (event.what == evCommand && event.message.command == cmToggleAll)
+    if (event.What == evCommand && event.Message.Command == cmToggleAll)
         SwitchAll();
-    if (event.what == evKeyDown && event.keyDown.keyCode == kbF2) {
+    if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF2) {
         ClearEvent(event);
         ShowHelp();
     }
@@ -73,15 +73,15 @@ void TOptionDialog::ShowHelp() {
     // The clusters stand in the dialog in the order of the table's cluster
     // rows, so the focused one's place among them names its row.
     const TControlRow* row = nullptr;
-    auto rows = def_.controls.begin();
+    auto rows = def_.Controls.begin();
     for (TView* child : Children()) {
         auto* cluster = dynamic_cast<TCluster*>(child);
         if (cluster == nullptr)
             continue;
-        rows = std::find_if(rows, def_.controls.end(), [](const TControlRow& r) {
-            return r.kind == TRowKind::CheckBoxes || r.kind == TRowKind::RadioButtons;
+        rows = std::find_if(rows, def_.Controls.end(), [](const TControlRow& r) {
+            return r.Kind == TRowKind::CheckBoxes || r.Kind == TRowKind::RadioButtons;
         });
-        if (rows == def_.controls.end())
+        if (rows == def_.Controls.end())
             break;
         if (child == Current()) {
             row = &*rows;
@@ -92,26 +92,26 @@ void TOptionDialog::ShowHelp() {
     const TIniLine* line = nullptr;
     if (row != nullptr) {
         const auto* cluster = static_cast<const TCluster*>(Current());
-        line = OptionLineOf(row->word, row->kind == TRowKind::RadioButtons, cluster->Selected());
+        line = OptionLineOf(row->Word, row->Kind == TRowKind::RadioButtons, cluster->Selected());
     }
     if (TGroup* desktop = Owner(); desktop != nullptr)
         ShowOptionHelp(*desktop, line);
 }
 
 void TOptionDialog::SwitchAll() {
-    bool& flag = ToggleFlag(state_.Toggles, def_.flagNo);
+    bool& flag = ToggleFlag(state_.Toggles, def_.FlagNo);
     // What the user set in controls that the toggle does not touch (radio
     // buttons, typed addresses) must survive the reload below.
     GetData();
-    for (const TControlRow& row : def_.controls) {
-        if (row.kind == TRowKind::CheckBoxes)
-            row.word.Of(Record()) = flag ? 0xFFFF : 0;
-        else if (row.kept)
+    for (const TControlRow& row : def_.Controls) {
+        if (row.Kind == TRowKind::CheckBoxes)
+            row.Word.Of(Record()) = flag ? 0xFFFF : 0;
+        else if (row.Kept)
             SwitchText(row, Record(), flag);
     }
     SetData();
     if (TButton* toggle = Toggle(); toggle != nullptr) {
-        toggle->SetTitle(std::string(flag ? def_.titles.off : def_.titles.on));
+        toggle->SetTitle(std::string(flag ? def_.Titles.Off : def_.Titles.On));
         toggle->DrawView();
     }
     DrawView();

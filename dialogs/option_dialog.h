@@ -11,8 +11,8 @@
 #include "tui/core/event.h"
 
 struct TToggleTitles {
-    std::string_view on;
-    std::string_view off;
+    std::string_view On;
+    std::string_view Off;
 };
 inline constexpr TToggleTitles kToggleTitles{"Alles a~n~", "Alles au~s~"};
 inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
@@ -25,11 +25,11 @@ inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
 // switches follows from the table: every check-box cluster, and every
 // address line with its kept text.
 struct TOptionDialogDef {
-    int flagNo = 0;  // its entry of the run's toggle flags
-    std::string title{};
-    TRect bounds{};
-    TDialogTable controls{};  // in insertion order, buttons included
-    TToggleTitles titles = kToggleTitles;
+    int FlagNo = 0;  // its entry of the run's toggle flags
+    std::string Title{};
+    TRect Bounds{};
+    TDialogTable Controls{};  // in insertion order, buttons included
+    TToggleTitles Titles = kToggleTitles;
 };
 
 // A centred dialog of check-box clusters (some with radio buttons or input

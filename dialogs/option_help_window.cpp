@@ -37,10 +37,10 @@ void ShowOptionHelp(TGroup& desktop, const TIniLine* line) {
     // a blank row above and below the text. Never larger than the desktop:
     // the viewer scrolls what does not fit.
     const TPoint room = desktop.Size();
-    const int width = std::min(longest + 5, std::max(room.x, 10));
-    const int height = std::min(static_cast<int>(lines.size()) + 4, std::max(room.y, 5));
+    const int width = std::min(longest + 5, std::max(room.X, 10));
+    const int height = std::min(static_cast<int>(lines.size()) + 4, std::max(room.Y, 5));
     auto dialog = std::make_unique<TDialog>(TRect(0, 0, width, height), "Hilfe");
-    dialog->options |= ofCentered;
+    dialog->Options |= ofCentered;
     dialog->Insert(
         std::make_unique<TTextViewer>(TRect(2, 2, width - 2, height - 2), std::move(lines)));
     dialog->SelectNext(true);

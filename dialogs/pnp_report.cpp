@@ -5,20 +5,20 @@
 
 const TOptionDialogDef& PnpReportDef() {
     // Its sides come before its bottom line.
-    static const TBoxPieces box = Box({.inside = {3, 2, 41, 9}});
+    static const TBoxPieces box = Box({.Inside = {3, 2, 41, 9}});
     static const TOptionDialogDef def{
-        .flagNo = 2,
-        .title = "Plug&Play-Optionen",
-        .bounds = {1, 0, 45, 13},
-        .controls = Table({
+        .FlagNo = 2,
+        .Title = "Plug&Play-Optionen",
+        .Bounds = {1, 0, 45, 13},
+        .Controls = Table({
             CheckBoxes({3, 2, 41, 9},
                        {"PnP-OnBoard Geräte", "PnP-Karten", "PnP-Dockingstation",
                         "PnP-Desktop Management Interface", "PnP-ESCD", "Parallele PnP-Geräte",
                         "Serielle PnP-Geräte"},
                        TWordField(&TSettings::PnpReport)),
-            box.top,
-            box.sides,
-            box.bottom,
+            box.Top,
+            box.Sides,
+            box.Bottom,
             OkButton({2, 10, 15, 12}),
             CancelButton({15, 10, 28, 12}),
             ToggleButton({28, 10, 42, 12}),

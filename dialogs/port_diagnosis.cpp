@@ -17,42 +17,42 @@ const char* const kFormat = " Format: 4-stellig und hexadezimal";
 const TOptionDialogDef& PortDiagnosisDef() {
     // Two boxes of two parts each: the ports, then the user-defined port
     // with its format line.
-    static const TBoxPieces com = Box({.inside = {3, 2, 41, 6}, .label = "S~e~riell"});
+    static const TBoxPieces com = Box({.Inside = {3, 2, 41, 6}, .Label = "S~e~riell"});
     static const TBoxPieces comX =
-        Box({.inside = {3, 7, 41, 9}, .label = "~C~OM-Benutzerdefiniert", .top = TEdge::Joint});
-    static const TBoxPieces lpt = Box({.inside = {3, 11, 41, 14}, .label = "~P~arallel"});
+        Box({.Inside = {3, 7, 41, 9}, .Label = "~C~OM-Benutzerdefiniert", .Top = TEdge::Joint});
+    static const TBoxPieces lpt = Box({.Inside = {3, 11, 41, 14}, .Label = "~P~arallel"});
     static const TBoxPieces lptX =
-        Box({.inside = {3, 15, 41, 17}, .label = "~L~PT-Benutzerdefiniert", .top = TEdge::Joint});
+        Box({.Inside = {3, 15, 41, 17}, .Label = "~L~PT-Benutzerdefiniert", .Top = TEdge::Joint});
     static const TOptionDialogDef def{
-        .flagNo = 3,
-        .title = "Schnittstellen-Diagnose",
-        .bounds = {1, 0, 45, 21},
-        .controls = Table({
+        .FlagNo = 3,
+        .Title = "Schnittstellen-Diagnose",
+        .Bounds = {1, 0, 45, 21},
+        .Controls = Table({
             CheckBoxes({3, 2, 41, 6},
                        {"Diagnose COM1", "Diagnose COM2", "Diagnose COM3", "Diagnose COM4"},
                        TWordField(&TSettings::ComDiag)),
-            com.label,
-            com.top,
-            com.sides,
+            com.Label,
+            com.Top,
+            com.Sides,
             AddressLine({3, 7, 41, 8}, kPortAddrMax, TTextField(&TSettings::ComXAddr),
                         TTextField(&TSettings::ComXAddrKept), kPortPlaceholder),
-            comX.label,
-            comX.top,
-            comX.sides,
+            comX.Label,
+            comX.Top,
+            comX.Sides,
             StaticText({3, 8, 41, 9}, kFormat),
-            comX.bottom,
+            comX.Bottom,
             CheckBoxes({3, 11, 41, 14}, {"Diagnose LPT1", "Diagnose LPT2", "Diagnose LPT3"},
                        TWordField(&TSettings::LptDiag)),
-            lpt.label,
-            lpt.top,
-            lpt.sides,
-            lptX.top,
-            lptX.sides,
+            lpt.Label,
+            lpt.Top,
+            lpt.Sides,
+            lptX.Top,
+            lptX.Sides,
             StaticText({3, 16, 41, 17}, kFormat),
-            lptX.bottom,
+            lptX.Bottom,
             AddressLine({3, 15, 41, 16}, kPortAddrMax, TTextField(&TSettings::LptXAddr),
                         TTextField(&TSettings::LptXAddrKept), kPortPlaceholder),
-            lptX.label,
+            lptX.Label,
             OkButton({2, 18, 15, 20}),
             CancelButton({15, 18, 28, 20}),
             ToggleButton({28, 18, 42, 20}),

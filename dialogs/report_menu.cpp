@@ -10,13 +10,13 @@
 
 const TTableDialogDef& ReportSelectionDef() {
     // One box in three parts: the switch, the report buttons, "~O~K".
-    static const TBoxPieces overview = Box({.inside = {3, 2, 28, 3}});
-    static const TBoxPieces reports = Box({.inside = {3, 4, 28, 18}, .top = TEdge::Joint});
-    static const TBoxPieces ok = Box({.inside = {3, 19, 28, 21}, .top = TEdge::Joint});
+    static const TBoxPieces overview = Box({.Inside = {3, 2, 28, 3}});
+    static const TBoxPieces reports = Box({.Inside = {3, 4, 28, 18}, .Top = TEdge::Joint});
+    static const TBoxPieces ok = Box({.Inside = {3, 19, 28, 21}, .Top = TEdge::Joint});
     static const TTableDialogDef def{
-        .title = "Menüauswahl",
-        .bounds = {1, 0, 32, 23},
-        .controls = Table({
+        .Title = "Menüauswahl",
+        .Bounds = {1, 0, 32, 23},
+        .Controls = Table({
             CheckBoxes({4, 2, 27, 3}, {"Systemüberblick"}, TWordField(&TSettings::ReportOverview)),
             OpenerButton({3, 4, 28, 6}, "~H~ardwaremenü", cmHardwareMenu, RunHardwareReport),
             OpenerButton({3, 6, 28, 8}, "~S~peichermenü", cmMemoryMenu,
@@ -31,13 +31,13 @@ const TTableDialogDef& ReportSelectionDef() {
                          RunStandard<ConfigFilesReportDef>),
             OpenerButton({3, 16, 28, 18}, "So~n~stiges", cmMiscMenu, RunMiscReport),
             OkButton({3, 19, 28, 21}),
-            overview.top,
-            reports.top,
-            ok.top,
-            ok.bottom,
-            overview.sides,
-            ok.sides,
-            reports.sides,
+            overview.Top,
+            reports.Top,
+            ok.Top,
+            ok.Bottom,
+            overview.Sides,
+            ok.Sides,
+            reports.Sides,
         }),
     };
     return def;

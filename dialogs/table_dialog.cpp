@@ -10,23 +10,23 @@ namespace {
 template <typename TEdits>
 void Run(TProgram& app, const TTableDialogDef& def, TEdits& edits) {
     auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, edits));
-    if (run.command == cmOK)
-        run.dialog->GetData();
+    if (run.Command == cmOK)
+        run.Dialog->GetData();
 }
 
 }  // namespace
 
 TTableDialog::TTableDialog(const TTableDialogDef& def, TRunState& state)
-    : TTableDialog(def.title, def.bounds, def.controls, state.Record, &state, {}, def.focus) {}
+    : TTableDialog(def.Title, def.Bounds, def.Controls, state.Record, &state, {}, def.Focus) {}
 
 TTableDialog::TTableDialog(const TTableDialogDef& def, TSettings& record)
-    : TTableDialog(def.title, def.bounds, def.controls, record, nullptr, {}, def.focus) {}
+    : TTableDialog(def.Title, def.Bounds, def.Controls, record, nullptr, {}, def.Focus) {}
 
 TTableDialog::TTableDialog(const std::string& title, TRect bounds, const TDialogTable& controls,
                            TSettings& record, TRunState* state, std::string_view toggleTitle,
                            TStartFocus focus)
     : TDialog(bounds, title), controls_(controls), record_(record), state_(state) {
-    options |= ofCentered;
+    Options |= ofCentered;
     toggle_ = BuildControls(*this, controls_, record_, toggleTitle);
     if (focus == TStartFocus::OkButton) {
         for (TView* v : Children())
@@ -40,15 +40,15 @@ TTableDialog::TTableDialog(const std::string& title, TRect bounds, const TDialog
 
 void TTableDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
-    if (event.what != evCommand || state_ == nullptr)
+    if (event.What != evCommand || state_ == nullptr)
         return;
-    const TControlRow* row = OpenerRow(controls_, event.message.command);
+    const TControlRow* row = OpenerRow(controls_, event.Message.Command);
     if (row == nullptr)
         return;
     TProgram* app = Program();
     if (app == nullptr)
         return;
-    row->opener(*app, *state_);
+    row->Opener(*app, *state_);
     ClearEvent(event);
 }
 

@@ -19,10 +19,10 @@ enum class TStartFocus {
 
 // A dialog that is only its table: the selection dialogs and the file paths.
 struct TTableDialogDef {
-    std::string title{};
-    TRect bounds{};
-    TDialogTable controls{};  // in insertion order, buttons included
-    TStartFocus focus = TStartFocus::FirstControl;
+    std::string Title{};
+    TRect Bounds{};
+    TDialogTable Controls{};  // in insertion order, buttons included
+    TStartFocus Focus = TStartFocus::FirstControl;
 };
 
 // A centred dialog built from its table and loaded from the record. A

@@ -9,8 +9,8 @@
 namespace {
 
 struct TRange {
-    char32_t first;
-    char32_t last;
+    char32_t First;
+    char32_t Last;
 };
 
 // Code points that a terminal does not draw in exactly one cell: combining
@@ -127,11 +127,11 @@ constexpr TRange kNotOneCell[] = {
 bool IsOneCell(char32_t cp) {
     const auto* end = std::end(kNotOneCell);
     const auto* it = std::upper_bound(std::begin(kNotOneCell), end, cp,
-                                      [](char32_t c, const TRange& r) { return c < r.first; });
+                                      [](char32_t c, const TRange& r) { return c < r.First; });
     if (it == std::begin(kNotOneCell))
         return true;
     --it;
-    return cp > it->last;
+    return cp > it->Last;
 }
 
 }  // namespace

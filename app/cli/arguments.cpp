@@ -2,50 +2,11 @@
 
 #include <getopt.h>
 
-#include <array>
 #include <string_view>
 
+#include "app/cli/command_table.h"
+
 namespace {
-
-struct TSubcommand {
-    std::string_view Word;
-    TCliAction Action;
-    std::string_view ShortOptions;  // after the ":" that makes getopt quiet
-    size_t MinOperands;
-    size_t MaxOperands;
-    std::string_view OperandName;  // named when one is missing or too many
-};
-
-constexpr size_t kMany = static_cast<size_t>(-1);
-
-constexpr std::array<TSubcommand, 6> kSubcommands = {{
-    {"show", TCliAction::Show, "f:h", 0, 0, ""},
-    {"get", TCliAction::Get, "f:h", 1, kMany, "SCHLÜSSEL"},
-    {"set", TCliAction::Set, "f:hn", 1, kMany, "SCHLÜSSEL=WERT"},
-    {"check", TCliAction::Check, "f:h", 0, 0, ""},
-    {"diff", TCliAction::Diff, "f:h", 0, 1, "ANDERE_DATEI"},
-    {"new", TCliAction::New, "f:h", 0, 0, ""},
-}};
-
-// Long options of every subcommand; each is refused where it has no meaning.
-enum : int { kJson = 1000, kDryRun, kForce, kDefaults };
-
-constexpr std::array<option, 8> kLongOptions = {{
-    {"file", required_argument, nullptr, 'f'},
-    {"help", no_argument, nullptr, 'h'},
-    {"json", no_argument, nullptr, kJson},
-    {"dry-run", no_argument, nullptr, kDryRun},
-    {"force", no_argument, nullptr, kForce},
-    {"defaults", no_argument, nullptr, kDefaults},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
-}};
-
-constexpr std::array<option, 3> kTopOptions = {{
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
-}};
 
 std::string Quoted(std::string_view text) {
     return "\u201E" + std::string(text) + "\u201C";
@@ -72,146 +33,172 @@ class TArgv {
     }
     int Count() const { return static_cast<int>(storage_.size()); }
     char** Data() { return pointers_.data(); }
+    // In getopt's order: it moves the operands behind the options.
+    std::string_view Word(int index) const { return pointers_[static_cast<size_t>(index)]; }
 
   private:
     std::vector<std::string> storage_;
     std::vector<char*> pointers_;
 };
 
-// The option getopt stopped at, as the user typed it.
-std::string OffendingOption(char** argv, int optopt) {
-    if (optopt != 0) {
-        return std::string("-") + static_cast<char>(optopt);
-    }
-    std::string word = argv[optind - 1];
-    return word.substr(0, word.find('='));
-}
+// The long form of option i comes back from getopt as kLongBase + i, so that
+// an error tells the long form ("--json=1") from the short one.
+constexpr int kLongBase = 1000;
 
-bool Allowed(const TSubcommand& sub, int option) {
-    switch (option) {
-        case kJson:
-            return sub.Action == TCliAction::Show;
-        case kDryRun:
-            return sub.Action == TCliAction::Set;
-        case kForce:
-            return sub.Action == TCliAction::New;
-        case kDefaults:
-            return sub.Action == TCliAction::Diff;
-        case 'V':
-            return false;
-        default:
-            return true;
+// What getopt is given for a set of options, and the way back from its
+// answers to the rows.
+class TOptionSet {
+  public:
+    explicit TOptionSet(std::vector<const TCliOption*> options, std::string_view flags)
+        : options_(std::move(options)), shortOptions_(flags) {
+        for (size_t i = 0; i < options_.size(); ++i) {
+            const TCliOption& o = *options_[i];
+            if (o.Short != 0) {
+                shortOptions_ += o.Short;
+                shortOptions_ += o.Argument.empty() ? "" : ":";
+            }
+            names_.emplace_back(o.Long);
+        }
+        for (size_t i = 0; i < options_.size(); ++i) {
+            longOptions_.push_back({names_[i].c_str(),
+                                    options_[i]->Argument.empty() ? no_argument : required_argument,
+                                    nullptr, kLongBase + static_cast<int>(i)});
+        }
+        longOptions_.push_back({nullptr, 0, nullptr, 0});
     }
-}
+
+    int Next(TArgv& argv) {
+        return getopt_long(argv.Count(), argv.Data(), shortOptions_.c_str(), longOptions_.data(),
+                           nullptr);
+    }
+
+    // The row of an answer of getopt (an option character or kLongBase + i).
+    const TCliOption* Row(int c) const {
+        if (c >= kLongBase && c < kLongBase + static_cast<int>(options_.size())) {
+            return options_[static_cast<size_t>(c - kLongBase)];
+        }
+        for (const TCliOption* o : options_) {
+            if (o->Short != 0 && o->Short == c) {
+                return o;
+            }
+        }
+        return nullptr;
+    }
+
+    // The line for an answer '?' or ':' of getopt, naming the option as the
+    // user typed it.
+    std::string Problem(int c, const TArgv& argv) const {
+        const TCliOption* row = Row(optopt);
+        const bool asLong = optopt == 0 || optopt >= kLongBase;
+        std::string typed = "-";
+        if (asLong) {
+            // getopt has stepped past the word of a long option.
+            const std::string_view word = argv.Word(optind - 1);
+            typed = std::string(word.substr(0, word.find('=')));
+        } else {
+            typed += static_cast<char>(optopt);
+        }
+        if (c == ':' && row != nullptr) {
+            return "Option " + Quoted(typed) + " braucht ein Argument (" +
+                   std::string(row->Argument) + ")";
+        }
+        if (asLong && row != nullptr) {
+            return "Option " + Quoted(typed) + " erlaubt kein Argument";
+        }
+        return "unbekannte Option " + Quoted(typed);
+    }
+
+  private:
+    std::vector<const TCliOption*> options_;
+    std::string shortOptions_;
+    std::vector<std::string> names_;
+    std::vector<option> longOptions_;
+};
 
 TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::string>& words) {
+    std::vector<const TCliOption*> taken;
+    for (const TCliOption& o : SubcommandOptions()) {
+        if (TakesOption(sub, o)) {
+            taken.push_back(&o);
+        }
+    }
+    taken.push_back(&HelpOption());
+    // ":" keeps getopt quiet and tells a missing argument from an unknown
+    // option.
+    TOptionSet options(std::move(taken), ":");
     TArgv argv(words, sub.Word);
-    const std::string shortOptions = ":" + std::string(sub.ShortOptions);
     const std::string prefix = "zux " + std::string(sub.Word) + ": ";
     TCliRequest r;
     r.Action = sub.Action;
     r.Command = sub.Word;
     optind = 0;
     opterr = 0;
-    for (;;) {
-        const int c = getopt_long(argv.Count(), argv.Data(), shortOptions.c_str(),
-                                  kLongOptions.data(), nullptr);
-        if (c == -1) {
-            break;
+    for (int c; (c = options.Next(argv)) != -1;) {
+        const TCliOption* row = c == '?' || c == ':' ? nullptr : options.Row(c);
+        if (row == nullptr) {
+            return UsageError(prefix + options.Problem(c, argv));
         }
-        if (c == '?' || !Allowed(sub, c)) {
-            return UsageError(
-                prefix + "unbekannte Option " +
-                Quoted(c == '?' ? OffendingOption(argv.Data(), optopt) : argv.Data()[optind - 1]));
+        if (row == &HelpOption()) {
+            r.Action = TCliAction::Help;
+            return r;
         }
-        switch (c) {
-            case ':':
-                return UsageError(prefix + "Option " +
-                                  Quoted(OffendingOption(argv.Data(), optopt)) +
-                                  " braucht ein Argument (DATEI)");
-            case 'h':
-                r.Action = TCliAction::Help;
-                return r;
-            case 'f':
-                r.File = optarg;
-                r.FileGiven = true;
-                break;
-            case 'n':
-            case kDryRun:
-                r.DryRun = true;
-                break;
-            case kJson:
-                r.Json = true;
-                break;
-            case kForce:
-                r.Force = true;
-                break;
-            case kDefaults:
-                r.Defaults = true;
-                break;
-            default:
-                break;
+        r.*(row->Given) = true;
+        if (row->Value != nullptr) {
+            r.*(row->Value) = optarg;
         }
     }
     for (int i = optind; i < argv.Count(); ++i) {
-        r.Operands.emplace_back(argv.Data()[i]);
+        r.Operands.emplace_back(argv.Word(i));
+    }
+    if (sub.CheckOperands != nullptr) {
+        if (std::string problem = sub.CheckOperands(r); !problem.empty()) {
+            return UsageError(prefix + problem);
+        }
     }
     const size_t n = r.Operands.size();
-    if (sub.Action == TCliAction::Diff) {
-        if (r.Defaults && n > 0) {
-            return UsageError(prefix + "--defaults und " + Quoted(r.Operands[0]) +
-                              " schließen sich aus");
-        }
-        if (!r.Defaults && n == 0) {
-            return UsageError(prefix + "--defaults oder ANDERE_DATEI fehlt");
-        }
-    }
     if (n < sub.MinOperands) {
         return UsageError(prefix + std::string(sub.OperandName) + " fehlt");
     }
     if (n > sub.MaxOperands) {
         return UsageError(prefix + "überzähliges Argument " + Quoted(r.Operands[sub.MaxOperands]));
     }
-    if (sub.Action == TCliAction::Set) {
-        for (const std::string& pair : r.Operands) {
-            if (pair.find('=') == std::string::npos) {
-                return UsageError(prefix + Quoted(pair) + " ist kein Paar SCHLÜSSEL=WERT");
-            }
-        }
-    }
     return r;
 }
 
 }  // namespace
 
+std::string UnknownSubcommand(std::string_view typed, std::string_view meant) {
+    return "zux: unbekannter Befehl " + Quoted(typed) + " (gemeint: " + Quoted(meant) + "?)";
+}
+
 TCliRequest ParseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
         return {};
     }
-    for (const TSubcommand& sub : kSubcommands) {
-        if (args[0] == sub.Word) {
-            return ParseSubcommand(sub, {args.begin() + 1, args.end()});
-        }
+    if (const TSubcommand* sub = FindSubcommand(args[0])) {
+        return ParseSubcommand(*sub, {args.begin() + 1, args.end()});
     }
     if (args[0] == "-") {
         return UsageError("zux: unbekannte Option \u201E-\u201C");
     }
     // Before the first word that is not an option only -h and -V count; "+"
     // keeps getopt from looking past it.
+    TOptionSet options({&HelpOption(), &VersionOption()}, "+:");
     TArgv argv(args, "zux");
     optind = 0;
     opterr = 0;
     TCliRequest r;
-    const int c = getopt_long(argv.Count(), argv.Data(), "+:hV", kTopOptions.data(), nullptr);
-    if (c == 'h' || c == 'V') {
+    const int c = options.Next(argv);
+    const TCliOption* row = c == '?' || c == ':' || c == -1 ? nullptr : options.Row(c);
+    if (row != nullptr) {
         if (argv.Count() > 2) {
             return UsageError("zux: überzähliges Argument " + Quoted(args[1]));
         }
-        r.Action = c == 'h' ? TCliAction::Help : TCliAction::Version;
+        r.Action = row == &HelpOption() ? TCliAction::Help : TCliAction::Version;
         return r;
     }
     if (c != -1) {
-        return UsageError("zux: unbekannte Option " + Quoted(OffendingOption(argv.Data(), optopt)));
+        return UsageError("zux: " + options.Problem(c, argv));
     }
     // "--" lets a file whose name starts with "-" through.
     std::vector<std::string> rest(args.begin() + (optind - 1), args.end());
@@ -219,6 +206,11 @@ TCliRequest ParseCommandLine(const std::vector<std::string>& args) {
         return r;
     }
     if (rest.size() > 1) {
+        // More words than the editor takes: a typo of a subcommand is likelier.
+        if (const std::string_view meant = NearestSubcommand(rest[0]);
+            !meant.empty() && rest[0].find_first_of("./") == std::string::npos) {
+            return UsageError(UnknownSubcommand(rest[0], meant));
+        }
         return UsageError("zux: überzähliges Argument " + Quoted(rest[1]));
     }
     if (rest[0].empty()) {

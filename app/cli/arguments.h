@@ -1,35 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-// What the command line asks for, before anything is read or written.
-enum class TCliAction {
-    Editor,   // the full-screen program, maybe with a file or directory
-    Help,     // usage on stdout
-    Version,  // one line with the version
-    Usage,    // a wrong call: the one line in Problem, exit 2
-    Show,
-    Get,
-    Set,
-    Check,
-    Diff,
-    New,
-};
-
-struct TCliRequest {
-    TCliAction Action = TCliAction::Editor;
-    std::string Command;  // the subcommand word as typed, for messages
-    std::string Problem;  // Usage: what is wrong (German, no "zux:" in front)
-    std::string File;     // -f DATEI, or the editor's DATEI/VERZEICHNIS
-    bool FileGiven = false;
-    bool Json = false;
-    bool DryRun = false;
-    bool Force = false;
-    bool Defaults = false;
-    std::vector<std::string> Operands;  // keys, pairs or the other file
-};
+#include "app/cli/request.h"
 
 // Parses the arguments after the program name. The subcommand words are
 // reserved; any other single word is the editor's file or directory.
 TCliRequest ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage line for a word that was meant as the subcommand `meant`.
+std::string UnknownSubcommand(std::string_view typed, std::string_view meant);

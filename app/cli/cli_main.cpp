@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "app/cli/command_table.h"
 #include "app/cli/help_text.h"
-#include "app/cli/subcommands.h"
 #include "config/file_problems.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 int Dispatch(const TCliRequest& request, TCliStreams& io) {
     switch (request.Action) {
         case TCliAction::Help:
-            io.Out << HelpText();
+            io.Out << HelpText(request.Command);
             return 0;
         case TCliAction::Version:
             io.Out << VersionLine();
@@ -23,25 +23,33 @@ int Dispatch(const TCliRequest& request, TCliStreams& io) {
         case TCliAction::Usage:
             io.Err << request.Problem << " (Hilfe: zux --help)\n";
             return 2;
-        case TCliAction::Show:
-            return RunShow(request, io);
-        case TCliAction::Get:
-            return RunGet(request, io);
-        case TCliAction::Set:
-            return RunSet(request, io);
-        case TCliAction::Check:
-            return RunCheck(request, io);
-        case TCliAction::Diff:
-            return RunDiff(request, io);
-        case TCliAction::New:
-            return RunNew(request, io);
         case TCliAction::Editor:
+            return 2;
+        default:
             break;
     }
-    return 2;
+    const TSubcommand* sub = SubcommandFor(request.Action);
+    return sub != nullptr ? sub->Run(request, io) : 2;
 }
 
 }  // namespace
+
+TCliRequest InterpretCommandLine(const std::vector<std::string>& args) {
+    TCliRequest request = ParseCommandLine(args);
+    if (request.Action != TCliAction::Editor || !request.FileGiven ||
+        request.File.find_first_of("./") != std::string::npos) {
+        return request;
+    }
+    const std::string_view meant = NearestSubcommand(request.File);
+    struct stat info {};
+    if (meant.empty() || ::lstat(request.File.c_str(), &info) == 0 || errno != ENOENT) {
+        return request;
+    }
+    TCliRequest wrong;
+    wrong.Action = TCliAction::Usage;
+    wrong.Problem = UnknownSubcommand(request.File, meant);
+    return wrong;
+}
 
 int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err) {
     TCliStreams io{out, err};
@@ -49,8 +57,8 @@ int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& 
     // A full disk or a closed pipe behind stdout must not pass for success.
     if (!out.flush()) {
         err << "zux: Fehler beim Schreiben der Ausgabe\n";
-        // For diff, 1 would read as "they differ".
-        code = request.Action == TCliAction::Diff ? 2 : std::max(code, 1);
+        const TSubcommand* sub = SubcommandFor(request.Action);
+        code = std::max(code, sub != nullptr ? sub->Trouble : 1);
     }
     return code;
 }

@@ -2,8 +2,14 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/cli/arguments.h"
+
+// ParseCommandLine, then a look at the file system for the editor's single
+// word: one that names nothing there and is close to a subcommand ("sett")
+// was meant as that subcommand, and is a wrong call.
+TCliRequest InterpretCommandLine(const std::vector<std::string>& args);
 
 // Carries out a request that is not the editor and returns the exit code.
 int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err);

@@ -1,14 +1,14 @@
 #include "app/cli/ini_access.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "app/ini_path.h"
 #include "config/file_problems.h"
 #include "config/ini_io.h"
+#include "config/ini_location.h"
+#include "os/regular_file.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ std::optional<std::string> OpenProblem(const std::string& path) {
     if (!S_ISREG(info.st_mode)) {
         return "ist keine reguläre Datei";
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) {
         return errno == EACCES ? std::string("keine Leseberechtigung")
                                : "kann nicht geöffnet werden: " + ReasonForError(errno);
@@ -125,7 +125,8 @@ std::string FormatProblem(const std::string& path, const TReadProblem& problem) 
     return path + ":" + std::to_string(problem.Line) + ": " + problem.Text;
 }
 
-TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion) {
+TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
+                           TFileSnapshot* seen) {
     TReadOutcome outcome;
     if (const std::optional<std::string> problem = OpenProblem(path)) {
         outcome.Problems.push_back({0, *problem});
@@ -133,13 +134,13 @@ TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion) 
     }
     TCollectingUi ui(outcome.Problems, otherVersion);
     outcome.Record.IniPath = path;
-    outcome.Loaded = ReadIniFile(ui, outcome.Record) == TReadResult::Ok;
+    outcome.Loaded = ReadIniFile(ui, outcome.Record, seen) == TReadResult::Ok;
     return outcome;
 }
 
 std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
-                                      std::ostream& err) {
-    TReadOutcome outcome = ReadIniForCli(path, TOtherVersion::Refuse);
+                                      std::ostream& err, TFileSnapshot* seen) {
+    TReadOutcome outcome = ReadIniForCli(path, TOtherVersion::Refuse, seen);
     for (const TReadProblem& problem : outcome.Problems) {
         if (problem.Notice) {
             continue;

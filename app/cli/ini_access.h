@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cli/arguments.h"
+#include "app/cli/request.h"
+#include "config/file_snapshot.h"
 #include "config/settings.h"
 
 // Finding and reading the INI file for a subcommand, through the editor's
@@ -43,13 +44,14 @@ enum class TOtherVersion {
 
 // Reads the file as the editor reads it; every box it would show becomes a
 // problem. Never opens anything but a regular file, so a FIFO cannot hang it.
-TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion);
+TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
+                           TFileSnapshot* seen = nullptr);
 
 // ReadIniForCli for the subcommands that work on the values: a file of
 // another version is refused, every problem goes to `err` as a warning, and
 // the record comes back when the file was read.
 std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
-                                      std::ostream& err);
+                                      std::ostream& err, TFileSnapshot* seen = nullptr);
 
 // LocateIniFile, then LoadOrReport: the file a subcommand works on, its
 // IniPath naming the file found.

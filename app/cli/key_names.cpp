@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/cli/edit_distance.h"
 #include "config/upcase.h"
 #include "text/cp437.h"
 
@@ -13,25 +14,6 @@ std::string_view WithoutPadding(std::string_view key) {
         key.remove_suffix(1);
     }
     return key;
-}
-
-// Edit distance of two byte strings; names are short, so the plain table is
-// quick enough.
-size_t Distance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) {
-        row[j] = j;
-    }
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
 }
 
 }  // namespace
@@ -58,11 +40,10 @@ TKeyMatch FindKey(std::string_view utf8Name) {
             return match;
         }
     }
-    // A typo of one letter in three at most counts as close.
-    size_t best = std::max<size_t>(1, wanted.size() / 3) + 1;
+    size_t best = static_cast<size_t>(-1);
     for (const TIniLine& key : keys) {
-        const size_t d = Distance(wanted, WithoutPadding(key.Text.UpperCase));
-        if (d < best) {
+        const size_t d = EditDistance(wanted, WithoutPadding(key.Text.UpperCase));
+        if (IsCloseTypo(wanted, d) && d < best) {
             best = d;
             match.Nearest = KeyLabel(key);
         }

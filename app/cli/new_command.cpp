@@ -2,13 +2,20 @@
 
 #include "app/cli/save_messages.h"
 #include "app/cli/subcommands.h"
-#include "app/ini_path.h"
+#include "config/ini_location.h"
 #include "config/ini_io.h"
 
 int RunNew(const TCliRequest& request, TCliStreams& io) {
     // As "Datei erstellen": a case variant already there is the file to
     // replace, not a reason for a second one.
     const std::string path = request.FileGiven ? request.File : DefaultIniEntry();
+    // The check and the write under one lock: a file that another `new`
+    // writes meanwhile is not replaced without --force.
+    const TSaveLock lock(path);
+    if (!lock.Ok()) {
+        io.Err << "zux new: " << path << ": " << lock.Reason << '\n';
+        return 1;
+    }
     struct stat info {};
     if (!request.Force && ::lstat(path.c_str(), &info) == 0) {
         io.Err << "zux new: " << path << " existiert bereits (überschreiben mit --force)\n";
@@ -19,5 +26,5 @@ int RunNew(const TCliRequest& request, TCliStreams& io) {
     SetDefaults(s);
     s.IniPath = path;
     TSaveMessages messages(io.Err, request.Command);
-    return WriteIniFile(messages, s) ? 0 : 1;
+    return WriteIniFileLocked(lock, messages, s) ? 0 : 1;
 }

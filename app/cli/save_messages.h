@@ -21,6 +21,10 @@ class TSaveMessages : public TIniUserInterface {
                        std::string_view after) override {
         ShowError(FileErrorLine(before, path, after));
     }
+    // The file this call was about, by the name it was given, and why.
+    void ShowSaveError(const TSaveResult& failed) override {
+        ShowError(failed.Path + ": nicht gespeichert: " + failed.Reason);
+    }
     // The writer tells nothing but errors.
     void ShowInformation(std::string_view /*text*/) override {}
     bool AskConvertVersion(std::string_view /*text*/) override { return false; }

@@ -16,10 +16,27 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
     if (!keys) {
         return 1;
     }
-    const std::optional<TSettings> before = LoadRequestedIni(request, io.Err);
+    const std::optional<std::string> path = LocateIniFile(request, io.Err);
+    if (!path) {
+        return 1;
+    }
+    // Held from the read to the write, so that a second `set` beside this
+    // one waits and then reads what this one wrote, instead of undoing it.
+    // A dry run writes nothing and needs no lock.
+    std::optional<TSaveLock> lock;
+    if (!request.DryRun) {
+        lock.emplace(*path);
+        if (!lock->Ok()) {
+            io.Err << "zux " << request.Command << ": " << *path << ": " << lock->Reason << '\n';
+            return 1;
+        }
+    }
+    TFileSnapshot seen;
+    std::optional<TSettings> before = LoadOrReport(*path, request, io.Err, &seen);
     if (!before) {
         return 1;
     }
+    before->IniPath = *path;
 
     // Every pair is checked before anything is written: one bad value and the
     // file stays as it is.
@@ -52,10 +69,22 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
     // configuration tool can tell "changed" from "already so".
     if (!changes.empty() && !request.DryRun) {
         TSaveMessages messages(io.Err, request.Command);
-        if (!WriteIniFile(messages, after)) {
+        // Another program that takes no lock may have written meanwhile.
+        const TSaveResult saved = WriteIniFileLocked(*lock, messages, after, &seen);
+        if (saved.Outcome == TSaveOutcome::ChangedOnDisk) {
+            io.Err << "zux " << request.Command << ": " << *path
+                   << ": Die Datei wurde während des Aufrufs von einem anderen Programm "
+                      "geändert; nichts geschrieben.\n";
+            return 1;
+        }
+        if (!saved) {
             return 1;  // no change lines: nothing was changed
         }
     }
     io.Out << changes;
+    if (request.DryRun) {
+        // Standard output stays the list of changes a script reads.
+        io.Err << "zux set: --dry-run: nichts geschrieben\n";
+    }
     return 0;
 }

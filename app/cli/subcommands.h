@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/arguments.h"
+#include "app/cli/request.h"
 
 struct TCliStreams {
     std::ostream& Out;

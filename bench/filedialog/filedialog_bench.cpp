@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
 
     start = std::chrono::steady_clock::now();
     TDirectoryListing listing = ReadDirectory(dir, "*.INI", TFileDialog::kDefaultMaxEntries);
-    std::printf("ReadDirectory: %zu entries in %.1f ms%s\n", listing.entries.size(), Millis(start),
-                listing.status == TReadStatus::TooMany ? " (cut: \"Zu viele Dateien.\")" : "");
+    std::printf("ReadDirectory: %zu entries in %.1f ms%s\n", listing.Entries.size(), Millis(start),
+                listing.Status == TReadStatus::TooMany ? " (cut: \"Zu viele Dateien.\")" : "");
 
     std::filesystem::current_path(dir);
     start = std::chrono::steady_clock::now();

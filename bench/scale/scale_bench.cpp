@@ -35,12 +35,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-    bool full = false;
-    int runs = 3;
-    std::string work;
-    std::string zux;
-    std::string dialog = "/usr/bin/dialog";
-    std::string awk = "/usr/bin/awk";
+    bool Full = false;
+    int Runs = 3;
+    std::string Work;
+    std::string Zux;
+    std::string Dialog = "/usr/bin/dialog";
+    std::string Awk = "/usr/bin/awk";
 };
 
 double Ms(int64_t ns) {
@@ -60,17 +60,17 @@ long PeakKb(pid_t pid) {
 constexpr int kPeerLimitMs = 10000;
 
 struct Series {
-    std::vector<double> v;
-    bool timedOut = false;
+    std::vector<double> V;
+    bool TimedOut = false;
     void Add(double x) {
         if (x >= 0)
-            v.push_back(x);
+            V.push_back(x);
     }
-    double Min() const { return v.empty() ? -1 : *std::min_element(v.begin(), v.end()); }
+    double Min() const { return V.empty() ? -1 : *std::min_element(V.begin(), V.end()); }
     double Median() const {
-        if (v.empty())
+        if (V.empty())
             return -1;
-        std::vector<double> s = v;
+        std::vector<double> s = V;
         std::sort(s.begin(), s.end());
         return s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
     }
@@ -85,7 +85,7 @@ std::string Fmt(double v, const char* fmt = "%.1f") {
 }
 
 std::string MinMed(const Series& s) {
-    if (s.v.empty() && s.timedOut)
+    if (s.V.empty() && s.TimedOut)
         return ">10000";
     return Fmt(s.Min(), "%.0f") + "/" + Fmt(s.Median(), "%.0f");
 }
@@ -96,7 +96,7 @@ std::string Ratio(double a, double b) {
 
 // A ratio to a peer that may have been stopped at the time limit.
 std::string Ratio(const Series& ours, const Series& peer) {
-    if (peer.v.empty() && peer.timedOut && ours.Median() >= 0)
+    if (peer.V.empty() && peer.TimedOut && ours.Median() >= 0)
         return "<" + Fmt(ours.Median() / kPeerLimitMs, "%.3f");
     return Ratio(ours.Median(), peer.Median());
 }
@@ -135,10 +135,10 @@ void GrowTo(const std::string& dir, long& have, long count) {
 }
 
 struct ZuxDialogRun {
-    double firstFrameMs = -1;  // the start-up without ZENTROVA.INI
-    double listMs = -1;        // the key that opens the file dialog to the list on screen
-    long peakKb = -1;
-    double endMs = -1, pgDnMs = -1, typeMs = -1;
+    double FirstFrameMs = -1;  // the start-up without ZENTROVA.INI
+    double ListMs = -1;        // the key that opens the file dialog to the list on screen
+    long PeakKb = -1;
+    double EndMs = -1, PgDnMs = -1, TypeMs = -1;
 };
 
 // The reaction to one key: from sending it to the last byte of the repaint.
@@ -159,13 +159,13 @@ double KeyMs(TTermSession& s, const char* key, bool type = false) {
 ZuxDialogRun RunZuxDialog(const Options& o, const std::string& dir, bool files, bool keys) {
     ZuxDialogRun r;
     TTermSession::Options so;
-    so.program = o.zux;
-    so.cwd = dir;
+    so.Program = o.Zux;
+    so.Cwd = dir;
     const int64_t start = TTermSession::NowNs();
     TTermSession s(so);
     if (!s.WaitForText("Fehlende Konfigurationsdatei", 60000))
         return r;
-    r.firstFrameMs = UntilQuiet(s, start, 10000);
+    r.FirstFrameMs = UntilQuiet(s, start, 10000);
     const int64_t t = TTermSession::NowNs();
     s.Type("d");  // "Nach ~D~atei browsen"
     if (!s.WaitUntil(
@@ -177,32 +177,32 @@ ZuxDialogRun RunZuxDialog(const Options& o, const std::string& dir, bool files, 
         StopSession(s);
         return r;
     }
-    r.listMs = UntilQuiet(s, t, 120000);
-    r.peakKb = PeakKb(s.Pid());
+    r.ListMs = UntilQuiet(s, t, 120000);
+    r.PeakKb = PeakKb(s.Pid());
     if (keys) {
         s.Key("Tab");  // into the file list
-        r.endMs = KeyMs(s, "End");
+        r.EndMs = KeyMs(s, "End");
         KeyMs(s, "Home");
-        r.pgDnMs = KeyMs(s, "PgDn");
+        r.PgDnMs = KeyMs(s, "PgDn");
         s.Key("Shift+Tab");  // back to the name field
-        r.typeMs = KeyMs(s, "x", true);
+        r.TypeMs = KeyMs(s, "x", true);
     }
     StopSession(s);
     return r;
 }
 
 struct PeerRun {
-    double ms = -1;
-    long peakKb = -1;
-    bool timedOut = false;
+    double Ms = -1;
+    long PeakKb = -1;
+    bool TimedOut = false;
 };
 
 PeerRun RunDialogFselect(const Options& o, const std::string& dir, bool files) {
     PeerRun r;
     TTermSession::Options so;
-    so.program = o.dialog;
-    so.args = {"--fselect", dir + "/", "20", "70"};
-    so.cwd = dir;
+    so.Program = o.Dialog;
+    so.Args = {"--fselect", dir + "/", "20", "70"};
+    so.Cwd = dir;
     const int64_t start = TTermSession::NowNs();
     TTermSession s(so);
     // It may set up the terminal first and then go quiet while it reads.
@@ -215,8 +215,8 @@ PeerRun RunDialogFselect(const Options& o, const std::string& dir, bool files) {
         StopSession(s);
         return r;
     }
-    r.ms = UntilQuiet(s, start, 120000);
-    r.peakKb = PeakKb(s.Pid());
+    r.Ms = UntilQuiet(s, start, 120000);
+    r.PeakKb = PeakKb(s.Pid());
     StopSession(s);
     return r;
 }
@@ -261,14 +261,14 @@ void WriteIni(const std::string& path, Kind kind, size_t bytes) {
 PeerRun RunZuxIni(const Options& o, const std::string& dir) {
     PeerRun r;
     TTermSession::Options so;
-    so.program = o.zux;
-    so.cwd = dir;
+    so.Program = o.Zux;
+    so.Cwd = dir;
     const int64_t start = TTermSession::NowNs();
     TTermSession s(so);
     if (!s.WaitForText("Beenden mit Speichern", 60000))
         return r;
-    r.ms = UntilQuiet(s, start, 60000);
-    r.peakKb = PeakKb(s.Pid());
+    r.Ms = UntilQuiet(s, start, 60000);
+    r.PeakKb = PeakKb(s.Pid());
     StopSession(s);
     return r;
 }
@@ -284,7 +284,7 @@ PeerRun RunAwk(const Options& o, const std::string& keysFile, const std::string&
                                       "substr($0, 1, 1) != \";\" { i = index($0, \"=\"); "
                                       "if (i > 0 && (toupper(substr($0, 1, i - 1)) in keys)) n++ } "
                                       "END { print n + 0 }";
-    std::vector<std::string> args = {o.awk, program};
+    std::vector<std::string> args = {o.Awk, program};
     if (!plain)
         args.push_back(keysFile);
     args.push_back(ini);
@@ -296,7 +296,7 @@ PeerRun RunAwk(const Options& o, const std::string& keysFile, const std::string&
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     const int64_t start = TTermSession::NowNs();
-    if (posix_spawn(&pid, o.awk.c_str(), &fa, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, o.Awk.c_str(), &fa, nullptr, argv.data(), environ) != 0) {
         posix_spawn_file_actions_destroy(&fa);
         return r;
     }
@@ -309,12 +309,12 @@ PeerRun RunAwk(const Options& o, const std::string& keysFile, const std::string&
         if (TTermSession::NowNs() > limit) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            r.timedOut = true;
+            r.TimedOut = true;
             return r;
         }
         usleep(200);
     }
-    r.ms = Ms(TTermSession::NowNs() - start);
+    r.Ms = Ms(TTermSession::NowNs() - start);
     return r;
 }
 
@@ -329,8 +329,8 @@ void FileDialogTable(const Options& o, const fs::path& work) {
     // The empty directory: each program's baseline for memory per entry.
     long zuxBase = -1, dialogBase = -1;
     for (int i = 0; i < 2; ++i) {
-        const long z = RunZuxDialog(o, dir, false, false).peakKb;
-        const long d = RunDialogFselect(o, dir, false).peakKb;
+        const long z = RunZuxDialog(o, dir, false, false).PeakKb;
+        const long d = RunDialogFselect(o, dir, false).PeakKb;
         zuxBase = zuxBase < 0 ? z : std::min(zuxBase, z);
         dialogBase = dialogBase < 0 ? d : std::min(dialogBase, d);
     }
@@ -344,26 +344,26 @@ void FileDialogTable(const Options& o, const fs::path& work) {
                 "<=1.2", "<5ms", "<5ms", "<5ms");
     std::vector<std::pair<long, Series>> startups;
     for (long n : sizes) {
-        if (n > 100000 && !o.full) {
+        if (n > 100000 && !o.Full) {
             std::printf("%9ld   (with --full or ZUX_BENCH_FULL=1)\n", n);
             continue;
         }
         GrowTo(dir, have, n);
-        const int runs = o.runs;
+        const int runs = o.Runs;
         Series zux, peer, start, endMs, pgDn, type;
         long zuxPeak = -1, dialogPeak = -1;
         for (int i = 0; i < runs; ++i) {
             const ZuxDialogRun z = RunZuxDialog(o, dir, true, true);
             const PeerRun d = RunDialogFselect(o, dir, true);
-            if (z.firstFrameMs >= 0 && z.listMs >= 0)
-                zux.Add(z.firstFrameMs + z.listMs);
-            start.Add(z.firstFrameMs);
-            peer.Add(d.ms);
-            endMs.Add(z.endMs);
-            pgDn.Add(z.pgDnMs);
-            type.Add(z.typeMs);
-            zuxPeak = std::max(zuxPeak, z.peakKb);
-            dialogPeak = std::max(dialogPeak, d.peakKb);
+            if (z.FirstFrameMs >= 0 && z.ListMs >= 0)
+                zux.Add(z.FirstFrameMs + z.ListMs);
+            start.Add(z.FirstFrameMs);
+            peer.Add(d.Ms);
+            endMs.Add(z.EndMs);
+            pgDn.Add(z.PgDnMs);
+            type.Add(z.TypeMs);
+            zuxPeak = std::max(zuxPeak, z.PeakKb);
+            dialogPeak = std::max(dialogPeak, d.PeakKb);
         }
         startups.emplace_back(n, start);
         const double zPer =
@@ -395,7 +395,7 @@ void FileDialogTable(const Options& o, const fs::path& work) {
     for (const auto& [n, s] : startups)
         std::printf("%9ld %12s %14s%s\n", n, MinMed(s).c_str(), Ratio(s.Median(), base).c_str(),
                     n == 1000000 ? "  goal <=2" : "");
-    if (!o.full)
+    if (!o.Full)
         std::printf("%9ld   (with --full or ZUX_BENCH_FULL=1)\n", 1000000L);
     std::printf("\n");
     fs::remove_all(dir);
@@ -420,7 +420,7 @@ void IniTable(const Options& o, const fs::path& work) {
         {"10 kB", 10'000}, {"1 MB", 1'000'000}, {"10 MB", 10'000'000}, {"100 MB", 100'000'000}};
     for (Kind kind : {Kind::KeyLines, Kind::Comments, Kind::LongLine}) {
         for (const auto& [label, bytes] : sizes) {
-            if (bytes > 10'000'000 && !o.full) {
+            if (bytes > 10'000'000 && !o.Full) {
                 std::printf("%-14s %8s   (with --full or ZUX_BENCH_FULL=1)\n", KindName(kind),
                             label);
                 continue;
@@ -429,17 +429,17 @@ void IniTable(const Options& o, const fs::path& work) {
             WriteIni(ini, kind, bytes);
             Series zux, awk, awkPlain;
             long peak = -1;
-            for (int i = 0; i < o.runs; ++i) {
+            for (int i = 0; i < o.Runs; ++i) {
                 const PeerRun z = RunZuxIni(o, dir.string());
-                zux.Add(z.ms);
-                peak = std::max(peak, z.peakKb);
+                zux.Add(z.Ms);
+                peak = std::max(peak, z.PeakKb);
                 // Once over the limit, the row's figure is known.
-                const PeerRun a = awk.timedOut ? PeerRun{} : RunAwk(o, keys, ini, false);
-                const PeerRun p = awkPlain.timedOut ? PeerRun{} : RunAwk(o, keys, ini, true);
-                awk.Add(a.ms);
-                awkPlain.Add(p.ms);
-                awk.timedOut = awk.timedOut || a.timedOut;
-                awkPlain.timedOut = awkPlain.timedOut || p.timedOut;
+                const PeerRun a = awk.TimedOut ? PeerRun{} : RunAwk(o, keys, ini, false);
+                const PeerRun p = awkPlain.TimedOut ? PeerRun{} : RunAwk(o, keys, ini, true);
+                awk.Add(a.Ms);
+                awkPlain.Add(p.Ms);
+                awk.TimedOut = awk.TimedOut || a.TimedOut;
+                awkPlain.TimedOut = awkPlain.TimedOut || p.TimedOut;
             }
             const bool goal = kind == Kind::KeyLines && bytes == 10'000'000;
             std::printf("%-14s %8s %12s %12s %7s %12s %7s %7.1f MB%s\n", KindName(kind), label,
@@ -458,37 +458,37 @@ void IniTable(const Options& o, const fs::path& work) {
 int main(int argc, char** argv) {
     Options o;
 #ifdef ZUX_BINARY
-    o.zux = ZUX_BINARY;
+    o.Zux = ZUX_BINARY;
 #endif
     if (const char* f = std::getenv("ZUX_BENCH_FULL"); f != nullptr && std::string(f) == "1")
-        o.full = true;
+        o.Full = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (a == "--full")
-            o.full = true;
+            o.Full = true;
         else if (a == "--runs" && hasValue)
-            o.runs = std::max(1, std::atoi(argv[++i]));
+            o.Runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--work" && hasValue)
-            o.work = argv[++i];
+            o.Work = argv[++i];
         else if (a == "--zux" && hasValue)
-            o.zux = argv[++i];
+            o.Zux = argv[++i];
         else if (a == "--dialog" && hasValue)
-            o.dialog = argv[++i];
+            o.Dialog = argv[++i];
         else if (a == "--awk" && hasValue)
-            o.awk = argv[++i];
+            o.Awk = argv[++i];
     }
-    if (o.zux.empty() || !fs::exists(o.zux)) {
+    if (o.Zux.empty() || !fs::exists(o.Zux)) {
         std::fprintf(stderr, "scale_bench: no zux binary (--zux PATH)\n");
         return 1;
     }
     // A memory file system, so the disk's speed does not enter the figures.
     fs::path base =
-        o.work.empty() ? (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path())
-                       : fs::path(o.work);
+        o.Work.empty() ? (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path())
+                       : fs::path(o.Work);
     const fs::path work = base / ("zux_scale_bench_" + std::to_string(getpid()));
     fs::create_directories(work);
-    std::printf("Scale figures, %d interleaved runs per row, work in %s\n\n", o.runs, base.c_str());
+    std::printf("Scale figures, %d interleaved runs per row, work in %s\n\n", o.Runs, base.c_str());
     FileDialogTable(o, work);
     IniTable(o, work);
     fs::remove_all(work);

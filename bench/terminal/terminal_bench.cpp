@@ -25,36 +25,36 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Subject {
-    std::string name;
-    std::string program;
-    std::vector<std::string> args;
-    std::string cwd;
-    std::vector<std::string> toToggle;   // keys that put the focus on a check box
-    std::vector<std::string> beforeEsc;  // keys that open something Esc closes (a menu)
-    std::vector<std::string> quit;       // keys that end the program (empty: SIGTERM)
+    std::string Name;
+    std::string Program;
+    std::vector<std::string> Args;
+    std::string Cwd;
+    std::vector<std::string> ToToggle;   // keys that put the focus on a check box
+    std::vector<std::string> BeforeEsc;  // keys that open something Esc closes (a menu)
+    std::vector<std::string> Quit;       // keys that end the program (empty: SIGTERM)
 };
 
 struct Figures {
-    double wakeupsPerSecond = -1;
-    double preemptionsPerSecond = -1;
-    double cpuPercent = -1;
-    size_t firstFrameBytes = 0;
-    double firstFrameMs = -1;
-    int cellsPaintedTwice = -1;
-    int cellsNeverPainted = -1;
-    long toggleBytes = -1;
-    std::string toggleSent;
-    double escMs = -1;
-    double resizeMs = -1;
-    long startRssKb = -1;  // on its first screen, the clock running
-    long peakRssKb = -1;
+    double WakeupsPerSecond = -1;
+    double PreemptionsPerSecond = -1;
+    double CpuPercent = -1;
+    size_t FirstFrameBytes = 0;
+    double FirstFrameMs = -1;
+    int CellsPaintedTwice = -1;
+    int CellsNeverPainted = -1;
+    long ToggleBytes = -1;
+    std::string ToggleSent;
+    double EscMs = -1;
+    double ResizeMs = -1;
+    long StartRssKb = -1;  // on its first screen, the clock running
+    long PeakRssKb = -1;
 };
 
 // Scheduler figures of every thread of a process.
 struct ProcSample {
-    long switches = 0;     // voluntary context switches
-    long preemptions = 0;  // involuntary ones
-    long long runNs = 0;
+    long Switches = 0;     // voluntary context switches
+    long Preemptions = 0;  // involuntary ones
+    long long RunNs = 0;
 };
 
 std::optional<long> StatusField(const std::string& path, const std::string& key) {
@@ -83,12 +83,12 @@ ProcSample Sample(pid_t pid) {
         // A wake-up is a return from a wait: a voluntary switch. Involuntary
         // ones are preemptions of a running program by others and say more
         // about the machine's load; they are shown on their own.
-        s.switches += StatusField(t + "/status", "voluntary_ctxt_switches").value_or(0);
-        s.preemptions += StatusField(t + "/status", "nonvoluntary_ctxt_switches").value_or(0);
+        s.Switches += StatusField(t + "/status", "voluntary_ctxt_switches").value_or(0);
+        s.Preemptions += StatusField(t + "/status", "nonvoluntary_ctxt_switches").value_or(0);
         std::ifstream sched(t + "/schedstat");
         long long run = 0;
         if (sched >> run) {
-            s.runNs += run;
+            s.RunNs += run;
         } else {
             // Without schedstat: utime + stime in clock ticks.
             std::ifstream stat(t + "/stat");
@@ -103,7 +103,7 @@ ProcSample Sample(pid_t pid) {
                     stime = std::stoll(field);
                 }
             }
-            s.runNs += (utime + stime) * 1000000000LL / sysconf(_SC_CLK_TCK);
+            s.RunNs += (utime + stime) * 1000000000LL / sysconf(_SC_CLK_TCK);
         }
     }
     closedir(d);
@@ -114,9 +114,9 @@ ProcSample Sample(pid_t pid) {
 // often a character was written to it and whether it was covered at all
 // (written or erased).
 struct PaintCount {
-    int cols, rows;
-    std::vector<int> glyphs;
-    std::vector<bool> covered;
+    int Cols, Rows;
+    std::vector<int> Glyphs;
+    std::vector<bool> Covered;
 };
 
 PaintCount CountPaints(const std::string& bytes, int cols, int rows) {
@@ -128,10 +128,10 @@ PaintCount CountPaints(const std::string& bytes, int cols, int rows) {
     VTermStateCallbacks cb{};
     cb.putglyph = [](VTermGlyphInfo* info, VTermPos pos, void* user) {
         auto* p = static_cast<PaintCount*>(user);
-        for (int w = 0; w < info->width && pos.col + w < p->cols; ++w) {
-            int i = pos.row * p->cols + pos.col + w;
-            ++p->glyphs[i];
-            p->covered[i] = true;
+        for (int w = 0; w < info->width && pos.col + w < p->Cols; ++w) {
+            int i = pos.row * p->Cols + pos.col + w;
+            ++p->Glyphs[i];
+            p->Covered[i] = true;
         }
         return 1;
     };
@@ -139,7 +139,7 @@ PaintCount CountPaints(const std::string& bytes, int cols, int rows) {
         auto* p = static_cast<PaintCount*>(user);
         for (int y = r.start_row; y < r.end_row; ++y) {
             for (int x = r.start_col; x < r.end_col; ++x) {
-                p->covered[y * p->cols + x] = true;
+                p->Covered[y * p->Cols + x] = true;
             }
         }
         return 1;
@@ -172,27 +172,27 @@ void AfterTick(TTermSession& s) {
 Figures Measure(const Subject& subject, int idleSeconds) {
     Figures f;
     TTermSession::Options o;
-    o.program = subject.program;
-    o.args = subject.args;
-    o.cwd = subject.cwd;
+    o.Program = subject.Program;
+    o.Args = subject.Args;
+    o.Cwd = subject.Cwd;
     int64_t start = TTermSession::NowNs();
     TTermSession s(o);
 
     // First frame: everything up to the first pause in the output.
     if (!s.WaitUntil([&] { return s.BytesReceived() > 0; }, 5000)) {
-        std::fprintf(stderr, "%s: no output\n", subject.name.c_str());
+        std::fprintf(stderr, "%s: no output\n", subject.Name.c_str());
         return f;
     }
     s.WaitQuiet(60, 5000);
     std::string first = s.Raw();
-    f.firstFrameBytes = first.size();
-    f.firstFrameMs = Ms(s.LastOutputNs() - start);
+    f.FirstFrameBytes = first.size();
+    f.FirstFrameMs = Ms(s.LastOutputNs() - start);
     PaintCount pc = CountPaints(first, s.Cols(), s.Rows());
-    f.cellsPaintedTwice = 0;
-    f.cellsNeverPainted = 0;
-    for (size_t i = 0; i < pc.glyphs.size(); ++i) {
-        f.cellsPaintedTwice += pc.glyphs[i] > 1 ? 1 : 0;
-        f.cellsNeverPainted += pc.covered[i] ? 0 : 1;
+    f.CellsPaintedTwice = 0;
+    f.CellsNeverPainted = 0;
+    for (size_t i = 0; i < pc.Glyphs.size(); ++i) {
+        f.CellsPaintedTwice += pc.Glyphs[i] > 1 ? 1 : 0;
+        f.CellsNeverPainted += pc.Covered[i] ? 0 : 1;
     }
 
     // Idle: the program only keeps its clock going.
@@ -205,14 +205,15 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     }
     ProcSample b = Sample(s.Pid());
     double secs = static_cast<double>(TTermSession::NowNs() - t0) / 1e9;
-    f.wakeupsPerSecond = static_cast<double>(b.switches - a.switches) / secs;
-    f.preemptionsPerSecond = static_cast<double>(b.preemptions - a.preemptions) / secs;
-    f.cpuPercent = static_cast<double>(b.runNs - a.runNs) / (secs * 1e9) * 100.0;
-    f.startRssKb = StatusField("/proc/" + std::to_string(s.Pid()) + "/status", "VmRSS").value_or(-1);
+    f.WakeupsPerSecond = static_cast<double>(b.Switches - a.Switches) / secs;
+    f.PreemptionsPerSecond = static_cast<double>(b.Preemptions - a.Preemptions) / secs;
+    f.CpuPercent = static_cast<double>(b.RunNs - a.RunNs) / (secs * 1e9) * 100.0;
+    f.StartRssKb =
+        StatusField("/proc/" + std::to_string(s.Pid()) + "/status", "VmRSS").value_or(-1);
 
     // One toggled check box, sent right after a clock tick so the next tick
     // cannot fall into the count.
-    for (const std::string& k : subject.toToggle) {
+    for (const std::string& k : subject.ToToggle) {
         s.Key(k);
         s.WaitQuiet(100, 2000);
     }
@@ -222,8 +223,8 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     s.Key("Space");
     s.WaitQuiet(150, 2000);
     if (s.Screen() != before) {
-        f.toggleBytes = static_cast<long>(s.BytesReceived() - bytesBefore);
-        f.toggleSent = s.Raw().substr(bytesBefore);
+        f.ToggleBytes = static_cast<long>(s.BytesReceived() - bytesBefore);
+        f.ToggleSent = s.Raw().substr(bytesBefore);
     }
 
     // Resize: from the size change to the last byte of the repaint.
@@ -233,17 +234,17 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     s.Resize(100, 30);
     s.WaitQuiet(200, 3000);
     if (s.BytesReceived() > bytesAtResize) {
-        f.resizeMs = Ms(s.LastOutputNs() - r0);
+        f.ResizeMs = Ms(s.LastOutputNs() - r0);
     }
     s.Resize(80, 25);
     s.WaitQuiet(200, 3000);
 
-    f.peakRssKb = StatusField("/proc/" + std::to_string(s.Pid()) + "/status", "VmHWM").value_or(-1);
+    f.PeakRssKb = StatusField("/proc/" + std::to_string(s.Pid()) + "/status", "VmHWM").value_or(-1);
 
-    for (const std::string& k : subject.quit) {
+    for (const std::string& k : subject.Quit) {
         s.Key(k);
     }
-    if (subject.quit.empty() || !s.WaitExit(3000, nullptr)) {
+    if (subject.Quit.empty() || !s.WaitExit(3000, nullptr)) {
         s.Signal(SIGTERM);
         s.WaitExit(3000, nullptr);
     }
@@ -254,7 +255,7 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     TTermSession e(o);
     e.WaitUntil([&] { return e.BytesReceived() > 0; }, 5000);
     e.WaitQuiet(100, 5000);
-    for (const std::string& k : subject.beforeEsc) {
+    for (const std::string& k : subject.BeforeEsc) {
         e.Key(k);
         e.WaitQuiet(100, 2000);
     }
@@ -265,7 +266,7 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     int64_t e0 = TTermSession::NowNs();
     e.Send("\x1b");
     if (e.WaitUntil([&] { return e.BytesReceived() > bytesBeforeEsc || !e.Running(); }, 3000)) {
-        f.escMs = Ms(
+        f.EscMs = Ms(
             (e.BytesReceived() > bytesBeforeEsc ? e.LastOutputNs() : TTermSession::NowNs()) - e0);
     }
     return f;
@@ -311,8 +312,8 @@ int main(int argc, char** argv) {
         // A freshly created INI file, so ZUX starts on its empty desktop.
         {
             TTermSession::Options o;
-            o.program = zux;
-            o.cwd = work.string();
+            o.Program = zux;
+            o.Cwd = work.string();
             TTermSession s(o);
             // Enter presses "Datei erstellen", the default button.
             if (s.WaitForText("Datei erstellen")) {
@@ -353,7 +354,7 @@ int main(int argc, char** argv) {
     std::printf("%-30s", "figure (target)");
     std::vector<Figures> all;
     for (const Subject& subj : subjects) {
-        std::printf("%14s", subj.name.c_str());
+        std::printf("%14s", subj.Name.c_str());
         std::fflush(stdout);
         all.push_back(Measure(subj, seconds));
     }
@@ -366,35 +367,35 @@ int main(int argc, char** argv) {
         std::printf("\n");
     };
     row("idle wake-ups/s (<= 1.2)",
-        [](const Figures& f) { return Fmt(f.wakeupsPerSecond, "%.2f"); });
-    row("idle preemptions/s", [](const Figures& f) { return Fmt(f.preemptionsPerSecond, "%.2f"); });
-    row("idle CPU % (<= 0.05)", [](const Figures& f) { return Fmt(f.cpuPercent, "%.3f"); });
+        [](const Figures& f) { return Fmt(f.WakeupsPerSecond, "%.2f"); });
+    row("idle preemptions/s", [](const Figures& f) { return Fmt(f.PreemptionsPerSecond, "%.2f"); });
+    row("idle CPU % (<= 0.05)", [](const Figures& f) { return Fmt(f.CpuPercent, "%.3f"); });
     row("first frame bytes (<= 5300)",
-        [](const Figures& f) { return Fmt(static_cast<double>(f.firstFrameBytes), "%.0f"); });
-    row("first frame ms", [](const Figures& f) { return Fmt(f.firstFrameMs, "%.1f"); });
+        [](const Figures& f) { return Fmt(static_cast<double>(f.FirstFrameBytes), "%.0f"); });
+    row("first frame ms", [](const Figures& f) { return Fmt(f.FirstFrameMs, "%.1f"); });
     row("cells painted twice (0)",
-        [](const Figures& f) { return Fmt(static_cast<double>(f.cellsPaintedTwice), "%.0f"); });
+        [](const Figures& f) { return Fmt(static_cast<double>(f.CellsPaintedTwice), "%.0f"); });
     row("cells never painted (0)",
-        [](const Figures& f) { return Fmt(static_cast<double>(f.cellsNeverPainted), "%.0f"); });
+        [](const Figures& f) { return Fmt(static_cast<double>(f.CellsNeverPainted), "%.0f"); });
     row("bytes per toggle (<= 12)",
-        [](const Figures& f) { return Fmt(static_cast<double>(f.toggleBytes), "%.0f"); });
-    row("lone Esc to change ms (<= 25)", [](const Figures& f) { return Fmt(f.escMs, "%.1f"); });
-    row("resize repaint ms (<= 10)", [](const Figures& f) { return Fmt(f.resizeMs, "%.1f"); });
+        [](const Figures& f) { return Fmt(static_cast<double>(f.ToggleBytes), "%.0f"); });
+    row("lone Esc to change ms (<= 25)", [](const Figures& f) { return Fmt(f.EscMs, "%.1f"); });
+    row("resize repaint ms (<= 10)", [](const Figures& f) { return Fmt(f.ResizeMs, "%.1f"); });
     row("RSS at start MB (<= 3.4)", [](const Figures& f) {
-        return Fmt(f.startRssKb < 0 ? -1.0 : static_cast<double>(f.startRssKb) / 1024.0, "%.2f");
+        return Fmt(f.StartRssKb < 0 ? -1.0 : static_cast<double>(f.StartRssKb) / 1024.0, "%.2f");
     });
     row("peak RSS MB (<= 4.2)", [](const Figures& f) {
-        return Fmt(f.peakRssKb < 0 ? -1.0 : static_cast<double>(f.peakRssKb) / 1024.0, "%.2f");
+        return Fmt(f.PeakRssKb < 0 ? -1.0 : static_cast<double>(f.PeakRssKb) / 1024.0, "%.2f");
     });
     std::printf("\nbytes sent for the toggle:\n");
     for (size_t i = 0; i < all.size(); ++i) {
         std::string shown;
-        for (unsigned char c : all[i].toggleSent) {
+        for (unsigned char c : all[i].ToggleSent) {
             char buf[8];
             std::snprintf(buf, sizeof buf, c < 0x20 || c >= 0x7f ? "\\x%02x" : "%c", c);
             shown += buf;
         }
-        std::printf("  %-10s %s\n", subjects[i].name.c_str(), shown.c_str());
+        std::printf("  %-10s %s\n", subjects[i].Name.c_str(), shown.c_str());
     }
     fs::remove_all(work);
     return 0;

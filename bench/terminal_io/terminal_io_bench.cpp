@@ -58,7 +58,7 @@ int main() {
         return 0;
     }
     TTerminalCaps caps = ReadTerminalCaps("xterm-256color");
-    caps.utf8 = true;
+    caps.Utf8 = true;
     TCursesWriter writer(caps);
     const TScreenBuffer first = DesktopFrame();
     std::string out;
@@ -66,7 +66,7 @@ int main() {
     writer.Cursor(kCheckMark, TCursorShape::Underline, 80, 25, out);
     const size_t firstBytes = out.size();
     TScreenBuffer toggled = first;
-    toggled.At(kCheckMark.x, kCheckMark.y).ch = U' ';
+    toggled.At(kCheckMark.X, kCheckMark.Y).Ch = U' ';
     out.clear();
     writer.Frame(toggled, &first, 80, 25, out);
     writer.Cursor(kCheckMark, TCursorShape::Underline, 80, 25, out);

@@ -20,9 +20,9 @@ TEST(AboutBox, LayoutAndTexts) {
     std::unique_ptr<TDialog> box = NewAboutBox();
     EXPECT_EQ(box->Title(), "Über ZUX");
     EXPECT_EQ(box->Size(), (TPoint{48, 11}));
-    EXPECT_TRUE(box->options & ofCenterX);
-    EXPECT_TRUE(box->options & ofCenterY);
-    EXPECT_TRUE(box->flags & wfClose);
+    EXPECT_TRUE(box->Options & ofCenterX);
+    EXPECT_TRUE(box->Options & ofCenterY);
+    EXPECT_TRUE(box->Flags & wfClose);
     const TRect lines[] = {{3, 2, 42, 3}, {3, 3, 42, 4}, {3, 5, 42, 6}, {3, 6, 46, 7}};
     const auto& children = box->Children();
     ASSERT_EQ(children.size(), 5u);
@@ -47,31 +47,31 @@ using AboutTest = AppTest;
 
 // F1 and the menu item both open it centred; Esc and the button close it.
 TEST_F(AboutTest, OpensCentredAndCloses) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
     auto expectOpen = [&] {
         ASSERT_EQ(TopTitle(*app), "Über ZUX");
         // 48 x 11 centred on the 80 x 23 desktop below the menu bar.
         EXPECT_EQ(TopWindow(*app)->GetBounds(), TRect(16, 6, 64, 17));
-        TPoint version = FindOnScreen(term, "Version 2.80");
-        ASSERT_EQ(version.y, 1 + 6 + 3);
-        int left = version.x - (16 + 3);
+        TPoint version = FindOnScreen(term_, "Version 2.80");
+        ASSERT_EQ(version.Y, 1 + 6 + 3);
+        int left = version.X - (16 + 3);
         int right = 39 - 12 - left;
-        EXPECT_LE(std::abs(left - right), 1) << version.x;
+        EXPECT_LE(std::abs(left - right), 1) << version.X;
     };
-    Then([&] { term.PushKey(kbF1); });
+    Then([&] { term_.PushKey(kbF1); });
     Then([&] {
         expectOpen();
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     Then([&] {
         EXPECT_NE(TopTitle(*app), "Über ZUX");
-        term.PushAlt('B');
+        term_.PushAlt('B');
     });
-    Then([&] { term.PushKey(kbEnter); });
+    Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
         expectOpen();
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] { EXPECT_NE(TopTitle(*app), "Über ZUX"); });
     ThenQuit();

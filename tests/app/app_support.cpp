@@ -89,15 +89,15 @@ TPoint FindOnScreen(const THeadlessTerminal& term, std::string_view utf8) {
 }
 
 bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8) {
-    return FindOnScreen(term, utf8).x >= 0;
+    return FindOnScreen(term, utf8).X >= 0;
 }
 
 void AppTest::ThenQuit() {
-    Then([this] { term.PushCommand(cmQuit); });
+    Then([this] { term_.PushCommand(cmQuit); });
 }
 
 std::unique_ptr<TConfigApp> AppTest::MakeApp() {
-    return std::make_unique<TConfigApp>(term, term, [this] { return now; });
+    return std::make_unique<TConfigApp>(term_, term_, [this] { return now_; });
 }
 
 TInputLine* TopInputLine(TProgram& app) {

@@ -83,10 +83,10 @@ class AppTest : public ::testing::Test {
     std::unique_ptr<TConfigApp> MakeApp();
     bool StepsDone() const { return steps_.AllRan(); }
 
-    TTempCwd dir;
-    THeadlessTerminal term;
-    std::time_t now = 1700000000;  // 22:13:20 UTC
+    TTempCwd dir_;
+    THeadlessTerminal term_;
+    std::time_t now_ = 1700000000;  // 22:13:20 UTC
 
   private:
-    TStepScript steps_{term};
+    TStepScript steps_{term_};
 };

@@ -21,26 +21,26 @@ using ClockTest = AppTest;
 TEST_F(ClockTest, ShowsTimeAndTicksUnderModalDialog) {
     auto app = MakeApp();
     auto expectClock = [&](std::time_t t) {
-        EXPECT_EQ(term.Text(71, 0, 8), Hms(t));
-        EXPECT_EQ(term.Text(79, 0, 1), " ");
-        EXPECT_EQ(term.CellAt(71, 0).attr, Colors::MenuNormal);
+        EXPECT_EQ(term_.Text(71, 0, 8), Hms(t));
+        EXPECT_EQ(term_.Text(79, 0, 1), " ");
+        EXPECT_EQ(term_.CellAt(71, 0).Attr, Colors::MenuNormal);
     };
     Then([&] {
-        expectClock(now);
-        term.PushKey(kbF1);
+        expectClock(now_);
+        term_.PushKey(kbF1);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Über ZUX");
-        now += 1;
+        now_ += 1;
     });
     Then([&] {
-        expectClock(now);
-        now += 3599;
+        expectClock(now_);
+        now_ += 3599;
     });
     Then([&] {
-        expectClock(now);
+        expectClock(now_);
         ASSERT_EQ(TopTitle(*app), "Über ZUX");
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     ThenQuit();
     app->Run();
@@ -51,27 +51,27 @@ TEST_F(ClockTest, ShowsTimeAndTicksUnderModalDialog) {
 // gives way only while the row is too narrow for it beside the menu titles,
 // and comes back when the terminal grows again.
 TEST_F(ClockTest, KeepsTheRightEndOfTheMenuRowAcrossResizes) {
-    term.Resize(60, 25);
+    term_.Resize(60, 25);
     auto app = MakeApp();
     auto expectClockAt = [&](int width) {
-        EXPECT_EQ(term.Text(width - 9, 0, 8), Hms(now)) << "width " << width;
-        EXPECT_EQ(term.Text(width - 1, 0, 1), " ");
+        EXPECT_EQ(term_.Text(width - 9, 0, 8), Hms(now_)) << "width " << width;
+        EXPECT_EQ(term_.Text(width - 1, 0, 1), " ");
     };
     Then([&] {
         expectClockAt(60);
-        term.Resize(132, 30);
+        term_.Resize(132, 30);
     });
     for (int width : {132, 200, 80}) {
         Then([&, width] {
             expectClockAt(width);
-            term.Resize(width == 132 ? 200 : width == 200 ? 80 : 20, 25);
+            term_.Resize(width == 132 ? 200 : width == 200 ? 80 : 20, 25);
         });
     }
     Then([&] {
         // 20 columns: the titles keep the row, no digit of the clock shows.
-        EXPECT_EQ(term.RowText(0).find(':'), std::string::npos);
-        EXPECT_NE(term.RowText(0).find("Über"), std::string::npos);
-        term.Resize(80, 25);
+        EXPECT_EQ(term_.RowText(0).find(':'), std::string::npos);
+        EXPECT_NE(term_.RowText(0).find("Über"), std::string::npos);
+        term_.Resize(80, 25);
     });
     Then([&] { expectClockAt(80); });
     ThenQuit();

@@ -13,41 +13,41 @@ using MenusTest = AppTest;
 // The row on which a text stands must also hold the key text.
 void ExpectItem(const THeadlessTerminal& term, std::string_view item, std::string_view key) {
     TPoint at = FindOnScreen(term, item);
-    ASSERT_GE(at.y, 0) << item << "\n" << term.RowText(1);
+    ASSERT_GE(at.Y, 0) << item << "\n" << term.RowText(1);
     if (!key.empty()) {
-        EXPECT_NE(term.RowText(at.y).find(key), std::string::npos) << term.RowText(at.y);
+        EXPECT_NE(term.RowText(at.Y).find(key), std::string::npos) << term.RowText(at.Y);
     }
 }
 
 TEST_F(MenusTest, MenuBarSubMenusAndStatusLineShowEveryText) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
     Then([&] {
-        std::string top = term.RowText(0);
+        std::string top = term_.RowText(0);
         EXPECT_NE(top.find("Optionen"), std::string::npos) << top;
         EXPECT_NE(top.find("Über"), std::string::npos) << top;
-        std::string status = term.RowText(24);
+        std::string status = term_.RowText(24);
         for (std::string_view text :
              {"Alt-X Beenden mit Speichern", "Alt-F4 Beenden ohne Speichern", "F1 Über ZUX"})
             EXPECT_NE(status.find(text), std::string::npos) << status;
         EXPECT_EQ(status.find("F10"), std::string::npos) << status;
         // The invisible status key F10 opens the menu bar.
-        term.PushKey(kbF10);
+        term_.PushKey(kbF10);
     });
     Then([&] {
-        ExpectItem(term, "Analyseoptionen...", "");
-        ExpectItem(term, "Dateipfade...", "");
-        ExpectItem(term, "Reportoptionen...", "");
-        ExpectItem(term, "INI-Datei neu erstellen...", "");
-        ExpectItem(term, "Beenden mit speichern", "Alt+X");
-        ExpectItem(term, "Beenden ohne speichern", "Alt+F4");
-        EXPECT_FALSE(ScreenHas(term, "Über ZUX..."));
-        term.PushKey(kbRight);
+        ExpectItem(term_, "Analyseoptionen...", "");
+        ExpectItem(term_, "Dateipfade...", "");
+        ExpectItem(term_, "Reportoptionen...", "");
+        ExpectItem(term_, "INI-Datei neu erstellen...", "");
+        ExpectItem(term_, "Beenden mit speichern", "Alt+X");
+        ExpectItem(term_, "Beenden ohne speichern", "Alt+F4");
+        EXPECT_FALSE(ScreenHas(term_, "Über ZUX..."));
+        term_.PushKey(kbRight);
     });
     Then([&] {
-        ExpectItem(term, "Über ZUX...", "F1");
-        EXPECT_FALSE(ScreenHas(term, "Analyseoptionen..."));
-        term.PushKey(kbEsc);
+        ExpectItem(term_, "Über ZUX...", "F1");
+        EXPECT_FALSE(ScreenHas(term_, "Analyseoptionen..."));
+        term_.PushKey(kbEsc);
     });
     ThenQuit();
     app->Run();
@@ -58,11 +58,11 @@ TEST_F(MenusTest, MenuBarSubMenusAndStatusLineShowEveryText) {
 class TRecordingApp : public TConfigApp {
   public:
     using TConfigApp::TConfigApp;
-    std::vector<uint16_t> seen;
+    std::vector<uint16_t> Seen;
     void HandleEvent(TEvent& event) override {
-        if (event.what == evCommand) {
-            uint16_t c = event.message.command;
-            seen.push_back(c);
+        if (event.What == evCommand) {
+            uint16_t c = event.Message.Command;
+            Seen.push_back(c);
             if (c >= cmAnalysisOptions && c <= cmSaveAndExit) {
                 ClearEvent(event);
                 return;
@@ -70,7 +70,7 @@ class TRecordingApp : public TConfigApp {
         }
         TConfigApp::HandleEvent(event);
     }
-    bool Saw(uint16_t c) const { return std::find(seen.begin(), seen.end(), c) != seen.end(); }
+    bool Saw(uint16_t c) const { return std::find(Seen.begin(), Seen.end(), c) != Seen.end(); }
 };
 
 class IniCommandsTest : public AppTest, public ::testing::WithParamInterface<bool> {};
@@ -81,14 +81,14 @@ TEST_P(IniCommandsTest, DisabledUntilEnabledByEveryWay) {
     const bool enabled = GetParam();
     auto clickText = [](THeadlessTerminal& t, std::string_view text) {
         TPoint p = FindOnScreen(t, text);
-        ASSERT_GE(p.x, 0) << text;
-        t.PushClick({p.x + 1, p.y});
+        ASSERT_GE(p.X, 0) << text;
+        t.PushClick({p.X + 1, p.Y});
     };
     struct TCase {
-        const char* name;
-        uint16_t command;
-        std::function<void(THeadlessTerminal&)> open;
-        std::function<void(THeadlessTerminal&)> choose;
+        const char* Name;
+        uint16_t Command;
+        std::function<void(THeadlessTerminal&)> Open;
+        std::function<void(THeadlessTerminal&)> Choose;
     };
     const std::vector<TCase> cases = {
         {"Alt+X", cmSaveAndExit, nullptr, [](THeadlessTerminal& t) { t.PushKey(kbAltX); }},
@@ -110,20 +110,20 @@ TEST_P(IniCommandsTest, DisabledUntilEnabledByEveryWay) {
          [](THeadlessTerminal& t) { t.PushKey(kbEnter); }},
     };
 
-    TRecordingApp app(term, term, [this] { return now; });
+    TRecordingApp app(term_, term_, [this] { return now_; });
     ASSERT_NE(app.MissingIniDialog(), nullptr);
     if (enabled)
         app.EnableIniCommands();
     for (const TCase& c : cases) {
-        if (c.open)
-            Then([&] { c.open(term); });
-        Then([&] { c.choose(term); });
+        if (c.Open)
+            Then([&] { c.Open(term_); });
+        Then([&] { c.Choose(term_); });
         Then([&] {
-            EXPECT_EQ(app.Saw(c.command), enabled) << c.name;
-            app.seen.clear();
+            EXPECT_EQ(app.Saw(c.Command), enabled) << c.Name;
+            app.Seen.clear();
             // Closes a menu left open by a refused choice.
-            if (c.open && !enabled)
-                term.PushKey(kbEsc);
+            if (c.Open && !enabled)
+                term_.PushKey(kbEsc);
         });
     }
     ThenQuit();
@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(State, IniCommandsTest, ::testing::Bool(),
 TEST_F(MenusTest, DisabledItemsAreDrawnGreyed) {
     auto app = MakeApp();
     auto attrAt = [&](std::string_view text) {
-        TPoint p = FindOnScreen(term, text);
-        EXPECT_GE(p.x, 0) << text;
-        return p.x < 0 ? TAttr{0} : term.CellAt(p.x + 1, p.y).attr;
+        TPoint p = FindOnScreen(term_, text);
+        EXPECT_GE(p.X, 0) << text;
+        return p.X < 0 ? TAttr{0} : term_.CellAt(p.X + 1, p.Y).Attr;
     };
     auto check = [&](bool enabled) {
         auto expect = [&](std::string_view text, bool iniCommand) {
@@ -156,18 +156,18 @@ TEST_F(MenusTest, DisabledItemsAreDrawnGreyed) {
         expect("INI-Datei neu erstellen...", false);
         expect("Beenden ohne speichern", false);
     };
-    Then([&] { term.PushKey(kbF10); });
+    Then([&] { term_.PushKey(kbF10); });
     Then([&] {
         check(false);
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     Then([&] {
         app->EnableIniCommands();
-        term.PushKey(kbF10);
+        term_.PushKey(kbF10);
     });
     Then([&] {
         check(true);
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     ThenQuit();
     app->Run();

@@ -18,14 +18,14 @@ TEST(MissingIniDialog, Layout) {
     auto d = std::make_unique<TMissingIniDialog>([&] { gone = true; });
     EXPECT_EQ(d->Title(), "Fehlende Konfigurationsdatei");
     EXPECT_EQ(d->Size(), (TPoint{51, 12}));
-    EXPECT_TRUE(d->options & ofCenterX);
-    EXPECT_TRUE(d->options & ofCenterY);
-    EXPECT_FALSE(d->flags & wfClose);
-    EXPECT_TRUE(d->flags & wfMove);
+    EXPECT_TRUE(d->Options & ofCenterX);
+    EXPECT_TRUE(d->Options & ofCenterY);
+    EXPECT_FALSE(d->Flags & wfClose);
+    EXPECT_TRUE(d->Flags & wfMove);
     const struct {
-        TRect bounds;
-        const char* text;
-        uint16_t command;  // 0: a static text
+        TRect Bounds;
+        const char* Text;
+        uint16_t Command;  // 0: a static text
     } table[] = {
         {{2, 2, 50, 3}, "Die Konfigurationsdatei ZENTROVA.INI konnte", 0},
         {{2, 3, 50, 4}, "nicht im aktuellen Verzeichnis gefunden werden.", 0},
@@ -38,16 +38,16 @@ TEST(MissingIniDialog, Layout) {
     const auto& children = d->Children();
     ASSERT_EQ(children.size(), std::size(table));
     for (size_t i = 0; i < children.size(); ++i) {
-        EXPECT_EQ(children[i]->GetBounds(), table[i].bounds) << i;
-        if (table[i].command == 0) {
+        EXPECT_EQ(children[i]->GetBounds(), table[i].Bounds) << i;
+        if (table[i].Command == 0) {
             auto* t = dynamic_cast<TStaticText*>(children[i]);
             ASSERT_NE(t, nullptr) << i;
-            EXPECT_EQ(t->Text(), table[i].text);
+            EXPECT_EQ(t->Text(), table[i].Text);
         } else {
             auto* b = dynamic_cast<TButton*>(children[i]);
             ASSERT_NE(b, nullptr) << i;
-            EXPECT_EQ(b->Title(), table[i].text);
-            EXPECT_EQ(b->Command(), table[i].command);
+            EXPECT_EQ(b->Title(), table[i].Text);
+            EXPECT_EQ(b->Command(), table[i].Command);
             EXPECT_FALSE(b->IsDefault()) << i;
         }
     }
@@ -65,14 +65,14 @@ TEST_F(MissingIniTest, CentredAndModelessAndEscDoesNothing) {
         EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
         // 51 x 12 centred on the 80 x 23 desktop.
         EXPECT_EQ(app->MissingIniDialog()->GetBounds(), TRect(14, 5, 65, 17));
-        TPoint title = FindOnScreen(term, "Fehlende Konfigurationsdatei");
-        EXPECT_EQ(title.y, 6);
-        term.PushKey(kbEsc);
+        TPoint title = FindOnScreen(term_, "Fehlende Konfigurationsdatei");
+        EXPECT_EQ(title.Y, 6);
+        term_.PushKey(kbEsc);
     });
     Then([&] {
         EXPECT_NE(app->MissingIniDialog(), nullptr);
-        EXPECT_TRUE(ScreenHas(term, "Fehlende Konfigurationsdatei"));
-        term.PushKey(kbEsc);
+        EXPECT_TRUE(ScreenHas(term_, "Fehlende Konfigurationsdatei"));
+        term_.PushKey(kbEsc);
     });
     Then([&] { EXPECT_NE(app->MissingIniDialog(), nullptr); });
     ThenQuit();
@@ -90,40 +90,40 @@ TEST_F(MissingIniTest, HotKeyEEndsTheRun) {
     };
     for (const auto& key : keys) {
         auto app = MakeApp();
-        Then([&] { key(term); });
+        Then([&] { key(term_); });
         app->Run();
         EXPECT_TRUE(StepsDone());
         EXPECT_TRUE(app->State().Record.IniPath.empty());
-        EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+        EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
     }
 }
 
 // Once a path is settled, a stray E must not throw the edits away: it asks.
 TEST_F(MissingIniTest, QuitButtonAsksOnceAPathIsSettled) {
     auto app = MakeApp();
-    Then([&] { term.PushKey(kbF10); });
-    Then([&] { term.PushChar(U'i'); });
+    Then([&] { term_.PushKey(kbF10); });
+    Then([&] { term_.PushChar(U'i'); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Information");
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         ASSERT_NE(app->MissingIniDialog(), nullptr);
-        term.PushChar(U'e');
+        term_.PushChar(U'e');
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Bestätigung");
         EXPECT_EQ(TopTexts(*app), "Beenden ohne Änderungen zu speichern ?");
-        term.PushChar(U'n');
+        term_.PushChar(U'n');
     });
     Then([&] {
         EXPECT_NE(app->MissingIniDialog(), nullptr);
-        term.PushAlt('E');
+        term_.PushAlt('E');
     });
-    Then([&] { term.PushChar(U'j'); });
+    Then([&] { term_.PushChar(U'j'); });
     app->Run();
     EXPECT_TRUE(StepsDone());
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
 }
 
 // "INI-Datei neu erstellen..." with the dialog open: defaults, the current
@@ -132,34 +132,34 @@ TEST_F(MissingIniTest, QuitButtonAsksOnceAPathIsSettled) {
 // closes the dialog. No file is written by either.
 TEST_F(MissingIniTest, RecreateKeepsDialogAndCreateClosesIt) {
     auto app = MakeApp();
-    const TSettings defaults = DefaultRecord(dir.Sub("ZENTROVA.INI"));
-    Then([&] { term.PushKey(kbF10); });
-    Then([&] { term.PushChar(U'i'); });
+    const TSettings defaults = DefaultRecord(dir_.Sub("ZENTROVA.INI"));
+    Then([&] { term_.PushKey(kbF10); });
+    Then([&] { term_.PushChar(U'i'); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Information");
         EXPECT_EQ(TopTexts(*app),
                   "Standardwerte wurden gesetzt, die Datei muß aber noch abgespeichert werden.");
         EXPECT_EQ(app->State().Record, defaults);
         EXPECT_TRUE(app->CommandEnabled(cmSaveAndExit));
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         ASSERT_NE(app->MissingIniDialog(), nullptr);
         EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
         Scramble(app->State().Record);
         // "Datei erstellen" has the focus; Enter presses it.
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Information");
         EXPECT_EQ(app->MissingIniDialog(), nullptr);
         EXPECT_EQ(app->State().Record, defaults);
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     ThenQuit();
     app->Run();
     EXPECT_TRUE(StepsDone());
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
 }
 
 TEST_F(MissingIniTest, CreateByMouseAndRootDirectory) {
@@ -168,15 +168,15 @@ TEST_F(MissingIniTest, CreateByMouseAndRootDirectory) {
     if (app->MissingIniDialog() == nullptr)
         GTEST_SKIP() << "the root directory holds an INI file";
     Then([&] {
-        TPoint p = FindOnScreen(term, "Datei erstellen");
-        ASSERT_GE(p.x, 0);
-        term.PushClick(p);
+        TPoint p = FindOnScreen(term_, "Datei erstellen");
+        ASSERT_GE(p.X, 0);
+        term_.PushClick(p);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Information");
         EXPECT_EQ(app->State().Record.IniPath, "/ZENTROVA.INI");
         EXPECT_EQ(app->MissingIniDialog(), nullptr);
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     ThenQuit();
     app->Run();
@@ -189,16 +189,16 @@ using EnterPathTest = AppTest;
 TEST_F(EnterPathTest, StartsWithExampleAndAbbruchChangesNothing) {
     auto app = MakeApp();
     for (int round = 0; round < 2; ++round) {
-        Then([&] { term.PushChar(U'p'); });
+        Then([&] { term_.PushChar(U'p'); });
         Then([&] {
             ASSERT_EQ(TopTitle(*app), "Pfad eintragen");
-            EXPECT_FALSE(TopWindow(*app)->flags & wfClose);
+            EXPECT_FALSE(TopWindow(*app)->Flags & wfClose);
             TInputLine* line = TopInputLine(*app);
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->Text(), "C:\\ZENTROVA\\ZENTROVA.INI");
-            EXPECT_TRUE(ScreenHas(term, "C:\\ZENTROVA\\ZENTROVA.INI"));
-            line->SetText(dir.Sub("anders.ini"));
-            term.PushAlt('A');
+            EXPECT_TRUE(ScreenHas(term_, "C:\\ZENTROVA\\ZENTROVA.INI"));
+            line->SetText(dir_.Sub("anders.ini"));
+            term_.PushAlt('A');
         });
         Then([&] {
             EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
@@ -212,22 +212,22 @@ TEST_F(EnterPathTest, StartsWithExampleAndAbbruchChangesNothing) {
 }
 
 TEST_F(EnterPathTest, NoFileShowsTheMessageAndTheDialogStays) {
-    ASSERT_EQ(::mkdir(dir.Sub("unter").c_str(), 0755), 0);
-    const std::vector<std::string> entries = {dir.Sub("fehlt.ini"), "", dir.Sub("unter"),
-                                              dir.Sub("größe.ini")};
+    ASSERT_EQ(::mkdir(dir_.Sub("unter").c_str(), 0755), 0);
+    const std::vector<std::string> entries = {dir_.Sub("fehlt.ini"), "", dir_.Sub("unter"),
+                                              dir_.Sub("größe.ini")};
     auto app = MakeApp();
     for (const std::string& entry : entries) {
-        Then([&] { term.PushAlt('P'); });
+        Then([&] { term_.PushAlt('P'); });
         Then([&] {
             ASSERT_EQ(TopTitle(*app), "Pfad eintragen");
             TopInputLine(*app)->SetText(entry);
-            term.PushKey(kbEnter);
+            term_.PushKey(kbEnter);
         });
         Then([&] {
             ASSERT_EQ(TopTitle(*app), "Fehler") << entry;
             // The entry exactly as typed: upper-cased it would name another file.
             EXPECT_EQ(TopTexts(*app), "Datei " + entry + " existiert nicht!");
-            term.PushKey(kbEnter);
+            term_.PushKey(kbEnter);
         });
         Then([&] {
             EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
@@ -241,15 +241,15 @@ TEST_F(EnterPathTest, NoFileShowsTheMessageAndTheDialogStays) {
 
 // An existing file is loaded from exactly the path typed, in its case.
 TEST_F(EnterPathTest, ExistingFileIsLoaded) {
-    ASSERT_EQ(::mkdir(dir.Sub("Daten äöü").c_str(), 0755), 0);
-    const std::string path = dir.Sub("Daten äöü/meine.ini");
+    ASSERT_EQ(::mkdir(dir_.Sub("Daten äöü").c_str(), 0755), 0);
+    const std::string path = dir_.Sub("Daten äöü/meine.ini");
     WriteIniFixture(path, SampleRecord());
     const TSettings expected = ReadBack(path);
     auto app = MakeApp();
-    Then([&] { term.PushChar(U'p'); });
+    Then([&] { term_.PushChar(U'p'); });
     Then([&] {
         TopInputLine(*app)->SetText(path);
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         EXPECT_EQ(app->MissingIniDialog(), nullptr);
@@ -267,39 +267,39 @@ TEST_F(EnterPathTest, ExistingFileIsLoaded) {
 using BrowseTest = AppTest;
 
 TEST_F(BrowseTest, AbbruchChangesNothingAndAChosenFileIsLoaded) {
-    ASSERT_EQ(::mkdir(dir.Sub("sub").c_str(), 0755), 0);
-    const std::string path = dir.Sub("sub/Zentrova.ini");
+    ASSERT_EQ(::mkdir(dir_.Sub("sub").c_str(), 0755), 0);
+    const std::string path = dir_.Sub("sub/Zentrova.ini");
     WriteIniFixture(path, SampleRecord());
     const TSettings expected = ReadBack(path);
     auto app = MakeApp();
-    Then([&] { term.PushAlt('D'); });
+    Then([&] { term_.PushAlt('D'); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Konfigurationsdatei wählen");
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     Then([&] {
         EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
         EXPECT_TRUE(app->State().Record.IniPath.empty());
-        term.PushChar(U'd');
+        term_.PushChar(U'd');
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Konfigurationsdatei wählen");
-        TopInputLine(*app)->SetText(dir.Sub("fehlt.ini"));
-        term.PushKey(kbEnter);
+        TopInputLine(*app)->SetText(dir_.Sub("fehlt.ini"));
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Fehler");
-        EXPECT_EQ(TopTexts(*app), "Fehler beim Öffnen der Datei " + dir.Sub("fehlt.ini"));
-        term.PushKey(kbEnter);
+        EXPECT_EQ(TopTexts(*app), "Fehler beim Öffnen der Datei " + dir_.Sub("fehlt.ini"));
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         EXPECT_EQ(TopWindow(*app), app->MissingIniDialog());
-        term.PushChar(U'd');
+        term_.PushChar(U'd');
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Konfigurationsdatei wählen");
         TopInputLine(*app)->SetText(path);
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         EXPECT_EQ(app->MissingIniDialog(), nullptr);

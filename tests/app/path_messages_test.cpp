@@ -27,10 +27,10 @@ TEST(ShortenInMiddleTest, KeepsStartAndALongerEndBetweenSequences) {
 TEST_F(PathMessagesTest, LongPathIsShortenedSoTheMessageFits) {
     const std::string entry = "/" + std::string(980, 'd') + "/Ende-des-Pfades.ini";
     auto app = MakeApp();
-    Then([&] { term.PushAlt('P'); });
+    Then([&] { term_.PushAlt('P'); });
     Then([&] {
         TopInputLine(*app)->SetText(entry);
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Fehler");
@@ -39,9 +39,9 @@ TEST_F(PathMessagesTest, LongPathIsShortenedSoTheMessageFits) {
         EXPECT_NE(text.find("..."), std::string::npos) << text;
         EXPECT_TRUE(text.ends_with("dd/Ende-des-Pfades.ini existiert nicht!")) << text;
         EXPECT_LT(text.size(), 300u);
-        EXPECT_TRUE(ScreenHas(term, "/Ende-des-Pfades.ini"));
-        EXPECT_TRUE(ScreenHas(term, "existiert nicht!"));
-        term.PushKey(kbEnter);
+        EXPECT_TRUE(ScreenHas(term_, "/Ende-des-Pfades.ini"));
+        EXPECT_TRUE(ScreenHas(term_, "existiert nicht!"));
+        term_.PushKey(kbEnter);
     });
     ThenQuit();
     app->Run();
@@ -51,18 +51,18 @@ TEST_F(PathMessagesTest, LongPathIsShortenedSoTheMessageFits) {
 // After a successful save the run knows what it wrote, for the line the
 // shell shows.
 TEST_F(PathMessagesTest, SaveThatEndsTheRunIsKeptForTheShellsLine) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
-    const std::string before = ReadBytes(dir.Sub("ZENTROVA.INI"));
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
+    const std::string before = ReadBytes(dir_.Sub("ZENTROVA.INI"));
     auto app = MakeApp();
     app->State().Record.GraphicsOpts ^= 1;
-    Then([&] { term.PushKey(kbAltX); });
+    Then([&] { term_.PushKey(kbAltX); });
     app->Run();
     ASSERT_TRUE(app->FinalSave().has_value());
     const TSaveResult& saved = *app->FinalSave();
     EXPECT_EQ(saved.Outcome, TSaveOutcome::Written);
-    EXPECT_EQ(ReadBytes(dir.Sub("ZENTROVA.BAK")), before);
-    EXPECT_EQ(SaveReportLine(saved), "Konfiguration gespeichert: " + dir.Sub("ZENTROVA.INI") +
-                                         " (vorige Fassung: " + dir.Sub("ZENTROVA.BAK") + ")\n");
+    EXPECT_EQ(ReadBytes(dir_.Sub("ZENTROVA.BAK")), before);
+    EXPECT_EQ(SaveReportLine(saved), "Konfiguration gespeichert: " + dir_.Sub("ZENTROVA.INI") +
+                                         " (vorige Fassung: " + dir_.Sub("ZENTROVA.BAK") + ")\n");
 }
 
 TEST(SaveReportTest, LineNamesFullPathsAndShowsNoControlCharacters) {

@@ -9,28 +9,28 @@ using SizeHintTest = AppTest;
 // what size it needs, keys still reach the dialog, and the keys of the status
 // line come back once nothing is too large any more.
 TEST_F(SizeHintTest, StatusLineNamesTheSizeTheFrontDialogNeeds) {
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
     TPoint need;
     Then([&] {
-        EXPECT_NE(term.RowText(24).find("Alt-X"), std::string::npos);
-        term.PushCommand(cmAnalysisOptions);
+        EXPECT_NE(term_.RowText(24).find("Alt-X"), std::string::npos);
+        term_.PushCommand(cmAnalysisOptions);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Analyseauswahl");
         need = TopWindow(*app)->Size();
-        term.Resize(need.x - 1, need.y + 1);
+        term_.Resize(need.X - 1, need.Y + 1);
     });
     Then([&] {
-        const std::string expected = "Fenster zu klein: " + std::to_string(need.x) + "x" +
-                                     std::to_string(need.y + 2) + " nötig";
-        EXPECT_NE(term.RowText(need.y).find(expected), std::string::npos) << term.RowText(need.y);
-        term.PushKey(kbEsc);
+        const std::string expected = "Fenster zu klein: " + std::to_string(need.X) + "x" +
+                                     std::to_string(need.Y + 2) + " nötig";
+        EXPECT_NE(term_.RowText(need.Y).find(expected), std::string::npos) << term_.RowText(need.Y);
+        term_.PushKey(kbEsc);
     });
     Then([&] {
         EXPECT_EQ(TopTitle(*app), "");
-        EXPECT_EQ(term.RowText(need.y).find("zu klein"), std::string::npos);
-        EXPECT_NE(term.RowText(need.y).find("Alt-X"), std::string::npos);
+        EXPECT_EQ(term_.RowText(need.Y).find("zu klein"), std::string::npos);
+        EXPECT_NE(term_.RowText(need.Y).find("Alt-X"), std::string::npos);
     });
     ThenQuit();
     app->Run();

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "app/commands.h"
-#include "app/ini_path.h"
+#include "config/ini_location.h"
+#include "os/current_directory.h"
+#include "os/regular_file.h"
 #include "tests/app/app_support.h"
 #include "tui/core/keys.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 TEST(IniPathTest, JoinsWithExactlyOneSeparator) {
     const struct {
-        std::string_view dir, expected;
+        std::string_view Dir, Expected;
     } cases[] = {
         {"/", "/ZENTROVA.INI"},
         {"/work", "/work/ZENTROVA.INI"},
@@ -20,7 +22,7 @@ TEST(IniPathTest, JoinsWithExactlyOneSeparator) {
         {"/Daten/Übersicht", "/Daten/Übersicht/ZENTROVA.INI"},
         {"", "ZENTROVA.INI"},
     };
-    for (const auto& c : cases) EXPECT_EQ(JoinIniPath(c.dir, kIniFileName), c.expected) << c.dir;
+    for (const auto& c : cases) EXPECT_EQ(JoinIniPath(c.Dir, kIniFileName), c.Expected) << c.Dir;
 }
 
 TEST(IniPathTest, ReadableFileIsARegularReadableFileOnly) {
@@ -30,8 +32,8 @@ TEST(IniPathTest, ReadableFileIsARegularReadableFileOnly) {
     ASSERT_EQ(::mkfifo(dir.Sub("fifo").c_str(), 0644), 0);
     ASSERT_EQ(::symlink("file", dir.Sub("link").c_str()), 0);
     const struct {
-        std::string path;
-        bool readable;
+        std::string Path;
+        bool Readable;
     } cases[] = {
         {dir.Sub("file"), true},
         {"file", true},
@@ -43,7 +45,7 @@ TEST(IniPathTest, ReadableFileIsARegularReadableFileOnly) {
         {"", false},
         {std::string("file\0x", 6), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsReadableFile(c.path), c.readable) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(IsReadableFile(c.Path), c.Readable) << c.Path;
 }
 
 using StartupTest = AppTest;
@@ -64,11 +66,11 @@ TEST_F(StartupTest, FindsTheFileInAnyCase) {
 }
 
 TEST_F(StartupTest, ExactNameWinsOverCaseVariant) {
-    WriteIniFixture(dir.Sub("zentrova.ini"), DefaultRecord(""));
-    WriteIniFixture(dir.Sub("ZENTROVA.INI"), SampleRecord());
+    WriteIniFixture(dir_.Sub("zentrova.ini"), DefaultRecord(""));
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
-    EXPECT_EQ(app->State().Record.IniPath, dir.Sub("ZENTROVA.INI"));
-    EXPECT_TRUE(SameValues(app->State().Record, ReadBack(dir.Sub("ZENTROVA.INI"))));
+    EXPECT_EQ(app->State().Record.IniPath, dir_.Sub("ZENTROVA.INI"));
+    EXPECT_TRUE(SameValues(app->State().Record, ReadBack(dir_.Sub("ZENTROVA.INI"))));
 }
 
 // Something named like the file that is no readable file counts as missing,
@@ -97,7 +99,7 @@ TEST_F(StartupTest, NonFilesCountAsMissing) {
 // A directory path longer than 79 characters with non-ASCII letters is kept
 // whole and in its case: loading, editing and saving all use that file.
 TEST_F(StartupTest, LongNonAsciiDirectoryLoadsAndSaves) {
-    std::string deep = dir.Path();
+    std::string deep = dir_.Path();
     for (std::string_view part :
          {"Größere Übersichten für Äpfel", "zweite Ebene öde", "Ünterste"}) {
         deep += "/";
@@ -112,7 +114,7 @@ TEST_F(StartupTest, LongNonAsciiDirectoryLoadsAndSaves) {
     EXPECT_EQ(app->State().Record.IniPath, path);
     EXPECT_TRUE(SameValues(app->State().Record, ReadBack(path)));
     app->State().Record.ExtraFileNames[9] = "C:\\ZULETZT.TXT";
-    Then([&] { term.PushKey(kbAltX); });
+    Then([&] { term_.PushKey(kbAltX); });
     app->Run();
     EXPECT_EQ(ReadBack(path).ExtraFileNames[9], "C:\\ZULETZT.TXT");
 }
@@ -128,17 +130,17 @@ TEST_F(StartupTest, VersionQuestion) {
             << "Grafikkartenerkennung=Nein\r\n";
         // The boxes run while the application is still being constructed.
         Then([&] {
-            EXPECT_TRUE(ScreenHas(term, "Bestätigung"));
-            EXPECT_TRUE(ScreenHas(term, "2.70"));
+            EXPECT_TRUE(ScreenHas(term_, "Bestätigung"));
+            EXPECT_TRUE(ScreenHas(term_, "2.70"));
             if (convert)
-                term.PushChar(U'j');
+                term_.PushChar(U'j');
             else
-                term.PushChar(U'n');
+                term_.PushChar(U'n');
         });
         if (convert) {
             Then([&] {
-                EXPECT_TRUE(ScreenHas(term, "Information"));
-                term.PushKey(kbEnter);
+                EXPECT_TRUE(ScreenHas(term_, "Information"));
+                term_.PushKey(kbEnter);
             });
         }
         auto app = MakeApp();

@@ -242,6 +242,9 @@ TEST_F(AppEndToEnd, FailedSaveShowsTheErrorAndKeepsRunning) {
     ASSERT_NO_FATAL_FAILURE(SaveFailsAndGoesOn(s, path, "Das Verzeichnis existiert nicht."));
     ASSERT_EQ(::mkdir(Sub("weg").c_str(), 0755), 0);
     s.Key("Alt+X");
+    // The file it was loaded from is gone: asked before a new one is made.
+    ASSERT_TRUE(s.WaitForText("gelöscht")) << s.Screen();
+    s.Type("j");
     ASSERT_TRUE(EndsCleanly());
     EXPECT_EQ(ReadBytes(path), FileOf(Sample(), Sub("scratch")));
 }
@@ -259,9 +262,9 @@ TEST_F(AppEndToEnd, ReadOnlyDirectoryKeepsRunning) {
     // The file itself would let anyone write: only the directory refuses.
     ASSERT_EQ(::chmod(Sub("ZENTROVA.INI").c_str(), 0666), 0);
     TTermSession::Options o;
-    o.program = "/usr/bin/setpriv";
-    o.args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", ZUX_BINARY};
-    o.cwd = dir_;
+    o.Program = "/usr/bin/setpriv";
+    o.Args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", ZUX_BINARY};
+    o.Cwd = dir_;
     session_ = std::make_unique<TTermSession>(o);
     TTermSession& s = *session_;
     ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
@@ -284,8 +287,8 @@ TEST_F(AppEndToEnd, SignalDuringTheSaveLeavesNothingBehind) {
     const std::string original = FileOf(Sample(), Sub("scratch")) + "; von Hand\r\n";
     { std::ofstream(Sub("ZENTROVA.INI"), std::ios::binary) << original; }
     TTermSession::Options o;
-    o.program = "/usr/bin/strace";
-    o.args = {"-qq",
+    o.Program = "/usr/bin/strace";
+    o.Args = {"-qq",
               "-o",
               "/dev/null",
               "-e",
@@ -293,7 +296,7 @@ TEST_F(AppEndToEnd, SignalDuringTheSaveLeavesNothingBehind) {
               "-e",
               "inject=fsync:signal=SIGTERM:when=1",
               ZUX_BINARY};
-    o.cwd = dir_;
+    o.Cwd = dir_;
     session_ = std::make_unique<TTermSession>(o);
     TTermSession& s = *session_;
     ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();

@@ -10,10 +10,10 @@ class ScreenSizeEndToEnd : public TZuxRun {
   protected:
     TTermSession& StartAt(int cols, int rows) {
         TTermSession::Options o;
-        o.program = ZUX_BINARY;
-        o.cwd = dir_;
-        o.cols = cols;
-        o.rows = rows;
+        o.Program = ZUX_BINARY;
+        o.Cwd = dir_;
+        o.Cols = cols;
+        o.Rows = rows;
         session_ = std::make_unique<TTermSession>(o);
         return *session_;
     }

@@ -48,8 +48,8 @@ class Generator {
 
     // One input event: a key name for the harness, or raw bytes.
     struct Event {
-        bool isKey;
-        std::string text;
+        bool IsKey;
+        std::string Text;
     };
     Event Next(int cols, int rows) {
         int kind = Pick(100);
@@ -163,37 +163,37 @@ bool SanitizerSpoke(const std::string& raw) {
 }
 
 struct Target {
-    std::string binary;
-    bool isZux;
+    std::string Binary;
+    bool IsZux;
 };
 
 void RunRandomInput(const Target& target) {
     std::string tmpl = (fs::temp_directory_path() / "bad_input_XXXXXX").string();
     fs::path dir = mkdtemp(tmpl.data());
     TTermSession::Options o;
-    o.cwd = dir.string();
-    o.emulatorFollowsResize = false;
-    o.keyboardSignals = false;
-    o.env = {{"ASAN_OPTIONS", "abort_on_error=1:halt_on_error=1:detect_leaks=1"},
+    o.Cwd = dir.string();
+    o.EmulatorFollowsResize = false;
+    o.KeyboardSignals = false;
+    o.Env = {{"ASAN_OPTIONS", "abort_on_error=1:halt_on_error=1:detect_leaks=1"},
              {"UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1"}};
-    if (target.isZux) {
+    if (target.IsZux) {
         // ZUX writes its INI file wherever the user points it; as nobody it
         // can only reach what everybody may write, and typed paths stay
         // relative to the run's directory.
         // The build tree may lie where nobody cannot reach (a home folder):
         // the binary runs from a copy in the run's own directory.
         fs::path copy = dir / "zux-under-test";
-        fs::copy_file(target.binary, copy);
+        fs::copy_file(target.Binary, copy);
         fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
         EXPECT_EQ(chown(dir.c_str(), 65534, 65534), 0);
-        o.program = "/usr/bin/setpriv";
-        o.args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", copy.string()};
+        o.Program = "/usr/bin/setpriv";
+        o.Args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", copy.string()};
     } else {
-        o.program = target.binary;
+        o.Program = target.Binary;
     }
 
-    Generator gen(kSeed, target.isZux);
+    Generator gen(kSeed, target.IsZux);
     std::deque<std::string> recent;
     int starts = 0;
     auto start = [&] {
@@ -231,14 +231,14 @@ void RunRandomInput(const Target& target) {
             recent.push_back("resize back");
         }
         Generator::Event e = gen.Next(cols, rows);
-        recent.push_back(e.isKey ? "<" + e.text + ">" : e.text);
+        recent.push_back(e.IsKey ? "<" + e.Text + ">" : e.Text);
         if (recent.size() > 24) {
             recent.pop_front();
         }
-        if (e.isKey) {
-            s->Key(e.text);
+        if (e.IsKey) {
+            s->Key(e.Text);
         } else {
-            s->Send(e.text);
+            s->Send(e.Text);
         }
         s->Pump(0);
         if (i % 64 == 63) {

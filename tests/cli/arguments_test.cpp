@@ -1,8 +1,15 @@
 #include "app/cli/arguments.h"
 
+#include "app/cli/command_table.h"
+#include "app/cli/help_text.h"
+#include "tests/support/case_name.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,6 +27,11 @@ TEST_P(ArgumentsTest, GivesTheActionOrTheUsageLine) {
     const TCliRequest r = ParseCommandLine(c.Args);
     EXPECT_EQ(r.Action, c.Action);
     EXPECT_EQ(r.Problem, c.Problem);
+}
+
+// ctest lists each row by its place and its words.
+std::string Named(const testing::TestParamInfo<TArgsCase>& info) {
+    return CaseName(info.index, info.param.Args);
 }
 
 // Every wrong call names what is wrong, in one line, before anything is read.
@@ -65,7 +77,25 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"diff", "--defaults", "x"},
                   TCliAction::Usage,
                   "zux diff: --defaults und „x“ schließen sich aus"},
-        TArgsCase{{"diff", "a", "b"}, TCliAction::Usage, "zux diff: überzähliges Argument „b“"}));
+        TArgsCase{{"diff", "a", "b"}, TCliAction::Usage, "zux diff: überzähliges Argument „b“"},
+        // Options named as typed, the long form too.
+        TArgsCase{{"show", "--json=1"},
+                  TCliAction::Usage,
+                  "zux show: Option „--json“ erlaubt kein Argument"},
+        TArgsCase{{"new", "--force=ja"},
+                  TCliAction::Usage,
+                  "zux new: Option „--force“ erlaubt kein Argument"},
+        TArgsCase{{"--help=1"}, TCliAction::Usage, "zux: Option „--help“ erlaubt kein Argument"},
+        TArgsCase{{"show", "--file"},
+                  TCliAction::Usage,
+                  "zux show: Option „--file“ braucht ein Argument (DATEI)"},
+        TArgsCase{
+            {"get", "--bogus=1", "x"}, TCliAction::Usage, "zux get: unbekannte Option „--bogus“"},
+        TArgsCase{{"set", "-nq", "a=b"}, TCliAction::Usage, "zux set: unbekannte Option „-q“"},
+        TArgsCase{{"set", "--help"}, TCliAction::Help, ""},
+        TArgsCase{{"diff", "-h", "--bogus"}, TCliAction::Help, ""},
+        TArgsCase{{"sett"}, TCliAction::Editor, ""}),
+    Named);
 
 TEST(ArgumentsTest, KeepsTheFileAndTheOperandsAsTyped) {
     const TCliRequest r = ParseCommandLine({"set", "Monitor über VESA-DDC ermitteln=ja", "-f",
@@ -77,6 +107,72 @@ TEST(ArgumentsTest, KeepsTheFileAndTheOperandsAsTyped) {
                                                     "DATEINAME1=c:\\a=b.txt"}));
     const TCliRequest editor = ParseCommandLine({"/srv/zentrova"});
     EXPECT_EQ(editor.File, "/srv/zentrova");
+}
+
+// The table's rows must make a parser getopt can run: one row per
+// subcommand action, and no option twice for a subcommand.
+TEST(CommandTable, EverySubcommandOnceAndItsOptionsApart) {
+    std::set<std::string_view> words;
+    for (const TSubcommand& sub : Subcommands()) {
+        EXPECT_TRUE(words.insert(sub.Word).second) << sub.Word;
+        EXPECT_EQ(SubcommandFor(sub.Action), &sub) << sub.Word;
+        EXPECT_NE(sub.Run, nullptr) << sub.Word;
+        EXPECT_FALSE(sub.Help.empty()) << sub.Word;
+        EXPECT_LE(sub.MinOperands, sub.MaxOperands) << sub.Word;
+        EXPECT_EQ(sub.MaxOperands == 0, sub.OperandName.empty()) << sub.Word;
+        std::set<std::string_view> longs;
+        std::set<char> shorts;
+        for (const TCliOption& o : SubcommandOptions()) {
+            if (!TakesOption(sub, o)) {
+                continue;
+            }
+            EXPECT_TRUE(longs.insert(o.Long).second) << sub.Word << " --" << o.Long;
+            EXPECT_TRUE(o.Short == 0 || shorts.insert(o.Short).second)
+                << sub.Word << " -" << o.Short;
+        }
+        EXPECT_FALSE(longs.contains(HelpOption().Long)) << sub.Word;
+        EXPECT_FALSE(shorts.contains(HelpOption().Short)) << sub.Word;
+    }
+    for (int a = static_cast<int>(TCliAction::Show); a <= static_cast<int>(TCliAction::New); ++a) {
+        EXPECT_NE(SubcommandFor(static_cast<TCliAction>(a)), nullptr) << "action " << a;
+    }
+    for (const TCliOption& o : SubcommandOptions()) {
+        EXPECT_NE(o.Given, nullptr) << o.Long;
+        EXPECT_EQ(o.Argument.empty(), o.Value == nullptr) << o.Long;
+        for (size_t at = 0; at < o.For.size();) {
+            const size_t end = std::min(o.For.find(' ', at), o.For.size());
+            EXPECT_NE(FindSubcommand(o.For.substr(at, end - at)), nullptr)
+                << o.Long << ": " << o.For;
+            at = end + 1;
+        }
+    }
+}
+
+TEST(CommandTable, NamesTheSubcommandATypoMeant) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"sett", "set"},     {"shwo", "show"}, {"chekc", "check"}, {"dif", "diff"},
+        {"nwe", "new"},      {"Get", "get"},   {"s", ""},          {"setup", ""},
+        {"checks", "check"}, {"zentrova", ""}};
+    for (const auto& [typed, meant] : cases) {
+        EXPECT_EQ(NearestSubcommand(typed), meant) << typed;
+    }
+}
+
+// Each subcommand's own help: its synopsis, its options and no other's.
+TEST(CommandTable, SubcommandHelpListsItsOwnOptions) {
+    const std::string overview = HelpText();
+    for (const TSubcommand& sub : Subcommands()) {
+        const std::string help = HelpText(sub.Word);
+        SCOPED_TRACE(help);
+        EXPECT_EQ(help.rfind("Aufruf: zux " + std::string(sub.Word), 0), 0u);
+        EXPECT_NE(overview.find("\n  " + std::string(sub.Word) + " "), std::string::npos);
+        EXPECT_NE(help.find("-h, --help"), std::string::npos);
+        for (const TCliOption& o : SubcommandOptions()) {
+            const bool listed = help.find("--" + std::string(o.Long) + " ") != std::string::npos;
+            EXPECT_EQ(listed, TakesOption(sub, o)) << o.Long;
+            EXPECT_NE(overview.find("--" + std::string(o.Long)), std::string::npos) << o.Long;
+        }
+    }
 }
 
 }  // namespace

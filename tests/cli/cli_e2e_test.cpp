@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "config/settings.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/as_nobody.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -85,6 +87,11 @@ const std::string kComBox =
     "Adresse  für  benutzerdefinierte COM-Diagnose ungültig, Std.-Wert wird gesetzt. Siehe "
     "ZUX-Doku für genauere Infos.";
 
+// ctest lists each row by its place and its words.
+std::string Named(const testing::TestParamInfo<TExitCase>& info) {
+    return CaseName(info.index, info.param.Args);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, CliExitCodes,
     testing::Values(
@@ -146,7 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"set", "Mainboard"}, 2, "", "kein Paar SCHLÜSSEL=WERT"},
         TExitCase{{"set", "--force", "Mainboard=Nein"}, 2, "", "unbekannte Option „--force“"},
         TExitCase{{"diff"}, 2, "", "--defaults oder ANDERE_DATEI fehlt"},
-        TExitCase{{"check", "-f"}, 2, "", "braucht ein Argument"}));
+        TExitCase{{"check", "-f"}, 2, "", "braucht ein Argument"},
+        TExitCase{{"show", "--json=1"}, 2, "", "zux show: Option „--json“ erlaubt kein Argument"},
+        // A word close to a subcommand that names no file was meant as it.
+        TExitCase{{"sett"}, 2, "", "zux: unbekannter Befehl „sett“ (gemeint: „set“?)"},
+        TExitCase{
+            {"chekc", "-f", "x"}, 2, "", "zux: unbekannter Befehl „chekc“ (gemeint: „check“?)"},
+        TExitCase{{"set", "--dry-run", "Mainboard=Nein"},
+                  0,
+                  "Mainboard: Ja -> Nein\n",
+                  "zux set: --dry-run: nichts geschrieben"}),
+    Named);
 
 TEST_F(CliEndToEnd, HelpNeedsNoTerminal) {
     const TCliRun r = Zux({"--help"});
@@ -157,6 +174,40 @@ TEST_F(CliEndToEnd, HelpNeedsNoTerminal) {
         EXPECT_NE(r.Out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(r.Err, "");
+}
+
+// The subcommands as --help lists them, each with its own help.
+TEST_F(CliEndToEnd, EverySubcommandOfTheHelpHasItsOwn) {
+    const std::string overview = Zux({"--help"}).Out;
+    const size_t from = overview.find("Befehle");
+    const size_t to = overview.find("\n\n", from);
+    ASSERT_NE(to, std::string::npos) << overview;
+    std::istringstream lines(overview.substr(from, to - from));
+    std::vector<std::string> words;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > 2 && line.rfind("  ", 0) == 0 && line[2] != ' ') {
+            words.push_back(line.substr(2, line.find(' ', 2) - 2));
+        }
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"show", "get", "set", "check", "diff", "new"}));
+    for (const std::string& word : words) {
+        const TCliRun r = Zux({word, "--help"});
+        EXPECT_EQ(r.ExitCode, 0) << word;
+        EXPECT_EQ(r.Out.rfind("Aufruf: zux " + word + " [-f DATEI]", 0), 0u) << r.Out;
+        EXPECT_NE(r.Out.find("  -h, --help "), std::string::npos) << r.Out;
+        EXPECT_EQ(r.Out.find("BEFEHL"), std::string::npos) << r.Out;
+        EXPECT_EQ(r.Err, "");
+    }
+    EXPECT_NE(Zux({"set", "--help"}).Out.find("\n  -n, --dry-run      Änderungen nur zeigen"),
+              std::string::npos);
+}
+
+// A file or directory of a subcommand's near name is still the editor's.
+TEST_F(CliEndToEnd, ANearNameThatExistsStartsTheEditor) {
+    WriteBytes(temp_.File("sett"), DefaultBytes());
+    const TCliRun r = Zux({"sett"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, "zux: Die Standardeingabe ist kein Terminal.\n");
 }
 
 TEST_F(CliEndToEnd, ShowPrintsTheKeyLinesInUtf8) {
@@ -255,9 +306,8 @@ TEST_F(CliEndToEnd, SetKeepsTheBackupAndSaysWhyASaveFails) {
     EXPECT_EQ(r.ExitCode, 1);
     // The path as the command found it, here relative to where it ran.
     EXPECT_EQ(r.Err,
-              "zux set: Fehler beim Erstellen der Datei ZENTROVA.INI! ZENTROVA.INI: Die "
-              "Sicherungskopie ZENTROVA.BAK kann nicht angelegt werden: An der Stelle der Datei "
-              "steht ein Verzeichnis.\n");
+              "zux set: ZENTROVA.INI: nicht gespeichert: Die Sicherungskopie ZENTROVA.BAK kann "
+              "nicht angelegt werden: An der Stelle der Datei steht ein Verzeichnis.\n");
     EXPECT_EQ(Bytes(), changed);
 }
 
@@ -377,8 +427,9 @@ TEST_F(CliEndToEnd, UnreadableFileAndFailedSave) {
         // The directory takes no new file, so the safe save cannot go on.
         const TCliRun set = RunZux({"set", "Mainboard=Nein"}, dir);
         if (set.ExitCode != 1 || !set.Out.empty() ||
-            set.Err.rfind("zux set: Fehler beim Erstellen der Datei ZENTROVA.INI! ZENTROVA.INI: ",
-                          0) != 0 ||
+            set.Err !=
+                "zux set: ZENTROVA.INI: nicht gespeichert: Das Verzeichnis ist "
+                "schreibgeschützt.\n" ||
             std::count(set.Err.begin(), set.Err.end(), '\n') != 1) {
             return 11;
         }

@@ -17,9 +17,9 @@ class EditorStart : public testing::Test {
   protected:
     TTermSession& Start(std::vector<std::string> args) {
         TTermSession::Options o;
-        o.program = ZUX_BINARY;
-        o.args = std::move(args);
-        o.cwd = temp_.Path().string();
+        o.Program = ZUX_BINARY;
+        o.Args = std::move(args);
+        o.Cwd = temp_.Path().string();
         session_ = std::make_unique<TTermSession>(o);
         return *session_;
     }

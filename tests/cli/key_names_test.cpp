@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/ini_layout.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ TEST_P(KeyNamesTest, FindsTheKeyTheReaderWouldMatch) {
     }
 }
 
+// ctest lists each row by its place and its words.
+std::string Named(const testing::TestParamInfo<TKeyCase>& info) {
+    return CaseName(info.index, {info.param.Typed});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, KeyNamesTest,
     testing::Values(
@@ -45,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyCase{"Dump angepasst.", "Dump angepasst", ""}, TKeyCase{"Mainbord", "", "Mainboard"},
         TKeyCase{"Monitor uber VESA-DDC ermitteln", "", "Monitor über VESA-DDC ermitteln"},
         TKeyCase{"Mainboard=Ja", "", "Mainboard"}, TKeyCase{"", "", ""},
-        TKeyCase{"Log. Laufwerke", "", "Log.  Laufwerke"}, TKeyCase{"\xFF\xFE", "", ""}));
+        TKeyCase{"Log. Laufwerke", "", "Log.  Laufwerke"}, TKeyCase{"\xFF\xFE", "", ""}),
+    Named);
 
 // The lookup drops the padding; the keys must stay apart without it.
 TEST(KeyNamesTest, The157KeysAreUniqueWithoutCaseAndPadding) {

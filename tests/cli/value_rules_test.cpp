@@ -7,6 +7,7 @@
 #include "app/cli/key_names.h"
 #include "app/cli/key_values.h"
 #include "config/ini_layout.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ TEST_P(ValueRulesTest, ChecksAndNormalisesLikeTheDialogs) {
 const std::string k242(242, 'a');
 const std::string k242Upper(242, 'A');
 
+// ctest lists each row by its place and its words.
+std::string Named(const testing::TestParamInfo<TValueCase>& info) {
+    return CaseName(info.index, {info.param.Key, info.param.Value});
+}
+
 INSTANTIATE_TEST_SUITE_P(YesNo, ValueRulesTest,
                          testing::Values(TValueCase{"Mainboard", "Nein", "Nein", ""},
                                          TValueCase{"Mainboard", "nein", "Nein", ""},
@@ -51,14 +57,16 @@ INSTANTIATE_TEST_SUITE_P(YesNo, ValueRulesTest,
                                          TValueCase{"Mainboard", "1", "", "Ja oder Nein"},
                                          TValueCase{"Mainboard", "0", "", "Ja oder Nein"},
                                          TValueCase{"Mainboard", "Ja ", "", "Ja oder Nein"},
-                                         TValueCase{"Mainboard", "", "", "Ja oder Nein"}));
+                                         TValueCase{"Mainboard", "", "", "Ja oder Nein"}),
+                         Named);
 
 INSTANTIATE_TEST_SUITE_P(ScreenMode, ValueRulesTest,
                          testing::Values(TValueCase{"Höchster Bildschirmmodus", "3", "3", ""},
                                          TValueCase{"Höchster Bildschirmmodus", "1", "1", ""},
                                          TValueCase{"Höchster Bildschirmmodus", "4", "", "1 (VGA"},
                                          TValueCase{"Höchster Bildschirmmodus", "03", "", "1 (VGA"},
-                                         TValueCase{"Höchster Bildschirmmodus", "", "", "1 (VGA"}));
+                                         TValueCase{"Höchster Bildschirmmodus", "", "", "1 (VGA"}),
+                         Named);
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, ValueRulesTest,
@@ -75,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TValueCase{"Dump angepasst", "C000,0000", "", "SEGMENT,START-ENDE"},
                     TValueCase{"Dump angepasst", "C000,00G0-1000", "", "SEGMENT,START-ENDE"},
                     TValueCase{"Dump angepasst", "C000,2000-1000", "", "End-Offset"},
-                    TValueCase{"Dump angepasst", "C000,1000-1000", "", "End-Offset"}));
+                    TValueCase{"Dump angepasst", "C000,1000-1000", "", "End-Offset"}),
+    Named);
 
 INSTANTIATE_TEST_SUITE_P(
     FileNames, ValueRulesTest,
@@ -90,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "", "Steuerzeichen"},
                     TValueCase{"DATEINAME1", "\u263A", "", "Steuerzeichen"},
                     TValueCase{"DATEINAME1", "\u20AC.txt", "", "Codepage 437"},
-                    TValueCase{"Mainboard", "\xC3", "", "Codepage 437"}));
+                    TValueCase{"Mainboard", "\xC3", "", "Codepage 437"}),
+    Named);
 
 }  // namespace

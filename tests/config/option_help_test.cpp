@@ -16,11 +16,11 @@ std::vector<std::string> HelpUtf8(const TIniLine* line) {
 
 TEST(OptionHelpTest, BlockAboveTheRunOfKeyLines) {
     struct TCase {
-        TWordField word;
-        unsigned bit;
-        size_t lines;
-        std::string first;
-        std::string last;
+        TWordField Word;
+        unsigned Bit;
+        size_t Lines;
+        std::string First;
+        std::string Last;
     };
     const TCase cases[] = {
         // A key line alone under its comment.
@@ -37,11 +37,11 @@ TEST(OptionHelpTest, BlockAboveTheRunOfKeyLines) {
          "zuvor eingeschaltet werden soll."},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.first);
-        const std::vector<std::string> help = HelpUtf8(FindYesNoLine(c.word, c.bit));
-        ASSERT_EQ(help.size(), c.lines);
-        EXPECT_EQ(help.front(), c.first);
-        EXPECT_EQ(help.back(), c.last);
+        SCOPED_TRACE(c.First);
+        const std::vector<std::string> help = HelpUtf8(FindYesNoLine(c.Word, c.Bit));
+        ASSERT_EQ(help.size(), c.Lines);
+        EXPECT_EQ(help.front(), c.First);
+        EXPECT_EQ(help.back(), c.Last);
     }
 }
 

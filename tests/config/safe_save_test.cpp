@@ -115,8 +115,8 @@ TEST(SafeSaveTest, RefusedTargetsLeaveEverythingAsItWas) {
     fs::create_symlink("loop", dir.Path() / "loop");
     WriteBytes(dir.File("plain"), kOldContent);
     const struct {
-        std::string path;
-        std::string reason;
+        std::string Path;
+        std::string Reason;
     } cases[] = {
         {dir.File("missing/ZENTROVA.INI"), "Das Verzeichnis existiert nicht."},
         {dir.File("sub"), std::string(kReasonIsDirectory)},
@@ -210,8 +210,8 @@ class TFailingFileSystem : public TFileSystem {
 TEST(SafeSaveTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
     using TFail = TFailingFileSystem::TFail;
     const struct {
-        TFail fail;
-        std::string reason;
+        TFail Fail;
+        std::string Reason;
     } cases[] = {
         {TFail::Create, "Das Verzeichnis ist schreibgeschützt."},
         {TFail::Write, "Ein-/Ausgabefehler des Datenträgers."},

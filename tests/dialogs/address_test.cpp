@@ -28,123 +28,123 @@ std::vector<std::string> Lines(const TDialogHarness& h) {
 
 class AddressTest : public ::testing::Test {
   protected:
-    TDialogHarness h;
+    TDialogHarness h_;
 };
 
 }  // namespace
 
 TEST_F(AddressTest, ValidPortAddressIsNormalisedWithoutMessage) {
-    h.state.Record.ComDiag = 0x0001;
-    h.Then([&] {
-        h.term.PushAlt('C');
-        h.term.PushText("3f8");
-        h.term.PushAlt('L');
-        h.term.PushText("12X4");  // an X means "not set"
-        h.term.PushAlt('O');
+    h_.State.Record.ComDiag = 0x0001;
+    h_.Then([&] {
+        h_.Term.PushAlt('C');
+        h_.Term.PushText("3f8");
+        h_.Term.PushAlt('L');
+        h_.Term.PushText("12X4");  // an X means "not set"
+        h_.Term.PushAlt('O');
     });
-    RunPortDiagnosis(h.app, h.state);
-    EXPECT_TRUE(h.AllStepsRan());
-    EXPECT_EQ(h.state.Record.ComXAddr, "03F8");
-    EXPECT_EQ(h.state.Record.ComXAddrKept, "03F8");
-    EXPECT_EQ(h.state.Record.LptXAddr, "XXXX");
-    EXPECT_EQ(h.state.Record.LptXAddrKept, "XXXX");
+    RunPortDiagnosis(h_.App, h_.State);
+    EXPECT_TRUE(h_.AllStepsRan());
+    EXPECT_EQ(h_.State.Record.ComXAddr, "03F8");
+    EXPECT_EQ(h_.State.Record.ComXAddrKept, "03F8");
+    EXPECT_EQ(h_.State.Record.LptXAddr, "XXXX");
+    EXPECT_EQ(h_.State.Record.LptXAddrKept, "XXXX");
 }
 
 TEST_F(AddressTest, RejectedPortsGiveComThenLptMessageAndReopen) {
-    h.Then([&] {
-        h.term.PushKey(kbSpace);  // COM1 on
-        h.term.PushAlt('C');
-        h.term.PushText("12G4");
-        h.term.PushAlt('L');
-        h.term.PushText("ZZ");
-        h.term.PushAlt('O');
+    h_.Then([&] {
+        h_.Term.PushKey(kbSpace);  // COM1 on
+        h_.Term.PushAlt('C');
+        h_.Term.PushText("12G4");
+        h_.Term.PushAlt('L');
+        h_.Term.PushText("ZZ");
+        h_.Term.PushAlt('O');
     });
-    h.Then([&] {
-        EXPECT_EQ(h.Front()->Title(), "Fehler");
-        EXPECT_EQ(h.MessageText(),
+    h_.Then([&] {
+        EXPECT_EQ(h_.Front()->Title(), "Fehler");
+        EXPECT_EQ(h_.MessageText(),
                   "Adresse  für  benutzerdefinierte COM-Diagnose ungültig, Std.-Wert wird "
                   "gesetzt. Siehe ZUX-Doku für genauere Infos.");
-        h.term.PushKey(kbEnter);
+        h_.Term.PushKey(kbEnter);
     });
-    h.Then([&] {
-        EXPECT_EQ(h.Front()->Title(), "Fehler");
-        EXPECT_EQ(h.MessageText(),
+    h_.Then([&] {
+        EXPECT_EQ(h_.Front()->Title(), "Fehler");
+        EXPECT_EQ(h_.MessageText(),
                   "Adresse  für  benutzerdefinierte LPT-Diagnose ungültig, Std.-Wert wird "
                   "gesetzt. Siehe ZUX-Doku für genauere Infos.");
-        h.term.PushKey(kbEnter);
+        h_.Term.PushKey(kbEnter);
     });
-    h.Then([&] {
-        EXPECT_EQ(h.Front()->Title(), "Schnittstellen-Diagnose");
-        EXPECT_EQ(Lines(h), (std::vector<std::string>{"XXXX", "XXXX"}));
-        EXPECT_EQ(h.TextAt(4, 7, 4), "XXXX");
-        h.term.PushAlt('A');  // cancelling the reopened dialog keeps what OK stored
+    h_.Then([&] {
+        EXPECT_EQ(h_.Front()->Title(), "Schnittstellen-Diagnose");
+        EXPECT_EQ(Lines(h_), (std::vector<std::string>{"XXXX", "XXXX"}));
+        EXPECT_EQ(h_.TextAt(4, 7, 4), "XXXX");
+        h_.Term.PushAlt('A');  // cancelling the reopened dialog keeps what OK stored
     });
-    RunPortDiagnosis(h.app, h.state);
-    EXPECT_TRUE(h.AllStepsRan());
-    EXPECT_EQ(h.state.Record.ComDiag, 0x0001);
-    EXPECT_EQ(h.state.Record.ComXAddr, "XXXX");
-    EXPECT_EQ(h.state.Record.ComXAddrKept, "XXXX");
-    EXPECT_EQ(h.state.Record.LptXAddr, "XXXX");
+    RunPortDiagnosis(h_.App, h_.State);
+    EXPECT_TRUE(h_.AllStepsRan());
+    EXPECT_EQ(h_.State.Record.ComDiag, 0x0001);
+    EXPECT_EQ(h_.State.Record.ComXAddr, "XXXX");
+    EXPECT_EQ(h_.State.Record.ComXAddrKept, "XXXX");
+    EXPECT_EQ(h_.State.Record.LptXAddr, "XXXX");
 }
 
 TEST_F(AddressTest, PortToggleMovesRealAddressToKeptTextAndBack) {
-    h.state.Record.ComDiag = 0x0003;
-    h.state.Record.ComXAddr = h.state.Record.ComXAddrKept = "03F8";
-    h.state.Record.LptXAddr = h.state.Record.LptXAddrKept = "XXXX";
-    h.Then([&] { h.term.PushAlt('S'); });
-    h.Then([&] {
-        EXPECT_EQ(Lines(h), (std::vector<std::string>{"", ""}));
-        EXPECT_EQ(h.state.Record.ComXAddr, "");
-        EXPECT_EQ(h.state.Record.ComXAddrKept, "03F8");
-        EXPECT_EQ(h.state.Record.LptXAddrKept, "");  // a placeholder is not kept
-        h.term.PushAlt('N');
+    h_.State.Record.ComDiag = 0x0003;
+    h_.State.Record.ComXAddr = h_.State.Record.ComXAddrKept = "03F8";
+    h_.State.Record.LptXAddr = h_.State.Record.LptXAddrKept = "XXXX";
+    h_.Then([&] { h_.Term.PushAlt('S'); });
+    h_.Then([&] {
+        EXPECT_EQ(Lines(h_), (std::vector<std::string>{"", ""}));
+        EXPECT_EQ(h_.State.Record.ComXAddr, "");
+        EXPECT_EQ(h_.State.Record.ComXAddrKept, "03F8");
+        EXPECT_EQ(h_.State.Record.LptXAddrKept, "");  // a placeholder is not kept
+        h_.Term.PushAlt('N');
     });
-    h.Then([&] {
-        EXPECT_EQ(Lines(h), (std::vector<std::string>{"03F8", "XXXX"}));
-        EXPECT_EQ(h.state.Record.ComDiag, 0xFFFF);
-        EXPECT_EQ(h.state.Record.LptDiag, 0xFFFF);
-        h.term.PushAlt('A');
+    h_.Then([&] {
+        EXPECT_EQ(Lines(h_), (std::vector<std::string>{"03F8", "XXXX"}));
+        EXPECT_EQ(h_.State.Record.ComDiag, 0xFFFF);
+        EXPECT_EQ(h_.State.Record.LptDiag, 0xFFFF);
+        h_.Term.PushAlt('A');
     });
-    RunPortDiagnosis(h.app, h.state);
-    EXPECT_TRUE(h.AllStepsRan());
+    RunPortDiagnosis(h_.App, h_.State);
+    EXPECT_TRUE(h_.AllStepsRan());
 }
 
 TEST_F(AddressTest, PortsAllOffThenOkPadsBothLinesWithoutMessage) {
-    h.state.Record.LptDiag = 0x0004;
-    h.state.Record.ComXAddr = h.state.Record.ComXAddrKept = "02E8";
-    h.Then([&] {
-        h.term.PushAlt('S');
-        h.term.PushAlt('O');
+    h_.State.Record.LptDiag = 0x0004;
+    h_.State.Record.ComXAddr = h_.State.Record.ComXAddrKept = "02E8";
+    h_.Then([&] {
+        h_.Term.PushAlt('S');
+        h_.Term.PushAlt('O');
     });
-    RunPortDiagnosis(h.app, h.state);
-    EXPECT_TRUE(h.AllStepsRan());
-    EXPECT_EQ(h.state.Record.ComDiag, 0);
-    EXPECT_EQ(h.state.Record.LptDiag, 0);
-    EXPECT_EQ(h.state.Record.ComXAddr, "0000");
-    EXPECT_EQ(h.state.Record.LptXAddr, "0000");
+    RunPortDiagnosis(h_.App, h_.State);
+    EXPECT_TRUE(h_.AllStepsRan());
+    EXPECT_EQ(h_.State.Record.ComDiag, 0);
+    EXPECT_EQ(h_.State.Record.LptDiag, 0);
+    EXPECT_EQ(h_.State.Record.ComXAddr, "0000");
+    EXPECT_EQ(h_.State.Record.LptXAddr, "0000");
 }
 
 TEST_F(AddressTest, PortsAllOffThenCancelKeepsTheToggleAndNextOpeningOffersOn) {
-    h.state.Record.ComDiag = 0x0001;
-    h.state.Record.ComXAddr = h.state.Record.ComXAddrKept = "03F8";
-    h.Then([&] {
-        h.term.PushAlt('S');
-        h.term.PushAlt('A');
+    h_.State.Record.ComDiag = 0x0001;
+    h_.State.Record.ComXAddr = h_.State.Record.ComXAddrKept = "03F8";
+    h_.Then([&] {
+        h_.Term.PushAlt('S');
+        h_.Term.PushAlt('A');
     });
-    RunPortDiagnosis(h.app, h.state);
-    EXPECT_EQ(h.state.Record.ComDiag, 0);
-    EXPECT_EQ(h.state.Record.ComXAddr, "");
-    EXPECT_EQ(h.state.Record.ComXAddrKept, "03F8");
-    EXPECT_TRUE(ToggleFlag(h.state.Toggles, 3));
-    TOptionDialog again(PortDiagnosisDef(), h.state);
+    RunPortDiagnosis(h_.App, h_.State);
+    EXPECT_EQ(h_.State.Record.ComDiag, 0);
+    EXPECT_EQ(h_.State.Record.ComXAddr, "");
+    EXPECT_EQ(h_.State.Record.ComXAddrKept, "03F8");
+    EXPECT_TRUE(ToggleFlag(h_.State.Toggles, 3));
+    TOptionDialog again(PortDiagnosisDef(), h_.State);
     EXPECT_EQ(again.Toggle()->Title(), "Alles a~n~");
 }
 
 TEST_F(AddressTest, DumpRangeChecksAfterOk) {
     struct TCase {
-        const char* typed;
-        const char* message;  // nullptr: accepted without a message
-        const char* stored;
+        const char* Typed;
+        const char* Message;  // nullptr: accepted without a message
+        const char* Stored;
     };
     const TCase cases[] = {
         {"c000,0000-7fff", nullptr, "C000,0000-7FFF"},
@@ -159,63 +159,63 @@ TEST_F(AddressTest, DumpRangeChecksAfterOk) {
          "XXXX,XXXX-XXXX"},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.Typed);
         TDialogHarness run;
-        run.state.Record.DumpReport = 0x0001;
+        run.State.Record.DumpReport = 0x0001;
         run.Then([&] {
-            run.term.PushAlt('G');
-            run.term.PushText(c.typed);
-            run.term.PushAlt('O');
+            run.Term.PushAlt('G');
+            run.Term.PushText(c.Typed);
+            run.Term.PushAlt('O');
         });
-        if (c.message != nullptr) {
+        if (c.Message != nullptr) {
             run.Then([&] {
                 EXPECT_EQ(run.Front()->Title(), "Fehler");
-                EXPECT_EQ(run.MessageText(), c.message);
-                run.term.PushKey(kbEnter);
+                EXPECT_EQ(run.MessageText(), c.Message);
+                run.Term.PushKey(kbEnter);
             });
             run.Then([&] {
                 EXPECT_EQ(run.Front()->Title(), "Sonstiges");
                 EXPECT_EQ(Lines(run), std::vector<std::string>{"XXXX,XXXX-XXXX"});
-                run.term.PushKey(kbEsc);
+                run.Term.PushKey(kbEsc);
             });
         }
-        RunMiscReport(run.app, run.state);
+        RunMiscReport(run.App, run.State);
         EXPECT_TRUE(run.AllStepsRan());
-        EXPECT_EQ(run.state.Record.CustomDump, c.stored);
-        EXPECT_EQ(run.state.Record.CustomDumpKept, c.stored);
-        EXPECT_EQ(run.state.Record.DumpReport, 0x0001);
+        EXPECT_EQ(run.State.Record.CustomDump, c.Stored);
+        EXPECT_EQ(run.State.Record.CustomDumpKept, c.Stored);
+        EXPECT_EQ(run.State.Record.DumpReport, 0x0001);
     }
 }
 
 TEST_F(AddressTest, DumpAllOffThenOkIsRejectedAndReopensAllOff) {
-    h.state.Record.DumpReport = 0x0003;
-    h.state.Record.OtherReport = 0x0001;
-    h.state.Record.CustomDump = h.state.Record.CustomDumpKept = "C000,0000-7FFF";
-    h.Then([&] { h.term.PushAlt('S'); });
-    h.Then([&] {
-        EXPECT_EQ(Lines(h), std::vector<std::string>{""});
-        EXPECT_EQ(h.state.Record.CustomDumpKept, "C000,0000-7FFF");
-        h.term.PushAlt('N');
+    h_.State.Record.DumpReport = 0x0003;
+    h_.State.Record.OtherReport = 0x0001;
+    h_.State.Record.CustomDump = h_.State.Record.CustomDumpKept = "C000,0000-7FFF";
+    h_.Then([&] { h_.Term.PushAlt('S'); });
+    h_.Then([&] {
+        EXPECT_EQ(Lines(h_), std::vector<std::string>{""});
+        EXPECT_EQ(h_.State.Record.CustomDumpKept, "C000,0000-7FFF");
+        h_.Term.PushAlt('N');
     });
-    h.Then([&] {
+    h_.Then([&] {
         // The range comes back from its kept text.
-        EXPECT_EQ(Lines(h), std::vector<std::string>{"C000,0000-7FFF"});
-        h.term.PushAlt('S');
-        h.term.PushAlt('O');
+        EXPECT_EQ(Lines(h_), std::vector<std::string>{"C000,0000-7FFF"});
+        h_.Term.PushAlt('S');
+        h_.Term.PushAlt('O');
     });
-    h.Then([&] {
-        EXPECT_EQ(h.MessageText(),
+    h_.Then([&] {
+        EXPECT_EQ(h_.MessageText(),
                   "Adresse  für  benutzerdefinierten Dump ungültig, Std.-Wert wird gesetzt. Siehe "
                   "ZUX-Doku für genauere Infos.");
-        h.term.PushKey(kbEnter);
+        h_.Term.PushKey(kbEnter);
     });
-    h.Then([&] {
-        EXPECT_EQ(Lines(h), std::vector<std::string>{"XXXX,XXXX-XXXX"});
-        EXPECT_EQ(h.state.Record.DumpReport, 0);
-        EXPECT_EQ(h.state.Record.OtherReport, 0);
-        h.term.PushKey(kbEsc);
+    h_.Then([&] {
+        EXPECT_EQ(Lines(h_), std::vector<std::string>{"XXXX,XXXX-XXXX"});
+        EXPECT_EQ(h_.State.Record.DumpReport, 0);
+        EXPECT_EQ(h_.State.Record.OtherReport, 0);
+        h_.Term.PushKey(kbEsc);
     });
-    RunMiscReport(h.app, h.state);
-    EXPECT_TRUE(h.AllStepsRan());
-    EXPECT_EQ(h.state.Record.CustomDump, "XXXX,XXXX-XXXX");
+    RunMiscReport(h_.App, h_.State);
+    EXPECT_TRUE(h_.AllStepsRan());
+    EXPECT_EQ(h_.State.Record.CustomDump, "XXXX,XXXX-XXXX");
 }

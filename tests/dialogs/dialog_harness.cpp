@@ -11,12 +11,12 @@
 #include "tui/core/desktop.h"
 #include "tui/core/keys.h"
 
-TDialogHarness::TDialogHarness(int width, int height) : term(width, height), app(term, term) {
-    app.InitScreen();
+TDialogHarness::TDialogHarness(int width, int height) : Term(width, height), App(Term, Term) {
+    App.InitScreen();
 }
 
 TDialog* TDialogHarness::Front() const {
-    const auto& views = app.Desktop()->Children();
+    const auto& views = App.Desktop()->Children();
     for (auto it = views.rbegin(); it != views.rend(); ++it)
         if (auto* d = dynamic_cast<TDialog*>(*it))
             return d;
@@ -25,16 +25,16 @@ TDialog* TDialogHarness::Front() const {
 
 std::string TDialogHarness::TextAt(int x, int y, int width) const {
     TPoint p = Front()->MakeGlobal({x, y});
-    return term.Text(p.x, p.y, width);
+    return Term.Text(p.X, p.Y, width);
 }
 
 TAttr TDialogHarness::AttrAt(int x, int y) const {
     TPoint p = Front()->MakeGlobal({x, y});
-    return term.CellAt(p.x, p.y).attr;
+    return Term.CellAt(p.X, p.Y).Attr;
 }
 
 void TDialogHarness::ClickCloseIcon() {
-    term.PushClick(Front()->MakeGlobal({3, 0}));
+    Term.PushClick(Front()->MakeGlobal({3, 0}));
 }
 
 std::string TDialogHarness::MessageText() const {
@@ -65,7 +65,7 @@ namespace {
 std::string Bounds(const TView* v) {
     TRect r = v->GetBounds();
     char buf[64];
-    std::snprintf(buf, sizeof buf, "(%d,%d,%d,%d)", r.a.x, r.a.y, r.b.x, r.b.y);
+    std::snprintf(buf, sizeof buf, "(%d,%d,%d,%d)", r.A.X, r.A.Y, r.B.X, r.B.Y);
     return buf;
 }
 

@@ -18,10 +18,10 @@ class TDialogHarness {
   public:
     explicit TDialogHarness(int width = 80, int height = 25);
 
-    THeadlessTerminal term;
-    TProgram app;
+    THeadlessTerminal Term;
+    TProgram App;
     // What the dialogs run here edit: a cleared record, every flag false.
-    TRunState state;
+    TRunState State;
 
     void Then(std::function<void()> step) { steps_.Then(std::move(step)); }
     bool AllStepsRan() const { return steps_.AllRan(); }
@@ -39,7 +39,7 @@ class TDialogHarness {
     std::string FocusName() const;
 
   private:
-    TStepScript steps_{term};
+    TStepScript steps_{Term};
 };
 
 // A control as its table lists it: kind, bounds, texts, link, command.

@@ -78,31 +78,31 @@ TList All(std::initializer_list<TList> parts) {
 }
 
 struct TLayoutCase {
-    const char* name;
-    std::function<std::unique_ptr<TDialog>(TRunState&)> make;
-    const char* title;
-    TRect bounds;
-    TList children;
-    TList data;  // values of DistinctRecord() as the data-bearing controls show them
+    const char* Name;
+    std::function<std::unique_ptr<TDialog>(TRunState&)> Make;
+    const char* Title;
+    TRect Bounds;
+    TList Children;
+    TList Data;  // values of DistinctRecord() as the data-bearing controls show them
 };
 
 // The three buttons of an option dialog; the toggle reads its off-title
 // because DistinctRecord() has something on everywhere.
 TList Buttons(TRect ok, TRect cancel, TRect toggle, const std::string& cancelTitle = "~A~bbruch",
               const std::string& toggleTitle = "Alles au~s~") {
-    return All({Btn(ok.a.x, ok.a.y, ok.b.x, ok.b.y, "~O~K", 10, true),
-                Btn(cancel.a.x, cancel.a.y, cancel.b.x, cancel.b.y, cancelTitle, 11),
-                Btn(toggle.a.x, toggle.a.y, toggle.b.x, toggle.b.y, toggleTitle, 128)});
+    return All({Btn(ok.A.X, ok.A.Y, ok.B.X, ok.B.Y, "~O~K", 10, true),
+                Btn(cancel.A.X, cancel.A.Y, cancel.B.X, cancel.B.Y, cancelTitle, 11),
+                Btn(toggle.A.X, toggle.A.Y, toggle.B.X, toggle.B.Y, toggleTitle, 128)});
 }
 
 // A hardware group: cluster, label, corner, top line, bottom line, sides.
 TList HwGroup(int index, TRect cl, TRect lb, const std::string& label, const std::string& items,
               TRect corner, TRect top, int n, TRect bottom, int nb, int a, int b, int r1, int r2) {
-    return All({Checks(cl.a.x, cl.a.y, cl.b.x, cl.b.y, items),
-                Lbl(lb.a.x, lb.a.y, lb.b.x, lb.b.y, label, index),
-                Frame(corner.a.x, corner.a.y, corner.b.x, corner.b.y, "┌─"),
-                Frame(top.a.x, top.a.y, top.b.x, top.b.y, Rep("─", n) + "┐"),
-                Frame(bottom.a.x, bottom.a.y, bottom.b.x, bottom.b.y, "└" + Rep("─", nb) + "┘"),
+    return All({Checks(cl.A.X, cl.A.Y, cl.B.X, cl.B.Y, items),
+                Lbl(lb.A.X, lb.A.Y, lb.B.X, lb.B.Y, label, index),
+                Frame(corner.A.X, corner.A.Y, corner.B.X, corner.B.Y, "┌─"),
+                Frame(top.A.X, top.A.Y, top.B.X, top.B.Y, Rep("─", n) + "┐"),
+                Frame(bottom.A.X, bottom.A.Y, bottom.B.X, bottom.B.Y, "└" + Rep("─", nb) + "┘"),
                 Sides(r1, r2, a, b)});
 }
 
@@ -305,10 +305,10 @@ std::vector<TLayoutCase> Cases() {
                          TRect toggle) {
         (void)w;
         (void)h;
-        return All({Checks(c.a.x, c.a.y, c.b.x, c.b.y, items),
-                    Line(2, c.a.y - 1, c.b.x + 1, "┌", c.b.x - 3, "┐"),
-                    Line(2, c.b.y, c.b.x + 1, "└", c.b.x - 3, "┘"),
-                    Sides(c.a.y, c.b.y - 1, 2, c.b.x), Buttons(ok, cancel, toggle)});
+        return All({Checks(c.A.X, c.A.Y, c.B.X, c.B.Y, items),
+                    Line(2, c.A.Y - 1, c.B.X + 1, "┌", c.B.X - 3, "┐"),
+                    Line(2, c.B.Y, c.B.X + 1, "└", c.B.X - 3, "┘"),
+                    Sides(c.A.Y, c.B.Y - 1, 2, c.B.X), Buttons(ok, cancel, toggle)});
     };
     cases.push_back({"Speichermenü",
                      [](TRunState& s) -> std::unique_ptr<TDialog> {
@@ -415,8 +415,8 @@ std::vector<TLayoutCase> Cases() {
         for (int k = 0; k < 10; ++k) {
             const TRect& l = lines[k];
             const TRect& b = labels[k];
-            TList part = All({Input(l.a.x, l.a.y, l.b.x, l.b.y, 242),
-                              Lbl(b.a.x, b.a.y, b.b.x, b.b.y, texts[k], 2 * k)});
+            TList part = All({Input(l.A.X, l.A.Y, l.B.X, l.B.Y, 242),
+                              Lbl(b.A.X, b.A.Y, b.B.X, b.B.Y, texts[k], 2 * k)});
             fp.insert(fp.end(), part.begin(), part.end());
         }
         TList rest = All({Frame(2, 1, 72, 2, "┌" + Rep("─", 33) + "┬" + Rep("─", 33) + "┐")});
@@ -438,32 +438,32 @@ std::vector<TLayoutCase> Cases() {
 
 class DialogLayout : public ::testing::Test {
   protected:
-    void SetUp() override { state.Record = DistinctRecord(); }
-    TRunState state;
+    void SetUp() override { state_.Record = DistinctRecord(); }
+    TRunState state_;
 };
 
 }  // namespace
 
 TEST_F(DialogLayout, EveryDialogIsBuiltExactlyAsItsTable) {
     for (const TLayoutCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<TDialog> d = c.make(state);
-        EXPECT_EQ(d->Title(), c.title);
-        EXPECT_EQ(d->Size(), (TPoint{c.bounds.Width(), c.bounds.Height()}));
-        EXPECT_EQ(d->options & ofCentered, ofCentered);
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<TDialog> d = c.Make(state_);
+        EXPECT_EQ(d->Title(), c.Title);
+        EXPECT_EQ(d->Size(), (TPoint{c.Bounds.Width(), c.Bounds.Height()}));
+        EXPECT_EQ(d->Options & ofCentered, ofCentered);
         const TList got = DescribeChildren(*d);
-        ASSERT_EQ(got.size(), c.children.size());
-        for (size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k], c.children[k]) << "#" << k;
+        ASSERT_EQ(got.size(), c.Children.size());
+        for (size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k], c.Children[k]) << "#" << k;
     }
 }
 
 TEST_F(DialogLayout, DataRecordMapsOntoTheFieldsInTableOrder) {
     for (const TLayoutCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<TDialog> d = c.make(state);
-        EXPECT_EQ(DataValues(*d), c.data);
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<TDialog> d = c.Make(state_);
+        EXPECT_EQ(DataValues(*d), c.Data);
         // Taking the controls back changes nothing that was loaded.
         d->GetData();
-        EXPECT_EQ(state.Record, DistinctRecord());
+        EXPECT_EQ(state_.Record, DistinctRecord());
     }
 }

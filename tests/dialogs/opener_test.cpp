@@ -26,10 +26,10 @@ namespace {
 using TAction = std::function<void(TDialogHarness&)>;
 
 TAction Alt(char c) {
-    return [c](TDialogHarness& h) { h.term.PushAlt(c); };
+    return [c](TDialogHarness& h) { h.Term.PushAlt(c); };
 }
 TAction Key(uint16_t k) {
-    return [k](TDialogHarness& h) { h.term.PushKey(k); };
+    return [k](TDialogHarness& h) { h.Term.PushKey(k); };
 }
 TAction CloseIcon() {
     return [](TDialogHarness& h) { h.ClickCloseIcon(); };
@@ -40,11 +40,11 @@ TAction In(std::string title) {
 }
 
 struct TOpenerCase {
-    const char* name;
-    std::function<void(TProgram&, TRunState&)> run;
-    std::vector<TAction> actions;            // one per wait for input
-    std::function<void(TSettings&)> expect;  // applied to the record as it was before
-    std::vector<std::pair<int, bool>> flags;
+    const char* Name;
+    std::function<void(TProgram&, TRunState&)> Run;
+    std::vector<TAction> Actions;            // one per wait for input
+    std::function<void(TSettings&)> Expect;  // applied to the record as it was before
+    std::vector<std::pair<int, bool>> Flags;
 };
 
 std::vector<TOpenerCase> Cases() {
@@ -151,17 +151,17 @@ std::vector<TOpenerCase> Cases() {
 
 TEST(OpenerTest, EndingsLeaveTheRecordAsTheirOpenerPromises) {
     for (const TOpenerCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         TDialogHarness h;
-        h.state.Record = DistinctRecord();
-        TSettings expected = h.state.Record;
-        c.expect(expected);
+        h.State.Record = DistinctRecord();
+        TSettings expected = h.State.Record;
+        c.Expect(expected);
         // An In() check takes no input; the next action runs at the next wait.
-        for (const TAction& a : c.actions) h.Then([&h, &a] { a(h); });
-        c.run(h.app, h.state);
+        for (const TAction& a : c.Actions) h.Then([&h, &a] { a(h); });
+        c.Run(h.App, h.State);
         EXPECT_TRUE(h.AllStepsRan());
-        EXPECT_EQ(h.state.Record, expected);
-        for (auto [no, value] : c.flags)
-            EXPECT_EQ(ToggleFlag(h.state.Toggles, no), value) << "flag " << no;
+        EXPECT_EQ(h.State.Record, expected);
+        for (auto [no, value] : c.Flags)
+            EXPECT_EQ(ToggleFlag(h.State.Toggles, no), value) << "flag " << no;
     }
 }

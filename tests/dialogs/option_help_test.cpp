@@ -13,12 +13,12 @@
 namespace {
 
 struct THelpCase {
-    const char* name;
-    const TOptionDialogDef& (*def)();
-    char alt;                    // the hot key of the cluster to focus, 0 for the first one
-    std::vector<uint16_t> keys;  // then these keys before F2
-    const char* first;
-    const char* last;
+    const char* Name;
+    const TOptionDialogDef& (*Def)();
+    char Alt;                    // the hot key of the cluster to focus, 0 for the first one
+    std::vector<uint16_t> Keys;  // then these keys before F2
+    const char* First;
+    const char* Last;
 };
 
 class OptionHelpTest : public ::testing::TestWithParam<THelpCase> {};
@@ -27,29 +27,29 @@ TEST_P(OptionHelpTest, F2ShowsTheCommentOfTheFocusedItemAndEscCloses) {
     const THelpCase& c = GetParam();
     TDialogHarness h;
     std::string title;
-    if (c.alt != 0)
-        h.Then([&] { h.term.PushAlt(c.alt); });
-    for (uint16_t key : c.keys) h.Then([&h, key] { h.term.PushKey(key); });
+    if (c.Alt != 0)
+        h.Then([&] { h.Term.PushAlt(c.Alt); });
+    for (uint16_t key : c.Keys) h.Then([&h, key] { h.Term.PushKey(key); });
     h.Then([&] {
         title = h.Front()->Title();
-        h.term.PushKey(kbF2);
+        h.Term.PushKey(kbF2);
     });
     h.Then([&] {
         EXPECT_EQ(h.Front()->Title(), "Hilfe");
         const std::string screen = [&] {
             std::string s;
-            for (int y = 0; y < 25; ++y) s += h.term.RowText(y) + "\n";
+            for (int y = 0; y < 25; ++y) s += h.Term.RowText(y) + "\n";
             return s;
         }();
-        EXPECT_NE(screen.find(c.first), std::string::npos) << screen;
-        EXPECT_NE(screen.find(c.last), std::string::npos) << screen;
-        h.term.PushKey(kbEsc);
+        EXPECT_NE(screen.find(c.First), std::string::npos) << screen;
+        EXPECT_NE(screen.find(c.Last), std::string::npos) << screen;
+        h.Term.PushKey(kbEsc);
     });
     h.Then([&] {
         EXPECT_EQ(h.Front()->Title(), title);
-        h.term.PushKey(kbEsc);
+        h.Term.PushKey(kbEsc);
     });
-    RunStandardOpener(h.app, c.def(), h.state);
+    RunStandardOpener(h.App, c.Def(), h.State);
     EXPECT_TRUE(h.AllStepsRan());
 }
 
@@ -79,6 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kbDown},
                                 "Keine Hilfe zu dieser Option.",
                                 "Keine Hilfe zu dieser Option."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

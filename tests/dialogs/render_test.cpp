@@ -30,9 +30,9 @@ namespace {
 using TRunner = std::function<void(TProgram&, TRunState&)>;
 
 struct TScreenCase {
-    const char* name;
-    TRunner run;
-    std::vector<std::string> tabOrder;  // focus at the start, then after each Tab
+    const char* Name;
+    TRunner Run;
+    std::vector<std::string> TabOrder;  // focus at the start, then after each Tab
 };
 
 TRunner Standard(const TOptionDialogDef& (*def)()) {
@@ -124,50 +124,50 @@ void CheckStaticTexts(TDialogHarness& h) {
         const TAttr want = s->GetStyle() == TStaticText::Style::Frame ? Colors::LabelHighlight
                                                                       : Colors::StaticText;
         for (size_t i = 0; i < cells.size(); ++i) {
-            const TPoint cell{b.a.x + static_cast<int>(i), b.a.y};
+            const TPoint cell{b.A.X + static_cast<int>(i), b.A.Y};
             if (CoveredLater(d, k, cell))
                 continue;
-            EXPECT_EQ(h.TextAt(cell.x, cell.y, 1), cells[i]) << "#" << k << " at " << cell.x;
-            EXPECT_EQ(h.AttrAt(cell.x, cell.y), want) << "#" << k << " at " << cell.x;
+            EXPECT_EQ(h.TextAt(cell.X, cell.Y, 1), cells[i]) << "#" << k << " at " << cell.X;
+            EXPECT_EQ(h.AttrAt(cell.X, cell.Y), want) << "#" << k << " at " << cell.X;
         }
     }
 }
 
 class DialogScreen : public ::testing::Test {
   protected:
-    TDialogHarness h;
+    TDialogHarness h_;
 };
 
 }  // namespace
 
 TEST_F(DialogScreen, FrameAndStaticTextsShowInTheirColoursWithFocusAndTabOrder) {
     for (const TScreenCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        h.Then([&] {
-            ASSERT_NE(h.Front(), nullptr);
-            EXPECT_EQ(h.Front()->Title(), c.name);
-            CheckStaticTexts(h);
-            EXPECT_EQ(h.FocusName(), c.tabOrder.front());
-            h.term.PushKey(kbTab);
+        SCOPED_TRACE(c.Name);
+        h_.Then([&] {
+            ASSERT_NE(h_.Front(), nullptr);
+            EXPECT_EQ(h_.Front()->Title(), c.Name);
+            CheckStaticTexts(h_);
+            EXPECT_EQ(h_.FocusName(), c.TabOrder.front());
+            h_.Term.PushKey(kbTab);
         });
-        for (size_t i = 1; i < c.tabOrder.size(); ++i)
-            h.Then([&, i] {
-                EXPECT_EQ(h.FocusName(), c.tabOrder[i]) << "after Tab " << i;
-                h.term.PushKey(i + 1 < c.tabOrder.size() ? kbTab : kbEsc);
+        for (size_t i = 1; i < c.TabOrder.size(); ++i)
+            h_.Then([&, i] {
+                EXPECT_EQ(h_.FocusName(), c.TabOrder[i]) << "after Tab " << i;
+                h_.Term.PushKey(i + 1 < c.TabOrder.size() ? kbTab : kbEsc);
             });
-        if (c.tabOrder.size() == 1)
-            h.Then([&] { h.term.PushKey(kbEsc); });
-        c.run(h.app, h.state);
-        EXPECT_TRUE(h.AllStepsRan());
+        if (c.TabOrder.size() == 1)
+            h_.Then([&] { h_.Term.PushKey(kbEsc); });
+        c.Run(h_.App, h_.State);
+        EXPECT_TRUE(h_.AllStepsRan());
     }
 }
 
 TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
     struct TRowCase {
-        const char* name;
-        TRunner run;
-        int x, y;
-        std::string text;
+        const char* Name;
+        TRunner Run;
+        int X, Y;
+        std::string Text;
     };
     auto dashes = [](int n) {
         std::string out;
@@ -204,14 +204,14 @@ TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
         {"Konfigurationsdateien", files, 2, 10, "┌─ Zusätzliche Dateien " + dashes(14) + "┐"},
     };
     for (const TRowCase& r : rows) {
-        SCOPED_TRACE(std::string(r.name) + " row " + std::to_string(r.y));
-        const int width = static_cast<int>(Cells(r.text).size());
-        h.Then([&] {
-            EXPECT_EQ(h.TextAt(r.x, r.y, width), r.text);
-            h.term.PushKey(kbEsc);
+        SCOPED_TRACE(std::string(r.Name) + " row " + std::to_string(r.Y));
+        const int width = static_cast<int>(Cells(r.Text).size());
+        h_.Then([&] {
+            EXPECT_EQ(h_.TextAt(r.X, r.Y, width), r.Text);
+            h_.Term.PushKey(kbEsc);
         });
-        r.run(h.app, h.state);
-        EXPECT_TRUE(h.AllStepsRan());
+        r.Run(h_.App, h_.State);
+        EXPECT_TRUE(h_.AllStepsRan());
     }
 }
 
@@ -221,10 +221,10 @@ TEST_F(DialogScreen, RowsWhereBoxesLabelsAndColumnsMeet) {
 // dialogs stand in the middle of the desktop.
 TEST(DialogScreenSize, DialogsAreCentredAndStayReachable) {
     struct TSizeCase {
-        const char* name;
-        TRunner run;
-        int width, height;
-        TPoint origin;  // of the dialog on the screen
+        const char* Name;
+        TRunner Run;
+        int Width, Height;
+        TPoint Origin;  // of the dialog on the screen
     };
     const std::vector<TSizeCase> cases = {
         {"Menüauswahl", RunReportSelection, 80, 25, {24, 1}},
@@ -235,24 +235,24 @@ TEST(DialogScreenSize, DialogsAreCentredAndStayReachable) {
         {"Dateipfade", FilePaths, 120, 40, {23, 12}},
     };
     for (const TSizeCase& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.width) + "x" +
-                     std::to_string(c.height));
-        TDialogHarness h(c.width, c.height);
+        SCOPED_TRACE(std::string(c.Name) + " on " + std::to_string(c.Width) + "x" +
+                     std::to_string(c.Height));
+        TDialogHarness h(c.Width, c.Height);
         h.Then([&] {
             ASSERT_NE(h.Front(), nullptr);
-            EXPECT_EQ(h.Front()->Title(), c.name);
-            EXPECT_EQ(h.Front()->MakeGlobal({0, 0}), c.origin);
-            const int statusRow = c.height - 1;
+            EXPECT_EQ(h.Front()->Title(), c.Name);
+            EXPECT_EQ(h.Front()->MakeGlobal({0, 0}), c.Origin);
+            const int statusRow = c.Height - 1;
             for (const TView* v : h.Front()->Children()) {
                 const TRect b = v->GetBounds();
-                if ((v->options & ofSelectable) == 0)
+                if ((v->Options & ofSelectable) == 0)
                     continue;
-                EXPECT_LT(h.Front()->MakeGlobal({b.a.x, b.b.y - 1}).y, statusRow)
+                EXPECT_LT(h.Front()->MakeGlobal({b.A.X, b.B.Y - 1}).Y, statusRow)
                     << Describe(*h.Front(), v);
             }
-            h.term.PushKey(kbEsc);
+            h.Term.PushKey(kbEsc);
         });
-        c.run(h.app, h.state);
+        c.Run(h.App, h.State);
         EXPECT_TRUE(h.AllStepsRan());
     }
 }

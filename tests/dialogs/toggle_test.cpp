@@ -25,12 +25,12 @@ namespace {
 using TWords = std::vector<uint16_t*>;
 
 struct TToggleCase {
-    const char* name;
-    int flagNo;
-    std::function<std::unique_ptr<TOptionDialog>(TRunState&)> make;
-    std::function<TWords(TSettings&)> words;  // the words its toggle switches
-    std::string on;
-    std::string off;
+    const char* Name;
+    int FlagNo;
+    std::function<std::unique_ptr<TOptionDialog>(TRunState&)> Make;
+    std::function<TWords(TSettings&)> Words;  // the words its toggle switches
+    std::string On;
+    std::string Off;
 };
 
 std::vector<TToggleCase> Cases() {
@@ -99,10 +99,10 @@ bool AllAre(const TWords& words, uint16_t value) {
 
 TEST(ToggleTest, TitleAtConstructionFollowsTheFlagWhichOnlyAClearRecordSets) {
     struct TState {
-        bool somethingOn;
-        bool flagBefore;
-        bool flagAfter;
-        bool onTitle;
+        bool SomethingOn;
+        bool FlagBefore;
+        bool FlagAfter;
+        bool OnTitle;
     };
     const TState states[] = {
         {false, false, true, true},  // all clear: the flag is set, whatever it was
@@ -111,73 +111,73 @@ TEST(ToggleTest, TitleAtConstructionFollowsTheFlagWhichOnlyAClearRecordSets) {
     };
     for (const TToggleCase& c : Cases()) {
         for (const TState& st : states) {
-            SCOPED_TRACE(std::string(c.name) + (st.somethingOn ? " on" : " clear") +
-                         (st.flagBefore ? " flag" : ""));
+            SCOPED_TRACE(std::string(c.Name) + (st.SomethingOn ? " on" : " clear") +
+                         (st.FlagBefore ? " flag" : ""));
             TRunState state;
             // The last toggled word only, one bit beyond any check box.
-            if (st.somethingOn)
-                *c.words(state.Record).back() = 0x8000;
-            ToggleFlag(state.Toggles, c.flagNo) = st.flagBefore;
-            std::unique_ptr<TOptionDialog> d = c.make(state);
-            EXPECT_EQ(ToggleFlag(state.Toggles, c.flagNo), st.flagAfter);
-            EXPECT_EQ(d->Toggle()->Title(), st.onTitle ? c.on : c.off);
+            if (st.SomethingOn)
+                *c.Words(state.Record).back() = 0x8000;
+            ToggleFlag(state.Toggles, c.FlagNo) = st.FlagBefore;
+            std::unique_ptr<TOptionDialog> d = c.Make(state);
+            EXPECT_EQ(ToggleFlag(state.Toggles, c.FlagNo), st.FlagAfter);
+            EXPECT_EQ(d->Toggle()->Title(), st.OnTitle ? c.On : c.Off);
         }
     }
 }
 
 TEST(ToggleTest, PressWritesThroughAtOnceAndOffThenOnEndsAllOn) {
     for (const TToggleCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         TDialogHarness h;
-        *c.words(h.state.Record).front() = 0x0001;
-        const TWords words = c.words(h.state.Record);
-        TSettings others = h.state.Record;  // what the toggle must leave alone
+        *c.Words(h.State.Record).front() = 0x0001;
+        const TWords words = c.Words(h.State.Record);
+        TSettings others = h.State.Record;  // what the toggle must leave alone
         // First press switches off (flag false, something on).
         h.Then([&] {
-            EXPECT_EQ(h.Front()->Title(), c.name);
-            h.term.PushAlt('S');
+            EXPECT_EQ(h.Front()->Title(), c.Name);
+            h.Term.PushAlt('S');
         });
         h.Then([&] {
             EXPECT_TRUE(AllAre(words, 0));
-            EXPECT_EQ(dynamic_cast<TOptionDialog*>(h.Front())->Toggle()->Title(), c.on);
-            EXPECT_TRUE(ToggleFlag(h.state.Toggles, c.flagNo));
-            h.term.PushAlt('N');  // the hot key followed the title
+            EXPECT_EQ(dynamic_cast<TOptionDialog*>(h.Front())->Toggle()->Title(), c.On);
+            EXPECT_TRUE(ToggleFlag(h.State.Toggles, c.FlagNo));
+            h.Term.PushAlt('N');  // the hot key followed the title
         });
         h.Then([&] {
             EXPECT_TRUE(AllAre(words, 0xFFFF));
-            EXPECT_EQ(dynamic_cast<TOptionDialog*>(h.Front())->Toggle()->Title(), c.off);
-            EXPECT_FALSE(ToggleFlag(h.state.Toggles, c.flagNo));
-            h.term.PushKey(kbEsc);
+            EXPECT_EQ(dynamic_cast<TOptionDialog*>(h.Front())->Toggle()->Title(), c.Off);
+            EXPECT_FALSE(ToggleFlag(h.State.Toggles, c.FlagNo));
+            h.Term.PushKey(kbEsc);
         });
-        RunUnsavedOpener(h.app, c.make(h.state));
+        RunUnsavedOpener(h.App, c.Make(h.State));
         EXPECT_TRUE(h.AllStepsRan());
         // Nothing but the toggled words (and, in two dialogs, their address
         // texts) changed.
-        for (uint16_t* w : c.words(others)) *w = 0xFFFF;
-        others.ComXAddr = h.state.Record.ComXAddr;
-        others.ComXAddrKept = h.state.Record.ComXAddrKept;
-        others.LptXAddr = h.state.Record.LptXAddr;
-        others.LptXAddrKept = h.state.Record.LptXAddrKept;
-        others.CustomDump = h.state.Record.CustomDump;
-        others.CustomDumpKept = h.state.Record.CustomDumpKept;
-        EXPECT_EQ(h.state.Record, others);
+        for (uint16_t* w : c.Words(others)) *w = 0xFFFF;
+        others.ComXAddr = h.State.Record.ComXAddr;
+        others.ComXAddrKept = h.State.Record.ComXAddrKept;
+        others.LptXAddr = h.State.Record.LptXAddr;
+        others.LptXAddrKept = h.State.Record.LptXAddrKept;
+        others.CustomDump = h.State.Record.CustomDump;
+        others.CustomDumpKept = h.State.Record.CustomDumpKept;
+        EXPECT_EQ(h.State.Record, others);
     }
 }
 
 TEST(ToggleTest, GraphicsToggleKeepsTheRadioButtonTheUserSelected) {
     TDialogHarness h;
-    h.state.Record.ScreenModeLimit = 0;
+    h.State.Record.ScreenModeLimit = 0;
     h.Then([&] {
-        h.term.PushKey(kbTab);   // to the radio buttons
-        h.term.PushKey(kbDown);  // "VGA-Modi und die ersten 4 VESA-Modi"
-        h.term.PushAlt('N');
+        h.Term.PushKey(kbTab);   // to the radio buttons
+        h.Term.PushKey(kbDown);  // "VGA-Modi und die ersten 4 VESA-Modi"
+        h.Term.PushAlt('N');
     });
     h.Then([&] {
-        EXPECT_EQ(h.state.Record.GraphicsOpts, 0xFFFF);
-        EXPECT_EQ(h.state.Record.ScreenModeLimit, 1);
-        h.term.PushAlt('O');
+        EXPECT_EQ(h.State.Record.GraphicsOpts, 0xFFFF);
+        EXPECT_EQ(h.State.Record.ScreenModeLimit, 1);
+        h.Term.PushAlt('O');
     });
-    RunStandardOpener(h.app, GraphicsOptionsDef(), h.state);
-    EXPECT_EQ(h.state.Record.GraphicsOpts, 0xFFFF);
-    EXPECT_EQ(h.state.Record.ScreenModeLimit, 1);
+    RunStandardOpener(h.App, GraphicsOptionsDef(), h.State);
+    EXPECT_EQ(h.State.Record.GraphicsOpts, 0xFFFF);
+    EXPECT_EQ(h.State.Record.ScreenModeLimit, 1);
 }

@@ -52,8 +52,8 @@ TEST_F(Demo, KeysToggleFocusAndEditAndAltXLeavesCleanly) {
     EXPECT_EQ(s.AttrAt(mark, y), 0x3F);
     EXPECT_EQ(s.AttrAt(mark, y + 1), 0x30);
     EXPECT_EQ(s.AttrAt(mark + 3, y + 1), 0x3E) << "hot letter of Maus";
-    EXPECT_EQ(s.CursorPos().x, mark);
-    EXPECT_EQ(s.CursorPos().y, y);
+    EXPECT_EQ(s.CursorPos().X, mark);
+    EXPECT_EQ(s.CursorPos().Y, y);
     EXPECT_TRUE(s.CursorVisible());
     int labelRow = s.RowOf("Proben");
     int proben = s.ColumnOf(labelRow, "Proben");

@@ -29,9 +29,9 @@ class TempDir {
 
 TTermSession::Options Shell(const std::string& script, const std::string& cwd = "") {
     TTermSession::Options o;
-    o.program = "/bin/sh";
-    o.args = {"-c", script};
-    o.cwd = cwd;
+    o.Program = "/bin/sh";
+    o.Args = {"-c", script};
+    o.Cwd = cwd;
     return o;
 }
 
@@ -53,23 +53,23 @@ TEST(TermSession, ReadsTextColoursAndModesAndExitStatus) {
     EXPECT_FALSE(s.CursorVisible());
     EXPECT_EQ(s.Title(), "Titel");
     TTermSession::Cell red = s.CellAt(0, 0);
-    EXPECT_EQ(red.ch, U'R');
-    EXPECT_EQ(red.fg, 1);
-    EXPECT_EQ(red.bg, 4);
-    EXPECT_TRUE(red.bold);
+    EXPECT_EQ(red.Ch, U'R');
+    EXPECT_EQ(red.Fg, 1);
+    EXPECT_EQ(red.Bg, 4);
+    EXPECT_TRUE(red.Bold);
     TTermSession::Cell bright = s.CellAt(4, 0);
-    EXPECT_EQ(bright.fg, 12);
-    EXPECT_EQ(bright.bg, 11);
-    EXPECT_FALSE(bright.bold);
+    EXPECT_EQ(bright.Fg, 12);
+    EXPECT_EQ(bright.Bg, 11);
+    EXPECT_FALSE(bright.Bold);
     // The same cells as PC attributes: ANSI red on blue is PC red (4) on
     // PC blue (1); bright blue on bright yellow is PC 9 on PC 14.
     EXPECT_EQ(s.AttrAt(0, 0), 0x14);
     EXPECT_EQ(s.AttrAt(4, 0), 0xE9);
     EXPECT_EQ(s.AttrAt(3, 0), -1);
     TTermSession::Cell plain = s.CellAt(3, 0);
-    EXPECT_EQ(plain.fg, -1);
-    EXPECT_EQ(plain.bg, -1);
-    EXPECT_EQ(s.CellAt(12, 0).ch, U'é');
+    EXPECT_EQ(plain.Fg, -1);
+    EXPECT_EQ(plain.Bg, -1);
+    EXPECT_EQ(s.CellAt(12, 0).Ch, U'é');
     EXPECT_FALSE(s.TerminalRestored());
 
     s.Key("Enter");
@@ -86,9 +86,9 @@ TEST(TermSession, ReadsTextColoursAndModesAndExitStatus) {
 // cursor-key mode that curses programs switch on.
 TEST(TermSession, KeysAreSentAsAnXtermSendsThem) {
     struct Case {
-        const char* key;
-        std::string normal;
-        std::string application;
+        const char* Key;
+        std::string Normal;
+        std::string Application;
     };
     const Case cases[] = {
         {"Up", "\x1b[A", "\x1bOA"},
@@ -119,7 +119,7 @@ TEST(TermSession, KeysAreSentAsAnXtermSendsThem) {
     for (bool app : {false, true}) {
         std::string expected;
         for (const Case& c : cases) {
-            expected += app ? c.application : c.normal;
+            expected += app ? c.Application : c.Normal;
         }
         TempDir dir;
         TTermSession s(Shell(std::string("stty raw -echo; printf '") + (app ? "\\033[?1h" : "") +
@@ -128,7 +128,7 @@ TEST(TermSession, KeysAreSentAsAnXtermSendsThem) {
                              dir.Path().string()));
         ASSERT_TRUE(s.WaitForText("READY"));
         for (const Case& c : cases) {
-            s.Key(c.key);
+            s.Key(c.Key);
         }
         ASSERT_TRUE(s.WaitForText("DONE")) << (app ? "application mode" : "normal mode");
         EXPECT_EQ(ReadFile(dir.Path() / "keys.bin"), expected)
@@ -182,9 +182,9 @@ TEST(TermSession, RepeatUpToTheLastColumnDoesNotWrapEarly) {
 TEST(TermSession, StartFailuresShowAsExitStatus) {
     TempDir dir;
     struct Case {
-        std::string program;
-        std::string cwd;
-        int status;
+        std::string Program;
+        std::string Cwd;
+        int Status;
     };
     const Case cases[] = {
         {(dir.Path() / "no-such-program").string(), "", 127},
@@ -192,20 +192,20 @@ TEST(TermSession, StartFailuresShowAsExitStatus) {
     };
     for (const Case& c : cases) {
         TTermSession::Options o;
-        o.program = c.program;
-        o.cwd = c.cwd;
+        o.Program = c.Program;
+        o.Cwd = c.Cwd;
         TTermSession s(o);
         int status = 0;
-        ASSERT_TRUE(s.WaitExit(5000, &status)) << c.program;
+        ASSERT_TRUE(s.WaitExit(5000, &status)) << c.Program;
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.program;
+        EXPECT_EQ(WEXITSTATUS(status), c.Status) << c.Program;
     }
 }
 
 TEST(TermSession, KeyboardSignalsCanBeSwitchedOff) {
     for (bool on : {true, false}) {
         TTermSession::Options o = Shell("stty -a | tr ' ' '\\n' | grep -x -- '-*isig'; read x");
-        o.keyboardSignals = on;
+        o.KeyboardSignals = on;
         TTermSession s(o);
         const std::string expected = on ? "isig " : "-isig ";
         EXPECT_TRUE(s.WaitUntil([&] { return s.Row(0).rfind(expected, 0) == 0; })) << s.Screen();
@@ -215,7 +215,7 @@ TEST(TermSession, KeyboardSignalsCanBeSwitchedOff) {
 TEST(TermSession, EnvironmentDefaultsAndOverrides) {
     TTermSession::Options o =
         Shell("printf '%s|%s|%s|%s|' \"$TERM\" \"$LC_ALL\" \"$ZUX_PROBE\" \"${COLUMNS-unset}\"");
-    o.env = {{"ZUX_PROBE", "probe value"}};
+    o.Env = {{"ZUX_PROBE", "probe value"}};
     setenv("COLUMNS", "33", 1);
     TTermSession s(o);
     unsetenv("COLUMNS");

@@ -47,7 +47,7 @@ TEST_F(ZuxSmoke, ShowsItsFrameAndLeavesWithoutSaving) {
     ASSERT_GE(o, 0);
     EXPECT_EQ(s.AttrAt(o, 0), 0x74);
     EXPECT_EQ(s.AttrAt(o + 1, 0), 0x70);
-    EXPECT_EQ(s.CellAt(0, 1).ch, U'\u2591');
+    EXPECT_EQ(s.CellAt(0, 1).Ch, U'\u2591');
     EXPECT_EQ(s.AttrAt(0, 1), 0x71);
 
     // The question, wrapped to its box.

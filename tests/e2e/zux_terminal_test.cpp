@@ -84,7 +84,7 @@ TEST_F(ZuxTerminal, APasteIsTextForTheInputLineOnly) {
 // of input ends the program as that signal would, nothing saved.
 TEST_F(ZuxTerminal, ClosedTerminalEndsTheProgramWithHangUpIgnored) {
     TTermSession::Options o = Opts();
-    o.ignoreHangUp = true;
+    o.IgnoreHangUp = true;
     TTermSession s(o);
     ToMainScreen(s);
     s.HangUp();
@@ -114,7 +114,7 @@ TEST_F(ZuxTerminal, EveryTerminatingSignalRestoresTheTerminal) {
 // terminal's own line-drawing set.
 TEST_F(ZuxTerminal, UmlautsSpeltOutWithoutUtf8) {
     TTermSession::Options o = Opts();
-    o.env = {{"LANG", "C"}, {"LC_ALL", "C"}};
+    o.Env = {{"LANG", "C"}, {"LC_ALL", "C"}};
     TTermSession s(o);
     ASSERT_TRUE(s.WaitForText("F1 Ueber ZUX")) << s.Screen();
     EXPECT_NE(s.Row(0).find("Ueber"), std::string::npos) << s.Row(0);
@@ -132,7 +132,7 @@ TEST_F(ZuxTerminal, UmlautsSpeltOutWithoutUtf8) {
 // leak here).
 TEST_F(ZuxTerminal, UnknownTerminalIsRefusedCleanly) {
     TTermSession::Options o = Opts();
-    o.env = {{"TERM", "no-such-terminal"}};
+    o.Env = {{"TERM", "no-such-terminal"}};
     TTermSession s(o);
     int status = -1;
     ASSERT_TRUE(s.WaitExit(5000, &status));

@@ -20,44 +20,44 @@
 class DialogFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        tree.File("ZENTROVA.INI", std::string(1234, 'z'));
-        tree.File("b.ini");
-        tree.File("readme.txt");
-        tree.Dir("sub");
-        tree.File("sub/a.ini");
-        cwd = std::make_unique<TWorkingDir>(tree.Root());
-        app.InitScreen();
+        tree_.File("ZENTROVA.INI", std::string(1234, 'z'));
+        tree_.File("b.ini");
+        tree_.File("readme.txt");
+        tree_.Dir("sub");
+        tree_.File("sub/a.ini");
+        cwd_ = std::make_unique<TWorkingDir>(tree_.Root());
+        app_.InitScreen();
         ProcessHistory().Clear();
     }
 
-    void Then(std::function<void()> step) { steps.Then(std::move(step)); }
+    void Then(std::function<void()> step) { steps_.Then(std::move(step)); }
 
     std::unique_ptr<TIniFileDialog> Make(uint8_t historyId = 100) {
         auto made = std::make_unique<TIniFileDialog>("*.INI", "Konfigurationsdatei wählen",
                                                      "Datei~n~ame:", historyId);
-        dialog = made.get();
+        dialog_ = made.get();
         return made;
     }
     // Runs a new dialog as the program does, with the name "*.INI".
     uint16_t Run(std::string& fileName, uint8_t historyId = 100) {
-        return ExecFileDialog(app, Make(historyId), fileName);
+        return ExecFileDialog(app_, Make(historyId), fileName);
     }
 
     std::string Screen() const {
         std::string all;
-        for (int y = 0; y < 25; ++y) all += term.RowText(y) + "\n";
+        for (int y = 0; y < 25; ++y) all += term_.RowText(y) + "\n";
         return all;
     }
     bool Shows(const std::string& text) const { return Screen().find(text) != std::string::npos; }
     // Screen position of a point of the running dialog.
-    TPoint At(int x, int y) const { return dialog->MakeGlobal(TPoint{x, y}); }
+    TPoint At(int x, int y) const { return dialog_->MakeGlobal(TPoint{x, y}); }
     // The text the name field holds while the dialog runs.
-    std::string NameText() const { return dialog->NameField()->Text(); }
+    std::string NameText() const { return dialog_->NameField()->Text(); }
 
-    TTempTree tree;
-    std::unique_ptr<TWorkingDir> cwd;
-    THeadlessTerminal term{80, 25};
-    TProgram app{term, term};
-    TStepScript steps{term};
-    TIniFileDialog* dialog = nullptr;
+    TTempTree tree_;
+    std::unique_ptr<TWorkingDir> cwd_;
+    THeadlessTerminal term_{80, 25};
+    TProgram app_{term_, term_};
+    TStepScript steps_{term_};
+    TIniFileDialog* dialog_ = nullptr;
 };

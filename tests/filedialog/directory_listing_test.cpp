@@ -1,5 +1,7 @@
 #include "tui/filedialog/directory_reader.h"
 
+#include "os/case_variant.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +13,7 @@ namespace {
 
 std::vector<std::string> Shown(const TDirectoryListing& l) {
     std::vector<std::string> out;
-    for (const auto& e : l.entries) out.push_back(e.isDirectory ? e.name + "/" : e.name);
+    for (const auto& e : l.Entries) out.push_back(e.IsDirectory ? e.Name + "/" : e.Name);
     return out;
 }
 
@@ -24,7 +26,7 @@ TEST(DirectoryListing, MatchingFilesThenDirectoriesThenParent) {
     symlink(t.Path("B.INI").c_str(), t.Path("link.ini").c_str());
 
     TDirectoryListing l = ReadDirectory(t.Root(), "*.INI", 1000);
-    EXPECT_EQ(l.status, TReadStatus::Ok);
+    EXPECT_EQ(l.Status, TReadStatus::Ok);
     // Files by name without regard to case, then every directory (also a
     // link to one, also one whose name matches the pattern), ".." last.
     const std::vector<std::string> expected = {"a.Ini",       "B.INI",  "link.ini", "zentrova.ini",
@@ -35,10 +37,10 @@ TEST(DirectoryListing, MatchingFilesThenDirectoriesThenParent) {
 
 TEST(DirectoryListing, RootHasNoParentEntry) {
     TDirectoryListing l = ReadDirectory("/", "*.INI", 100000);
-    ASSERT_EQ(l.status, TReadStatus::Ok);
-    for (const auto& e : l.entries) {
-        EXPECT_NE(e.name, "..");
-        EXPECT_NE(e.name, ".");
+    ASSERT_EQ(l.Status, TReadStatus::Ok);
+    for (const auto& e : l.Entries) {
+        EXPECT_NE(e.Name, "..");
+        EXPECT_NE(e.Name, ".");
     }
 }
 
@@ -50,18 +52,18 @@ TEST(DirectoryListing, OddNamesAreListedAsTheyAre) {
     const std::string greek = "αρχείο.ini";
     for (const auto& f : {control, invalid, longest, greek}) t.File(f);
     TDirectoryListing l = ReadDirectory(t.Root(), "*.INI", 1000);
-    ASSERT_EQ(l.status, TReadStatus::Ok);
+    ASSERT_EQ(l.Status, TReadStatus::Ok);
     std::vector<std::string> names;
-    for (const auto& e : l.entries) names.push_back(e.name);
+    for (const auto& e : l.Entries) names.push_back(e.Name);
     for (const auto& f : {control, invalid, longest, greek})
         EXPECT_NE(std::find(names.begin(), names.end(), f), names.end());
 }
 
 TEST(DirectoryListing, MissingOrUnreadableDirectory) {
     TTempTree t;
-    EXPECT_EQ(ReadDirectory(t.Path("fehlt/"), "*", 10).status, TReadStatus::Unreadable);
+    EXPECT_EQ(ReadDirectory(t.Path("fehlt/"), "*", 10).Status, TReadStatus::Unreadable);
     t.File("datei");
-    EXPECT_EQ(ReadDirectory(t.Path("datei/"), "*", 10).status, TReadStatus::Unreadable);
+    EXPECT_EQ(ReadDirectory(t.Path("datei/"), "*", 10).Status, TReadStatus::Unreadable);
 
     t.Dir("zu");
     t.File("zu/a.ini");
@@ -69,7 +71,7 @@ TEST(DirectoryListing, MissingOrUnreadableDirectory) {
     const std::string dir = t.Path("zu/");
     const int rc = RunAsNobody([&] {
         TDirectoryListing l = ReadDirectory(dir, "*.INI", 10);
-        return l.status == TReadStatus::Unreadable && l.entries.empty() ? 0 : 1;
+        return l.Status == TReadStatus::Unreadable && l.Entries.empty() ? 0 : 1;
     });
     if (rc == kCannotDrop)
         GTEST_SKIP() << "cannot drop privileges, so permission bits do not apply";
@@ -80,10 +82,10 @@ TEST(DirectoryListing, LimitCutsTheListButKeepsTheWayUp) {
     TTempTree t;
     for (int i = 0; i < 30; ++i) t.File("f" + std::to_string(i) + ".ini");
     TDirectoryListing l = ReadDirectory(t.Root(), "*.INI", 10);
-    EXPECT_EQ(l.status, TReadStatus::TooMany);
-    ASSERT_FALSE(l.entries.empty());
-    EXPECT_EQ(l.entries.back().name, "..");
-    EXPECT_LE(l.entries.size(), 11u);
+    EXPECT_EQ(l.Status, TReadStatus::TooMany);
+    ASSERT_FALSE(l.Entries.empty());
+    EXPECT_EQ(l.Entries.back().Name, "..");
+    EXPECT_LE(l.Entries.size(), 11u);
 }
 
 // A small directory is read; a large one is probed name by name. Both give
@@ -126,13 +128,13 @@ TEST(DirectoryListing, PackedListSortsLikeTheEntryOrder) {
     for (const char* n : {"..", "Dir", "dir", "dir.ini", "DIR.INI"}) entries.push_back({n, true});
     TFileListing listing;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        listing.Add(it->name, it->isDirectory);
+        listing.Add(it->Name, it->IsDirectory);
     listing.Sort();
     std::sort(entries.begin(), entries.end(), FileEntryLess);
     ASSERT_EQ(listing.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(listing.Name(i), entries[i].name) << i;
-        EXPECT_EQ(listing.IsDirectory(i), entries[i].isDirectory) << i;
+        EXPECT_EQ(listing.Name(i), entries[i].Name) << i;
+        EXPECT_EQ(listing.IsDirectory(i), entries[i].IsDirectory) << i;
     }
 }
 

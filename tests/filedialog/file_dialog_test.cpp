@@ -23,18 +23,18 @@ class FileDialog : public DialogFixture {
   protected:
     std::vector<std::string> Listed() const {
         std::vector<std::string> out;
-        for (const auto& e : dialog->FileList()->Entries())
-            out.push_back(e.isDirectory ? e.name + "/" : e.name);
+        for (const auto& e : dialog_->FileList()->Entries())
+            out.push_back(e.IsDirectory ? e.Name + "/" : e.Name);
         return out;
     }
     void Type(const std::string& text) {
-        term.PushText(text);
-        term.PushKey(kbEnter);
+        term_.PushText(text);
+        term_.PushKey(kbEnter);
     }
 };
 
 TEST_F(FileDialog, StartsWithTheWildcardAndTheIniFilesOfTheCurrentDirectory) {
-    tree.File("zentrova.ini");
+    tree_.File("zentrova.ini");
     std::string name = "*.INI";
     std::vector<std::string> listed;
     std::string field;
@@ -43,7 +43,7 @@ TEST_F(FileDialog, StartsWithTheWildcardAndTheIniFilesOfTheCurrentDirectory) {
         listed = Listed();
         field = NameText();
         shown = Shows("ZENTROVA.INI") && Shows("zentrova.ini") && Shows("sub/") && Shows("../");
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     EXPECT_EQ(Run(name), cmCancel);
     EXPECT_EQ(name, "*.INI");  // Abbruch hands nothing back
@@ -60,14 +60,14 @@ TEST_F(FileDialog, DirectoryNameOrWildcardChangesTheListingAndKeepsTheDialogOpen
     std::vector<std::string> dirs, fields;
     auto look = [&] {
         seen.push_back(Listed());
-        dirs.push_back(dialog->Directory());
+        dirs.push_back(dialog_->Directory());
         fields.push_back(NameText());
     };
     Then([&] { Type("sub"); });  // Enter on the name field
     Then([&] {
         look();
-        term.PushText("..");
-        term.PushAlt('F');
+        term_.PushText("..");
+        term_.PushAlt('F');
     });  // "Ö~f~fnen"
     Then([&] {
         look();
@@ -79,19 +79,19 @@ TEST_F(FileDialog, DirectoryNameOrWildcardChangesTheListingAndKeepsTheDialogOpen
     });
     Then([&] {
         look();
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     EXPECT_EQ(Run(name), cmCancel);
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(dirs[0], tree.Path("sub/"));
+    EXPECT_EQ(dirs[0], tree_.Path("sub/"));
     EXPECT_EQ(seen[0], (std::vector<std::string>{"a.ini", "../"}));
     EXPECT_EQ(fields[0], "*.INI");
-    EXPECT_EQ(dirs[1], tree.Root());
-    EXPECT_EQ(dirs[2], tree.Root());
+    EXPECT_EQ(dirs[1], tree_.Root());
+    EXPECT_EQ(dirs[2], tree_.Root());
     EXPECT_EQ(seen[2], (std::vector<std::string>{"readme.txt", "sub/", "../"}));
     EXPECT_EQ(fields[2], "*.TXT");
     // The new wildcard stays in force in the next directory.
-    EXPECT_EQ(dirs[3], tree.Path("sub/"));
+    EXPECT_EQ(dirs[3], tree_.Path("sub/"));
     EXPECT_EQ(seen[3], (std::vector<std::string>{"../"}));
 }
 
@@ -99,66 +99,66 @@ TEST_F(FileDialog, ListEnterAndDoubleClickEnterDirectoriesAndChooseFiles) {
     std::string name = "*.INI";
     std::string dirAfterEnter;
     Then([&] {
-        term.PushKey(kbTab);  // to the list: b.ini, ZENTROVA.INI, sub/, ../
-        term.PushKey(kbDown);
-        term.PushKey(kbDown);
-        term.PushKey(kbEnter);
+        term_.PushKey(kbTab);  // to the list: b.ini, ZENTROVA.INI, sub/, ../
+        term_.PushKey(kbDown);
+        term_.PushKey(kbDown);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
-        dirAfterEnter = dialog->Directory();
+        dirAfterEnter = dialog_->Directory();
         // Double click on "../", the second entry of sub/.
-        term.PushClick(At(5, 7), true);
+        term_.PushClick(At(5, 7), true);
     });
-    Then([&] { term.PushClick(At(5, 6), true); });  // b.ini
+    Then([&] { term_.PushClick(At(5, 6), true); });  // b.ini
     EXPECT_EQ(Run(name), cmFileOpen);
-    EXPECT_EQ(dirAfterEnter, tree.Path("sub/"));
-    EXPECT_EQ(name, tree.Path("b.ini"));
+    EXPECT_EQ(dirAfterEnter, tree_.Path("sub/"));
+    EXPECT_EQ(name, tree_.Path("b.ini"));
 
     // A '*' in a listed name is part of the name, not a pattern.
-    tree.File("*stern?.ini");
-    tree.Dir("*.INI");
+    tree_.File("*stern?.ini");
+    tree_.Dir("*.INI");
     std::string starred = "*.INI";
     std::string starDir;
     Then([&] {
-        term.PushKey(kbTab);  // *stern?.ini, b.ini, ZENTROVA.INI, *.INI/, sub/, ../
-        term.PushKey(kbDown);
-        term.PushKey(kbDown);
-        term.PushKey(kbDown);
-        term.PushKey(kbEnter);
+        term_.PushKey(kbTab);  // *stern?.ini, b.ini, ZENTROVA.INI, *.INI/, sub/, ../
+        term_.PushKey(kbDown);
+        term_.PushKey(kbDown);
+        term_.PushKey(kbDown);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
-        starDir = dialog->Directory();
-        term.PushClick(At(5, 6), true);  // ../
+        starDir = dialog_->Directory();
+        term_.PushClick(At(5, 6), true);  // ../
     });
-    Then([&] { term.PushClick(At(5, 6), true); });  // *stern?.ini
+    Then([&] { term_.PushClick(At(5, 6), true); });  // *stern?.ini
     EXPECT_EQ(Run(starred), cmFileOpen);
-    EXPECT_EQ(starDir, tree.Path("*.INI/"));
-    EXPECT_EQ(starred, tree.Path("*stern?.ini"));
+    EXPECT_EQ(starDir, tree_.Path("*.INI/"));
+    EXPECT_EQ(starred, tree_.Path("*stern?.ini"));
 }
 
 TEST_F(FileDialog, NamesAreHandedBackAsFullPaths) {
     struct {
-        std::string typed;
-        std::string path;
+        std::string Typed;
+        std::string Path;
     } cases[] = {
-        {"ZENTROVA.INI", tree.Path("ZENTROVA.INI")},
-        {"sub/a.ini", tree.Path("sub/a.ini")},
-        {"neu", tree.Path("neu.INI")},  // no such file: the wildcard's extension
-        {"readme.txt", tree.Path("readme.txt")},
-        {tree.Path("sub/../b.ini"), tree.Path("b.ini")},
+        {"ZENTROVA.INI", tree_.Path("ZENTROVA.INI")},
+        {"sub/a.ini", tree_.Path("sub/a.ini")},
+        {"neu", tree_.Path("neu.INI")},  // no such file: the wildcard's extension
+        {"readme.txt", tree_.Path("readme.txt")},
+        {tree_.Path("sub/../b.ini"), tree_.Path("b.ini")},
     };
     for (const auto& c : cases) {
         std::string name = "*.INI";
-        Then([&] { Type(c.typed); });
-        EXPECT_EQ(Run(name), cmFileOpen) << c.typed;
-        EXPECT_EQ(name, c.path) << c.typed;
+        Then([&] { Type(c.Typed); });
+        EXPECT_EQ(Run(name), cmFileOpen) << c.Typed;
+        EXPECT_EQ(name, c.Path) << c.Typed;
     }
 }
 
 TEST_F(FileDialog, UnusableNamesGiveMessagesAndKeepTheDialogOpen) {
     struct {
-        std::string typed;
-        std::string message;
+        std::string Typed;
+        std::string Message;
     } cases[] = {
         {"sub//a.ini", "Invalid file name."},
         {std::string(300, 'n'), "Invalid file name."},
@@ -168,18 +168,18 @@ TEST_F(FileDialog, UnusableNamesGiveMessagesAndKeepTheDialogOpen) {
     for (const auto& c : cases) {
         std::string name = "*.INI";
         bool boxShown = false, stillOpen = false;
-        Then([&] { Type(c.typed); });
+        Then([&] { Type(c.Typed); });
         Then([&] {
-            boxShown = Shows(c.message) && Shows("Fehler");
-            term.PushKey(kbEnter);  // O~K~
+            boxShown = Shows(c.Message) && Shows("Fehler");
+            term_.PushKey(kbEnter);  // O~K~
         });
         Then([&] {
-            stillOpen = !Shows(c.message) && Shows("Konfigurationsdatei wählen");
-            term.PushKey(kbEsc);
+            stillOpen = !Shows(c.Message) && Shows("Konfigurationsdatei wählen");
+            term_.PushKey(kbEsc);
         });
-        EXPECT_EQ(Run(name), cmCancel) << c.message;
-        EXPECT_TRUE(boxShown) << c.typed.substr(0, 20);
-        EXPECT_TRUE(stillOpen) << c.typed.substr(0, 20);
+        EXPECT_EQ(Run(name), cmCancel) << c.Message;
+        EXPECT_TRUE(boxShown) << c.Typed.substr(0, 20);
+        EXPECT_TRUE(stillOpen) << c.Typed.substr(0, 20);
         EXPECT_EQ(name, "*.INI");
     }
 }
@@ -193,24 +193,24 @@ TEST_F(FileDialog, InfoPaneShowsSizeDateAndTimeOrVerzeichnis) {
     tm.tm_min = 7;
     tm.tm_isdst = -1;
     const timeval times[2] = {{std::mktime(&tm), 0}, {std::mktime(&tm), 0}};
-    utimes(tree.Path("ZENTROVA.INI").c_str(), times);
+    utimes(tree_.Path("ZENTROVA.INI").c_str(), times);
 
     std::string name = "*.INI";
     std::string fileRow, dirRow, fileDetails, dirDetails, field;
     Then([&] {
-        term.PushKey(kbTab);
-        term.PushKey(kbDown);  // ZENTROVA.INI
+        term_.PushKey(kbTab);
+        term_.PushKey(kbDown);  // ZENTROVA.INI
     });
     Then([&] {
-        fileDetails = dialog->InfoPane()->Details();
-        fileRow = term.Text(At(1, 17).x, At(1, 17).y, 46);
+        fileDetails = dialog_->InfoPane()->Details();
+        fileRow = term_.Text(At(1, 17).X, At(1, 17).Y, 46);
         field = NameText();
-        term.PushKey(kbDown);  // sub/
+        term_.PushKey(kbDown);  // sub/
     });
     Then([&] {
-        dirDetails = dialog->InfoPane()->Details();
-        dirRow = term.Text(At(1, 17).x, At(1, 17).y, 46);
-        term.PushKey(kbEsc);
+        dirDetails = dialog_->InfoPane()->Details();
+        dirRow = term_.Text(At(1, 17).X, At(1, 17).Y, 46);
+        term_.PushKey(kbEsc);
     });
     Run(name);
     EXPECT_EQ(fileDetails, "1234  05.03.2024  14:07");
@@ -229,39 +229,39 @@ TEST_F(FileDialog, HistoryOffersTheEarlierChoiceOnTheNextOpening) {
     // Abbruch, also by its button, records nothing.
     std::string cancelled = "*.INI";
     Then([&] {
-        term.PushText("verworfen.ini");
-        term.PushAlt('A');
+        term_.PushText("verworfen.ini");
+        term_.PushAlt('A');
     });
     ASSERT_EQ(Run(cancelled), cmCancel);
-    EXPECT_EQ(ProcessHistory().Entries(100), (std::vector<std::string>{tree.Path("sub/a.ini")}));
+    EXPECT_EQ(ProcessHistory().Entries(100), (std::vector<std::string>{tree_.Path("sub/a.ini")}));
 
     std::string second = "*.INI";
     bool offered = false;
-    Then([&] { term.PushKey(kbDown); });  // drops the history down
+    Then([&] { term_.PushKey(kbDown); });  // drops the history down
     Then([&] {
-        offered = Shows(tree.Path("sub/a.ini"));
-        term.PushKey(kbEnter);  // takes it into the name field
+        offered = Shows(tree_.Path("sub/a.ini"));
+        term_.PushKey(kbEnter);  // takes it into the name field
     });
-    Then([&] { term.PushKey(kbEnter); });  // and opens it
+    Then([&] { term_.PushKey(kbEnter); });  // and opens it
     EXPECT_EQ(Run(second), cmFileOpen);
     EXPECT_TRUE(offered);
-    EXPECT_EQ(second, tree.Path("sub/a.ini"));
+    EXPECT_EQ(second, tree_.Path("sub/a.ini"));
     // Another history id has its own list.
     EXPECT_TRUE(ProcessHistory().Entries(7).empty());
 }
 
 TEST_F(FileDialog, OddNamesAreDrawnAsGlyphs) {
-    tree.File(std::string("a\x01\x1b[2J.ini"));
-    tree.File(std::string("a\xFF\xFE.ini"));
+    tree_.File(std::string("a\x01\x1b[2J.ini"));
+    tree_.File(std::string("a\xFF\xFE.ini"));
     std::string name = "*.INI";
     std::vector<std::u32string> rows;
     Then([&] {
         for (int y = 6; y < 13; ++y) {
             std::u32string row;
-            for (int x = 3; x < 34; ++x) row += term.CellAt(At(x, y).x, At(x, y).y).ch;
+            for (int x = 3; x < 34; ++x) row += term_.CellAt(At(x, y).X, At(x, y).Y).Ch;
             rows.push_back(row);
         }
-        term.PushKey(kbEsc);
+        term_.PushKey(kbEsc);
     });
     Run(name);
     ASSERT_EQ(rows.size(), 7u);
@@ -278,28 +278,28 @@ TEST_F(FileDialog, OddNamesAreDrawnAsGlyphs) {
 }
 
 TEST_F(FileDialog, ListScrollsSidewaysWithItsScrollBar) {
-    for (int i = 0; i < 30; ++i) tree.File("f" + std::to_string(100 + i) + ".ini");
+    for (int i = 0; i < 30; ++i) tree_.File("f" + std::to_string(100 + i) + ".ini");
     std::string name = "*.INI";
     int topAfterEnd = -1, barAfterEnd = -1, focusAfterRight = -1, focusAfterArrow = -1, range = 0;
     Then([&] {
-        term.PushKey(kbTab);
-        term.PushKey(kbEnd);
+        term_.PushKey(kbTab);
+        term_.PushKey(kbEnd);
     });
     Then([&] {
-        TFileList* list = dialog->FileList();
+        TFileList* list = dialog_->FileList();
         range = list->Range();
         topAfterEnd = list->TopItem();
-        barAfterEnd = dynamic_cast<TScrollBar*>(dialog->Children()[3])->Value();
-        term.PushKey(kbHome);
-        term.PushKey(kbRight);
+        barAfterEnd = dynamic_cast<TScrollBar*>(dialog_->Children()[3])->Value();
+        term_.PushKey(kbHome);
+        term_.PushKey(kbRight);
     });
     Then([&] {
-        focusAfterRight = dialog->FileList()->Focused();
-        term.PushClick(At(33, 13));  // the bar's right arrow: one column on
+        focusAfterRight = dialog_->FileList()->Focused();
+        term_.PushClick(At(33, 13));  // the bar's right arrow: one column on
     });
     Then([&] {
-        focusAfterArrow = dialog->FileList()->Focused();
-        term.PushKey(kbEsc);
+        focusAfterArrow = dialog_->FileList()->Focused();
+        term_.PushKey(kbEsc);
     });
     Run(name);
     ASSERT_EQ(range, 34);  // 32 files, sub/ and ../
@@ -313,21 +313,21 @@ TEST_F(FileDialog, ListScrollsSidewaysWithItsScrollBar) {
 }
 
 TEST_F(FileDialog, OverlongListingWarnsZuVieleDateien) {
-    for (int i = 0; i < 10; ++i) tree.File("g" + std::to_string(i) + ".ini");
+    for (int i = 0; i < 10; ++i) tree_.File("g" + std::to_string(i) + ".ini");
     std::string name = "*.INI";
     bool warned = false;
     size_t listed = 0;
     Then([&] {
-        dialog->maxEntries = 4;
+        dialog_->MaxEntries = 4;
         Type("*.INI");
     });
     Then([&] {
         warned = Shows("Zu viele Dateien.");
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
-        listed = dialog->FileList()->Entries().size();
-        term.PushKey(kbEsc);
+        listed = dialog_->FileList()->Entries().size();
+        term_.PushKey(kbEsc);
     });
     Run(name);
     EXPECT_TRUE(warned);
@@ -336,19 +336,19 @@ TEST_F(FileDialog, OverlongListingWarnsZuVieleDateien) {
 }
 
 TEST_F(FileDialog, OverlongListingBeforeTheDialogRunsWarnsWhenItStarts) {
-    for (int i = 0; i < 10; ++i) tree.File("g" + std::to_string(i) + ".ini");
+    for (int i = 0; i < 10; ++i) tree_.File("g" + std::to_string(i) + ".ini");
     std::unique_ptr<TIniFileDialog> d = Make();
-    d->maxEntries = 4;
+    d->MaxEntries = 4;
     d->ReadDirectory();  // not on screen yet: nobody to tell
     bool warned = false, dialogBehind = false;
     Then([&] {
         warned = Shows("Zu viele Dateien.");
         dialogBehind = Shows("Konfigurationsdatei wählen");
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
-    Then([&] { term.PushKey(kbEsc); });
+    Then([&] { term_.PushKey(kbEsc); });
     std::string name = "x.ini";
-    EXPECT_EQ(ExecFileDialog(app, std::move(d), name), cmCancel);
+    EXPECT_EQ(ExecFileDialog(app_, std::move(d), name), cmCancel);
     EXPECT_TRUE(warned);
     EXPECT_TRUE(dialogBehind);
 }
@@ -357,58 +357,58 @@ TEST_F(FileDialog, StartedInTheRootDirectory) {
     TWorkingDir root("/");
     std::unique_ptr<TIniFileDialog> d = Make();
     EXPECT_EQ(d->Directory(), "/");
-    for (const auto& e : d->FileList()->Entries()) EXPECT_NE(e.name, "..");
+    for (const auto& e : d->FileList()->Entries()) EXPECT_NE(e.Name, "..");
     TNameCheck r = CheckFileName("ZENTROVA", d->Directory(), d->Wildcard());
-    EXPECT_EQ(r.path, "/ZENTROVA.INI");
+    EXPECT_EQ(r.Path, "/ZENTROVA.INI");
 }
 
 TEST_F(FileDialog, VanishedEntriesNeverCrash) {
-    tree.File("weg.ini");
-    tree.Dir("leer");
+    tree_.File("weg.ini");
+    tree_.Dir("leer");
     std::string name = "*.INI";
     std::string details = "x";
     bool invalidDir = false;
     // Listed: b.ini, weg.ini, ZENTROVA.INI, leer/, sub/, ../
     Then([&] {
-        unlink(tree.Path("weg.ini").c_str());
-        rmdir(tree.Path("leer").c_str());
-        term.PushKey(kbTab);
-        term.PushKey(kbDown);  // weg.ini, gone
+        unlink(tree_.Path("weg.ini").c_str());
+        rmdir(tree_.Path("leer").c_str());
+        term_.PushKey(kbTab);
+        term_.PushKey(kbDown);  // weg.ini, gone
     });
     Then([&] {
-        details = dialog->InfoPane()->Details();
-        term.PushKey(kbDown);
-        term.PushKey(kbDown);   // leer/, gone
-        term.PushKey(kbEnter);  // enter it
+        details = dialog_->InfoPane()->Details();
+        term_.PushKey(kbDown);
+        term_.PushKey(kbDown);   // leer/, gone
+        term_.PushKey(kbEnter);  // enter it
     });
     Then([&] {
         invalidDir = Shows("Invalid drive or directory.");
-        term.PushKey(kbEnter);
+        term_.PushKey(kbEnter);
     });
     Then([&] {
-        term.PushKey(kbUp);
-        term.PushKey(kbUp);     // weg.ini
-        term.PushKey(kbEnter);  // chosen: the caller finds out it is gone
+        term_.PushKey(kbUp);
+        term_.PushKey(kbUp);     // weg.ini
+        term_.PushKey(kbEnter);  // chosen: the caller finds out it is gone
     });
     EXPECT_EQ(Run(name), cmFileOpen);
     EXPECT_EQ(details, "");
     EXPECT_TRUE(invalidDir);
-    EXPECT_EQ(name, tree.Path("weg.ini"));
+    EXPECT_EQ(name, tree_.Path("weg.ini"));
 }
 
 TEST_F(FileDialog, UnreadableDirectoryGivesTheMessage) {
-    tree.Dir("zu");
-    tree.File("zu/a.ini");
-    chmod(tree.Path("zu").c_str(), 0);
+    tree_.Dir("zu");
+    tree_.File("zu/a.ini");
+    chmod(tree_.Path("zu").c_str(), 0);
     const int rc = RunAsNobody([&] {
         std::string name = "*.INI";
         bool message = false;
         Then([&] { Type("zu"); });
         Then([&] {
             message = Shows("Invalid drive or directory.");
-            term.PushKey(kbEnter);
+            term_.PushKey(kbEnter);
         });
-        Then([&] { term.PushKey(kbEsc); });
+        Then([&] { term_.PushKey(kbEsc); });
         const uint16_t result = Run(name);
         return message && result == cmCancel ? 0 : 1;
     });

@@ -20,9 +20,9 @@ namespace {
 enum class K { Name, Label, History, Bar, List, Frame, Button, Pane };
 
 struct TRow {
-    K kind;
-    TRect bounds;
-    std::string text;  // label, frame or button text
+    K Kind;
+    TRect Bounds;
+    std::string Text;  // label, frame or button text
 };
 
 std::string Times(const std::string& s, int n) {
@@ -62,8 +62,8 @@ TEST_F(IniFileDialogLayout, ControlsInTableOrder) {
     std::unique_ptr<TIniFileDialog> d = Make();
     EXPECT_EQ(d->Title(), "Konfigurationsdatei wählen");
     EXPECT_EQ(d->Size(), (TPoint{49, 19}));
-    EXPECT_EQ(d->options & ofCentered, ofCentered);
-    EXPECT_TRUE(d->flags & wfClose);
+    EXPECT_EQ(d->Options & ofCentered, ofCentered);
+    EXPECT_TRUE(d->Flags & wfClose);
 
     const auto& kids = d->Children();
     const auto table = ExpectedTable();
@@ -76,8 +76,8 @@ TEST_F(IniFileDialogLayout, ControlsInTableOrder) {
         SCOPED_TRACE("control " + std::to_string(i + 1));
         const TRow& row = table[i];
         TView* v = kids[i];
-        EXPECT_EQ(v->GetBounds(), row.bounds);
-        switch (row.kind) {
+        EXPECT_EQ(v->GetBounds(), row.Bounds);
+        switch (row.Kind) {
             case K::Name:
                 EXPECT_EQ(name->Kind(), TTextKind::Utf8);
                 EXPECT_EQ(name->Text(), "*.INI");
@@ -85,7 +85,7 @@ TEST_F(IniFileDialogLayout, ControlsInTableOrder) {
             case K::Label: {
                 auto* l = dynamic_cast<TLabel*>(v);
                 ASSERT_TRUE(l);
-                EXPECT_EQ(l->Text(), row.text);
+                EXPECT_EQ(l->Text(), row.Text);
                 EXPECT_EQ(l->Link(), i == 1 ? static_cast<TView*>(name) : list);
                 break;
             }
@@ -105,14 +105,14 @@ TEST_F(IniFileDialogLayout, ControlsInTableOrder) {
             case K::Frame: {
                 auto* s = dynamic_cast<TStaticText*>(v);
                 ASSERT_TRUE(s);
-                EXPECT_EQ(s->Text(), row.text);
+                EXPECT_EQ(s->Text(), row.Text);
                 EXPECT_EQ(s->GetStyle(), TStaticText::Style::Frame);
                 break;
             }
             case K::Button: {
                 auto* b = dynamic_cast<TButton*>(v);
                 ASSERT_TRUE(b);
-                EXPECT_EQ(b->Title(), row.text);
+                EXPECT_EQ(b->Title(), row.Text);
                 EXPECT_EQ(b->Command(), i == 30 ? uint16_t{cmFileOpen} : uint16_t{cmCancel});
                 EXPECT_EQ(b->IsDefault(), i == 30);
                 break;
@@ -122,11 +122,11 @@ TEST_F(IniFileDialogLayout, ControlsInTableOrder) {
                 break;
         }
         // Only the name field, the list and the two buttons take the focus.
-        const bool focusable = row.kind == K::Name || row.kind == K::List || row.kind == K::Button;
-        EXPECT_EQ((v->options & ofSelectable) != 0, focusable);
+        const bool focusable = row.Kind == K::Name || row.Kind == K::List || row.Kind == K::Button;
+        EXPECT_EQ((v->Options & ofSelectable) != 0, focusable);
     }
     EXPECT_EQ(d->Current(), name);
-    EXPECT_EQ(d->Directory(), tree.Root());
+    EXPECT_EQ(d->Directory(), tree_.Root());
     EXPECT_EQ(d->Wildcard(), "*.INI");
 }
 
@@ -136,8 +136,8 @@ TEST_F(IniFileDialogLayout, DrawnBoxesAroundNameFieldAndList) {
     TPoint origin;
     Then([&] {
         origin = At(0, 0);
-        for (int y = 0; y < 19; ++y) rows.push_back(term.Text(At(0, y).x, At(0, y).y, 49));
-        term.PushKey(kbEsc);
+        for (int y = 0; y < 19; ++y) rows.push_back(term_.Text(At(0, y).X, At(0, y).Y, 49));
+        term_.PushKey(kbEsc);
     });
     EXPECT_EQ(Run(name), cmCancel);
     ASSERT_EQ(rows.size(), 19u);

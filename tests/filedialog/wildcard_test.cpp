@@ -5,9 +5,9 @@
 namespace {
 
 struct TMatchCase {
-    const char* pattern;
-    const char* name;
-    bool match;
+    const char* Pattern;
+    const char* Name;
+    bool Match;
 };
 
 TEST(Wildcard, MatchesLikeDosWithoutRegardToCase) {
@@ -44,7 +44,7 @@ TEST(Wildcard, MatchesLikeDosWithoutRegardToCase) {
         {"*", "", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MatchWildcard(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
+        EXPECT_EQ(MatchWildcard(c.Pattern, c.Name), c.Match) << c.Pattern << " vs " << c.Name;
 }
 
 TEST(Wildcard, ManyStarsStayFast) {

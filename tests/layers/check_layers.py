@@ -2,9 +2,11 @@
 """Fails when a source file includes a header of a layer above its own, or
 when modules (a header with its source) include each other in a cycle.
 
-The layers, lowest first: text < framework core < controls < file dialog and
-backends < configuration store < dialogs < application. The store sits on
-the text library alone: it has no business with the screen.
+The layers, lowest first: the operating system's seams (os) and text <
+framework core < controls < file dialog and backends < configuration store <
+dialogs < application. The store sits on os and the text library alone: it
+has no business with the screen; the command line (app/cli) sits on the
+store alone.
 """
 import os
 import re
@@ -12,17 +14,22 @@ import sys
 
 # Each room and the rooms its files may include (besides its own).
 ALLOWED = {
+    "os": set(),
     "text": set(),
     "tui/core": {"text"},
     "tui/controls": {"text", "tui/core"},
-    "tui/filedialog": {"text", "tui/core", "tui/controls"},
+    "tui/filedialog": {"os", "text", "tui/core", "tui/controls"},
     "tui/headless": {"text", "tui/core"},
     "tui/curses": {"text", "tui/core"},
-    "tui/demo": {"text", "tui/core", "tui/controls", "tui/filedialog", "tui/headless", "tui/curses"},
-    "config": {"text"},
-    "dialogs": {"text", "tui/core", "tui/controls", "config"},
-    "app": {"text", "tui/core", "tui/controls", "tui/filedialog", "tui/headless", "tui/curses",
-            "config", "dialogs"},
+    "tui/demo": {"os", "text", "tui/core", "tui/controls", "tui/filedialog", "tui/headless",
+                 "tui/curses"},
+    "config": {"os", "text"},
+    "dialogs": {"os", "text", "tui/core", "tui/controls", "config"},
+    # The command line works on the store alone: no framework, no dialogs,
+    # none of the editor.
+    "app/cli": {"os", "text", "config"},
+    "app": {"os", "text", "tui/core", "tui/controls", "tui/filedialog", "tui/headless",
+            "tui/curses", "config", "dialogs", "app/cli"},
 }
 ROOMS = sorted(ALLOWED, key=len, reverse=True)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

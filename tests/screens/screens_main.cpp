@@ -69,8 +69,8 @@ class TScreens {
   private:
     TTermSession::Options Opts(const std::string& zux) {
         TTermSession::Options o;
-        o.program = zux;
-        o.cwd = dir_.Path().string();
+        o.Program = zux;
+        o.Cwd = dir_.Path().string();
         return o;
     }
 

@@ -63,20 +63,20 @@ std::string Format(const char* fmt, auto... args) {
 }
 
 struct TCellView {
-    char32_t ch;
-    const char* fg;
-    const char* bg;
-    bool bold;
+    char32_t Ch;
+    const char* Fg;
+    const char* Bg;
+    bool Bold;
 };
 
 std::vector<TCellView> RowCells(const TTermSession& s, int y, const TSvgOptions& o) {
     std::vector<TCellView> row;
     for (int x = 0; x < s.Cols(); ++x) {
         TTermSession::Cell c = s.CellAt(x, y);
-        if (y == 0 && x >= s.Cols() - o.blankTopRight) {
-            c.ch = U' ';
+        if (y == 0 && x >= s.Cols() - o.BlankTopRight) {
+            c.Ch = U' ';
         }
-        row.push_back({c.ch, Colour(c.fg, 7), Colour(c.bg, 0), c.bold});
+        row.push_back({c.Ch, Colour(c.Fg, 7), Colour(c.Bg, 0), c.Bold});
     }
     return row;
 }
@@ -85,12 +85,12 @@ std::vector<TCellView> RowCells(const TTermSession& s, int y, const TSvgOptions&
 void AppendBackgrounds(std::string& out, const std::vector<TCellView>& row, int y) {
     for (size_t x = 0; x < row.size();) {
         size_t end = x;
-        while (end < row.size() && row[end].bg == row[x].bg) {
+        while (end < row.size() && row[end].Bg == row[x].Bg) {
             ++end;
         }
         out += Format(R"(<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>)",
                       static_cast<int>(x) * kCellWidth, y * kCellHeight,
-                      static_cast<int>(end - x) * kCellWidth, kCellHeight, row[x].bg);
+                      static_cast<int>(end - x) * kCellWidth, kCellHeight, row[x].Bg);
         out += '\n';
         x = end;
     }
@@ -101,27 +101,27 @@ void AppendBackgrounds(std::string& out, const std::vector<TCellView>& row, int 
 // monospace font.
 void AppendTexts(std::string& out, const std::vector<TCellView>& row, int y) {
     for (size_t x = 0; x < row.size();) {
-        if (row[x].ch == U' ') {
+        if (row[x].Ch == U' ') {
             ++x;
             continue;
         }
         size_t end = x + 1;
         size_t last = x;  // the last non-blank cell of the run
-        while (end < row.size() && (row[end].ch == U' ' ||
-                                    (row[end].fg == row[x].fg && row[end].bold == row[x].bold))) {
-            if (row[end].ch != U' ') {
+        while (end < row.size() && (row[end].Ch == U' ' ||
+                                    (row[end].Fg == row[x].Fg && row[end].Bold == row[x].Bold))) {
+            if (row[end].Ch != U' ') {
                 last = end;
             }
             ++end;
         }
         std::string text;
         for (size_t i = x; i <= last; ++i) {
-            AppendEscaped(text, row[i].ch);
+            AppendEscaped(text, row[i].Ch);
         }
         const int cells = static_cast<int>(last - x + 1);
         out += Format(R"(<text x="%d" y="%d" fill="%s"%s)", static_cast<int>(x) * kCellWidth,
-                      y * kCellHeight + kBaseline, row[x].fg,
-                      row[x].bold ? R"( font-weight="bold")" : "");
+                      y * kCellHeight + kBaseline, row[x].Fg,
+                      row[x].Bold ? R"( font-weight="bold")" : "");
         if (cells > 1) {
             out +=
                 Format(R"( textLength="%d" lengthAdjust="spacingAndGlyphs")", cells * kCellWidth);
@@ -141,7 +141,7 @@ std::string ScreenToSvg(const TTermSession& s, const TSvgOptions& o) {
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">)",
         width, height, width, height);
     out += "\n<title>";
-    for (char c : o.title) {
+    for (char c : o.Title) {
         // UTF-8 bytes go through as they are; only the markup characters
         // need their entities.
         if (c == '&' || c == '<' || c == '>') {

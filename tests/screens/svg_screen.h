@@ -14,8 +14,8 @@ class TTermSession;
 // row lose their characters (they keep their colours): that is where the
 // clock runs, and a picture must not depend on the time it was taken.
 struct TSvgOptions {
-    std::string title;
-    int blankTopRight = 0;
+    std::string Title;
+    int BlankTopRight = 0;
 };
 
 std::string ScreenToSvg(const TTermSession& session, const TSvgOptions& options);

@@ -22,8 +22,8 @@ class TProgramTest : public ::testing::Test {
     // A session of the program in the test's directory, 80 x 25.
     TTermSession::Options Opts() const {
         TTermSession::Options o;
-        o.program = program_;
-        o.cwd = dir_.string();
+        o.Program = program_;
+        o.Cwd = dir_.string();
         return o;
     }
     // Starts the program with those options; the session lasts until the

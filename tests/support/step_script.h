@@ -14,7 +14,7 @@
 class TStepScript {
   public:
     explicit TStepScript(THeadlessTerminal& term) : term_(term) {
-        term_.onEmpty = [this](THeadlessTerminal&) {
+        term_.OnEmpty = [this](THeadlessTerminal&) {
             if (steps_.empty())
                 return;
             std::function<void()> step = std::move(steps_.front());
@@ -22,7 +22,7 @@ class TStepScript {
             step();
         };
     }
-    ~TStepScript() { term_.onEmpty = nullptr; }
+    ~TStepScript() { term_.OnEmpty = nullptr; }
     TStepScript(const TStepScript&) = delete;
     TStepScript& operator=(const TStepScript&) = delete;
 

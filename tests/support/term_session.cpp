@@ -76,7 +76,7 @@ int64_t TTermSession::NowNs() {
 }
 
 TTermSession::TTermSession(Options options)
-    : options_(std::move(options)), cols_(options_.cols), rows_(options_.rows) {
+    : options_(std::move(options)), cols_(options_.Cols), rows_(options_.Rows) {
     vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(
@@ -142,7 +142,7 @@ void TTermSession::Spawn(const Options& options) {
     std::vector<std::string> envStrings;
     std::map<std::string, std::string> overrides = {
         {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"LC_ALL", "C.UTF-8"}};
-    for (const auto& [k, v] : options.env) {
+    for (const auto& [k, v] : options.Env) {
         overrides[k] = v;
     }
     for (char** e = environ; *e != nullptr; ++e) {
@@ -163,8 +163,8 @@ void TTermSession::Spawn(const Options& options) {
     envp.push_back(nullptr);
 
     std::vector<std::string> argStrings;
-    argStrings.push_back(options.program);
-    argStrings.insert(argStrings.end(), options.args.begin(), options.args.end());
+    argStrings.push_back(options.Program);
+    argStrings.insert(argStrings.end(), options.Args.begin(), options.Args.end());
     std::vector<char*> argv;
     for (auto& s : argStrings) {
         argv.push_back(s.data());
@@ -179,17 +179,17 @@ void TTermSession::Spawn(const Options& options) {
         throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
     }
     if (pid_ == 0) {
-        if (!options.keyboardSignals) {
+        if (!options.KeyboardSignals) {
             termios t;
             if (tcgetattr(0, &t) == 0) {
                 t.c_lflag &= ~static_cast<tcflag_t>(ISIG);
                 tcsetattr(0, TCSANOW, &t);
             }
         }
-        if (options.ignoreHangUp) {
+        if (options.IgnoreHangUp) {
             signal(SIGHUP, SIG_IGN);
         }
-        if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) {
+        if (!options.Cwd.empty() && chdir(options.Cwd.c_str()) != 0) {
             const char msg[] = "term_session: cannot change directory\n";
             ssize_t ignored = write(2, msg, sizeof msg - 1);
             (void)ignored;
@@ -599,25 +599,25 @@ TTermSession::Cell TTermSession::CellAt(int x, int y) const {
         return -1;
     };
     Cell out{};
-    out.ch = cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)
+    out.Ch = cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)
                  ? U' '
                  : static_cast<char32_t>(cell.chars[0]);
-    out.fg = index(cell.fg, true);
-    out.bg = index(cell.bg, false);
+    out.Fg = index(cell.fg, true);
+    out.Bg = index(cell.bg, false);
     if (cell.attrs.reverse != 0) {
-        std::swap(out.fg, out.bg);
+        std::swap(out.Fg, out.Bg);
     }
-    out.bold = cell.attrs.bold != 0;
+    out.Bold = cell.attrs.bold != 0;
     return out;
 }
 
 int TTermSession::AttrAt(int x, int y) const {
     Cell c = CellAt(x, y);
-    if (c.fg < 0 || c.fg > 15 || c.bg < 0 || c.bg > 15) {
+    if (c.Fg < 0 || c.Fg > 15 || c.Bg < 0 || c.Bg > 15) {
         return -1;
     }
     // The swap of bits 0 and 2 is its own inverse.
-    return AnsiFromPc(c.fg) | (AnsiFromPc(c.bg) << 4);
+    return AnsiFromPc(c.Fg) | (AnsiFromPc(c.Bg) << 4);
 }
 
 TTermSession::Cursor TTermSession::CursorPos() const {
@@ -700,7 +700,7 @@ void TTermSession::HangUp() {
 }
 
 void TTermSession::Resize(int cols, int rows) {
-    if (options_.emulatorFollowsResize) {
+    if (options_.EmulatorFollowsResize) {
         cols_ = cols;
         rows_ = rows;
         vterm_set_size(vt_, rows, cols);

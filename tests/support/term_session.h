@@ -23,26 +23,26 @@ struct VTermScreen;
 class TTermSession {
   public:
     struct Options {
-        std::string program;  // path of the binary
-        std::vector<std::string> args;
-        std::string cwd;  // working directory of the child (empty: unchanged)
+        std::string Program;  // path of the binary
+        std::vector<std::string> Args;
+        std::string Cwd;  // working directory of the child (empty: unchanged)
         // Added or overridden. TERM defaults to xterm-256color, LANG and LC_ALL
         // to C.UTF-8; COLUMNS and LINES are removed so the pty size counts.
-        std::vector<std::pair<std::string, std::string>> env;
-        int cols = 80, rows = 25;
+        std::vector<std::pair<std::string, std::string>> Env;
+        int Cols = 80, Rows = 25;
         // Resize() resizes the emulator with the pty. Runs that throw sizes
         // at the program and do not read the screen keep the emulator at its
         // first size: libvterm 0.1 has been seen to crash on the output of a
         // program that was squeezed to a few cells.
-        bool emulatorFollowsResize = true;
+        bool EmulatorFollowsResize = true;
         // Whether the pty starts with Ctrl+C, Ctrl+Z and Ctrl+Backslash
         // raising signals (ISIG), as a shell leaves it. Random input keeps
         // coming after the program has given the terminal back on its way
         // out; without ISIG those bytes cannot stop or kill it then.
-        bool keyboardSignals = true;
+        bool KeyboardSignals = true;
         // Starts the program with SIGHUP ignored, as nohup and some session
         // managers do.
-        bool ignoreHangUp = false;
+        bool IgnoreHangUp = false;
     };
 
     explicit TTermSession(Options options);
@@ -85,10 +85,10 @@ class TTermSession {
     // The screen with the clock (row 0, the last nine columns) blanked.
     std::string ScreenWithoutClock() const;
     struct Cell {
-        char32_t ch;
-        int fg;  // 0-15 palette index where possible, -1 default
-        int bg;
-        bool bold;
+        char32_t Ch;
+        int Fg;  // 0-15 palette index where possible, -1 default
+        int Bg;
+        bool Bold;
     };
     Cell CellAt(int x, int y) const;
     // The cell's colours as a PC text attribute (foreground in bits 0-3,
@@ -102,8 +102,8 @@ class TTermSession {
     int Cols() const { return cols_; }
     int Rows() const { return rows_; }
     struct Cursor {
-        int x, y;
-        bool visible;
+        int X, Y;
+        bool Visible;
     };
     Cursor CursorPos() const;
 

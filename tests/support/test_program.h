@@ -30,16 +30,16 @@ class TTestProgram : public TProgram {
     }
     void HandleEvent(TEvent& event) override {
         TProgram::HandleEvent(event);
-        if (event.what == evCommand)
-            commands.push_back(event.message.command);
-        if (event.what == evBroadcast)
-            broadcasts.push_back(event.message.command);
+        if (event.What == evCommand)
+            Commands.push_back(event.Message.Command);
+        if (event.What == evBroadcast)
+            Broadcasts.push_back(event.Message.Command);
     }
-    void Idle() override { ++idleCalls; }
+    void Idle() override { ++IdleCalls; }
 
-    std::vector<uint16_t> commands;
-    std::vector<uint16_t> broadcasts;
-    int idleCalls = 0;
+    std::vector<uint16_t> Commands;
+    std::vector<uint16_t> Broadcasts;
+    int IdleCalls = 0;
 
   private:
     std::vector<TMenuItem> menus_;

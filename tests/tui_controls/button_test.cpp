@@ -10,14 +10,14 @@ class ButtonTest : public ControlsTest {
   protected:
     // An input line first (it takes the focus), then two buttons.
     void Build(const std::string& secondTitle = "~A~bbruch") {
-        line = Add(std::make_unique<TInputLine>(TRect(2, 1, 20, 2), 10));
-        ok = Add(std::make_unique<TButton>(TRect(2, 3, 14, 5), "~O~K", cmYes, bfDefault));
-        other = Add(std::make_unique<TButton>(TRect(14, 3, 27, 5), secondTitle, cmNo, bfNormal));
-        line->Focus();
+        line_ = Add(std::make_unique<TInputLine>(TRect(2, 1, 20, 2), 10));
+        ok_ = Add(std::make_unique<TButton>(TRect(2, 3, 14, 5), "~O~K", cmYes, bfDefault));
+        other_ = Add(std::make_unique<TButton>(TRect(14, 3, 27, 5), secondTitle, cmNo, bfNormal));
+        line_->Focus();
     }
-    TInputLine* line = nullptr;
-    TButton* ok = nullptr;
-    TButton* other = nullptr;
+    TInputLine* line_ = nullptr;
+    TButton* ok_ = nullptr;
+    TButton* other_ = nullptr;
 };
 
 TEST_F(ButtonTest, DrawsFaceTitleAndShadow) {
@@ -25,45 +25,45 @@ TEST_F(ButtonTest, DrawsFaceTitleAndShadow) {
     Draw();
     // "~O~K" on a face of 11 cells starts at cell 4 of the button.
     EXPECT_EQ(Text(2, 3, 12), "    OK     ▄");
-    EXPECT_EQ(Cell(6, 3).attr, Colors::ButtonShortcut);
-    EXPECT_EQ(Cell(7, 3).attr, Colors::ButtonDefault);
-    EXPECT_EQ(Cell(12, 3).attr, Colors::ButtonDefault);
+    EXPECT_EQ(Cell(6, 3).Attr, Colors::ButtonShortcut);
+    EXPECT_EQ(Cell(7, 3).Attr, Colors::ButtonDefault);
+    EXPECT_EQ(Cell(12, 3).Attr, Colors::ButtonDefault);
     EXPECT_EQ(Cell(13, 3), (TCell{U'▄', Colors::ButtonShadow}));
     EXPECT_EQ(Cell(2, 4), (TCell{U' ', Colors::ButtonShadow}));
     EXPECT_EQ(Text(3, 4, 11), "▀▀▀▀▀▀▀▀▀▀▀");
-    EXPECT_EQ(Cell(3, 4).attr, Colors::ButtonShadow);
+    EXPECT_EQ(Cell(3, 4).Attr, Colors::ButtonShadow);
     // The second button: face 12 cells, "Abbruch" from its cell 2.
     EXPECT_EQ(Text(14, 3, 13), "  Abbruch   ▄");
-    EXPECT_EQ(Cell(16, 3).attr, Colors::ButtonShortcut);
-    EXPECT_EQ(Cell(17, 3).attr, Colors::ButtonNormal);
+    EXPECT_EQ(Cell(16, 3).Attr, Colors::ButtonShortcut);
+    EXPECT_EQ(Cell(17, 3).Attr, Colors::ButtonNormal);
 }
 
 TEST_F(ButtonTest, ColoursFollowFocusDefaultAndCommandSet) {
     Build();
-    other->Focus();
+    other_->Focus();
     Draw();
     // The focused button acts as default; the real default steps back.
-    EXPECT_EQ(Cell(18, 3).attr, Colors::ButtonSelected);
-    EXPECT_EQ(Cell(7, 3).attr, Colors::ButtonNormal);
-    EXPECT_FALSE(ok->ActsAsDefault());
+    EXPECT_EQ(Cell(18, 3).Attr, Colors::ButtonSelected);
+    EXPECT_EQ(Cell(7, 3).Attr, Colors::ButtonNormal);
+    EXPECT_FALSE(ok_->ActsAsDefault());
 
-    line->Focus();
+    line_->Focus();
     Draw();
-    EXPECT_EQ(Cell(7, 3).attr, Colors::ButtonDefault);
-    EXPECT_TRUE(ok->ActsAsDefault());
+    EXPECT_EQ(Cell(7, 3).Attr, Colors::ButtonDefault);
+    EXPECT_TRUE(ok_->ActsAsDefault());
 
-    program.DisableCommands({cmNo});
+    program_.DisableCommands({cmNo});
     Draw();
-    EXPECT_EQ(Cell(16, 3).attr, Colors::ButtonDisabled);
-    EXPECT_EQ(Cell(18, 3).attr, Colors::ButtonDisabled);
-    EXPECT_TRUE(other->GetState(sfDisabled));
+    EXPECT_EQ(Cell(16, 3).Attr, Colors::ButtonDisabled);
+    EXPECT_EQ(Cell(18, 3).Attr, Colors::ButtonDisabled);
+    EXPECT_TRUE(other_->GetState(sfDisabled));
 }
 
 TEST_F(ButtonTest, KeysAndClicksPressTheRightButton) {
     struct Case {
-        const char* what;
-        std::vector<TEvent> events;
-        uint16_t result;
+        const char* What;
+        std::vector<TEvent> Events;
+        uint16_t Result;
     };
     const std::vector<Case> cases = {
         {"Enter presses the default button", {Key(kbEnter)}, cmYes},
@@ -77,17 +77,17 @@ TEST_F(ButtonTest, KeysAndClicksPressTheRightButton) {
          cmCancel},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        dialog = program.InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 50, 16), "Test"));
+        SCOPED_TRACE(c.What);
+        dialog_ = program_.InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 50, 16), "Test"));
         Build();
-        EXPECT_EQ(RunModal(c.events), c.result);
-        program.Desktop()->Destroy(dialog);
+        EXPECT_EQ(RunModal(c.Events), c.Result);
+        program_.Desktop()->Destroy(dialog_);
     }
 }
 
 TEST_F(ButtonTest, PlainHotLetterWhenTheFocusTakesNoText) {
     Build();
-    ok->Focus();
+    ok_->Focus();
     EXPECT_EQ(RunModal({Char('a')}), cmNo);
 }
 
@@ -95,16 +95,16 @@ TEST_F(ButtonTest, LaterInsertedButtonWinsASharedHotKey) {
     Build("Datei ~e~rstellen");
     auto* last =
         Add(std::make_unique<TButton>(TRect(27, 3, 45, 5), "Programm b~e~enden", cmOK, bfNormal));
-    ok->Focus();
+    ok_->Focus();
     EXPECT_EQ(RunModal({Char('e')}), cmOK);
-    line->Focus();
+    line_->Focus();
     EXPECT_EQ(RunModal({Alt('E')}), cmOK);
     (void)last;
 }
 
 TEST_F(ButtonTest, DisabledButtonDoesNothing) {
     Build();
-    program.DisableCommands({cmYes, cmNo});
+    program_.DisableCommands({cmYes, cmNo});
     // Enter (default), Alt+hot key and a click: none of them ends the dialog.
     EXPECT_EQ(RunModal({Key(kbEnter), Alt('A'), Alt('O'), Down(Screen(18, 3)), Up(Screen(18, 3)),
                         Key(kbEsc)}),
@@ -113,12 +113,12 @@ TEST_F(ButtonTest, DisabledButtonDoesNothing) {
 
 TEST_F(ButtonTest, RetitleKeepsBoundsAndMovesTheHotKey) {
     Build("Alles a~n~");
-    const TRect bounds = other->GetBounds();
-    other->SetTitle("Alles au~s~");
+    const TRect bounds = other_->GetBounds();
+    other_->SetTitle("Alles au~s~");
     Draw();
-    EXPECT_EQ(other->GetBounds(), bounds);
+    EXPECT_EQ(other_->GetBounds(), bounds);
     EXPECT_EQ(Text(14, 3, 13), " Alles aus  ▄");
-    EXPECT_EQ(Cell(23, 3).attr, Colors::ButtonShortcut);
+    EXPECT_EQ(Cell(23, 3).Attr, Colors::ButtonShortcut);
     EXPECT_EQ(RunModal({Alt('N'), Alt('S')}), cmNo);
 }
 
@@ -127,19 +127,19 @@ class TProbe : public TView {
   public:
     TProbe() : TView(TRect(0, 0, 1, 1)) {}
     void HandleEvent(TEvent& e) override {
-        if (e.what == evBroadcast)
-            heard.push_back({e.message.command, e.message.infoPtr});
+        if (e.What == evBroadcast)
+            Heard.push_back({e.Message.Command, e.Message.InfoPtr});
     }
-    std::vector<std::pair<uint16_t, void*>> heard;
+    std::vector<std::pair<uint16_t, void*>> Heard;
 };
 
 TEST_F(ButtonTest, BroadcastButtonTellsItsOwner) {
     auto* probe = Add(std::make_unique<TProbe>());
     auto* button = Add(std::make_unique<TButton>(TRect(2, 3, 14, 5), "~L~os", 500, bfBroadcast));
     button->Press();
-    EXPECT_NE(std::find(probe->heard.begin(), probe->heard.end(),
+    EXPECT_NE(std::find(probe->Heard.begin(), probe->Heard.end(),
                         std::pair<uint16_t, void*>{500, button}),
-              probe->heard.end());
+              probe->Heard.end());
 }
 
 }  // namespace

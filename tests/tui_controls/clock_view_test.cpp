@@ -11,11 +11,11 @@ namespace {
 class TClockProgram : public TTestProgram {
   public:
     explicit TClockProgram(THeadlessTerminal& term) : TTestProgram(term) {
-        clock = Insert(std::make_unique<TClockView>(TRect(71, 0, 80, 1), [this] { return now; }));
+        Clock = Insert(std::make_unique<TClockView>(TRect(71, 0, 80, 1), [this] { return Now; }));
     }
-    void Idle() override { clock->Update(); }
-    std::time_t now = 0;
-    TClockView* clock;
+    void Idle() override { Clock->Update(); }
+    std::time_t Now = 0;
+    TClockView* Clock;
 };
 
 class ClockTest : public ::testing::Test {
@@ -32,12 +32,12 @@ TEST_F(ClockTest, ShowsTheTimeWithLeadingZeros) {
     const std::vector<std::pair<std::time_t, std::string>> cases = {
         {0, "00:00:00"}, {3725, "01:02:05"}, {45296, "12:34:56"}, {86399, "23:59:59"}};
     for (const auto& [t, text] : cases) {
-        program.now = t;
-        program.clock->Update();
+        program.Now = t;
+        program.Clock->Update();
         program.Redraw();
-        EXPECT_EQ(program.clock->Text(), text);
+        EXPECT_EQ(program.Clock->Text(), text);
         EXPECT_EQ(term.Text(71, 0, 9), text + " ");
-        for (int x = 71; x < 80; ++x) EXPECT_EQ(term.CellAt(x, 0).attr, Colors::MenuNormal);
+        for (int x = 71; x < 80; ++x) EXPECT_EQ(term.CellAt(x, 0).Attr, Colors::MenuNormal);
     }
 }
 
@@ -46,11 +46,11 @@ TEST_F(ClockTest, RedrawsOnlyWhenTheSecondChanges) {
         SCOPED_TRACE(step);
         THeadlessTerminal term;
         TClockProgram program(term);
-        program.now = 100;
+        program.Now = 100;
         std::vector<int> presents;
-        term.onEmpty = [&](THeadlessTerminal& t) {
+        term.OnEmpty = [&](THeadlessTerminal& t) {
             presents.push_back(t.Presents());
-            program.now += step;
+            program.Now += step;
             if (presents.size() == 4)
                 t.PushCommand(cmQuit);
         };

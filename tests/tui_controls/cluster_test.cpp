@@ -30,19 +30,19 @@ TEST_F(ClusterTest, DrawsIconsMarksTextAndColours) {
     EXPECT_EQ(Text(3, 5, 10), " ( ) eins ");
     EXPECT_EQ(Text(3, 6, 10), " (•) zwei ");
     // The item with the cursor is highlighted while the cluster has the focus.
-    EXPECT_EQ(Cell(3, 2).attr, Colors::ClusterSelected);
-    EXPECT_EQ(Cell(8, 2).attr, Colors::ClusterShortcut);
-    EXPECT_EQ(Cell(9, 2).attr, Colors::ClusterSelected);
-    EXPECT_EQ(Cell(3, 3).attr, Colors::ClusterNormal);
-    EXPECT_EQ(Cell(29, 3).attr, Colors::ClusterNormal);
-    EXPECT_EQ(Cell(4, 6).attr, Colors::ClusterNormal);
-    EXPECT_EQ(term.CursorPos(), Screen(5, 2));
+    EXPECT_EQ(Cell(3, 2).Attr, Colors::ClusterSelected);
+    EXPECT_EQ(Cell(8, 2).Attr, Colors::ClusterShortcut);
+    EXPECT_EQ(Cell(9, 2).Attr, Colors::ClusterSelected);
+    EXPECT_EQ(Cell(3, 3).Attr, Colors::ClusterNormal);
+    EXPECT_EQ(Cell(29, 3).Attr, Colors::ClusterNormal);
+    EXPECT_EQ(Cell(4, 6).Attr, Colors::ClusterNormal);
+    EXPECT_EQ(term_.CursorPos(), Screen(5, 2));
 
     radio->Focus();
     Draw();
-    EXPECT_EQ(Cell(3, 2).attr, Colors::ClusterNormal);
-    EXPECT_EQ(Cell(4, 6).attr, Colors::ClusterSelected);
-    EXPECT_EQ(term.CursorPos(), Screen(5, 6));
+    EXPECT_EQ(Cell(3, 2).Attr, Colors::ClusterNormal);
+    EXPECT_EQ(Cell(4, 6).Attr, Colors::ClusterSelected);
+    EXPECT_EQ(term_.CursorPos(), Screen(5, 6));
 }
 
 TEST_F(ClusterTest, MoreItemsThanRowsFillFurtherColumns) {
@@ -64,10 +64,10 @@ TEST_F(ClusterTest, MoreItemsThanRowsFillFurtherColumns) {
 
 TEST_F(ClusterTest, KeysAndClicksMoveAndPress) {
     struct Case {
-        const char* what;
-        std::vector<TEvent> events;
-        uint16_t value;
-        int selected;
+        const char* What;
+        std::vector<TEvent> Events;
+        uint16_t Value;
+        int Selected;
     };
     // Seven rows: item k sits in column k / 7.
     const std::vector<Case> cases = {
@@ -92,15 +92,15 @@ TEST_F(ClusterTest, KeysAndClicksMoveAndPress) {
          2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         auto* boxes = Add(std::make_unique<TCheckBoxes>(TRect(3, 2, 39, 9), kSystemFiles));
         boxes->Focus();
-        Run(c.events);
-        EXPECT_EQ(boxes->Value(), c.value);
-        EXPECT_EQ(boxes->Selected(), c.selected);
-        const TPoint at = boxes->ItemOrigin(c.selected);
-        EXPECT_EQ(term.CursorPos(), Screen(3 + at.x + 2, 2 + at.y));
-        dialog->Destroy(boxes);
+        Run(c.Events);
+        EXPECT_EQ(boxes->Value(), c.Value);
+        EXPECT_EQ(boxes->Selected(), c.Selected);
+        const TPoint at = boxes->ItemOrigin(c.Selected);
+        EXPECT_EQ(term_.CursorPos(), Screen(3 + at.X + 2, 2 + at.Y));
+        dialog_->Destroy(boxes);
     }
 }
 
@@ -143,15 +143,15 @@ TEST_F(ClusterTest, DataCarriesTheOtherBitsThrough) {
                                                       std::vector<std::string>{"a", "b", "c"}));
     boxes->Bind(checks);
     radio->Bind(choice);
-    dialog->SetData();
+    dialog_->SetData();
     EXPECT_EQ(radio->Selected(), 2);
-    dialog->GetData();
+    dialog_->GetData();
     EXPECT_EQ(checks, 0xFFFF);
     EXPECT_EQ(choice, 2);
 
     boxes->Focus();
     Run({Char(' ')});
-    dialog->GetData();
+    dialog_->GetData();
     EXPECT_EQ(checks, 0xFFFE);
 }
 

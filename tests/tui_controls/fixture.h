@@ -19,38 +19,38 @@
 // the desktop's top left so that dialog cell (x, y) is screen cell (x, y + 1).
 class ControlsTest : public ::testing::Test {
   protected:
-    ControlsTest() : program(term) {
-        dialog = program.InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 50, 16), "Test"));
+    ControlsTest() : program_(term_) {
+        dialog_ = program_.InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 50, 16), "Test"));
     }
 
     template <class T>
     T* Add(std::unique_ptr<T> view) {
-        return dialog->Insert(std::move(view));
+        return dialog_->Insert(std::move(view));
     }
     // Screen cell of dialog cell (x, y).
-    TCell Cell(int x, int y) { return term.CellAt(x, y + 1); }
-    std::string Text(int x, int y, int width) { return term.Text(x, y + 1, width); }
+    TCell Cell(int x, int y) { return term_.CellAt(x, y + 1); }
+    std::string Text(int x, int y, int width) { return term_.Text(x, y + 1, width); }
     TPoint Screen(int x, int y) const { return {x, y + 1}; }
 
     // Runs the program loop over the given events and stops.
     void Run(const std::vector<TEvent>& events) {
-        for (const TEvent& e : events) term.Push(e);
-        term.PushCommand(cmQuit);
-        program.Run();
-        program.Redraw();
+        for (const TEvent& e : events) term_.Push(e);
+        term_.PushCommand(cmQuit);
+        program_.Run();
+        program_.Redraw();
     }
     // Runs the dialog modally over the given events; returns its end command.
     uint16_t RunModal(const std::vector<TEvent>& events) {
-        for (const TEvent& e : events) term.Push(e);
-        const uint16_t result = program.ExecView(dialog);
-        program.Redraw();
+        for (const TEvent& e : events) term_.Push(e);
+        const uint16_t result = program_.ExecView(dialog_);
+        program_.Redraw();
         return result;
     }
-    void Draw() { program.Redraw(); }
+    void Draw() { program_.Redraw(); }
 
-    THeadlessTerminal term{80, 25};
-    TTestProgram program;
-    TDialog* dialog = nullptr;
+    THeadlessTerminal term_{80, 25};
+    TTestProgram program_;
+    TDialog* dialog_ = nullptr;
 };
 
 inline TEvent Key(uint16_t code) {
@@ -64,8 +64,8 @@ inline TEvent Alt(char letter) {
     return TEvent::Key(GetAltCode(static_cast<unsigned char>(letter)), 0, kbAltShift);
 }
 inline TEvent Down(TPoint p) {
-    return TEvent::Mouse(evMouseDown, p, mbLeftButton);
+    return TEvent::MouseAt(evMouseDown, p, mbLeftButton);
 }
 inline TEvent Up(TPoint p) {
-    return TEvent::Mouse(evMouseUp, p, 0);
+    return TEvent::MouseAt(evMouseUp, p, 0);
 }

@@ -8,13 +8,14 @@ namespace {
 
 std::vector<TMenuItem> Menus() {
     using I = TMenuItem;
-    return {I::SubMenu("~O~ptionen",
-                       {I::Command("~A~nalyseoptionen...", 100), I::Command("~D~ateipfade...", 101),
-                        I::Command("~R~eportoptionen...", 102), I::Line(),
-                        I::Command("~I~NI-Datei neu erstellen...", 125), I::Line(),
-                        I::Command("Beenden ~m~it speichern", 103, kbAltX, " Alt+X"),
-                        I::Command("Beenden ~o~hne speichern", 104, kbAltF4, "Alt+F4")}),
-            I::SubMenu("Ü~b~er", {I::Command("Ü~b~er ZUX...", 105, kbF1, "F1")})};
+    return {I::SubMenuItem(
+                "~O~ptionen",
+                {I::CommandItem("~A~nalyseoptionen...", 100),
+                 I::CommandItem("~D~ateipfade...", 101), I::CommandItem("~R~eportoptionen...", 102),
+                 I::Line(), I::CommandItem("~I~NI-Datei neu erstellen...", 125), I::Line(),
+                 I::CommandItem("Beenden ~m~it speichern", 103, kbAltX, " Alt+X"),
+                 I::CommandItem("Beenden ~o~hne speichern", 104, kbAltF4, "Alt+F4")}),
+            I::SubMenuItem("Ü~b~er", {I::CommandItem("Ü~b~er ZUX...", 105, kbF1, "F1")})};
 }
 
 std::string Repeat(const std::string& s, int n) {
@@ -25,19 +26,19 @@ std::string Repeat(const std::string& s, int n) {
 
 class MenuTest : public ::testing::Test {
   protected:
-    MenuTest() : program(term, Menus()) {}
+    MenuTest() : program_(term_, Menus()) {}
 
     void Run(const std::vector<TEvent>& events) {
-        for (const TEvent& e : events) term.Push(e);
-        term.PushCommand(cmQuit);
-        program.Run();
+        for (const TEvent& e : events) term_.Push(e);
+        term_.PushCommand(cmQuit);
+        program_.Run();
     }
     // Runs `before`, takes a picture of the screen once the program waits,
     // then runs `after`.
     TScreenBuffer Snapshot(const std::vector<TEvent>& before, const std::vector<TEvent>& after) {
         TScreenBuffer shot;
         bool taken = false;
-        term.onEmpty = [&](THeadlessTerminal& t) {
+        term_.OnEmpty = [&](THeadlessTerminal& t) {
             if (taken)
                 return;
             taken = true;
@@ -45,47 +46,48 @@ class MenuTest : public ::testing::Test {
             for (const TEvent& e : after) t.Push(e);
             t.PushCommand(cmQuit);
         };
-        for (const TEvent& e : before) term.Push(e);
-        program.Run();
-        term.onEmpty = nullptr;
+        for (const TEvent& e : before) term_.Push(e);
+        program_.Run();
+        term_.OnEmpty = nullptr;
         return shot;
     }
     static std::string Row(const TScreenBuffer& s, int y, int x = 0, int w = -1) {
         std::string out;
-        for (int i = x; i < (w < 0 ? s.Width() : x + w); ++i) AppendUtf8(out, s.At(i, y).ch);
+        for (int i = x; i < (w < 0 ? s.Width() : x + w); ++i) AppendUtf8(out, s.At(i, y).Ch);
         return out;
     }
 
-    THeadlessTerminal term{80, 25};
-    TTestProgram program;
+    THeadlessTerminal term_{80, 25};
+    TTestProgram program_;
 };
 
 TEST_F(MenuTest, BarShowsTheTitlesWithTheirHotKeys) {
-    program.Redraw();
-    EXPECT_EQ(term.Text(0, 0, 17), " Optionen  Über  ");
-    EXPECT_EQ(term.CellAt(0, 0).attr, Colors::MenuNormal);
-    EXPECT_EQ(term.CellAt(1, 0).attr, Colors::MenuShortcut);
-    EXPECT_EQ(term.CellAt(2, 0).attr, Colors::MenuNormal);
-    EXPECT_EQ(term.CellAt(12, 0).attr, Colors::MenuShortcut);
-    EXPECT_EQ(term.CellAt(79, 0).attr, Colors::MenuNormal);
+    program_.Redraw();
+    EXPECT_EQ(term_.Text(0, 0, 17), " Optionen  Über  ");
+    EXPECT_EQ(term_.CellAt(0, 0).Attr, Colors::MenuNormal);
+    EXPECT_EQ(term_.CellAt(1, 0).Attr, Colors::MenuShortcut);
+    EXPECT_EQ(term_.CellAt(2, 0).Attr, Colors::MenuNormal);
+    EXPECT_EQ(term_.CellAt(12, 0).Attr, Colors::MenuShortcut);
+    EXPECT_EQ(term_.CellAt(79, 0).Attr, Colors::MenuNormal);
 }
 
 TEST_F(MenuTest, DisabledItemUnderTheMouseIsSelectedButGreyed) {
-    program.DisableCommands({101});
-    const TScreenBuffer s = Snapshot(
-        {Down({2, 0}), TEvent::Mouse(evMouseMove, {5, 3}, mbLeftButton)}, {Up({5, 3}), Key(kbEsc)});
-    EXPECT_EQ(s.At(1, 3).attr, Colors::MenuSelDisabled);
-    EXPECT_EQ(s.At(2, 3).attr, Colors::MenuSelDisabled);
-    EXPECT_EQ(s.At(1, 2).attr, Colors::MenuNormal);
+    program_.DisableCommands({101});
+    const TScreenBuffer s =
+        Snapshot({Down({2, 0}), TEvent::MouseAt(evMouseMove, {5, 3}, mbLeftButton)},
+                 {Up({5, 3}), Key(kbEsc)});
+    EXPECT_EQ(s.At(1, 3).Attr, Colors::MenuSelDisabled);
+    EXPECT_EQ(s.At(2, 3).Attr, Colors::MenuSelDisabled);
+    EXPECT_EQ(s.At(1, 2).Attr, Colors::MenuNormal);
 }
 
 TEST_F(MenuTest, OpenMenuDrawsItsBox) {
-    program.DisableCommands({101});
-    const size_t views = program.Children().size();
+    program_.DisableCommands({101});
+    const size_t views = program_.Children().size();
     const TScreenBuffer s = Snapshot({Key(kbF10)}, {Key(kbEsc)});
     // The open title is highlighted; the box hangs below it.
-    EXPECT_EQ(s.At(2, 0).attr, Colors::MenuSelected);
-    EXPECT_EQ(s.At(1, 0).attr, Colors::MenuSelShortcut);
+    EXPECT_EQ(s.At(2, 0).Attr, Colors::MenuSelected);
+    EXPECT_EQ(s.At(1, 0).Attr, Colors::MenuSelShortcut);
     EXPECT_EQ(Row(s, 1, 0, 34), "┌" + Repeat("─", 32) + "┐");
     EXPECT_EQ(Row(s, 2, 0, 34), "│ Analyseoptionen...             │");
     EXPECT_EQ(Row(s, 5, 0, 3), "├──");
@@ -94,28 +96,28 @@ TEST_F(MenuTest, OpenMenuDrawsItsBox) {
     EXPECT_EQ(Row(s, 9, 0, 34), "│ Beenden ohne speichern  Alt+F4 │");
     EXPECT_EQ(Row(s, 10, 0, 2), "└─");
     // The first item is selected, the disabled one greyed.
-    EXPECT_EQ(s.At(1, 2).attr, Colors::MenuSelected);
-    EXPECT_EQ(s.At(2, 2).attr, Colors::MenuSelShortcut);
-    EXPECT_EQ(s.At(32, 2).attr, Colors::MenuSelected);
-    EXPECT_EQ(s.At(2, 3).attr, Colors::MenuDisabled);
-    EXPECT_EQ(s.At(3, 4).attr, Colors::MenuNormal);
-    EXPECT_EQ(s.At(2, 4).attr, Colors::MenuShortcut);
+    EXPECT_EQ(s.At(1, 2).Attr, Colors::MenuSelected);
+    EXPECT_EQ(s.At(2, 2).Attr, Colors::MenuSelShortcut);
+    EXPECT_EQ(s.At(32, 2).Attr, Colors::MenuSelected);
+    EXPECT_EQ(s.At(2, 3).Attr, Colors::MenuDisabled);
+    EXPECT_EQ(s.At(3, 4).Attr, Colors::MenuNormal);
+    EXPECT_EQ(s.At(2, 4).Attr, Colors::MenuShortcut);
     // A shadow to the right and below.
-    EXPECT_EQ(s.At(34, 2).attr, 0x08);
-    EXPECT_EQ(s.At(35, 10).attr, 0x08);
-    EXPECT_EQ(s.At(2, 11).attr, 0x08);
+    EXPECT_EQ(s.At(34, 2).Attr, 0x08);
+    EXPECT_EQ(s.At(35, 10).Attr, 0x08);
+    EXPECT_EQ(s.At(2, 11).Attr, 0x08);
     // Closed again: the box is gone, nothing was chosen.
-    EXPECT_EQ(program.Children().size(), views);
-    EXPECT_EQ(static_cast<TMenuBar*>(program.MenuBar())->OpenMenu(), -1);
-    EXPECT_TRUE(program.commands.empty());
-    program.Redraw();
-    EXPECT_EQ(term.CellAt(2, 2).ch, Colors::DesktopPattern);
+    EXPECT_EQ(program_.Children().size(), views);
+    EXPECT_EQ(static_cast<TMenuBar*>(program_.MenuBar())->OpenMenu(), -1);
+    EXPECT_TRUE(program_.Commands.empty());
+    program_.Redraw();
+    EXPECT_EQ(term_.CellAt(2, 2).Ch, Colors::DesktopPattern);
 }
 
 struct MenuCase {
-    const char* what;
-    std::vector<TEvent> events;
-    std::vector<uint16_t> commands;
+    const char* What;
+    std::vector<TEvent> Events;
+    std::vector<uint16_t> Commands;
 };
 
 TEST_F(MenuTest, KeysAndMouseChooseItems) {
@@ -147,16 +149,16 @@ TEST_F(MenuTest, KeysAndMouseChooseItems) {
          {}},
     };
     for (const MenuCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        program.commands.clear();
-        Run(c.events);
-        EXPECT_EQ(program.commands, c.commands);
-        EXPECT_EQ(static_cast<TMenuBar*>(program.MenuBar())->OpenMenu(), -1);
+        SCOPED_TRACE(c.What);
+        program_.Commands.clear();
+        Run(c.Events);
+        EXPECT_EQ(program_.Commands, c.Commands);
+        EXPECT_EQ(static_cast<TMenuBar*>(program_.MenuBar())->OpenMenu(), -1);
     }
 }
 
 TEST_F(MenuTest, DisabledItemsCannotBeChosen) {
-    program.DisableCommands({101, 103});
+    program_.DisableCommands({101, 103});
     const std::vector<MenuCase> cases = {
         {"Down skips it", {Key(kbF10), Key(kbDown), Key(kbEnter)}, {102}},
         {"Up skips it", {Key(kbF10), Key(kbEnd), Key(kbUp), Key(kbEnter)}, {125}},
@@ -166,10 +168,10 @@ TEST_F(MenuTest, DisabledItemsCannotBeChosen) {
         {"its key code in an open menu", {Key(kbF10), Key(kbAltX), Key(kbEsc)}, {}},
     };
     for (const MenuCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        program.commands.clear();
-        Run(c.events);
-        EXPECT_EQ(program.commands, c.commands);
+        SCOPED_TRACE(c.What);
+        program_.Commands.clear();
+        Run(c.Events);
+        EXPECT_EQ(program_.Commands, c.Commands);
     }
 }
 

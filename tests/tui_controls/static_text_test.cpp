@@ -9,11 +9,11 @@ using StaticTextTest = ControlsTest;
 
 TEST_F(StaticTextTest, StylesPlaceAndColourTheirLines) {
     struct Case {
-        TStaticText::Style style;
-        std::string text;
-        int width;
-        std::vector<std::string> rows;
-        TAttr attr;
+        TStaticText::Style Style;
+        std::string Text;
+        int Width;
+        std::vector<std::string> Rows;
+        TAttr Attr;
     };
     using S = TStaticText::Style;
     const std::vector<Case> cases = {
@@ -32,16 +32,16 @@ TEST_F(StaticTextTest, StylesPlaceAndColourTheirLines) {
         {S::Normal, "a\n\nb", 3, {"a  ", "   ", "b  "}, Colors::StaticText},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const int h = static_cast<int>(c.rows.size());
+        SCOPED_TRACE(c.Text);
+        const int h = static_cast<int>(c.Rows.size());
         auto* text =
-            Add(std::make_unique<TStaticText>(TRect(3, 2, 3 + c.width, 2 + h), c.text, c.style));
+            Add(std::make_unique<TStaticText>(TRect(3, 2, 3 + c.Width, 2 + h), c.Text, c.Style));
         Draw();
         for (int y = 0; y < h; ++y) {
-            EXPECT_EQ(Text(3, 2 + y, c.width), c.rows[y]);
-            for (int x = 0; x < c.width; ++x) EXPECT_EQ(Cell(3 + x, 2 + y).attr, c.attr);
+            EXPECT_EQ(Text(3, 2 + y, c.Width), c.Rows[y]);
+            for (int x = 0; x < c.Width; ++x) EXPECT_EQ(Cell(3 + x, 2 + y).Attr, c.Attr);
         }
-        dialog->Destroy(text);
+        dialog_->Destroy(text);
     }
 }
 
@@ -50,7 +50,7 @@ TEST_F(StaticTextTest, RowsBeyondTheBoundsAreNotDrawnAndTextIsNotSelectable) {
     Draw();
     EXPECT_EQ(Text(3, 2, 5), "eins ");
     EXPECT_EQ(Text(3, 3, 5), "     ");  // the dialog's background
-    EXPECT_EQ(text->options & ofSelectable, 0);
+    EXPECT_EQ(text->Options & ofSelectable, 0);
     text->SetText("neu");
     Draw();
     EXPECT_EQ(Text(3, 2, 5), "neu  ");

@@ -17,41 +17,41 @@ std::vector<TStatusDef> StatusDefs() {
 }
 
 std::vector<TMenuItem> OneMenu() {
-    return {TMenuItem::SubMenu("~O~ptionen", {TMenuItem::Command("~A~nalyse...", 100)})};
+    return {TMenuItem::SubMenuItem("~O~ptionen", {TMenuItem::CommandItem("~A~nalyse...", 100)})};
 }
 
 class StatusLineTest : public ControlsTest {
   protected:
-    StatusLineTest() : app(term, OneMenu(), StatusDefs()) {}
+    StatusLineTest() : app_(term_, OneMenu(), StatusDefs()) {}
     void RunApp(const std::vector<TEvent>& events) {
-        for (const TEvent& e : events) term.Push(e);
-        term.PushCommand(cmQuit);
-        app.Run();
-        app.Redraw();
+        for (const TEvent& e : events) term_.Push(e);
+        term_.PushCommand(cmQuit);
+        app_.Run();
+        app_.Redraw();
     }
-    TTestProgram app;
+    TTestProgram app_;
 };
 
 TEST_F(StatusLineTest, DrawsVisibleKeysAndGreysDisabledOnes) {
-    app.DisableCommands({104});
-    app.Redraw();
-    EXPECT_EQ(term.Text(0, 24, 73),
+    app_.DisableCommands({104});
+    app_.Redraw();
+    EXPECT_EQ(term_.Text(0, 24, 73),
               " Alt-X Beenden mit Speichern  Alt-F4 Beenden ohne Speichern  F1 Über ZUX ");
-    EXPECT_EQ(term.Text(73, 24, 7), "       ");
-    EXPECT_EQ(term.CellAt(0, 24).attr, Colors::MenuNormal);
-    EXPECT_EQ(term.CellAt(1, 24).attr, Colors::MenuShortcut);
-    EXPECT_EQ(term.CellAt(5, 24).attr, Colors::MenuShortcut);
-    EXPECT_EQ(term.CellAt(6, 24).attr, Colors::MenuNormal);
-    for (int x = 29; x < 60; ++x) EXPECT_EQ(term.CellAt(x, 24).attr, Colors::MenuDisabled) << x;
-    EXPECT_EQ(term.CellAt(61, 24).attr, Colors::MenuShortcut);
-    EXPECT_EQ(term.CellAt(63, 24).attr, Colors::MenuNormal);
+    EXPECT_EQ(term_.Text(73, 24, 7), "       ");
+    EXPECT_EQ(term_.CellAt(0, 24).Attr, Colors::MenuNormal);
+    EXPECT_EQ(term_.CellAt(1, 24).Attr, Colors::MenuShortcut);
+    EXPECT_EQ(term_.CellAt(5, 24).Attr, Colors::MenuShortcut);
+    EXPECT_EQ(term_.CellAt(6, 24).Attr, Colors::MenuNormal);
+    for (int x = 29; x < 60; ++x) EXPECT_EQ(term_.CellAt(x, 24).Attr, Colors::MenuDisabled) << x;
+    EXPECT_EQ(term_.CellAt(61, 24).Attr, Colors::MenuShortcut);
+    EXPECT_EQ(term_.CellAt(63, 24).Attr, Colors::MenuNormal);
 }
 
 TEST_F(StatusLineTest, KeysBecomeTheirCommands) {
     struct Case {
-        const char* what;
-        std::vector<TEvent> events;
-        std::vector<uint16_t> commands;
+        const char* What;
+        std::vector<TEvent> Events;
+        std::vector<uint16_t> Commands;
     };
     const std::vector<Case> cases = {
         {"visible keys", {Key(kbAltX), Key(kbF1)}, {103, 105}},
@@ -62,22 +62,22 @@ TEST_F(StatusLineTest, KeysBecomeTheirCommands) {
         {"a click released elsewhere", {Down({65, 24}), Up({10, 10})}, {}},
         {"a click past the last key", {Down({77, 24}), Up({77, 24})}, {}},
     };
-    app.DisableCommands({104});
+    app_.DisableCommands({104});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        app.commands.clear();
-        RunApp(c.events);
-        EXPECT_EQ(app.commands, c.commands);
+        SCOPED_TRACE(c.What);
+        app_.Commands.clear();
+        RunApp(c.Events);
+        EXPECT_EQ(app_.Commands, c.Commands);
     }
 }
 
 TEST_F(StatusLineTest, KeysReachAModalDialog) {
     auto dialog = std::make_unique<TDialog>(TRect(0, 0, 30, 8), "Modal");
     dialog->Insert(std::make_unique<TButton>(TRect(2, 4, 12, 6), "~J~a", cmYes, bfDefault));
-    term.PushKey(kbAltX);  // becomes 103, which the dialog ignores
-    term.PushKey(kbF5);    // becomes cmOK, which ends it
-    EXPECT_EQ(app.ExecDialog(std::move(dialog)).command, cmOK);
-    EXPECT_TRUE(app.commands.empty());
+    term_.PushKey(kbAltX);  // becomes 103, which the dialog ignores
+    term_.PushKey(kbF5);    // becomes cmOK, which ends it
+    EXPECT_EQ(app_.ExecDialog(std::move(dialog)).Command, cmOK);
+    EXPECT_TRUE(app_.Commands.empty());
 }
 
 }  // namespace

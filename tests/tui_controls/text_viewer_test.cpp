@@ -14,11 +14,11 @@ TEST_F(TextViewerTest, KeysScrollWithinTheTextAndMarksShowWhatIsHidden) {
     auto* viewer = Add(std::make_unique<TTextViewer>(TRect(2, 2, 14, 6), lines));
     viewer->Focus();
     struct TCase {
-        uint16_t key;
-        int top;
-        const char* firstRow;
-        const char* upMark;
-        const char* downMark;
+        uint16_t Key;
+        int Top;
+        const char* FirstRow;
+        const char* UpMark;
+        const char* DownMark;
     };
     const TCase cases[] = {
         {kbUp, 0, "Zeile 0", " ", "▼"},   {kbDown, 1, "Zeile 1", "▲", "▼"},
@@ -27,12 +27,12 @@ TEST_F(TextViewerTest, KeysScrollWithinTheTextAndMarksShowWhatIsHidden) {
         {kbHome, 0, "Zeile 0", " ", "▼"},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.top);
-        RunModal({TEvent::Key(c.key), TEvent::Command(cmCancel)});
-        EXPECT_EQ(viewer->TopLine(), c.top);
-        EXPECT_EQ(Text(2, 2, 7), c.firstRow);
-        EXPECT_EQ(Text(13, 2, 1), c.upMark);
-        EXPECT_EQ(Text(13, 5, 1), c.downMark);
+        SCOPED_TRACE(c.Top);
+        RunModal({TEvent::Key(c.Key), TEvent::Command(cmCancel)});
+        EXPECT_EQ(viewer->TopLine(), c.Top);
+        EXPECT_EQ(Text(2, 2, 7), c.FirstRow);
+        EXPECT_EQ(Text(13, 2, 1), c.UpMark);
+        EXPECT_EQ(Text(13, 5, 1), c.DownMark);
     }
 }
 

@@ -19,11 +19,11 @@ TEST(Canvas, SubCanvasClipsToBothRectangles) {
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 10; ++x) {
             const bool inside = x >= 4 && x < 6 && y >= 2 && y < 4;
-            EXPECT_EQ(screen.At(x, y).ch, inside ? U'#' : U' ') << x << "," << y;
+            EXPECT_EQ(screen.At(x, y).Ch, inside ? U'#' : U' ') << x << "," << y;
         }
     }
     child.Put(-1, 0, U'X', 0x07);  // left of the child, inside the parent
-    EXPECT_EQ(screen.At(3, 2).ch, U' ');
+    EXPECT_EQ(screen.At(3, 2).Ch, U' ');
 }
 
 TEST(Canvas, DrawingOffTheScreenIsHarmless) {
@@ -32,8 +32,8 @@ TEST(Canvas, DrawingOffTheScreenIsHarmless) {
     canvas.Fill({0, 0, 50, 50}, U'x', 0x07);
     canvas.Text(-10, 5, "abcdefghijklmnopqrstuvwxyz", 0x07);
     canvas.Shade({0, 0, 50, 50}, 0x08);
-    EXPECT_EQ(screen.At(0, 0).ch, U'x');
-    EXPECT_EQ(screen.At(2, 1).attr, 0x08);
+    EXPECT_EQ(screen.At(0, 0).Ch, U'x');
+    EXPECT_EQ(screen.At(2, 1).Attr, 0x08);
 
     TScreenBuffer none(0, 0);
     TCanvas empty(none, {0, 0}, {0, 0, 10, 10});
@@ -47,27 +47,27 @@ TEST(Canvas, EveryCp437ByteShowsAsAGlyph) {
     std::string all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
     EXPECT_EQ(canvas.Cp437(0, 0, all, 0x70), 256);
-    for (int b = 0; b < 256; ++b) EXPECT_FALSE(IsControl(screen.At(b, 0).ch)) << "byte " << b;
-    EXPECT_EQ(screen.At('A', 0).ch, U'A');
-    EXPECT_EQ(screen.At(0x84, 0).ch, U'ä');
-    EXPECT_EQ(screen.At(0xC4, 0).ch, U'─');
+    for (int b = 0; b < 256; ++b) EXPECT_FALSE(IsControl(screen.At(b, 0).Ch)) << "byte " << b;
+    EXPECT_EQ(screen.At('A', 0).Ch, U'A');
+    EXPECT_EQ(screen.At(0x84, 0).Ch, U'ä');
+    EXPECT_EQ(screen.At(0xC4, 0).Ch, U'─');
 }
 
 TEST(Canvas, TextTakesOneCellPerCodePointAndNeverAControl) {
     TScreenBuffer screen(20, 1);
     TCanvas canvas(screen, {0, 0}, {0, 0, 20, 1});
     EXPECT_EQ(canvas.Text(0, 0, "Bestätigung", 0x70), 11);
-    EXPECT_EQ(screen.At(4, 0).ch, U'ä');
-    EXPECT_EQ(screen.At(5, 0).ch, U't');
+    EXPECT_EQ(screen.At(4, 0).Ch, U'ä');
+    EXPECT_EQ(screen.At(5, 0).Ch, U't');
 
     screen.Fill(TCell{});
     const std::string hostile = "a\x1b[2Jb\r\n\x7f\xff\xc3";
     const int used = canvas.Text(0, 0, hostile, 0x70);
-    for (int x = 0; x < used; ++x) EXPECT_FALSE(IsControl(screen.At(x, 0).ch)) << x;
+    for (int x = 0; x < used; ++x) EXPECT_FALSE(IsControl(screen.At(x, 0).Ch)) << x;
 
     screen.Fill(TCell{});
     EXPECT_EQ(canvas.Text(0, 0, "abcdef", 0x70, 3), 3);
-    EXPECT_EQ(screen.At(3, 0).ch, U' ');
+    EXPECT_EQ(screen.At(3, 0).Ch, U' ');
 }
 
 TEST(Canvas, HotTextSwitchesAttributeAtTildes) {
@@ -77,14 +77,14 @@ TEST(Canvas, HotTextSwitchesAttributeAtTildes) {
     EXPECT_EQ(screen.At(1, 0), (TCell{U'O', 0x20}));
     EXPECT_EQ(screen.At(2, 0), (TCell{U'K', 0x2E}));
     EXPECT_EQ(screen.At(3, 0), (TCell{U'a', 0x20}));
-    EXPECT_EQ(screen.At(5, 0).ch, U' ');
+    EXPECT_EQ(screen.At(5, 0).Ch, U' ');
 }
 
 TEST(Canvas, HotKeysAndLengths) {
     struct Case {
-        const char* text;
-        char32_t key;
-        int length;
+        const char* Text;
+        char32_t Key;
+        int Length;
     } cases[] = {
         {"~J~a", U'J', 2},           {"O~K~", U'K', 2},
         {"Ü~b~er ZUX...", U'B', 11}, {"Alles au~s~", U'S', 9},
@@ -93,8 +93,8 @@ TEST(Canvas, HotKeysAndLengths) {
         {"trailing~", 0, 8},         {"~Alt-X~ Beenden", U'A', 13},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HotKeyOf(c.text), c.key) << c.text;
-        EXPECT_EQ(HotTextLength(c.text), c.length) << c.text;
+        EXPECT_EQ(HotKeyOf(c.Text), c.Key) << c.Text;
+        EXPECT_EQ(HotTextLength(c.Text), c.Length) << c.Text;
     }
 }
 }  // namespace

@@ -9,9 +9,9 @@
 
 namespace {
 struct CenterCase {
-    TPoint screen;
-    TPoint dialog;
-    TPoint origin;  // relative to the desktop
+    TPoint Screen;
+    TPoint Dialog;
+    TPoint Origin;  // relative to the desktop
 };
 
 // The desktop takes every row but the top and the bottom one.
@@ -23,37 +23,37 @@ const CenterCase kCenterCases[] = {
 
 std::unique_ptr<TDialog> Centered(TPoint size) {
     // Only the size counts; the corner it is created at must not matter.
-    auto d = std::make_unique<TDialog>(TRect{1, 3, 1 + size.x, 3 + size.y}, "Mitte");
-    d->options |= ofCentered;
+    auto d = std::make_unique<TDialog>(TRect{1, 3, 1 + size.X, 3 + size.Y}, "Mitte");
+    d->Options |= ofCentered;
     return d;
 }
 
 TEST(Desktop, CentresModelessWindowsAndNeverPushesThemOff) {
     for (const CenterCase& c : kCenterCases) {
-        THeadlessTerminal term(c.screen.x, c.screen.y);
+        THeadlessTerminal term(c.Screen.X, c.Screen.Y);
         TTestProgram app(term);
-        std::unique_ptr<TDialog> made = Centered(c.dialog);
+        std::unique_ptr<TDialog> made = Centered(c.Dialog);
         TDialog* d = made.get();
         EXPECT_EQ(app.InsertWindow(std::move(made)), d);
-        EXPECT_EQ(d->Origin(), c.origin) << c.screen.x << "x" << c.screen.y;
-        EXPECT_EQ(d->Size(), c.dialog);
+        EXPECT_EQ(d->Origin(), c.Origin) << c.Screen.X << "x" << c.Screen.Y;
+        EXPECT_EQ(d->Size(), c.Dialog);
         EXPECT_EQ(app.Desktop()->Current(), d);
     }
 }
 
 TEST(Desktop, CentresModalDialogs) {
     for (const CenterCase& c : kCenterCases) {
-        THeadlessTerminal term(c.screen.x, c.screen.y);
+        THeadlessTerminal term(c.Screen.X, c.Screen.Y);
         TTestProgram app(term);
-        std::unique_ptr<TDialog> made = Centered(c.dialog);
+        std::unique_ptr<TDialog> made = Centered(c.Dialog);
         TDialog* d = made.get();
         TPoint seen{-1, -1};
-        term.onEmpty = [&](THeadlessTerminal& t) {
+        term.OnEmpty = [&](THeadlessTerminal& t) {
             seen = d->Origin();
             t.PushKey(kbEsc);
         };
-        EXPECT_EQ(app.ExecDialog(std::move(made)).command, cmCancel);
-        EXPECT_EQ(seen, c.origin) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(app.ExecDialog(std::move(made)).Command, cmCancel);
+        EXPECT_EQ(seen, c.Origin) << c.Screen.X << "x" << c.Screen.Y;
     }
 }
 
@@ -62,10 +62,10 @@ TEST(Desktop, OnlyTheMarkedAxisIsCentred) {
     TTestProgram app(term);
     auto xOwn = std::make_unique<TDialog>(TRect{3, 4, 23, 9}, "X");
     auto* x = xOwn.get();
-    x->options |= ofCenterX;
+    x->Options |= ofCenterX;
     auto yOwn = std::make_unique<TDialog>(TRect{3, 4, 23, 9}, "Y");
     auto* y = yOwn.get();
-    y->options |= ofCenterY;
+    y->Options |= ofCenterY;
     auto noneOwn = std::make_unique<TDialog>(TRect{3, 4, 23, 9}, "-");
     auto* none = noneOwn.get();
     app.InsertWindow(std::move(xOwn));
@@ -82,7 +82,7 @@ TEST(Desktop, FollowsTheScreenAndCentresAgain) {
     TDialog* centred = app.InsertWindow(Centered({51, 12}));
     auto* fixed = app.InsertWindow(std::make_unique<TDialog>(TRect{2, 2, 20, 8}, "Fest"));
     int round = 0;
-    term.onEmpty = [&](THeadlessTerminal& t) {
+    term.OnEmpty = [&](THeadlessTerminal& t) {
         switch (round++) {
             case 0:
                 t.Resize(132, 43);
@@ -92,7 +92,7 @@ TEST(Desktop, FollowsTheScreenAndCentresAgain) {
                 EXPECT_EQ(centred->Origin(), (TPoint{40, 14}));
                 EXPECT_EQ(fixed->Origin(), (TPoint{2, 2}));
                 EXPECT_EQ(t.Shown().Size(), (TPoint{132, 43}));
-                EXPECT_EQ(t.CellAt(131, 41).ch, U'░');
+                EXPECT_EQ(t.CellAt(131, 41).Ch, U'░');
                 t.Resize(30, 6);
                 break;
             default:

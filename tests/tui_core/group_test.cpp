@@ -31,7 +31,7 @@ TEST(Group, TabMovesInInsertionOrderAndWraps) {
     for (TView* expected : forwards) {
         TEvent tab = TEvent::Key(kbTab);
         dialog.HandleEvent(tab);
-        EXPECT_EQ(tab.what, evNothing);
+        EXPECT_EQ(tab.What, evNothing);
         EXPECT_EQ(dialog.Current(), expected);
     }
     const std::vector<TView*> backwards = {a, c, b};
@@ -58,19 +58,19 @@ TEST(Group, PhasesRunPreFocusedPostWithLaterViewsFirst) {
     TEvent key = TEvent::Key('x', 'x');
     group.HandleEvent(key);
     EXPECT_EQ(log, (Log{"pre2:pre", "pre1:pre", "focused:focused", "last:post", "first:post"}));
-    EXPECT_EQ(group.phase, TPhase::Focused);
+    EXPECT_EQ(group.Phase, TPhase::Focused);
 
     // Two views claiming the same key: the one inserted last takes it.
     log.clear();
-    first->claimKey = last->claimKey = GetAltCode('E');
+    first->ClaimKey = last->ClaimKey = GetAltCode('E');
     TEvent alt = TEvent::Key(GetAltCode('E'), 0, kbAltShift);
     group.HandleEvent(alt);
-    EXPECT_EQ(alt.what, evNothing);
+    EXPECT_EQ(alt.What, evNothing);
     EXPECT_EQ(log.back(), "last:post");
 
     // A claim in the pre-process phase hides the key from the focused view.
     log.clear();
-    pre1->claimKey = kbF2;
+    pre1->ClaimKey = kbF2;
     TEvent f2 = TEvent::Key(kbF2);
     group.HandleEvent(f2);
     EXPECT_EQ(log, (Log{"pre2:pre", "pre1:pre"}));
@@ -99,19 +99,19 @@ TEST(Group, MouseGoesToTopmostViewAndFocusesIt) {
     group.Insert(std::make_unique<TProbe>(TRect{16, 0, 20, 2}, "inert", &log, 0));
     ASSERT_EQ(group.Current(), back);
 
-    TEvent overlap = TEvent::Mouse(evMouseDown, {6, 3}, mbLeftButton);
+    TEvent overlap = TEvent::MouseAt(evMouseDown, {6, 3}, mbLeftButton);
     group.HandleEvent(overlap);
     EXPECT_EQ(log, (Log{"front:click"}));
     EXPECT_EQ(group.Current(), front);
     EXPECT_TRUE(front->GetState(sfFocused));
     EXPECT_FALSE(back->GetState(sfFocused));
 
-    TEvent onInert = TEvent::Mouse(evMouseDown, {17, 1}, mbLeftButton);
+    TEvent onInert = TEvent::MouseAt(evMouseDown, {17, 1}, mbLeftButton);
     group.HandleEvent(onInert);
     EXPECT_EQ(group.Current(), front);  // a view that takes no focus does not steal it
     EXPECT_EQ(log.back(), "inert:click");
 
-    TEvent nowhere = TEvent::Mouse(evMouseDown, {19, 9}, mbLeftButton);
+    TEvent nowhere = TEvent::MouseAt(evMouseDown, {19, 9}, mbLeftButton);
     group.HandleEvent(nowhere);
     EXPECT_EQ(log.size(), 2u);
 }
@@ -125,7 +125,7 @@ TEST(Group, MouseUsesScreenCoordinatesThroughNestedOwners) {
     outer.Insert(std::move(windowOwn));
     EXPECT_EQ(probe->MakeGlobal({0, 0}), (TPoint{12, 7}));
     EXPECT_EQ(probe->MakeLocal({13, 7}), (TPoint{1, 0}));
-    TEvent click = TEvent::Mouse(evMouseDown, {13, 7}, mbLeftButton);
+    TEvent click = TEvent::MouseAt(evMouseDown, {13, 7}, mbLeftButton);
     outer.HandleEvent(click);
     EXPECT_EQ(log, (Log{"p:click"}));
 }
@@ -138,8 +138,8 @@ TEST(Group, BroadcastsReachEveryViewIncludingNestedOnes) {
     group.Insert(std::move(innerOwn));
     TEvent note = TEvent::Broadcast(cmCommandSetChanged);
     group.HandleEvent(note);
-    EXPECT_EQ(a->broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
-    EXPECT_EQ(b->broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
+    EXPECT_EQ(a->Broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
+    EXPECT_EQ(b->Broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
 }
 
 TEST(Group, FocusChangesAreAnnouncedToTheOwner) {
@@ -148,9 +148,9 @@ TEST(Group, FocusChangesAreAnnouncedToTheOwner) {
     auto* watcher = group.Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "w", nullptr, 0));
     auto* a = group.Insert(std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "a", nullptr));
     auto* b = group.Insert(std::make_unique<TProbe>(TRect{0, 2, 1, 3}, "b", nullptr));
-    watcher->broadcasts.clear();
+    watcher->Broadcasts.clear();
     group.SetCurrent(b);
-    EXPECT_EQ(watcher->broadcasts, (std::vector<uint16_t>{cmReleasedFocus, cmReceivedFocus}));
+    EXPECT_EQ(watcher->Broadcasts, (std::vector<uint16_t>{cmReleasedFocus, cmReceivedFocus}));
     EXPECT_FALSE(a->GetState(sfSelected));
     EXPECT_TRUE(b->GetState(sfSelected) && b->GetState(sfFocused));
 }
@@ -164,7 +164,7 @@ TEST(Group, DataMovesInInsertionOrderThroughNestedGroups) {
     group.Insert(std::make_unique<TProbe>(TRect{0, 1, 1, 2}, "plain", &log));
     group.Insert(std::move(innerOwn));
     auto* c = group.Insert(std::make_unique<TProbe>(TRect{0, 3, 1, 4}, "c", &log));
-    a->carries = b->carries = c->carries = true;
+    a->Carries = b->Carries = c->Carries = true;
     group.SetData();
     EXPECT_EQ(log, (Log{"a:load", "b:load", "c:load"}));
     log.clear();
@@ -195,8 +195,8 @@ TEST(Group, RemoveDestroyAndDeletingAnInsertedView) {
 
 TEST(Group, GrowModesFollowTheOwner) {
     struct Case {
-        uint8_t mode;
-        TRect expected;
+        uint8_t Mode;
+        TRect Expected;
     } cases[] = {
         {0, {10, 5, 20, 8}},
         {gfGrowHiX | gfGrowHiY, {10, 5, 30, 13}},
@@ -207,12 +207,12 @@ TEST(Group, GrowModesFollowTheOwner) {
         TGroup group({0, 0, 40, 20});
         auto vOwn = std::make_unique<TProbe>(TRect{10, 5, 20, 8}, "v", nullptr, 0);
         auto* v = vOwn.get();
-        v->growMode = c.mode;
+        v->GrowMode = c.Mode;
         group.Insert(std::move(vOwn));
         group.ChangeBounds({0, 0, 50, 25});
-        EXPECT_EQ(v->GetBounds(), c.expected) << int(c.mode);
+        EXPECT_EQ(v->GetBounds(), c.Expected) << int(c.Mode);
         group.ChangeBounds({0, 0, 40, 20});
-        EXPECT_EQ(v->GetBounds(), (TRect{10, 5, 20, 8})) << int(c.mode);
+        EXPECT_EQ(v->GetBounds(), (TRect{10, 5, 20, 8})) << int(c.Mode);
     }
 }
 }  // namespace

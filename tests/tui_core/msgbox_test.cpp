@@ -38,9 +38,9 @@ TPoint Find(const THeadlessTerminal& t, const std::string& text) {
 
 TEST(MessageBox, TitlesAndButtons) {
     struct Case {
-        uint16_t options;
-        const char* title;
-        std::vector<std::string> buttons;
+        uint16_t Options;
+        const char* Title;
+        std::vector<std::string> Buttons;
     } cases[] = {
         {mfError | mfOKButton, "Fehler", {"OK"}},
         {mfInformation | mfOKButton, "Information", {"OK"}},
@@ -52,20 +52,20 @@ TEST(MessageBox, TitlesAndButtons) {
         THeadlessTerminal term;
         TTestProgram app(term);
         std::vector<TPoint> at;
-        term.onEmpty = [&](THeadlessTerminal& t) {
-            EXPECT_TRUE(Shows(t, std::string(" ") + c.title + " ")) << c.title;
-            EXPECT_TRUE(Shows(t, "Etwas ist passiert.")) << c.title;
-            for (const std::string& b : c.buttons) at.push_back(Find(t, b));
+        term.OnEmpty = [&](THeadlessTerminal& t) {
+            EXPECT_TRUE(Shows(t, std::string(" ") + c.Title + " ")) << c.Title;
+            EXPECT_TRUE(Shows(t, "Etwas ist passiert.")) << c.Title;
+            for (const std::string& b : c.Buttons) at.push_back(Find(t, b));
             t.PushKey(kbEsc);
         };
-        EXPECT_EQ(MessageBox(app, "Etwas ist passiert.", c.options), cmCancel);
+        EXPECT_EQ(MessageBox(app, "Etwas ist passiert.", c.Options), cmCancel);
         // Side by side in one row, left to right in the order Ja, Nein, OK, Abbrechen.
-        ASSERT_EQ(at.size(), c.buttons.size());
+        ASSERT_EQ(at.size(), c.Buttons.size());
         for (size_t i = 0; i < at.size(); ++i) {
-            EXPECT_GE(at[i].x, 0) << c.buttons[i];
-            EXPECT_EQ(at[i].y, at[0].y);
+            EXPECT_GE(at[i].X, 0) << c.Buttons[i];
+            EXPECT_EQ(at[i].Y, at[0].Y);
             if (i > 0) {
-                EXPECT_GT(at[i].x, at[i - 1].x);
+                EXPECT_GT(at[i].X, at[i - 1].X);
             }
         }
         EXPECT_TRUE(app.Desktop()->Children().empty());
@@ -75,10 +75,10 @@ TEST(MessageBox, TitlesAndButtons) {
 TEST(MessageBox, AnswersByKeyMouseAndCloseIcon) {
     const uint16_t yesNo = mfConfirmation | mfYesButton | mfNoButton;
     struct Case {
-        const char* name;
-        uint16_t options;
-        std::function<void(THeadlessTerminal&)> answer;
-        uint16_t result;
+        const char* Name;
+        uint16_t Options;
+        std::function<void(THeadlessTerminal&)> Answer;
+        uint16_t Result;
     } cases[] = {
         {"J", yesNo, [](THeadlessTerminal& t) { t.PushChar(U'j'); }, cmYes},
         {"Alt+N", yesNo, [](THeadlessTerminal& t) { t.PushAlt('N'); }, cmNo},
@@ -99,21 +99,21 @@ TEST(MessageBox, AnswersByKeyMouseAndCloseIcon) {
     for (const Case& c : cases) {
         THeadlessTerminal term;
         TTestProgram app(term);
-        term.onEmpty = [&](THeadlessTerminal& t) {
-            t.onEmpty = nullptr;
-            c.answer(t);
+        term.OnEmpty = [&](THeadlessTerminal& t) {
+            t.OnEmpty = nullptr;
+            c.Answer(t);
         };
-        EXPECT_EQ(MessageBox(app, "Frage?", c.options), c.result) << c.name;
-        EXPECT_TRUE(app.commands.empty()) << c.name;
+        EXPECT_EQ(MessageBox(app, "Frage?", c.Options), c.Result) << c.Name;
+        EXPECT_TRUE(app.Commands.empty()) << c.Name;
     }
 }
 
 TEST(MessageBox, BoundsDefaultGivenAndWidenedForLongTexts) {
     struct Case {
-        const char* name;
-        bool explicitBounds;
-        std::string text;
-        bool allShown;
+        const char* Name;
+        bool ExplicitBounds;
+        std::string Text;
+        bool AllShown;
     } cases[] = {
         {"short", false, "Kurz.", true},
         {"given", true, "Kurz.", true},
@@ -126,45 +126,45 @@ TEST(MessageBox, BoundsDefaultGivenAndWidenedForLongTexts) {
         TPoint corner{-1, -1}, farCorner{-1, -1};
         std::string shown;
         TPoint ok{-1, -1};
-        term.onEmpty = [&](THeadlessTerminal& t) {
+        term.OnEmpty = [&](THeadlessTerminal& t) {
             corner = Find(t, "╔");
             ok = Find(t, "OK");
             for (int y = 0; y < 25; ++y)
                 for (int x = 0; x < 80; ++x)
-                    if (t.CellAt(x, y).ch == U'╝')
+                    if (t.CellAt(x, y).Ch == U'╝')
                         farCorner = {x, y};
             for (const std::string& row : Rows(t)) shown += row;
             t.PushKey(kbEsc);
         };
-        if (c.explicitBounds) {
-            MessageBoxRect(app, {10, 7, 70, 17}, c.text, mfError | mfOKButton);
+        if (c.ExplicitBounds) {
+            MessageBoxRect(app, {10, 7, 70, 17}, c.Text, mfError | mfOKButton);
         } else {
-            MessageBox(app, c.text, mfError | mfOKButton);
+            MessageBox(app, c.Text, mfError | mfOKButton);
         }
         const TPoint size = farCorner - corner + TPoint{1, 1};
-        if (c.explicitBounds) {
-            EXPECT_EQ(corner, (TPoint{10, 8})) << c.name;  // desktop row 7
-            EXPECT_EQ(size, (TPoint{60, 10})) << c.name;
+        if (c.ExplicitBounds) {
+            EXPECT_EQ(corner, (TPoint{10, 8})) << c.Name;  // desktop row 7
+            EXPECT_EQ(size, (TPoint{60, 10})) << c.Name;
         } else {
-            EXPECT_GE(size.x, 40) << c.name;
-            EXPECT_GE(size.y, 9) << c.name;
+            EXPECT_GE(size.X, 40) << c.Name;
+            EXPECT_GE(size.Y, 9) << c.Name;
             // Centred on the desktop (rows 1 to 23).
-            EXPECT_LE(std::abs((corner.x) - (80 - farCorner.x - 1)), 1) << c.name;
-            EXPECT_LE(std::abs((corner.y - 1) - (23 - farCorner.y)), 1) << c.name;
+            EXPECT_LE(std::abs((corner.X) - (80 - farCorner.X - 1)), 1) << c.Name;
+            EXPECT_LE(std::abs((corner.Y - 1) - (23 - farCorner.Y)), 1) << c.Name;
         }
         // The box stays on the desktop with its button in the last rows.
-        EXPECT_GE(corner.y, 1) << c.name;
-        EXPECT_LE(farCorner.y, 23) << c.name;
-        EXPECT_EQ(ok.y, farCorner.y - 2) << c.name;
+        EXPECT_GE(corner.Y, 1) << c.Name;
+        EXPECT_LE(farCorner.Y, 23) << c.Name;
+        EXPECT_EQ(ok.Y, farCorner.Y - 2) << c.Name;
         // All of the text is on the screen, unless there is more than fits.
         size_t xs = 0;
         for (char ch : shown) xs += ch == 'X';
-        if (c.allShown) {
-            EXPECT_EQ(xs, static_cast<size_t>(std::count(c.text.begin(), c.text.end(), 'X')))
-                << c.name;
+        if (c.AllShown) {
+            EXPECT_EQ(xs, static_cast<size_t>(std::count(c.Text.begin(), c.Text.end(), 'X')))
+                << c.Name;
         }
-        if (c.text.find("existiert") != std::string::npos) {
-            EXPECT_NE(shown.find("existiert nicht!"), std::string::npos) << c.name;
+        if (c.Text.find("existiert") != std::string::npos) {
+            EXPECT_NE(shown.find("existiert nicht!"), std::string::npos) << c.Name;
         }
     }
 }

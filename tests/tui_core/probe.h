@@ -17,34 +17,34 @@ class TProbe : public TView {
     TProbe(const TRect& bounds, std::string name, std::vector<std::string>* log,
            uint16_t options = ofSelectable)
         : TView(bounds), name_(std::move(name)), log_(log) {
-        this->options = options;
+        this->Options = options;
     }
 
-    uint16_t claimKey = 0;
-    std::vector<uint16_t> broadcasts;
-    std::vector<uint16_t> commands;
+    uint16_t ClaimKey = 0;
+    std::vector<uint16_t> Broadcasts;
+    std::vector<uint16_t> Commands;
 
     void HandleEvent(TEvent& event) override {
-        if (event.what == evKeyDown) {
+        if (event.What == evKeyDown) {
             const char* phase = "focused";
-            if (Owner() != nullptr && Owner()->phase == TPhase::PreProcess)
+            if (Owner() != nullptr && Owner()->Phase == TPhase::PreProcess)
                 phase = "pre";
-            if (Owner() != nullptr && Owner()->phase == TPhase::PostProcess)
+            if (Owner() != nullptr && Owner()->Phase == TPhase::PostProcess)
                 phase = "post";
             if (log_ != nullptr)
                 log_->push_back(name_ + ":" + phase);
-            if (claimKey != 0 && event.keyDown.keyCode == claimKey)
+            if (ClaimKey != 0 && event.KeyDown.KeyCode == ClaimKey)
                 ClearEvent(event);
-        } else if (event.what == evCommand) {
-            commands.push_back(event.message.command);
-        } else if (event.what == evBroadcast) {
-            broadcasts.push_back(event.message.command);
-        } else if (event.what == evMouseDown && log_ != nullptr) {
+        } else if (event.What == evCommand) {
+            Commands.push_back(event.Message.Command);
+        } else if (event.What == evBroadcast) {
+            Broadcasts.push_back(event.Message.Command);
+        } else if (event.What == evMouseDown && log_ != nullptr) {
             log_->push_back(name_ + ":click");
         }
     }
 
-    bool CarriesData() const override { return carries; }
+    bool CarriesData() const override { return Carries; }
     void LoadData() override {
         if (log_ != nullptr)
             log_->push_back(name_ + ":load");
@@ -53,7 +53,7 @@ class TProbe : public TView {
         if (log_ != nullptr)
             log_->push_back(name_ + ":store");
     }
-    bool carries = false;
+    bool Carries = false;
 
   private:
     std::string name_;

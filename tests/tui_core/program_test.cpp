@@ -44,7 +44,7 @@ class TVeto : public TView {
 
 std::unique_ptr<TDialog> NewDialog(TRect r = {0, 0, 30, 8}) {
     auto d = std::make_unique<TDialog>(r, "Dialog");
-    d->options |= ofCentered;
+    d->Options |= ofCentered;
     return d;
 }
 
@@ -56,7 +56,7 @@ TEST(Program, PostedEventsComeBeforeInputAndQuitEndsRun) {
     term.PushCommand(cmQuit);
     term.PushCommand(202);  // never fetched
     app.Run();
-    EXPECT_EQ(app.commands, (std::vector<uint16_t>{200, 201}));
+    EXPECT_EQ(app.Commands, (std::vector<uint16_t>{200, 201}));
     EXPECT_FALSE(term.Empty());
 }
 
@@ -65,15 +65,15 @@ TEST(Program, IdlesAndRepaintsBeforeWaiting) {
     TTestProgram app(term);
     int idleSeen = -1;
     int presentsSeen = -1;
-    term.onEmpty = [&](THeadlessTerminal& t) {
-        idleSeen = app.idleCalls;
+    term.OnEmpty = [&](THeadlessTerminal& t) {
+        idleSeen = app.IdleCalls;
         presentsSeen = t.Presents();
         t.PushCommand(cmQuit);
     };
     app.Run();
     EXPECT_GE(idleSeen, 1);
     EXPECT_GE(presentsSeen, 1);
-    EXPECT_EQ(term.CellAt(0, 5).ch, U'░');
+    EXPECT_EQ(term.CellAt(0, 5).Ch, U'░');
 }
 
 TEST(Program, AForgottenKeyFailsInsteadOfHanging) {
@@ -98,15 +98,15 @@ TEST(Program, StatusKeyInsideAModalDialogReachesOnlyTheDialog) {
     term.PushAlt('X');
     term.PushKey(kbEsc);
     EXPECT_EQ(app.ExecView(dialog.get()), cmCancel);
-    EXPECT_EQ(probe->commands, (std::vector<uint16_t>{cmSave, cmCancel}));
-    EXPECT_TRUE(app.commands.empty());
+    EXPECT_EQ(probe->Commands, (std::vector<uint16_t>{cmSave, cmCancel}));
+    EXPECT_TRUE(app.Commands.empty());
     dialog.reset();
 
     // Outside any dialog the same key is the application's.
     term.PushAlt('X');
     term.PushCommand(cmQuit);
     app.Run();
-    EXPECT_EQ(app.commands, (std::vector<uint16_t>{cmSave}));
+    EXPECT_EQ(app.Commands, (std::vector<uint16_t>{cmSave}));
 }
 
 TEST(Program, DisabledCommandsAreAnnouncedAndRefused) {
@@ -116,39 +116,39 @@ TEST(Program, DisabledCommandsAreAnnouncedAndRefused) {
         app.Desktop()->Insert(std::make_unique<TProbe>(TRect{0, 0, 1, 1}, "p", nullptr, 0));
 
     app.DisableCommands({100, cmSave});
-    EXPECT_EQ(probe->broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
+    EXPECT_EQ(probe->Broadcasts, (std::vector<uint16_t>{cmCommandSetChanged}));
     EXPECT_FALSE(app.CommandEnabled(cmSave));
     EXPECT_FALSE(probe->CommandEnabled(100));
     EXPECT_TRUE(probe->CommandEnabled(102));
     app.DisableCommands({100});  // no change, no announcement
-    EXPECT_EQ(probe->broadcasts.size(), 1u);
+    EXPECT_EQ(probe->Broadcasts.size(), 1u);
 
     // The status key of a disabled command gives nothing.
     term.PushAlt('X');
     term.PushCommand(cmQuit);
     app.Run();
-    EXPECT_TRUE(app.commands.empty());
+    EXPECT_TRUE(app.Commands.empty());
 
     app.EnableCommands({100, cmSave});
-    EXPECT_EQ(probe->broadcasts.size(), 2u);
+    EXPECT_EQ(probe->Broadcasts.size(), 2u);
     EXPECT_TRUE(probe->CommandEnabled(cmSave));
 }
 
 TEST(Program, ModalDialogEndsWithItsCommandAfterValid) {
     struct Case {
-        uint16_t command;
-        bool veto;
+        uint16_t Command;
+        bool Veto;
     } cases[] = {{cmOK, false}, {cmYes, false}, {cmNo, false}, {cmCancel, false}, {cmOK, true}};
     for (const Case& c : cases) {
         THeadlessTerminal term;
         TTestProgram app(term);
         std::unique_ptr<TDialog> dialog = NewDialog();
-        if (c.veto)
+        if (c.Veto)
             dialog->Insert(std::make_unique<TVeto>(TRect{1, 1, 2, 2}));
-        term.PushCommand(c.command);
-        if (c.veto)
-            term.PushCommand(c.command);  // the second request is granted
-        EXPECT_EQ(app.ExecView(dialog.get()), c.command);
+        term.PushCommand(c.Command);
+        if (c.Veto)
+            term.PushCommand(c.Command);  // the second request is granted
+        EXPECT_EQ(app.ExecView(dialog.get()), c.Command);
         EXPECT_TRUE(term.Empty());
         EXPECT_EQ(dialog->Owner(), nullptr);
     }
@@ -161,10 +161,10 @@ TEST(Program, ExecDialogHandsTheDialogBackAndLeavesNothingBehindWhenTheRunThrows
 
     term.PushCommand(cmOK);
     const auto run = app.ExecDialog(NewDialog());
-    EXPECT_EQ(run.command, cmOK);
-    ASSERT_NE(run.dialog, nullptr);
-    EXPECT_EQ(run.dialog->Owner(), nullptr);
-    EXPECT_FALSE(run.dialog->GetState(sfModal));
+    EXPECT_EQ(run.Command, cmOK);
+    ASSERT_NE(run.Dialog, nullptr);
+    EXPECT_EQ(run.Dialog->Owner(), nullptr);
+    EXPECT_FALSE(run.Dialog->GetState(sfModal));
 
     // The terminal gives up waiting for input that never comes: the dialog
     // leaves the desktop and dies, the window below has the focus back.
@@ -197,11 +197,11 @@ TEST(Program, EnterPressesOnlyInsideTheModalDialog) {
     term.PushKey(kbEnter);
     term.PushKey(kbEsc);
     EXPECT_EQ(app.ExecView(dialog.get()), cmCancel);
-    EXPECT_NE(std::find(probe->broadcasts.begin(), probe->broadcasts.end(), cmDefault),
-              probe->broadcasts.end());
+    EXPECT_NE(std::find(probe->Broadcasts.begin(), probe->Broadcasts.end(), cmDefault),
+              probe->Broadcasts.end());
     dialog.reset();
-    EXPECT_EQ(std::find(behindProbe->broadcasts.begin(), behindProbe->broadcasts.end(), cmDefault),
-              behindProbe->broadcasts.end());
+    EXPECT_EQ(std::find(behindProbe->Broadcasts.begin(), behindProbe->Broadcasts.end(), cmDefault),
+              behindProbe->Broadcasts.end());
     // The window below has the focus back.
     EXPECT_EQ(app.Desktop()->Current(), behind);
     EXPECT_TRUE(behindProbe->GetState(sfFocused));
@@ -209,9 +209,9 @@ TEST(Program, EnterPressesOnlyInsideTheModalDialog) {
 
 TEST(Program, EnterPressesTheDefaultOrTheFocusedButton) {
     struct Case {
-        const char* name;
-        std::vector<uint16_t> keys;
-        uint16_t result;
+        const char* Name;
+        std::vector<uint16_t> Keys;
+        uint16_t Result;
     } cases[] = {
         {"on a control", {kbEnter}, cmOK},
         {"on the other button", {kbTab, kbTab, kbEnter}, cmCancel},
@@ -226,9 +226,9 @@ TEST(Program, EnterPressesTheDefaultOrTheFocusedButton) {
         dialog->Insert(std::make_unique<TButton>(TRect{2, 7, 12, 9}, "~O~K", cmOK, bfDefault));
         dialog->Insert(
             std::make_unique<TButton>(TRect{14, 7, 26, 9}, "~A~bbruch", cmCancel, bfNormal));
-        for (uint16_t k : c.keys) term.PushKey(k);
-        EXPECT_EQ(app.ExecView(dialog.get()), c.result) << c.name;
-        EXPECT_TRUE(term.Empty()) << c.name;
+        for (uint16_t k : c.Keys) term.PushKey(k);
+        EXPECT_EQ(app.ExecView(dialog.get()), c.Result) << c.Name;
+        EXPECT_TRUE(term.Empty()) << c.Name;
     }
 }
 
@@ -240,7 +240,7 @@ TEST(Program, ModelessDialogLetsItsCommandsTravelOn) {
     term.PushCommand(cmOK);
     term.PushCommand(cmQuit);
     app.Run();
-    EXPECT_EQ(app.commands, (std::vector<uint16_t>{cmCancel, cmOK}));
+    EXPECT_EQ(app.Commands, (std::vector<uint16_t>{cmCancel, cmOK}));
     EXPECT_EQ(dialog->Owner(), app.Desktop());
 }
 
@@ -254,7 +254,7 @@ TEST(Program, OfTwoButtonsWithOneHotKeyTheLaterInsertedIsPressed) {
         THeadlessTerminal term;
         TTestProgram app(term);
         std::unique_ptr<TDialog> dialog = NewDialog({0, 5, 51, 17});
-        dialog->flags &= ~wfClose;
+        dialog->Flags &= ~wfClose;
         dialog->Insert(
             std::make_unique<TButton>(TRect{2, 7, 24, 9}, "Datei ~e~rstellen", 124, bfNormal));
         dialog->Insert(
@@ -265,7 +265,7 @@ TEST(Program, OfTwoButtonsWithOneHotKeyTheLaterInsertedIsPressed) {
         press(term);
         term.PushCommand(cmQuit);
         app.Run();
-        EXPECT_EQ(app.commands, (std::vector<uint16_t>{130}));
+        EXPECT_EQ(app.Commands, (std::vector<uint16_t>{130}));
     }
 }
 
@@ -274,7 +274,7 @@ class TEnder : public TView {
   public:
     using TView::TView;
     void HandleEvent(TEvent& event) override {
-        if (event.what == evCommand && event.message.command == 300) {
+        if (event.What == evCommand && event.Message.Command == 300) {
             ClearEvent(event);
             EndModal(300);
         }
@@ -290,8 +290,8 @@ TEST(Program, EndModalEndsTheInnermostRun) {
     auto* nest = nestOwn.get();
     auto enderOwn = std::make_unique<TEnder>(TRect{0, 0, 5, 1});
     auto* ender = enderOwn.get();
-    ender->options |= ofSelectable;
-    nest->options |= ofSelectable;
+    ender->Options |= ofSelectable;
+    nest->Options |= ofSelectable;
     nest->Insert(std::move(enderOwn));
     inner->Insert(std::move(nestOwn));
     uint16_t innerResult = 0;
@@ -300,10 +300,10 @@ TEST(Program, EndModalEndsTheInnermostRun) {
       public:
         TOpener(TProgram& app, TDialog* inner, uint16_t& result)
             : TView({1, 1, 2, 2}), app_(app), inner_(inner), result_(result) {
-            options |= ofSelectable;
+            Options |= ofSelectable;
         }
         void HandleEvent(TEvent& event) override {
-            if (event.what == evCommand && event.message.command == 301) {
+            if (event.What == evCommand && event.Message.Command == 301) {
                 ClearEvent(event);
                 result_ = app_.ExecView(inner_);
             }
@@ -329,7 +329,7 @@ TEST(Program, CursorOfTheFocusedViewIsShown) {
     auto* probe = dialog->Insert(std::make_unique<TProbe>(TRect{3, 2, 10, 3}, "p", nullptr));
     std::vector<std::pair<TPoint, TCursorShape>> seen;
     int step = 0;
-    term.onEmpty = [&](THeadlessTerminal& t) {
+    term.OnEmpty = [&](THeadlessTerminal& t) {
         seen.emplace_back(t.CursorPos(), t.CursorShape());
         switch (step++) {
             case 0:
@@ -371,12 +371,12 @@ TEST(Program, ResizingDownToNothingAndBackRestoresThePicture) {
     TScreenBuffer before;
     TPoint cursorBefore;
     int round = 0;
-    term.onEmpty = [&](THeadlessTerminal& t) {
+    term.OnEmpty = [&](THeadlessTerminal& t) {
         if (round++ == 0) {
             before = t.Shown();
             cursorBefore = t.CursorPos();
             const TPoint sizes[] = {{1, 1}, {0, 0}, {2, 3}, {7, 1}, {200, 60}, {80, 25}};
-            for (TPoint s : sizes) t.Resize(s.x, s.y);
+            for (TPoint s : sizes) t.Resize(s.X, s.Y);
             return;
         }
         EXPECT_EQ(t.Shown().Size(), (TPoint{80, 25}));

@@ -45,21 +45,21 @@ void Say(const std::string& s, int fd = STDOUT_FILENO) {
 }
 
 struct TChild {
-    pid_t pid = -1;
-    int master = -1;
-    std::string buffer;
+    pid_t Pid = -1;
+    int Master = -1;
+    std::string Buffer;
 
     // The bytes up to the marker; fails the test if it does not come.
     std::string Until(const std::string& marker) {
         for (;;) {
-            const size_t at = buffer.find(marker);
+            const size_t at = Buffer.find(marker);
             if (at != std::string::npos) {
-                std::string before = buffer.substr(0, at);
-                buffer.erase(0, at + marker.size());
+                std::string before = Buffer.substr(0, at);
+                Buffer.erase(0, at + marker.size());
                 return before;
             }
             if (!ReadMore()) {
-                ADD_FAILURE() << "no " << marker << " in " << testing::PrintToString(buffer);
+                ADD_FAILURE() << "no " << marker << " in " << testing::PrintToString(Buffer);
                 return {};
             }
         }
@@ -69,27 +69,27 @@ struct TChild {
     std::string Rest() {
         while (ReadMore()) {
         }
-        return std::exchange(buffer, {});
+        return std::exchange(Buffer, {});
     }
     bool ReadMore() {
-        pollfd p{master, POLLIN, 0};
+        pollfd p{Master, POLLIN, 0};
         // Only a guard against a child that hangs, not a measurement.
         if (poll(&p, 1, 10000) <= 0)
             return false;
         char buf[4096];
-        const ssize_t n = read(master, buf, sizeof buf);
+        const ssize_t n = read(Master, buf, sizeof buf);
         if (n <= 0)
             return false;
-        buffer.append(buf, static_cast<size_t>(n));
+        Buffer.append(buf, static_cast<size_t>(n));
         return true;
     }
     void Send(std::string_view bytes) const {
-        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ASSERT_EQ(write(Master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
     int Wait() {
         int status = 0;
-        waitpid(pid, &status, 0);
-        close(master);
+        waitpid(Pid, &status, 0);
+        close(Master);
         return status;
     }
 };
@@ -100,8 +100,8 @@ TChild Spawn(const std::function<int()>& body, const char* term = "xterm-256colo
     ws.ws_col = static_cast<unsigned short>(cols);
     ws.ws_row = static_cast<unsigned short>(rows);
     TChild c;
-    c.pid = forkpty(&c.master, nullptr, nullptr, &ws);
-    if (c.pid == 0) {
+    c.Pid = forkpty(&c.Master, nullptr, nullptr, &ws);
+    if (c.Pid == 0) {
         setenv("TERM", term, 1);
         setenv("LANG", locale, 1);
         setenv("LC_ALL", locale, 1);
@@ -111,7 +111,7 @@ TChild Spawn(const std::function<int()>& body, const char* term = "xterm-256colo
         setrlimit(RLIMIT_CORE, &noCore);
         _exit(body());
     }
-    EXPECT_GT(c.pid, 0);
+    EXPECT_GT(c.Pid, 0);
     return c;
 }
 
@@ -183,7 +183,7 @@ TEST(CursesTerminal, SendsOnlyWhatChanged) {
         TScreenBuffer frame = DesktopFrame();
         t.Present(frame, kCheckMark, TCursorShape::Underline);
         Mark(1);
-        frame.At(kCheckMark.x, kCheckMark.y).ch = U' ';
+        frame.At(kCheckMark.X, kCheckMark.Y).Ch = U' ';
         t.Present(frame, kCheckMark, TCursorShape::Underline);
         Mark(2);
         t.Present(frame, kCheckMark, TCursorShape::Underline);
@@ -317,11 +317,11 @@ TEST(CursesTerminal, TerminalsWithFewerColoursOrNoUnicode) {
     const std::vector<int> anyColour = {30, 31, 32, 33, 34, 35, 36, 37,
                                         40, 41, 42, 43, 44, 45, 46, 47};
     const struct {
-        const char* term;
-        const char* locale;
-        std::vector<std::string_view> present;
-        std::vector<std::string_view> absent;
-        std::vector<int> absentSgr;
+        const char* Term;
+        const char* Locale;
+        std::vector<std::string_view> Present;
+        std::vector<std::string_view> Absent;
+        std::vector<int> AbsentSgr;
     } cases[] = {
         // Eight colours: bright text in bold, no bright colour numbers.
         {"xterm", "C.UTF-8", {"\x1B[1m", ";44m", "╔", "ä"}, {}, brightColours},
@@ -332,7 +332,7 @@ TEST(CursesTerminal, TerminalsWithFewerColoursOrNoUnicode) {
         {"vt100", "C", {"\x0E", "lq\x0F["}, {"ä", "╔"}, anyColour},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.term) + " " + c.locale);
+        SCOPED_TRACE(std::string(c.Term) + " " + c.Locale);
         TChild child = Spawn(
             [] {
                 TCursesTerminal t;
@@ -346,18 +346,18 @@ TEST(CursesTerminal, TerminalsWithFewerColoursOrNoUnicode) {
                 t.Close();
                 return 0;
             },
-            c.term, c.locale);
+            c.Term, c.Locale);
         child.UntilMark(0);
         const std::string out = child.UntilMark(1);
         child.Rest();
         EXPECT_EQ(child.Wait(), 0);
         EXPECT_EQ(ScanOutput(out, nullptr), "");
-        for (std::string_view p : c.present)
+        for (std::string_view p : c.Present)
             EXPECT_NE(out.find(p), std::string::npos) << testing::PrintToString(std::string(p));
-        for (std::string_view a : c.absent)
+        for (std::string_view a : c.Absent)
             EXPECT_EQ(out.find(a), std::string::npos) << testing::PrintToString(std::string(a));
         const std::set<int> sgr = SgrNumbers(out);
-        for (int n : c.absentSgr) EXPECT_EQ(sgr.count(n), 0u) << "SGR " << n;
+        for (int n : c.AbsentSgr) EXPECT_EQ(sgr.count(n), 0u) << "SGR " << n;
     }
 }
 
@@ -378,14 +378,14 @@ TEST(CursesTerminal, SignalsRestoreTheTerminal) {
         });
         child.UntilMark(1);
         termios raw{};
-        tcgetattr(child.master, &raw);
+        tcgetattr(child.Master, &raw);
         EXPECT_FALSE(raw.c_lflag & ICANON);
         child.Send("g");
         if (sig != SIGABRT && sig != SIGSEGV)
-            kill(child.pid, sig);
+            kill(child.Pid, sig);
         const std::string rest = child.Rest();
         termios after{};
-        tcgetattr(child.master, &after);
+        tcgetattr(child.Master, &after);
         const int status = child.Wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
         for (std::string_view seq : {"\x1B[?1000l", "\x1B[?1006l", "\x1B[?2004l", "\x1B[?1l",
@@ -418,7 +418,7 @@ TEST(CursesTerminal, FatalSignalsRunTheCleanupFirst) {
             for (;;) pause();
         });
         child.UntilMark(1);
-        kill(child.pid, SIGTERM);
+        kill(child.Pid, SIGTERM);
         const std::string rest = child.Rest();
         const int status = child.Wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
@@ -454,14 +454,14 @@ TEST(CursesTerminal, EndOfInputEndsLikeAHangUp) {
             for (;;) t.WaitEvent(-1);
         });
         child.UntilMark(1);
-        close(child.master);
+        close(child.Master);
         int status = 0;
         // A program that keeps running is the fault: killed after a while, so
         // the test fails instead of hanging.
-        for (int i = 0; i < 1000 && waitpid(child.pid, &status, WNOHANG) == 0; ++i) usleep(10000);
-        if (waitpid(child.pid, &status, WNOHANG) == 0) {
-            kill(child.pid, SIGKILL);
-            waitpid(child.pid, &status, 0);
+        for (int i = 0; i < 1000 && waitpid(child.Pid, &status, WNOHANG) == 0; ++i) usleep(10000);
+        if (waitpid(child.Pid, &status, WNOHANG) == 0) {
+            kill(child.Pid, SIGKILL);
+            waitpid(child.Pid, &status, 0);
         }
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
     }
@@ -502,40 +502,40 @@ TEST(CursesTerminal, InputAndResize) {
         for (int i = 0; i < 7; ++i) {
             const TEvent e = t.WaitEvent(10000);
             char buf[64];
-            if (e.what == evKeyDown)
-                std::snprintf(buf, sizeof buf, "K%04X", e.keyDown.keyCode);
-            else if (e.what == evResize)
-                std::snprintf(buf, sizeof buf, "R%dx%d", t.Size().x, t.Size().y);
-            else if (e.what == evMouseDown)
-                std::snprintf(buf, sizeof buf, "D%d,%d", e.mouse.where.x, e.mouse.where.y);
+            if (e.What == evKeyDown)
+                std::snprintf(buf, sizeof buf, "K%04X", e.KeyDown.KeyCode);
+            else if (e.What == evResize)
+                std::snprintf(buf, sizeof buf, "R%dx%d", t.Size().X, t.Size().Y);
+            else if (e.What == evMouseDown)
+                std::snprintf(buf, sizeof buf, "D%d,%d", e.Mouse.Where.X, e.Mouse.Where.Y);
             else
-                std::snprintf(buf, sizeof buf, "E%X", e.what);
+                std::snprintf(buf, sizeof buf, "E%X", e.What);
             Say(buf);
         }
         // Nothing comes: the wait ends empty.
-        Say(t.WaitEvent(30).what == evNothing ? "idle" : "busy");
+        Say(t.WaitEvent(30).What == evNothing ? "idle" : "busy");
         t.Close();
         return 0;
     });
     child.UntilMark(0);
     const struct {
-        std::string_view send;
-        std::string_view expect;
+        std::string_view Send;
+        std::string_view Expect;
     } steps[] = {
         {"\x1B[A", "<<K4800>>"}, {"\x1B[1;3S", "<<K6B00>>"},   {"\x1Bx", "<<K2D00>>"},
         {"\x1B", "<<K011B>>"},   {"\x1B[<0;5;3M", "<<D4,2>>"},
     };
     for (const auto& s : steps) {
-        child.Send(s.send);
-        EXPECT_EQ(child.Until(">>") + ">>", s.expect);
+        child.Send(s.Send);
+        EXPECT_EQ(child.Until(">>") + ">>", s.Expect);
     }
     winsize ws{};
     ws.ws_col = 100;
     ws.ws_row = 30;
-    ioctl(child.master, TIOCSWINSZ, &ws);
+    ioctl(child.Master, TIOCSWINSZ, &ws);
     EXPECT_EQ(child.Until(">>") + ">>", "<<R100x30>>");
     // Continued after a stop: painted anew, as after a resize.
-    kill(child.pid, SIGCONT);
+    kill(child.Pid, SIGCONT);
     EXPECT_EQ(child.Until(">>") + ">>", "<<R100x30>>");
     EXPECT_EQ(child.Until(">>") + ">>", "<<idle>>");
     child.Rest();
@@ -544,8 +544,8 @@ TEST(CursesTerminal, InputAndResize) {
 
 TEST(CursesTerminal, OpenNeedsATerminalThatCanDrawAScreen) {
     const struct {
-        int redirected;  // to /dev/null, or -1
-        const char* term;
+        int Redirected;  // to /dev/null, or -1
+        const char* Term;
     } cases[] = {
         {STDIN_FILENO, "xterm-256color"},
         {STDOUT_FILENO, "xterm-256color"},
@@ -554,17 +554,17 @@ TEST(CursesTerminal, OpenNeedsATerminalThatCanDrawAScreen) {
         {-1, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.term);
+        SCOPED_TRACE(c.Term);
         TChild child = Spawn(
             [&c] {
-                if (c.redirected >= 0)
-                    dup2(open("/dev/null", O_RDWR), c.redirected);
+                if (c.Redirected >= 0)
+                    dup2(open("/dev/null", O_RDWR), c.Redirected);
                 TCursesTerminal t;
                 const bool opened = t.Open();
                 Say(opened ? "opened" : t.LastError(), STDERR_FILENO);
                 return opened ? 1 : 0;
             },
-            c.term);
+            c.Term);
         const std::string said = child.Rest();
         EXPECT_EQ(child.Wait(), 0) << said;
         // Nothing but the reason, on one line.

@@ -17,23 +17,23 @@ namespace {
 // xterm-256color as its terminfo entry has it.
 TTerminalCaps Xterm() {
     TTerminalCaps c;
-    c.utf8 = true;
-    c.colors = 256;
-    c.cup = "\x1B[%i%p1%d;%p2%dH";
-    c.cub1 = "\b";
-    c.sgr0 = "\x1B(B\x1B[m";
-    c.setaf = "\x1B[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
-    c.setab = "\x1B[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
-    c.bold = "\x1B[1m";
-    c.rev = "\x1B[7m";
-    c.smacs = "\x1B(0";
-    c.rmacs = "\x1B(B";
-    c.civis = "\x1B[?25l";
-    c.cnorm = "\x1B[?12l\x1B[?25h";
-    c.cvvis = "\x1B[?12;25h";
-    c.rep = "%p1%c\x1B[%p2%{1}%-%db";
+    c.Utf8 = true;
+    c.Colors = 256;
+    c.Cup = "\x1B[%i%p1%d;%p2%dH";
+    c.Cub1 = "\b";
+    c.Sgr0 = "\x1B(B\x1B[m";
+    c.Setaf = "\x1B[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
+    c.Setab = "\x1B[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
+    c.Bold = "\x1B[1m";
+    c.Rev = "\x1B[7m";
+    c.Smacs = "\x1B(0";
+    c.Rmacs = "\x1B(B";
+    c.Civis = "\x1B[?25l";
+    c.Cnorm = "\x1B[?12l\x1B[?25h";
+    c.Cvvis = "\x1B[?12;25h";
+    c.Rep = "%p1%c\x1B[%p2%{1}%-%db";
     for (char letter : std::string_view("lqkxmjtuvwn`afgyz{}~,+-.0h"))
-        c.lineSet[static_cast<size_t>(letter)] = {letter, true};
+        c.LineSet[static_cast<size_t>(letter)] = {letter, true};
     return c;
 }
 
@@ -46,19 +46,19 @@ TScreenBuffer Row(std::string_view utf8, TAttr attr = 0x07) {
 }
 
 struct TCase {
-    const char* what;
-    std::function<void(TTerminalCaps&)> caps;
-    TScreenBuffer screen;
-    std::string bytes;  // the first frame, from the first cell on
+    const char* What;
+    std::function<void(TTerminalCaps&)> Caps;
+    TScreenBuffer Screen;
+    std::string Bytes;  // the first frame, from the first cell on
 };
 
 TEST(CursesWriter, FirstFrames) {
     const auto none = [](TTerminalCaps&) {};
-    const auto eight = [](TTerminalCaps& c) { c.colors = 8; };
-    const auto mono = [](TTerminalCaps& c) { c.colors = 0; };
-    const auto ascii = [](TTerminalCaps& c) { c.utf8 = false; };
-    const auto tmux = [](TTerminalCaps& c) { c.multiplexer = true; };
-    const auto noRep = [](TTerminalCaps& c) { c.rep.clear(); };
+    const auto eight = [](TTerminalCaps& c) { c.Colors = 8; };
+    const auto mono = [](TTerminalCaps& c) { c.Colors = 0; };
+    const auto ascii = [](TTerminalCaps& c) { c.Utf8 = false; };
+    const auto tmux = [](TTerminalCaps& c) { c.Multiplexer = true; };
+    const auto noRep = [](TTerminalCaps& c) { c.Rep.clear(); };
     const std::string home = "\x1B[1;1H\x1B(B\x1B[m";
     const TCase cases[] = {
         {"sixteen colours, one sequence", none, Row("Aä", 0x1F), home + "\x1B[97;44mAä"},
@@ -84,51 +84,51 @@ TEST(CursesWriter, FirstFrames) {
         {"others as their letter or ?", ascii, Row("éÇ€"), home + "\x1B[37;40meC?"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         TTerminalCaps caps = Xterm();
-        c.caps(caps);
+        c.Caps(caps);
         TCursesWriter writer(caps);
         std::string out;
-        writer.Frame(c.screen, nullptr, c.screen.Width(), 2, out);
-        EXPECT_EQ(out, c.bytes) << testing::PrintToString(out);
+        writer.Frame(c.Screen, nullptr, c.Screen.Width(), 2, out);
+        EXPECT_EQ(out, c.Bytes) << testing::PrintToString(out);
     }
 }
 
 TEST(CursesWriter, UpdatesSendOnlyTheChange) {
     const TScreenBuffer before = Row("abcdefghij");
     struct {
-        const char* what;
-        std::function<void(TScreenBuffer&)> change;
-        std::string bytes;
+        const char* What;
+        std::function<void(TScreenBuffer&)> Change;
+        std::string Bytes;
     } cases[] = {
         {"nothing", [](TScreenBuffer&) {}, ""},
-        {"one cell", [](TScreenBuffer& s) { s.At(5, 0).ch = U'X'; }, "\x1B[1;6HX"},
+        {"one cell", [](TScreenBuffer& s) { s.At(5, 0).Ch = U'X'; }, "\x1B[1;6HX"},
         {"two near cells: the one between sent again",
          [](TScreenBuffer& s) {
-             s.At(2, 0).ch = U'X';
-             s.At(4, 0).ch = U'Y';
+             s.At(2, 0).Ch = U'X';
+             s.At(4, 0).Ch = U'Y';
          },
          "\x1B[1;3HXdY"},
-        {"a colour", [](TScreenBuffer& s) { s.At(0, 0).attr = 0x4E; }, "\x1B[1;1H\x1B[93;41ma"},
+        {"a colour", [](TScreenBuffer& s) { s.At(0, 0).Attr = 0x4E; }, "\x1B[1;1H\x1B[93;41ma"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         TCursesWriter writer(Xterm());
         std::string out;
         writer.Frame(before, nullptr, 10, 1, out);
         writer.Cursor({9, 0}, TCursorShape::Hidden, 10, 1, out);
         TScreenBuffer after = before;
-        c.change(after);
+        c.Change(after);
         out.clear();
         writer.Frame(after, &before, 10, 1, out);
-        EXPECT_EQ(out, c.bytes) << testing::PrintToString(out);
+        EXPECT_EQ(out, c.Bytes) << testing::PrintToString(out);
     }
 }
 
 TEST(CursesWriter, CursorAndMargins) {
     // The bottom right cell would scroll a terminal without the late wrap.
     TTerminalCaps early = Xterm();
-    early.lateWrap = false;
+    early.LateWrap = false;
     TCursesWriter writer(early);
     std::string out;
     writer.Frame(Row("abc"), nullptr, 3, 1, out);
@@ -136,9 +136,9 @@ TEST(CursesWriter, CursorAndMargins) {
 
     // Shapes, and the column of a cursor behind a spelt-out letter.
     const struct {
-        bool utf8;
-        TCursorShape shape;
-        std::string bytes;
+        bool Utf8;
+        TCursorShape Shape;
+        std::string Bytes;
     } cases[] = {
         {true, TCursorShape::Underline, "\x1B[?12l\x1B[?25h\x1B[1;3H"},
         {true, TCursorShape::Block, "\x1B[?12;25h\x1B[1;3H"},
@@ -147,13 +147,13 @@ TEST(CursesWriter, CursorAndMargins) {
     };
     for (const auto& c : cases) {
         TTerminalCaps caps = Xterm();
-        caps.utf8 = c.utf8;
+        caps.Utf8 = c.Utf8;
         TCursesWriter w(caps);
         std::string frame;
         w.Frame(Row("Üb   "), nullptr, 5, 1, frame);
         std::string cursor;
-        w.Cursor({2, 0}, c.shape, 5, 1, cursor);
-        EXPECT_EQ(cursor, c.bytes) << c.utf8 << " " << static_cast<int>(c.shape);
+        w.Cursor({2, 0}, c.Shape, 5, 1, cursor);
+        EXPECT_EQ(cursor, c.Bytes) << c.Utf8 << " " << static_cast<int>(c.Shape);
     }
 }
 

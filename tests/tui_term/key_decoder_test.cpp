@@ -12,34 +12,34 @@ namespace {
 
 std::string Describe(const TEvent& e) {
     char buf[64];
-    if (e.what == evKeyDown) {
+    if (e.What == evKeyDown) {
         std::string s;
-        std::snprintf(buf, sizeof buf, "k%04X", e.keyDown.keyCode);
+        std::snprintf(buf, sizeof buf, "k%04X", e.KeyDown.KeyCode);
         s = buf;
-        if (e.keyDown.charCode) {
-            std::snprintf(buf, sizeof buf, " c%X", static_cast<unsigned>(e.keyDown.charCode));
+        if (e.KeyDown.CharCode) {
+            std::snprintf(buf, sizeof buf, " c%X", static_cast<unsigned>(e.KeyDown.CharCode));
             s += buf;
         }
-        if (e.keyDown.modifiers) {
-            std::snprintf(buf, sizeof buf, " m%X", e.keyDown.modifiers);
+        if (e.KeyDown.Modifiers) {
+            std::snprintf(buf, sizeof buf, " m%X", e.KeyDown.Modifiers);
             s += buf;
         }
         return s;
     }
-    if (e.what == evPaste) {
-        std::snprintf(buf, sizeof buf, "p%X", static_cast<unsigned>(e.keyDown.charCode));
+    if (e.What == evPaste) {
+        std::snprintf(buf, sizeof buf, "p%X", static_cast<unsigned>(e.KeyDown.CharCode));
         return buf;
     }
-    const char* kind = e.what == evMouseDown    ? "down"
-                       : e.what == evMouseUp    ? "up"
-                       : e.what == evMouseMove  ? "move"
-                       : e.what == evMouseWheel ? "wheel"
+    const char* kind = e.What == evMouseDown    ? "down"
+                       : e.What == evMouseUp    ? "up"
+                       : e.What == evMouseMove  ? "move"
+                       : e.What == evMouseWheel ? "wheel"
                                                 : "?";
-    std::snprintf(buf, sizeof buf, "%s %d,%d b%X%s", kind, e.mouse.where.x, e.mouse.where.y,
-                  e.mouse.buttons, e.mouse.doubleClick ? " dbl" : "");
+    std::snprintf(buf, sizeof buf, "%s %d,%d b%X%s", kind, e.Mouse.Where.X, e.Mouse.Where.Y,
+                  e.Mouse.Buttons, e.Mouse.DoubleClick ? " dbl" : "");
     std::string s = buf;
-    if (e.mouse.modifiers) {
-        std::snprintf(buf, sizeof buf, " m%X", e.mouse.modifiers);
+    if (e.Mouse.Modifiers) {
+        std::snprintf(buf, sizeof buf, " m%X", e.Mouse.Modifiers);
         s += buf;
     }
     return s;
@@ -72,15 +72,15 @@ std::string Bytewise(std::string_view bytes) {
 }
 
 struct TCase {
-    std::string_view bytes;
-    std::string_view events;
+    std::string_view Bytes;
+    std::string_view Events;
 };
 
 void Check(const TCase& c) {
-    EXPECT_EQ(Whole(c.bytes), c.events)
-        << "whole: " << testing::PrintToString(std::string(c.bytes));
-    EXPECT_EQ(Bytewise(c.bytes), c.events)
-        << "bytewise: " << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(Whole(c.Bytes), c.Events)
+        << "whole: " << testing::PrintToString(std::string(c.Bytes));
+    EXPECT_EQ(Bytewise(c.Bytes), c.Events)
+        << "bytewise: " << testing::PrintToString(std::string(c.Bytes));
 }
 
 TEST(KeyDecoder, TypedCharactersAndControlKeys) {
@@ -296,11 +296,11 @@ TEST(KeyDecoder, WhatIsPendingAtTheDeadline) {
     };
     for (const auto& c : cases) {
         TKeyDecoder d;
-        d.Feed(c.bytes, 0);
+        d.Feed(c.Bytes, 0);
         EXPECT_EQ(Drain(d), "");
-        ASSERT_TRUE(d.Deadline().has_value()) << testing::PrintToString(std::string(c.bytes));
+        ASSERT_TRUE(d.Deadline().has_value()) << testing::PrintToString(std::string(c.Bytes));
         d.Timeout(*d.Deadline());
-        EXPECT_EQ(Drain(d), c.events) << testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(Drain(d), c.Events) << testing::PrintToString(std::string(c.Bytes));
         d.Feed("q", 1000);
         EXPECT_EQ(Drain(d), "k0071 c71");
     }
@@ -335,9 +335,9 @@ TEST(KeyDecoder, Mouse) {
 
 TEST(KeyDecoder, DoubleClick) {
     const struct {
-        int64_t secondAt;
-        std::string_view second;
-        bool dbl;
+        int64_t SecondAt;
+        std::string_view Second;
+        bool Dbl;
     } cases[] = {
         {100, "\x1B[<0;5;5M", true},
         {TKeyDecoder::kDoubleClickMs, "\x1B[<0;5;5M", true},
@@ -349,10 +349,10 @@ TEST(KeyDecoder, DoubleClick) {
         TKeyDecoder d;
         d.Feed("\x1B[<0;5;5M\x1B[<0;5;5m", 0);
         Drain(d);
-        d.Feed(c.second, c.secondAt);
+        d.Feed(c.Second, c.SecondAt);
         auto e = d.Take();
         ASSERT_TRUE(e.has_value());
-        EXPECT_EQ(e->mouse.doubleClick, c.dbl) << c.secondAt << " " << c.second;
+        EXPECT_EQ(e->Mouse.DoubleClick, c.Dbl) << c.SecondAt << " " << c.Second;
     }
     // A third click starts over.
     TKeyDecoder d;
@@ -431,9 +431,9 @@ TEST(KeyDecoder, NoControlCharacterEverComesOutAsTyped) {
         d.Feed(std::string_view(bytes).substr(i, n), t);
         i += n;
         while (auto e = d.Take()) {
-            if (e->what != evKeyDown)
+            if (e->What != evKeyDown)
                 continue;
-            const char32_t c = e->keyDown.charCode;
+            const char32_t c = e->KeyDown.CharCode;
             EXPECT_FALSE(c != 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c > 0x10FFFF))
                 << static_cast<uint32_t>(c);
         }

@@ -50,8 +50,8 @@ TEST(Cp437, ControlBytesShowTheirGlyphs) {
 
 TEST(Cp437, HighHalf) {
     const struct {
-        uint8_t byte;
-        const char* utf8;
+        uint8_t Byte;
+        const char* Utf8;
     } cases[] = {
         {0x80, "Ç"}, {0x81, "ü"}, {0x84, "ä"}, {0x8E, "Ä"}, {0x94, "ö"}, {0x99, "Ö"},
         {0x9A, "Ü"}, {0x9E, "₧"}, {0xB0, "░"}, {0xB3, "│"}, {0xBA, "║"}, {0xC4, "─"},
@@ -59,8 +59,8 @@ TEST(Cp437, HighHalf) {
         {0xE1, "ß"}, {0xE6, "µ"}, {0xEA, "Ω"}, {0xF8, "°"}, {0xFE, "■"}, {0xFF, "\u00A0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Cp437ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8)
-            << "byte " << int(c.byte);
+        EXPECT_EQ(Cp437ToUtf8(std::string(1, static_cast<char>(c.Byte))), c.Utf8)
+            << "byte " << int(c.Byte);
 }
 
 TEST(Cp437, UnicodeWithoutAByteIsRefused) {
@@ -81,9 +81,9 @@ TEST(Cp437, Utf8ToCp437) {
 
 TEST(Utf8, SequenceLength) {
     const struct {
-        std::string_view s;
-        size_t i;
-        size_t len;
+        std::string_view S;
+        size_t I;
+        size_t Len;
     } cases[] = {
         {"A", 0, 1},
         {"ä", 0, 2},
@@ -103,7 +103,7 @@ TEST(Utf8, SequenceLength) {
         {"A", 1, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utf8SequenceLength(c.s, c.i), c.len) << c.s << " @" << c.i;
+        EXPECT_EQ(Utf8SequenceLength(c.S, c.I), c.Len) << c.S << " @" << c.I;
 }
 
 TEST(Utf8, PrefixOfASequenceCutOffByARead) {
@@ -132,8 +132,8 @@ TEST(Utf8, AppendEncodesScalarValuesOnly) {
 
 TEST(Utf8, DecodeForDisplay) {
     const struct {
-        std::string_view in;
-        std::u32string out;
+        std::string_view In;
+        std::u32string Out;
     } cases[] = {
         {"Größe─█€", U"Größe─█€"},
         // C0 and DEL as their glyphs; NUL as a blank.
@@ -162,7 +162,7 @@ TEST(Utf8, DecodeForDisplay) {
         // Narrow neighbours of wide ranges stay.
         {"ΩЖ\u00A0\uFFFD\u2302\u2E7F", U"ΩЖ\u00A0\uFFFD\u2302\u2E7F"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeForDisplay(c.in), c.out) << c.in;
+    for (const auto& c : cases) EXPECT_EQ(DecodeForDisplay(c.In), c.Out) << c.In;
 }
 
 TEST(Utf8, EveryCp437GlyphIsOneCell) {

@@ -17,7 +17,7 @@ TButton::TButton(const TRect& bounds, std::string title, uint16_t command, uint8
       command_(command),
       flags_(flags),
       amDefault_((flags & bfDefault) != 0) {
-    options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
+    Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
 }
 
 void TButton::SetTitle(std::string title) {
@@ -30,7 +30,7 @@ bool TButton::Usable() const {
 }
 
 void TButton::Draw(TCanvas& canvas) {
-    const int w = Size().x;
+    const int w = Size().X;
     const int faceWidth = w > 1 ? w - 1 : w;
     TAttr face = Colors::ButtonNormal;
     TAttr hot = Colors::ButtonShortcut;
@@ -59,9 +59,9 @@ void TButton::Draw(TCanvas& canvas) {
 
 void TButton::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    switch (event.what) {
+    switch (event.What) {
         case evMouseDown:
-            if (!MouseInView(event.mouse.where))
+            if (!MouseInView(event.Mouse.Where))
                 return;
             if (!Usable()) {
                 ClearEvent(event);
@@ -74,7 +74,7 @@ void TButton::HandleEvent(TEvent& event) {
             if (down_) {
                 down_ = false;
                 DrawView();
-                if (MouseInView(event.mouse.where))
+                if (MouseInView(event.Mouse.Where))
                     Press();
                 ClearEvent(event);
             }
@@ -82,12 +82,12 @@ void TButton::HandleEvent(TEvent& event) {
         case evKeyDown: {
             if (!Usable())
                 return;
-            const TKeyEvent& key = event.keyDown;
-            const bool plain = Owner() != nullptr && Owner()->phase == TPhase::PostProcess;
+            const TKeyEvent& key = event.KeyDown;
+            const bool plain = Owner() != nullptr && Owner()->Phase == TPhase::PostProcess;
             const bool mine = IsHotKey(key, HotKeyOf(title_), plain);
             const bool focusedPress =
                 GetState(sfFocused) &&
-                (key.keyCode == kbSpace || key.charCode == U' ' || key.keyCode == kbEnter);
+                (key.KeyCode == kbSpace || key.CharCode == U' ' || key.KeyCode == kbEnter);
             if (mine || focusedPress) {
                 Press();
                 ClearEvent(event);
@@ -95,7 +95,7 @@ void TButton::HandleEvent(TEvent& event) {
             break;
         }
         case evBroadcast:
-            switch (event.message.command) {
+            switch (event.Message.Command) {
                 case cmDefault:
                     if (amDefault_ && Usable()) {
                         Press();
@@ -104,8 +104,8 @@ void TButton::HandleEvent(TEvent& event) {
                     break;
                 case cmGrabDefault:
                 case cmReleaseDefault:
-                    if ((flags_ & bfDefault) != 0 && event.message.infoPtr != this) {
-                        amDefault_ = event.message.command == cmReleaseDefault;
+                    if ((flags_ & bfDefault) != 0 && event.Message.InfoPtr != this) {
+                        amDefault_ = event.Message.Command == cmReleaseDefault;
                         DrawView();
                     }
                     break;
@@ -138,19 +138,19 @@ void TButton::TrackMouse(TEvent& event) {
             inside = false;
             break;
         }
-        if (e.what == evMouseUp) {
-            inside = MouseInView(e.mouse.where);
+        if (e.What == evMouseUp) {
+            inside = MouseInView(e.Mouse.Where);
             break;
         }
-        if (e.what == evMouseMove || e.what == evMouseAuto) {
-            const bool now = MouseInView(e.mouse.where);
+        if (e.What == evMouseMove || e.What == evMouseAuto) {
+            const bool now = MouseInView(e.Mouse.Where);
             if (now != down_) {
                 down_ = now;
                 DrawView();
             }
             continue;
         }
-        if (e.what == evNothing)
+        if (e.What == evNothing)
             continue;
         // A terminal that lost the release: end here and let the event run.
         PutEvent(e);

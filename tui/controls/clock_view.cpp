@@ -25,7 +25,7 @@ std::string FormatTime(std::time_t t) {
 }  // namespace
 
 TClockView::TClockView(const TRect& bounds, TTimeSource now) : TView(bounds), now_(std::move(now)) {
-    growMode = gfGrowLoX | gfGrowHiX;
+    GrowMode = gfGrowLoX | gfGrowHiX;
     last_ = now_ ? now_() : WallClock();
     text_ = FormatTime(last_);
 }
@@ -50,7 +50,7 @@ void TClockView::ChangeBounds(const TRect& bounds) {
 }
 
 void TClockView::ShowIfRoom() {
-    const bool room = Origin().x >= keepRightOf_;
+    const bool room = Origin().X >= keepRightOf_;
     if (room && !GetState(sfVisible))
         Show();
     else if (!room && GetState(sfVisible))
@@ -59,5 +59,5 @@ void TClockView::ShowIfRoom() {
 
 void TClockView::Draw(TCanvas& canvas) {
     canvas.Fill(GetExtent(), U' ', Colors::MenuNormal);
-    canvas.Text(0, 0, text_, Colors::MenuNormal, Size().x - 1);
+    canvas.Text(0, 0, text_, Colors::MenuNormal, Size().X - 1);
 }

@@ -16,13 +16,13 @@ constexpr int kMarkOffset = 2;
 
 TCluster::TCluster(const TRect& bounds, std::vector<std::string> items)
     : TView(bounds), items_(std::move(items)) {
-    options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
+    Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
     ShowCursor();
     SetCursor(kMarkOffset, 0);
 }
 
 int TCluster::Rows() const {
-    return std::max(Size().y, 1);
+    return std::max(Size().Y, 1);
 }
 
 std::vector<int> TCluster::ColumnStarts() const {
@@ -46,12 +46,12 @@ TPoint TCluster::ItemOrigin(int i) const {
 
 int TCluster::ItemAt(TPoint local) const {
     const int rows = Rows();
-    if (local.y < 0 || local.y >= rows || local.x < 0)
+    if (local.Y < 0 || local.Y >= rows || local.X < 0)
         return -1;
     const std::vector<int> starts = ColumnStarts();
     for (size_t col = 0; col + 1 < starts.size(); ++col) {
-        if (local.x >= starts[col] && local.x < starts[col + 1]) {
-            const int item = static_cast<int>(col) * rows + local.y;
+        if (local.X >= starts[col] && local.X < starts[col + 1]) {
+            const int item = static_cast<int>(col) * rows + local.Y;
             return static_cast<size_t>(item) < items_.size() ? item : -1;
         }
     }
@@ -66,7 +66,7 @@ void TCluster::SetValue(uint16_t value) {
 
 void TCluster::ShowSelection() {
     const TPoint at = ItemOrigin(sel_);
-    SetCursor(at.x + kMarkOffset, at.y);
+    SetCursor(at.X + kMarkOffset, at.Y);
     DrawView();
 }
 
@@ -95,11 +95,11 @@ void TCluster::Draw(TCanvas& canvas) {
         const TPoint at{starts[col], item % rows};
         const TAttr attr = !disabled && focused && item == sel_ ? Colors::ClusterSelected : normal;
         const TAttr hot = disabled ? normal : Colors::ClusterShortcut;
-        canvas.Fill({at.x, at.y, starts[col + 1], at.y + 1}, U' ', attr);
-        canvas.Text(at.x, at.y, Icon(), attr);
+        canvas.Fill({at.X, at.Y, starts[col + 1], at.Y + 1}, U' ', attr);
+        canvas.Text(at.X, at.Y, Icon(), attr);
         if (Mark(item))
-            canvas.Put(at.x + kMarkOffset, at.y, MarkChar(), attr);
-        canvas.HotText(at.x + kTextOffset, at.y, items_[i], attr, hot);
+            canvas.Put(at.X + kMarkOffset, at.Y, MarkChar(), attr);
+        canvas.HotText(at.X + kTextOffset, at.Y, items_[i], attr, hot);
     }
 }
 
@@ -120,23 +120,23 @@ void TCluster::HandleEvent(TEvent& event) {
     const int count = static_cast<int>(items_.size());
     if (count == 0 || GetState(sfDisabled))
         return;
-    if (event.what == evMouseDown) {
-        if (!MouseInView(event.mouse.where))
+    if (event.What == evMouseDown) {
+        if (!MouseInView(event.Mouse.Where))
             return;
-        const int item = ItemAt(MakeLocal(event.mouse.where));
+        const int item = ItemAt(MakeLocal(event.Mouse.Where));
         if (item >= 0)
             PressItem(item);
         ClearEvent(event);
         return;
     }
-    if (event.what != evKeyDown)
+    if (event.What != evKeyDown)
         return;
 
-    const TKeyEvent& key = event.keyDown;
+    const TKeyEvent& key = event.KeyDown;
     const int rows = Rows();
     if (GetState(sfFocused)) {
         int target = -1;
-        switch (key.keyCode) {
+        switch (key.KeyCode) {
             case kbUp:
                 target = sel_ > 0 ? sel_ - 1 : count - 1;
                 break;
@@ -170,7 +170,7 @@ void TCluster::HandleEvent(TEvent& event) {
             ClearEvent(event);
             return;
         }
-        if (key.keyCode == kbSpace || key.charCode == U' ') {
+        if (key.KeyCode == kbSpace || key.CharCode == U' ') {
             PressItem(std::clamp(sel_, 0, count - 1));
             ClearEvent(event);
             return;
@@ -178,7 +178,7 @@ void TCluster::HandleEvent(TEvent& event) {
     }
 
     const bool plain =
-        GetState(sfFocused) || (Owner() != nullptr && Owner()->phase == TPhase::PostProcess);
+        GetState(sfFocused) || (Owner() != nullptr && Owner()->Phase == TPhase::PostProcess);
     for (int i = 0; i < count; ++i) {
         if (IsHotKey(key, HotKeyOf(items_[i]), plain)) {
             if (!GetState(sfFocused) && !Focus())

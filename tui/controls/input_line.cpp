@@ -25,7 +25,7 @@ bool AcceptableInPath(char32_t ch) {
 
 TInputLine::TInputLine(const TRect& bounds, size_t maxChars, TTextKind kind)
     : TView(bounds), maxChars_(maxChars), kind_(kind) {
-    options |= ofSelectable | ofFirstClick;
+    Options |= ofSelectable | ofFirstClick;
     ShowCursor();
     AdjustView();
 }
@@ -103,7 +103,7 @@ void TInputLine::AdjustView() {
     curPos_ = std::min(curPos_, count);
     // Cells 1 .. width-2 show the text; the cursor may stand one cell past
     // the last one shown.
-    const int w = Size().x;
+    const int w = Size().X;
     const size_t shown = w > 2 ? static_cast<size_t>(w - 2) : 1;
     const size_t lowest = curPos_ > shown ? curPos_ - shown : 0;
     firstPos_ = std::clamp(firstPos_, lowest, curPos_);
@@ -115,7 +115,7 @@ void TInputLine::AdjustView() {
 }
 
 void TInputLine::Draw(TCanvas& canvas) {
-    const int w = Size().x;
+    const int w = Size().X;
     canvas.Fill(GetExtent(), U' ', Colors::InputNormal);
     const std::vector<size_t> offsets = Offsets();
     const size_t count = offsets.size() - 1;
@@ -182,11 +182,11 @@ void TInputLine::InsertChar(char32_t ch) {
 
 void TInputLine::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    if (event.what == evMouseDown && MouseInView(event.mouse.where)) {
-        if (event.mouse.doubleClick) {
+    if (event.What == evMouseDown && MouseInView(event.Mouse.Where)) {
+        if (event.Mouse.DoubleClick) {
             SelectAll(true);
         } else {
-            const int x = MakeLocal(event.mouse.where).x;
+            const int x = MakeLocal(event.Mouse.Where).X;
             const long pos = static_cast<long>(firstPos_) + x - 1;
             curPos_ = pos < 0 ? 0 : static_cast<size_t>(pos);
             selStart_ = selEnd_ = 0;
@@ -196,20 +196,20 @@ void TInputLine::HandleEvent(TEvent& event) {
         ClearEvent(event);
         return;
     }
-    if (event.what == evPaste && GetState(sfFocused)) {
-        InsertChar(event.keyDown.charCode);
+    if (event.What == evPaste && GetState(sfFocused)) {
+        InsertChar(event.KeyDown.CharCode);
         selStart_ = selEnd_ = 0;
         AdjustView();
         DrawView();
         ClearEvent(event);
         return;
     }
-    if (event.what != evKeyDown || !GetState(sfFocused))
+    if (event.What != evKeyDown || !GetState(sfFocused))
         return;
 
-    const TKeyEvent& key = event.keyDown;
+    const TKeyEvent& key = event.KeyDown;
     const size_t count = CharCount();
-    switch (key.keyCode) {
+    switch (key.KeyCode) {
         case kbLeft:
             if (curPos_ > 0)
                 --curPos_;
@@ -243,8 +243,8 @@ void TInputLine::HandleEvent(TEvent& event) {
         default:
             // A typed character: refused ones are swallowed too, or the plain
             // letter would go on and press a button with that hot key.
-            if (key.charCode >= 0x20 && (key.modifiers & (kbAltShift | kbCtrlShift)) == 0) {
-                InsertChar(key.charCode);
+            if (key.CharCode >= 0x20 && (key.Modifiers & (kbAltShift | kbCtrlShift)) == 0) {
+                InsertChar(key.CharCode);
                 break;
             }
             return;

@@ -7,7 +7,7 @@
 
 TLabel::TLabel(const TRect& bounds, std::string text, TView* link)
     : TView(bounds), text_(std::move(text)), link_(link) {
-    options |= ofPreProcess | ofPostProcess;
+    Options |= ofPreProcess | ofPostProcess;
 }
 
 void TLabel::Draw(TCanvas& canvas) {
@@ -21,28 +21,28 @@ void TLabel::Draw(TCanvas& canvas) {
 
 void TLabel::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    switch (event.what) {
+    switch (event.What) {
         case evMouseDown:
-            if (!MouseInView(event.mouse.where))
+            if (!MouseInView(event.Mouse.Where))
                 return;
-            if (link_ != nullptr && (link_->options & ofSelectable) != 0 &&
+            if (link_ != nullptr && (link_->Options & ofSelectable) != 0 &&
                 !link_->GetState(sfDisabled))
                 link_->Focus();
             ClearEvent(event);
             break;
         case evKeyDown: {
-            const bool plain = Owner() != nullptr && Owner()->phase == TPhase::PostProcess;
-            if (link_ == nullptr || !IsHotKey(event.keyDown, HotKeyOf(text_), plain))
+            const bool plain = Owner() != nullptr && Owner()->Phase == TPhase::PostProcess;
+            if (link_ == nullptr || !IsHotKey(event.KeyDown, HotKeyOf(text_), plain))
                 return;
-            if ((link_->options & ofSelectable) != 0 && !link_->GetState(sfDisabled))
+            if ((link_->Options & ofSelectable) != 0 && !link_->GetState(sfDisabled))
                 link_->Focus();
             ClearEvent(event);
             break;
         }
         case evBroadcast:
-            if ((event.message.command == cmReceivedFocus ||
-                 event.message.command == cmReleasedFocus) &&
-                event.message.infoPtr == link_)
+            if ((event.Message.Command == cmReceivedFocus ||
+                 event.Message.Command == cmReleasedFocus) &&
+                event.Message.InfoPtr == link_)
                 DrawView();
             break;
         default:

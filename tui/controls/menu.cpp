@@ -9,8 +9,8 @@
 
 TMenuBar::TMenuBar(const TRect& bounds, std::vector<TMenuItem> menus)
     : TView(bounds), menus_(std::move(menus)) {
-    options |= ofPreProcess;
-    growMode = gfGrowHiX;
+    Options |= ofPreProcess;
+    GrowMode = gfGrowHiX;
 }
 
 TMenuBar::~TMenuBar() = default;
@@ -18,14 +18,14 @@ TMenuBar::~TMenuBar() = default;
 std::vector<int> TMenuBar::TitleStarts() const {
     std::vector<int> starts{0};
     for (const TMenuItem& menu : menus_)
-        starts.push_back(starts.back() + HotTextLength(menu.text) + 2);
+        starts.push_back(starts.back() + HotTextLength(menu.Text) + 2);
     return starts;
 }
 
 int TMenuBar::TitleAt(TPoint global) const {
     if (!MouseInView(global))
         return -1;
-    const int x = MakeLocal(global).x;
+    const int x = MakeLocal(global).X;
     const std::vector<int> starts = TitleStarts();
     for (size_t i = 0; i + 1 < starts.size(); ++i)
         if (x >= starts[i] && x < starts[i + 1])
@@ -36,7 +36,7 @@ int TMenuBar::TitleAt(TPoint global) const {
 int TMenuBar::TitleWithHotKey(char32_t key) const {
     const char32_t wanted = HotKeyUpper(key);
     for (size_t i = 0; i < menus_.size(); ++i)
-        if (!menus_[i].separator && HotKeyOf(menus_[i].text) == wanted)
+        if (!menus_[i].Separator && HotKeyOf(menus_[i].Text) == wanted)
             return static_cast<int>(i);
     return -1;
 }
@@ -45,12 +45,12 @@ namespace {
 const TMenuItem* FindKeyCode(const std::vector<TMenuItem>& items, uint16_t keyCode,
                              const TView& view) {
     for (const TMenuItem& item : items) {
-        if (item.separator)
+        if (item.Separator)
             continue;
-        if (!item.subMenu.empty()) {
-            if (const TMenuItem* found = FindKeyCode(item.subMenu, keyCode, view))
+        if (!item.SubMenu.empty()) {
+            if (const TMenuItem* found = FindKeyCode(item.SubMenu, keyCode, view))
                 return found;
-        } else if (item.keyCode == keyCode && view.CommandEnabled(item.command)) {
+        } else if (item.KeyCode == keyCode && view.CommandEnabled(item.Command)) {
             return &item;
         }
     }
@@ -69,10 +69,10 @@ void TMenuBar::Draw(TCanvas& canvas) {
     const std::vector<int> starts = TitleStarts();
     for (size_t i = 0; i < menus_.size(); ++i) {
         const TMenuItem& menu = menus_[i];
-        const bool enabled = menu.subMenu.empty() ? CommandEnabled(menu.command) : true;
+        const bool enabled = menu.SubMenu.empty() ? CommandEnabled(menu.Command) : true;
         const auto [normal, hot] = Colors::MenuColors(static_cast<int>(i) == current_, enabled);
         canvas.Fill({starts[i], 0, starts[i + 1], 1}, U' ', normal);
-        canvas.HotText(starts[i] + 1, 0, menu.text, normal, hot);
+        canvas.HotText(starts[i] + 1, 0, menu.Text, normal, hot);
     }
 }
 
@@ -80,23 +80,23 @@ void TMenuBar::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     int open = -1;
     bool byMouse = false;
-    switch (event.what) {
+    switch (event.What) {
         case evMouseDown:
-            if (!MouseInView(event.mouse.where))
+            if (!MouseInView(event.Mouse.Where))
                 return;
-            open = TitleAt(event.mouse.where);
+            open = TitleAt(event.Mouse.Where);
             byMouse = true;
             ClearEvent(event);
             break;
         case evKeyDown: {
-            const uint16_t keyCode = event.keyDown.keyCode;
+            const uint16_t keyCode = event.KeyDown.KeyCode;
             if (keyCode == kbF10) {
                 open = 0;
             } else if (const char alt = GetAltChar(keyCode);
                        alt != 0 && TitleWithHotKey(alt) >= 0) {
                 open = TitleWithHotKey(alt);
             } else if (const TMenuItem* item = ItemWithKeyCode(keyCode)) {
-                const uint16_t command = item->command;
+                const uint16_t command = item->Command;
                 ClearEvent(event);
                 PutEvent(TEvent::Command(command));
                 return;
@@ -107,13 +107,13 @@ void TMenuBar::HandleEvent(TEvent& event) {
             break;
         }
         case evCommand:
-            if (event.message.command != cmMenu)
+            if (event.Message.Command != cmMenu)
                 return;
             open = 0;
             ClearEvent(event);
             break;
         case evBroadcast:
-            if (event.message.command == cmCommandSetChanged)
+            if (event.Message.Command == cmCommandSetChanged)
                 DrawView();
             return;
         default:
@@ -143,17 +143,17 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
         current_ = index;
         DrawView();
         const TMenuItem& title = menus_[index];
-        if (title.subMenu.empty())
+        if (title.SubMenu.empty())
             return;
         const TPoint at = MakeGlobal({TitleStarts()[index], 1}) - host->MakeGlobal({0, 0});
-        box = host->Insert(std::make_unique<TMenuBox>(at, host->Size(), title.subMenu));
+        box = host->Insert(std::make_unique<TMenuBox>(at, host->Size(), title.SubMenu));
         box->Select(box->Next(-1, 1));
         Invalidate();
     };
     // The command of the open title itself, for a title without a box.
     auto titleCommand = [&]() -> uint16_t {
         const TMenuItem& title = menus_[current_];
-        return title.subMenu.empty() && CommandEnabled(title.command) ? title.command : 0;
+        return title.SubMenu.empty() && CommandEnabled(title.Command) ? title.Command : 0;
     };
 
     open(openIndex);
@@ -164,11 +164,11 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
         TEvent e;
         if (!GetEvent(e))
             break;
-        switch (e.what) {
+        switch (e.What) {
             case evKeyDown: {
-                const TKeyEvent& key = e.keyDown;
-                const char alt = GetAltChar(key.keyCode);
-                switch (key.keyCode) {
+                const TKeyEvent& key = e.KeyDown;
+                const char alt = GetAltChar(key.KeyCode);
+                switch (key.KeyCode) {
                     case kbEsc:
                     case kbF10:
                         done = true;
@@ -183,7 +183,7 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
                     case kbDown:
                         if (box != nullptr) {
                             const int next =
-                                box->Next(box->Selected(), key.keyCode == kbDown ? 1 : -1);
+                                box->Next(box->Selected(), key.KeyCode == kbDown ? 1 : -1);
                             if (next >= 0)
                                 box->Select(next);
                         }
@@ -192,7 +192,7 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
                     case kbEnd:
                         if (box != nullptr) {
                             const int next =
-                                key.keyCode == kbHome ? box->Next(-1, 1) : box->Next(-1, -1);
+                                key.KeyCode == kbHome ? box->Next(-1, 1) : box->Next(-1, -1);
                             if (next >= 0)
                                 box->Select(next);
                         }
@@ -202,7 +202,7 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
                             result = titleCommand();
                             done = result != 0;
                         } else if (box->Choosable(box->Selected())) {
-                            result = box->Items()[box->Selected()].command;
+                            result = box->Items()[box->Selected()].Command;
                             done = true;
                         }
                         continue;
@@ -213,20 +213,20 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
                     open(TitleWithHotKey(alt));
                     continue;
                 }
-                if (key.charCode != 0 && alt == 0) {
+                if (key.CharCode != 0 && alt == 0) {
                     bool found = false;
                     const int item =
-                        box != nullptr ? box->ItemWithHotKey(key.charCode, &found) : -1;
+                        box != nullptr ? box->ItemWithHotKey(key.CharCode, &found) : -1;
                     if (item >= 0) {
-                        result = box->Items()[item].command;
+                        result = box->Items()[item].Command;
                         done = true;
-                    } else if (!found && TitleWithHotKey(key.charCode) >= 0) {
-                        open(TitleWithHotKey(key.charCode));
+                    } else if (!found && TitleWithHotKey(key.CharCode) >= 0) {
+                        open(TitleWithHotKey(key.CharCode));
                     }
                     continue;
                 }
-                if (const TMenuItem* item = ItemWithKeyCode(key.keyCode)) {
-                    result = item->command;
+                if (const TMenuItem* item = ItemWithKeyCode(key.KeyCode)) {
+                    result = item->Command;
                     done = true;
                 }
                 continue;
@@ -234,20 +234,20 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
             case evMouseDown:
             case evMouseMove:
             case evMouseAuto: {
-                if (e.what != evMouseDown && !mouseHeld)
+                if (e.What != evMouseDown && !mouseHeld)
                     continue;
-                if (e.what == evMouseDown)
+                if (e.What == evMouseDown)
                     mouseHeld = true;
-                const TPoint where = e.mouse.where;
+                const TPoint where = e.Mouse.Where;
                 if (MouseInView(where)) {
                     const int title = TitleAt(where);
                     if (title >= 0 && title != current_)
                         open(title);
-                    else if (e.what == evMouseDown)
+                    else if (e.What == evMouseDown)
                         done = true;  // the open title again, or no title: close
                 } else if (box != nullptr && box->InBox(where)) {
                     box->Select(box->ItemAt(where));
-                } else if (e.what == evMouseDown) {
+                } else if (e.What == evMouseDown) {
                     done = true;
                 }
                 continue;
@@ -256,11 +256,11 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
                 if (!mouseHeld)
                     continue;
                 mouseHeld = false;
-                const TPoint where = e.mouse.where;
+                const TPoint where = e.Mouse.Where;
                 if (box != nullptr && box->InBox(where)) {
                     const int item = box->ItemAt(where);
                     if (box->Choosable(item)) {
-                        result = box->Items()[item].command;
+                        result = box->Items()[item].Command;
                         done = true;
                     }
                 } else if (MouseInView(where)) {
@@ -276,7 +276,7 @@ uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
             case evCommand:
                 // A status key pressed while the menu is open: close the menu
                 // and let the command run as if it had come first.
-                if (e.message.command != cmMenu)
+                if (e.Message.Command != cmMenu)
                     PutEvent(e);
                 done = true;
                 continue;

@@ -12,26 +12,26 @@ constexpr TAttr kShadowAttr = 0x08;
 constexpr char32_t kSubMenuMark = U'\u25BA';
 
 TRect Place(TPoint at, TPoint limit, TPoint size) {
-    const int w = size.x + kShadowWidth;
-    int x = at.x;
-    if (x + w > limit.x)
-        x = limit.x - w;
+    const int w = size.X + kShadowWidth;
+    int x = at.X;
+    if (x + w > limit.X)
+        x = limit.X - w;
     if (x < 0)
         x = 0;
-    return {x, at.y, x + w, at.y + size.y + kShadowHeight};
+    return {x, at.Y, x + w, at.Y + size.Y + kShadowHeight};
 }
 }  // namespace
 
 TPoint TMenuBox::BoxSize(const std::vector<TMenuItem>& items) {
     int inner = 6;
     for (const TMenuItem& item : items) {
-        if (item.separator)
+        if (item.Separator)
             continue;
-        int len = HotTextLength(item.text);
-        if (!item.subMenu.empty())
+        int len = HotTextLength(item.Text);
+        if (!item.SubMenu.empty())
             len += 3;
-        else if (!item.keyText.empty())
-            len += 2 + HotTextLength(item.keyText);
+        else if (!item.KeyText.empty())
+            len += 2 + HotTextLength(item.KeyText);
         inner = std::max(inner, len);
     }
     // Frame and one blank on either side.
@@ -56,7 +56,7 @@ bool TMenuBox::Choosable(int item) const {
     if (item < 0 || static_cast<size_t>(item) >= items_.size())
         return false;
     const TMenuItem& it = items_[item];
-    return !it.separator && it.subMenu.empty() && CommandEnabled(it.command);
+    return !it.Separator && it.SubMenu.empty() && CommandEnabled(it.Command);
 }
 
 int TMenuBox::Next(int from, int step) const {
@@ -74,10 +74,10 @@ int TMenuBox::Next(int from, int step) const {
 
 int TMenuBox::ItemAt(TPoint global) const {
     const TPoint local = MakeLocal(global);
-    if (local.x < 1 || local.x >= box_.x - 1 || local.y < 1 || local.y >= box_.y - 1)
+    if (local.X < 1 || local.X >= box_.X - 1 || local.Y < 1 || local.Y >= box_.Y - 1)
         return -1;
-    const int item = local.y - 1;
-    if (static_cast<size_t>(item) >= items_.size() || items_[item].separator)
+    const int item = local.Y - 1;
+    if (static_cast<size_t>(item) >= items_.size() || items_[item].Separator)
         return -1;
     return item;
 }
@@ -86,7 +86,7 @@ int TMenuBox::ItemWithHotKey(char32_t key, bool* found) const {
     *found = false;
     const char32_t wanted = HotKeyUpper(key);
     for (size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].separator || HotKeyOf(items_[i].text) != wanted)
+        if (items_[i].Separator || HotKeyOf(items_[i].Text) != wanted)
             continue;
         *found = true;
         if (Choosable(static_cast<int>(i)))
@@ -96,8 +96,8 @@ int TMenuBox::ItemWithHotKey(char32_t key, bool* found) const {
 }
 
 void TMenuBox::Draw(TCanvas& canvas) {
-    const int w = box_.x;
-    const int h = box_.y;
+    const int w = box_.X;
+    const int h = box_.Y;
     const TAttr frame = Colors::MenuNormal;
     canvas.Fill({0, 0, w, h}, U' ', frame);
     for (int x = 1; x < w - 1; ++x) {
@@ -112,24 +112,24 @@ void TMenuBox::Draw(TCanvas& canvas) {
     for (size_t i = 0; i < items_.size(); ++i) {
         const int y = static_cast<int>(i) + 1;
         const TMenuItem& item = items_[i];
-        if (item.separator) {
+        if (item.Separator) {
             canvas.Put(0, y, U'├', frame);
             for (int x = 1; x < w - 1; ++x) canvas.Put(x, y, U'─', frame);
             canvas.Put(w - 1, y, U'┤', frame);
             continue;
         }
-        const bool enabled = item.subMenu.empty() ? CommandEnabled(item.command) : true;
+        const bool enabled = item.SubMenu.empty() ? CommandEnabled(item.Command) : true;
         const bool selected = static_cast<int>(i) == sel_;
         const auto [normal, hot] = Colors::MenuColors(selected, enabled);
         canvas.Put(0, y, U'│', frame);
         canvas.Put(w - 1, y, U'│', frame);
         canvas.Fill({1, y, w - 1, y + 1}, U' ', normal);
-        canvas.HotText(2, y, item.text, normal, hot, w - 4);
-        if (!item.subMenu.empty()) {
+        canvas.HotText(2, y, item.Text, normal, hot, w - 4);
+        if (!item.SubMenu.empty()) {
             canvas.Put(w - 3, y, kSubMenuMark, normal);
-        } else if (!item.keyText.empty()) {
-            const int len = HotTextLength(item.keyText);
-            canvas.Text(w - 2 - len, y, item.keyText, normal);
+        } else if (!item.KeyText.empty()) {
+            const int len = HotTextLength(item.KeyText);
+            canvas.Text(w - 2 - len, y, item.KeyText, normal);
         }
     }
 

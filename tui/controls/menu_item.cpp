@@ -1,26 +1,26 @@
 #include "tui/controls/menu_item.h"
 
-TMenuItem TMenuItem::Command(std::string text, uint16_t command, uint16_t keyCode,
-                             std::string keyText, uint16_t helpCtx) {
+TMenuItem TMenuItem::CommandItem(std::string text, uint16_t command, uint16_t keyCode,
+                                 std::string keyText, uint16_t helpCtx) {
     TMenuItem item;
-    item.text = std::move(text);
-    item.keyText = std::move(keyText);
-    item.keyCode = keyCode;
-    item.command = command;
-    item.helpCtx = helpCtx;
+    item.Text = std::move(text);
+    item.KeyText = std::move(keyText);
+    item.KeyCode = keyCode;
+    item.Command = command;
+    item.HelpCtx = helpCtx;
     return item;
 }
 
-TMenuItem TMenuItem::SubMenu(std::string text, std::vector<TMenuItem> items, uint16_t helpCtx) {
+TMenuItem TMenuItem::SubMenuItem(std::string text, std::vector<TMenuItem> items, uint16_t helpCtx) {
     TMenuItem item;
-    item.text = std::move(text);
-    item.subMenu = std::move(items);
-    item.helpCtx = helpCtx;
+    item.Text = std::move(text);
+    item.SubMenu = std::move(items);
+    item.HelpCtx = helpCtx;
     return item;
 }
 
 TMenuItem TMenuItem::Line() {
     TMenuItem item;
-    item.separator = true;
+    item.Separator = true;
     return item;
 }

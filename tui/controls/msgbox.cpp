@@ -41,15 +41,15 @@ uint16_t RunBox(TProgram& program, const TRect& bounds, std::string_view text, u
                 bool centred) {
     auto box = std::make_unique<TDialog>(bounds, TitleOf(options));
     if (centred)
-        box->options |= ofCentered;
+        box->Options |= ofCentered;
     const int w = bounds.Width();
     const int h = bounds.Height();
     box->Insert(std::make_unique<TStaticText>(TRect(3, 2, w - 2, h - 3), std::string(text)));
 
     struct TChoice {
-        uint16_t flag;
-        const char* title;
-        uint16_t command;
+        uint16_t Flag;
+        const char* Title;
+        uint16_t Command;
     };
     static constexpr TChoice kChoices[] = {{mfYesButton, "~J~a", cmYes},
                                            {mfNoButton, "~N~ein", cmNo},
@@ -57,20 +57,20 @@ uint16_t RunBox(TProgram& program, const TRect& bounds, std::string_view text, u
                                            {mfCancelButton, "Abbrechen", cmCancel}};
     std::vector<const TChoice*> chosen;
     for (const TChoice& c : kChoices)
-        if ((options & c.flag) != 0)
+        if ((options & c.Flag) != 0)
             chosen.push_back(&c);
     const int n = static_cast<int>(chosen.size());
     int x = (w - (n * kButtonWidth + (n - 1) * kButtonGap)) / 2;
     for (int i = 0; i < n; ++i) {
         box->Insert(std::make_unique<TButton>(TRect(x, h - 3, x + kButtonWidth, h - 1),
-                                              chosen[i]->title, chosen[i]->command,
+                                              chosen[i]->Title, chosen[i]->Command,
                                               i == 0 ? bfDefault : bfNormal));
         x += kButtonWidth + kButtonGap;
     }
     if (TView* first = box->FirstSelectable())
         box->SetCurrent(first);
 
-    return program.ExecDialog(std::move(box)).command;
+    return program.ExecDialog(std::move(box)).Command;
 }
 }  // namespace
 
@@ -105,8 +105,8 @@ int MessageTextRows(std::string_view text, int width) {
 }
 
 TPoint MessageTextRoom(TPoint desktop) {
-    const int width = desktop.x > kDefaultWidth ? std::min(kWideWidth, desktop.x) : kDefaultWidth;
-    return {width - kTextMarginX, std::max(kDefaultHeight, desktop.y) - kTextMarginY};
+    const int width = desktop.X > kDefaultWidth ? std::min(kWideWidth, desktop.X) : kDefaultWidth;
+    return {width - kTextMarginX, std::max(kDefaultHeight, desktop.Y) - kTextMarginY};
 }
 
 uint16_t MessageBoxRect(TProgram& program, const TRect& bounds, std::string_view text,
@@ -118,13 +118,13 @@ uint16_t MessageBox(TProgram& program, std::string_view text, uint16_t options) 
     const TPoint room = program.Desktop() != nullptr ? program.Desktop()->Size() : program.Size();
     int w = kDefaultWidth;
     int textRows = MessageTextRows(text, w - kTextMarginX);
-    if (textRows > kDefaultHeight - kTextMarginY && room.x > kDefaultWidth) {
-        w = std::min(kWideWidth, room.x);
+    if (textRows > kDefaultHeight - kTextMarginY && room.X > kDefaultWidth) {
+        w = std::min(kWideWidth, room.X);
         textRows = MessageTextRows(text, w - kTextMarginX);
     }
     // Never taller than the desktop, so the buttons stay in sight; the text
     // is then cut at the bottom.
     const int h = std::min(std::max(kDefaultHeight, textRows + kTextMarginY),
-                           std::max(kDefaultHeight, room.y));
+                           std::max(kDefaultHeight, room.Y));
     return RunBox(program, TRect(0, 0, w, h), text, options, true);
 }

@@ -49,8 +49,8 @@ void TStaticText::SetText(std::string text) {
 
 void TStaticText::Draw(TCanvas& canvas) {
     const TAttr attr = style_ == Style::Frame ? Colors::LabelHighlight : Colors::StaticText;
-    const int w = Size().x;
-    const int h = Size().y;
+    const int w = Size().X;
+    const int h = Size().Y;
     canvas.Fill(GetExtent(), U' ', attr);
 
     // A line feed byte is never part of a longer UTF-8 sequence, so the

@@ -6,8 +6,8 @@
 
 TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs)
     : TView(bounds), defs_(std::move(defs)) {
-    options |= ofPreProcess;
-    growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
+    Options |= ofPreProcess;
+    GrowMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
 }
 
 const TStatusDef* TStatusLine::Current() const {
@@ -16,13 +16,13 @@ const TStatusDef* TStatusLine::Current() const {
     const TView* view = this;
     while (view->Owner() != nullptr) view = view->Owner();
     while (view != nullptr) {
-        if (view->helpCtx != 0)
-            context = view->helpCtx;
+        if (view->HelpCtx != 0)
+            context = view->HelpCtx;
         const TGroup* group = dynamic_cast<const TGroup*>(view);
         view = group != nullptr ? group->Current() : nullptr;
     }
     for (const TStatusDef& def : defs_)
-        if (context >= def.min && context <= def.max)
+        if (context >= def.Min && context <= def.Max)
             return &def;
     return nullptr;
 }
@@ -32,10 +32,10 @@ const TStatusItem* TStatusLine::ItemAt(int x) const {
     if (def == nullptr)
         return nullptr;
     int at = 0;
-    for (const TStatusItem& item : def->items) {
-        if (item.text.empty())
+    for (const TStatusItem& item : def->Items) {
+        if (item.Text.empty())
             continue;
-        const int len = HotTextLength(item.text);
+        const int len = HotTextLength(item.Text);
         if (x >= at && x < at + len + 2)
             return &item;
         at += len + 2;
@@ -53,50 +53,50 @@ void TStatusLine::SetHint(std::string hint) {
 void TStatusLine::Draw(TCanvas& canvas) {
     canvas.Fill(GetExtent(), U' ', Colors::MenuNormal);
     if (!hint_.empty()) {
-        canvas.Text(1, 0, hint_, Colors::MenuNormal, Size().x - 1);
+        canvas.Text(1, 0, hint_, Colors::MenuNormal, Size().X - 1);
         return;
     }
     const TStatusDef* def = Current();
     if (def == nullptr)
         return;
     int x = 0;
-    for (const TStatusItem& item : def->items) {
-        if (item.text.empty())
+    for (const TStatusItem& item : def->Items) {
+        if (item.Text.empty())
             continue;
-        const int len = HotTextLength(item.text);
-        const bool enabled = CommandEnabled(item.command);
+        const int len = HotTextLength(item.Text);
+        const bool enabled = CommandEnabled(item.Command);
         const auto [normal, hot] = Colors::MenuColors(enabled && &item == pressed_, enabled);
         canvas.Fill({x, 0, x + len + 2, 1}, U' ', normal);
-        canvas.HotText(x + 1, 0, item.text, normal, hot);
+        canvas.HotText(x + 1, 0, item.Text, normal, hot);
         x += len + 2;
     }
 }
 
 void TStatusLine::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    switch (event.what) {
+    switch (event.What) {
         case evKeyDown: {
             const TStatusDef* def = Current();
-            if (def == nullptr || event.keyDown.keyCode == 0)
+            if (def == nullptr || event.KeyDown.KeyCode == 0)
                 return;
-            for (const TStatusItem& item : def->items) {
-                if (item.keyCode != event.keyDown.keyCode)
+            for (const TStatusItem& item : def->Items) {
+                if (item.KeyCode != event.KeyDown.KeyCode)
                     continue;
                 // A disabled key is dead: the key event goes on as it was.
-                if (!CommandEnabled(item.command))
+                if (!CommandEnabled(item.Command))
                     return;
-                event.what = evCommand;
-                event.message.command = item.command;
-                event.message.infoPtr = nullptr;
+                event.What = evCommand;
+                event.Message.Command = item.Command;
+                event.Message.InfoPtr = nullptr;
                 return;
             }
             break;
         }
         case evMouseDown: {
-            if (!MouseInView(event.mouse.where))
+            if (!MouseInView(event.Mouse.Where))
                 return;
-            const TStatusItem* item = ItemAt(MakeLocal(event.mouse.where).x);
-            pressed_ = item != nullptr && CommandEnabled(item->command) ? item : nullptr;
+            const TStatusItem* item = ItemAt(MakeLocal(event.Mouse.Where).X);
+            pressed_ = item != nullptr && CommandEnabled(item->Command) ? item : nullptr;
             DrawView();
             ClearEvent(event);
             break;
@@ -107,16 +107,16 @@ void TStatusLine::HandleEvent(TEvent& event) {
             const TStatusItem* item = pressed_;
             pressed_ = nullptr;
             DrawView();
-            if (MouseInView(event.mouse.where) && ItemAt(MakeLocal(event.mouse.where).x) == item &&
-                CommandEnabled(item->command)) {
-                event = TEvent::Command(item->command);
+            if (MouseInView(event.Mouse.Where) && ItemAt(MakeLocal(event.Mouse.Where).X) == item &&
+                CommandEnabled(item->Command)) {
+                event = TEvent::Command(item->Command);
                 return;
             }
             ClearEvent(event);
             break;
         }
         case evBroadcast:
-            if (event.message.command == cmCommandSetChanged)
+            if (event.Message.Command == cmCommandSetChanged)
                 DrawView();
             break;
         default:

@@ -8,16 +8,16 @@
 // A status key: "~Alt-X~ Beenden mit Speichern" with its key code and
 // command. An empty text makes an invisible key that still works.
 struct TStatusItem {
-    std::string text;
-    uint16_t keyCode = 0;
-    uint16_t command = 0;
+    std::string Text;
+    uint16_t KeyCode = 0;
+    uint16_t Command = 0;
 };
 
 // One set of keys for a range of help contexts.
 struct TStatusDef {
-    uint16_t min = 0;
-    uint16_t max = 0xFFFF;
-    std::vector<TStatusItem> items;
+    uint16_t Min = 0;
+    uint16_t Max = 0xFFFF;
+    std::vector<TStatusItem> Items;
 };
 
 // The bottom row. Its keys (by key code or by click) become their commands;

@@ -7,11 +7,11 @@
 
 TTextViewer::TTextViewer(const TRect& bounds, std::vector<std::string> lines)
     : TView(bounds), lines_(std::move(lines)) {
-    options |= ofSelectable;
+    Options |= ofSelectable;
 }
 
 int TTextViewer::LastTop() const {
-    return std::max(0, static_cast<int>(lines_.size()) - Size().y);
+    return std::max(0, static_cast<int>(lines_.size()) - Size().Y);
 }
 
 void TTextViewer::ScrollTo(int top) {
@@ -24,20 +24,20 @@ void TTextViewer::ScrollTo(int top) {
 
 void TTextViewer::Draw(TCanvas& canvas) {
     canvas.Fill(GetExtent(), U' ', Colors::StaticText);
-    const int width = Size().x - 1;  // the last column is the scroll mark's
-    for (int y = 0; y < Size().y && top_ + y < static_cast<int>(lines_.size()); ++y)
+    const int width = Size().X - 1;  // the last column is the scroll mark's
+    for (int y = 0; y < Size().Y && top_ + y < static_cast<int>(lines_.size()); ++y)
         canvas.Text(0, y, lines_[static_cast<size_t>(top_ + y)], Colors::StaticText, width);
     if (top_ > 0)
-        canvas.Text(Size().x - 1, 0, "▲", Colors::StaticText);
+        canvas.Text(Size().X - 1, 0, "▲", Colors::StaticText);
     if (top_ < LastTop())
-        canvas.Text(Size().x - 1, Size().y - 1, "▼", Colors::StaticText);
+        canvas.Text(Size().X - 1, Size().Y - 1, "▼", Colors::StaticText);
 }
 
 void TTextViewer::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    const int page = std::max(1, Size().y - 1);
-    if (event.what == evKeyDown) {
-        switch (event.keyDown.keyCode) {
+    const int page = std::max(1, Size().Y - 1);
+    if (event.What == evKeyDown) {
+        switch (event.KeyDown.KeyCode) {
             case kbUp:
                 ScrollTo(top_ - 1);
                 break;
@@ -62,8 +62,8 @@ void TTextViewer::HandleEvent(TEvent& event) {
                 return;
         }
         ClearEvent(event);
-    } else if (event.what == evMouseWheel && MouseInView(event.mouse.where)) {
-        ScrollTo(top_ + ((event.mouse.buttons & mwUp) != 0 ? -3 : 3));
+    } else if (event.What == evMouseWheel && MouseInView(event.Mouse.Where)) {
+        ScrollTo(top_ + ((event.Mouse.Buttons & mwUp) != 0 ? -3 : 3));
         ClearEvent(event);
     }
 }

@@ -15,21 +15,21 @@ TCanvas::TCanvas(TScreenBuffer& screen, TPoint origin, TRect clip)
     : screen_(&screen), origin_(origin), clip_(clip.Intersect(ScreenRect(screen))) {}
 
 TCanvas TCanvas::Sub(const TRect& bounds) const {
-    TRect global = bounds.Moved(origin_.x, origin_.y);
-    return TCanvas(*screen_, global.a, clip_.Intersect(global));
+    TRect global = bounds.Moved(origin_.X, origin_.Y);
+    return TCanvas(*screen_, global.A, clip_.Intersect(global));
 }
 
 void TCanvas::Put(int x, int y, char32_t ch, TAttr attr) {
-    TPoint p{origin_.x + x, origin_.y + y};
-    if (!clip_.Contains(p) || !screen_->InBounds(p.x, p.y))
+    TPoint p{origin_.X + x, origin_.Y + y};
+    if (!clip_.Contains(p) || !screen_->InBounds(p.X, p.Y))
         return;
-    screen_->At(p.x, p.y) = TCell{ch, attr};
+    screen_->At(p.X, p.Y) = TCell{ch, attr};
 }
 
 void TCanvas::Fill(const TRect& r, char32_t ch, TAttr attr) {
-    TRect area = r.Moved(origin_.x, origin_.y).Intersect(clip_);
-    for (int y = area.a.y; y < area.b.y; ++y)
-        for (int x = area.a.x; x < area.b.x; ++x) screen_->At(x, y) = TCell{ch, attr};
+    TRect area = r.Moved(origin_.X, origin_.Y).Intersect(clip_);
+    for (int y = area.A.Y; y < area.B.Y; ++y)
+        for (int x = area.A.X; x < area.B.X; ++x) screen_->At(x, y) = TCell{ch, attr};
 }
 
 int TCanvas::Text(int x, int y, std::string_view utf8, TAttr attr, int maxCells) {
@@ -90,7 +90,7 @@ char32_t HotKeyOf(std::string_view utf8) {
 }
 
 void TCanvas::Shade(const TRect& r, TAttr attr) {
-    TRect area = r.Moved(origin_.x, origin_.y).Intersect(clip_);
-    for (int y = area.a.y; y < area.b.y; ++y)
-        for (int x = area.a.x; x < area.b.x; ++x) screen_->At(x, y).attr = attr;
+    TRect area = r.Moved(origin_.X, origin_.Y).Intersect(clip_);
+    for (int y = area.A.Y; y < area.B.Y; ++y)
+        for (int x = area.A.X; x < area.B.X; ++x) screen_->At(x, y).Attr = attr;
 }

@@ -22,8 +22,8 @@ constexpr uint8_t AttrBg(TAttr a) {
 
 // One screen cell: a Unicode character (always single-width) and its attribute.
 struct TCell {
-    char32_t ch = U' ';
-    TAttr attr = 0x07;
+    char32_t Ch = U' ';
+    TAttr Attr = 0x07;
     friend bool operator==(const TCell&, const TCell&) = default;
 };
 

@@ -49,8 +49,8 @@ inline constexpr TAttr InfoPane = 0x30;
 
 // Text and hot-key colour of a menu title, menu item or status line entry.
 struct TMenuColors {
-    TAttr normal;
-    TAttr hot;
+    TAttr Normal;
+    TAttr Hot;
 };
 constexpr TMenuColors MenuColors(bool selected, bool enabled) {
     if (selected)

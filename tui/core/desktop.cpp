@@ -4,8 +4,8 @@
 #include "tui/core/window.h"
 
 TDesktop::TDesktop(const TRect& bounds) : TGroup(bounds) {
-    growMode = gfGrowHiX | gfGrowHiY;
-    options |= ofSelectable;
+    GrowMode = gfGrowHiX | gfGrowHiY;
+    Options |= ofSelectable;
 }
 
 void TDesktop::Draw(TCanvas& canvas) {
@@ -33,6 +33,6 @@ void TDesktop::Center(TView* view) const {
 void TDesktop::ChangeBounds(const TRect& bounds) {
     TGroup::ChangeBounds(bounds);
     for (TView* child : Children())
-        if ((child->options & ofCentered) != 0)
+        if ((child->Options & ofCentered) != 0)
             CenterChild(child);
 }

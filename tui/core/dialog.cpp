@@ -18,9 +18,9 @@ TAttr TDialog::IconAttr() const {
 
 void TDialog::HandleEvent(TEvent& event) {
     TWindow::HandleEvent(event);
-    switch (event.what) {
+    switch (event.What) {
         case evKeyDown:
-            switch (event.keyDown.keyCode) {
+            switch (event.KeyDown.KeyCode) {
                 case kbEsc:
                     ClearEvent(event);
                     PutEvent(TEvent::Command(cmCancel));
@@ -33,7 +33,7 @@ void TDialog::HandleEvent(TEvent& event) {
                     break;
                 }
                 case kbTab:
-                    SelectNext((event.keyDown.modifiers & kbShift) == 0);
+                    SelectNext((event.KeyDown.Modifiers & kbShift) == 0);
                     ClearEvent(event);
                     break;
                 case kbShiftTab:
@@ -45,13 +45,13 @@ void TDialog::HandleEvent(TEvent& event) {
             }
             break;
         case evCommand:
-            switch (event.message.command) {
+            switch (event.Message.Command) {
                 case cmOK:
                 case cmCancel:
                 case cmYes:
                 case cmNo:
                     if (GetState(sfModal)) {
-                        const uint16_t command = event.message.command;
+                        const uint16_t command = event.Message.Command;
                         ClearEvent(event);
                         EndModal(command);
                     }

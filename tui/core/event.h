@@ -36,57 +36,57 @@ enum : uint8_t {
 };
 
 struct TKeyEvent {
-    uint16_t keyCode = 0;
-    char32_t charCode = 0;  // Unicode code point of a typed character, else 0
-    uint8_t modifiers = 0;
+    uint16_t KeyCode = 0;
+    char32_t CharCode = 0;  // Unicode code point of a typed character, else 0
+    uint8_t Modifiers = 0;
 };
 
 struct TMouseEvent {
-    TPoint where;  // screen coordinates
-    uint8_t buttons = 0;
-    uint8_t modifiers = 0;
-    bool doubleClick = false;
+    TPoint Where;  // screen coordinates
+    uint8_t Buttons = 0;
+    uint8_t Modifiers = 0;
+    bool DoubleClick = false;
 };
 
 struct TMessageEvent {
-    uint16_t command = 0;
-    void* infoPtr = nullptr;
+    uint16_t Command = 0;
+    void* InfoPtr = nullptr;
 };
 
 struct TEvent {
-    uint16_t what = evNothing;
-    TKeyEvent keyDown;
-    TMouseEvent mouse;
-    TMessageEvent message;
+    uint16_t What = evNothing;
+    TKeyEvent KeyDown;
+    TMouseEvent Mouse;
+    TMessageEvent Message;
 
     static TEvent Key(uint16_t keyCode, char32_t ch = 0, uint8_t modifiers = 0) {
         TEvent e;
-        e.what = evKeyDown;
-        e.keyDown = {keyCode, ch, modifiers};
+        e.What = evKeyDown;
+        e.KeyDown = {keyCode, ch, modifiers};
         return e;
     }
     static TEvent Paste(char32_t ch) {
         TEvent e;
-        e.what = evPaste;
-        e.keyDown.charCode = ch;
+        e.What = evPaste;
+        e.KeyDown.CharCode = ch;
         return e;
     }
     static TEvent Command(uint16_t command, void* info = nullptr) {
         TEvent e;
-        e.what = evCommand;
-        e.message = {command, info};
+        e.What = evCommand;
+        e.Message = {command, info};
         return e;
     }
     static TEvent Broadcast(uint16_t command, void* info = nullptr) {
         TEvent e;
-        e.what = evBroadcast;
-        e.message = {command, info};
+        e.What = evBroadcast;
+        e.Message = {command, info};
         return e;
     }
-    static TEvent Mouse(uint16_t what, TPoint where, uint8_t buttons, bool doubleClick = false) {
+    static TEvent MouseAt(uint16_t what, TPoint where, uint8_t buttons, bool doubleClick = false) {
         TEvent e;
-        e.what = what;
-        e.mouse = {where, buttons, 0, doubleClick};
+        e.What = what;
+        e.Mouse = {where, buttons, 0, doubleClick};
         return e;
     }
 };

@@ -9,7 +9,7 @@ namespace {
 constexpr TAttr kShadowAttr = 0x08;
 
 bool CanFocus(const TView* v) {
-    return (v->options & ofSelectable) != 0 && v->GetState(sfVisible) && !v->GetState(sfDisabled);
+    return (v->Options & ofSelectable) != 0 && v->GetState(sfVisible) && !v->GetState(sfDisabled);
 }
 
 // Focused and positional events skip hidden and disabled views.
@@ -38,7 +38,7 @@ void TGroup::Adopt(TView* view) {
         view->owner_->Take(view);
     children_.push_back(view);
     view->owner_ = this;
-    if ((view->options & ofCentered) != 0)
+    if ((view->Options & ofCentered) != 0)
         CenterChild(view);
     if (current_ == nullptr && CanFocus(view))
         SetCurrent(view);
@@ -122,12 +122,12 @@ TView* TGroup::FirstSelectable() const {
 void TGroup::CenterChild(TView* view) const {
     TPoint origin = view->Origin();
     const TPoint size = view->Size();
-    if ((view->options & ofCenterX) != 0)
-        origin.x = std::max(0, (Size().x - size.x) / 2);
-    if ((view->options & ofCenterY) != 0)
-        origin.y = std::max(0, (Size().y - size.y) / 2);
+    if ((view->Options & ofCenterX) != 0)
+        origin.X = std::max(0, (Size().X - size.X) / 2);
+    if ((view->Options & ofCenterY) != 0)
+        origin.Y = std::max(0, (Size().Y - size.Y) / 2);
     if (origin != view->Origin())
-        view->MoveTo(origin.x, origin.y);
+        view->MoveTo(origin.X, origin.Y);
 }
 
 void TGroup::Draw(TCanvas& canvas) {
@@ -138,49 +138,49 @@ void TGroup::Draw(TCanvas& canvas) {
         child->Draw(sub);
         if (child->GetState(sfShadow)) {
             const TRect b = child->GetBounds();
-            canvas.Shade(TRect(b.b.x, b.a.y + 1, b.b.x + 2, b.b.y + 1), kShadowAttr);
-            canvas.Shade(TRect(b.a.x + 2, b.b.y, b.b.x, b.b.y + 1), kShadowAttr);
+            canvas.Shade(TRect(b.B.X, b.A.Y + 1, b.B.X + 2, b.B.Y + 1), kShadowAttr);
+            canvas.Shade(TRect(b.A.X + 2, b.B.Y, b.B.X, b.B.Y + 1), kShadowAttr);
         }
     }
 }
 
 void TGroup::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    if ((event.what & (evKeyboard | evCommand)) != 0) {
+    if ((event.What & (evKeyboard | evCommand)) != 0) {
         // Work on a copy: a handler may insert or destroy views, so a view of
         // the copy is looked at only while it is still a child.
         const std::vector<TView*> views = children_;
         auto offer = [&](TView* v, uint16_t option) {
-            if (event.what == evNothing)
+            if (event.What == evNothing)
                 return;
             if (std::find(children_.begin(), children_.end(), v) == children_.end())
                 return;
-            if ((v->options & option) != option || !TakesInput(v))
+            if ((v->Options & option) != option || !TakesInput(v))
                 return;
             v->HandleEvent(event);
         };
         // Both outer phases run in reverse insertion order: of two views with
         // the same hot key, the one inserted later (drawn in front) answers.
-        phase = TPhase::PreProcess;
+        Phase = TPhase::PreProcess;
         for (auto it = views.rbegin(); it != views.rend(); ++it) offer(*it, ofPreProcess);
-        phase = TPhase::Focused;
+        Phase = TPhase::Focused;
         if (current_ != nullptr)
             offer(current_, 0);
-        phase = TPhase::PostProcess;
+        Phase = TPhase::PostProcess;
         for (auto it = views.rbegin(); it != views.rend(); ++it) offer(*it, ofPostProcess);
-        phase = TPhase::Focused;
-    } else if ((event.what & evMouse) != 0) {
+        Phase = TPhase::Focused;
+    } else if ((event.What & evMouse) != 0) {
         TView* target = nullptr;
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-            if ((*it)->GetState(sfVisible) && (*it)->MouseInView(event.mouse.where)) {
+            if ((*it)->GetState(sfVisible) && (*it)->MouseInView(event.Mouse.Where)) {
                 target = *it;
                 break;
             }
         }
         if (target == nullptr || target->GetState(sfDisabled))
             return;
-        if (event.what == evMouseDown && CanFocus(target) && !target->GetState(sfFocused)) {
-            if ((target->options & ofTopSelect) != 0 && children_.back() != target) {
+        if (event.What == evMouseDown && CanFocus(target) && !target->GetState(sfFocused)) {
+            if ((target->Options & ofTopSelect) != 0 && children_.back() != target) {
                 children_.erase(std::find(children_.begin(), children_.end(), target));
                 children_.push_back(target);
                 DrawView();
@@ -188,10 +188,10 @@ void TGroup::HandleEvent(TEvent& event) {
             target->Focus();
         }
         target->HandleEvent(event);
-    } else if ((event.what & evBroadcast) != 0) {
+    } else if ((event.What & evBroadcast) != 0) {
         const std::vector<TView*> views = children_;
         for (TView* v : views) {
-            if (event.what == evNothing)
+            if (event.What == evNothing)
                 break;
             if (std::find(children_.begin(), children_.end(), v) == children_.end())
                 continue;
@@ -207,7 +207,7 @@ void TGroup::SetState(uint16_t state, bool enable) {
 }
 
 void TGroup::ChangeBounds(const TRect& bounds) {
-    const TPoint delta = (bounds.b - bounds.a) - Size();
+    const TPoint delta = (bounds.B - bounds.A) - Size();
     TView::ChangeBounds(bounds);
     if (delta == TPoint{0, 0})
         return;
@@ -252,17 +252,17 @@ uint16_t TGroup::ExecView(TView* view) {
     // Undone however the run ends: the caller owns the view and may delete
     // it while unwinding.
     struct TRunEnd {
-        TGroup& host;
-        TView& view;
-        TView* saved;
-        bool inserted;
+        TGroup& Host;
+        TView& View;
+        TView* Saved;
+        bool Inserted;
         ~TRunEnd() {
-            view.SetState(sfModal, false);
-            if (inserted)
-                host.Take(&view);
-            if (saved != nullptr && saved != &view && saved->owner_ == &host)
-                host.SetCurrent(saved);
-            host.DrawView();
+            View.SetState(sfModal, false);
+            if (Inserted)
+                Host.Take(&View);
+            if (Saved != nullptr && Saved != &View && Saved->owner_ == &Host)
+                Host.SetCurrent(Saved);
+            Host.DrawView();
         }
     } end{*this, *view, saved, inserted};
     view->SetState(sfModal, true);

@@ -52,8 +52,8 @@ class TGroup : public TView {
     // the run, to read its data from. The dialog dies with the result.
     template <class T>
     struct TModalResult {
-        uint16_t command = 0;
-        std::unique_ptr<T> dialog;
+        uint16_t Command = 0;
+        std::unique_ptr<T> Dialog;
     };
     template <class T>
     TModalResult<T> ExecDialog(std::unique_ptr<T> dialog) {
@@ -68,7 +68,7 @@ class TGroup : public TView {
     void SetData();
     void GetData();
 
-    TPhase phase = TPhase::Focused;
+    TPhase Phase = TPhase::Focused;
 
   protected:
     // Places a view marked ofCenterX/ofCenterY in the middle of this group,

@@ -21,13 +21,13 @@ bool IsHotKey(const TKeyEvent& key, char32_t hot, bool plainAllowed) {
     if (hot == 0)
         return false;
     const uint16_t alt = GetAltCode(hot);
-    if (alt != 0 && key.keyCode == alt)
+    if (alt != 0 && key.KeyCode == alt)
         return true;
-    if (key.charCode == 0)
+    if (key.CharCode == 0)
         return false;
     // Umlauts have no PC Alt code; a terminal reports Alt+ä as the character
     // with the Alt modifier.
-    if ((key.modifiers & kbAltShift) != 0)
-        return HotKeyUpper(key.charCode) == hot;
-    return plainAllowed && HotKeyUpper(key.charCode) == hot;
+    if ((key.Modifiers & kbAltShift) != 0)
+        return HotKeyUpper(key.CharCode) == hot;
+    return plainAllowed && HotKeyUpper(key.CharCode) == hot;
 }

@@ -9,25 +9,25 @@
 
 namespace {
 TRect MenuBarRect(TPoint size) {
-    return {0, 0, size.x, std::min(1, size.y)};
+    return {0, 0, size.X, std::min(1, size.Y)};
 }
 TRect StatusLineRect(TPoint size) {
-    return {0, std::max(0, size.y - 1), size.x, size.y};
+    return {0, std::max(0, size.Y - 1), size.X, size.Y};
 }
 TRect DesktopRect(TPoint size) {
-    const int top = std::min(1, size.y);
-    return {0, top, size.x, std::max(top, size.y - 1)};
+    const int top = std::min(1, size.Y);
+    return {0, top, size.X, std::max(top, size.Y - 1)};
 }
 
 TPoint ClampedSize(TPoint size) {
-    return {std::max(0, size.x), std::max(0, size.y)};
+    return {std::max(0, size.X), std::max(0, size.Y)};
 }
 }  // namespace
 
 TProgram::TProgram(TDisplay& display, TInputSource& input)
     : TGroup(TRect(TPoint{0, 0}, ClampedSize(display.Size()))), display_(display), input_(input) {
     const TPoint size = ClampedSize(display.Size());
-    screen_.Resize(size.x, size.y);
+    screen_.Resize(size.X, size.Y);
     SetState(sfSelected | sfFocused | sfActive, true);
 }
 
@@ -43,7 +43,7 @@ void TProgram::InitScreen() {
         statusLine_ = Insert(std::move(statusLine));
     if (std::unique_ptr<TView> menuBar = InitMenuBar(MenuBarRect(size))) {
         // The bar's key codes and F10 work from anywhere outside modal views.
-        menuBar->options |= ofPreProcess;
+        menuBar->Options |= ofPreProcess;
         menuBar_ = Insert(std::move(menuBar));
     }
     DrawView();
@@ -67,7 +67,7 @@ void TProgram::Run() {
 
 void TProgram::HandleEvent(TEvent& event) {
     TGroup::HandleEvent(event);
-    if (event.what == evCommand && event.message.command == cmQuit) {
+    if (event.What == evCommand && event.Message.Command == cmQuit) {
         ClearEvent(event);
         EndModal(cmQuit);
     }
@@ -88,7 +88,7 @@ bool TProgram::GetEvent(TEvent& event) {
         if (dirty_)
             Redraw();
         event = input_.WaitEvent(IdleTimeout());
-        if (event.what == evResize) {
+        if (event.What == evResize) {
             Resize();
             event = TEvent{};
             return true;
@@ -97,8 +97,8 @@ bool TProgram::GetEvent(TEvent& event) {
     // The status line sees every key, presses on it, and every release (it
     // ignores a release unless one of its keys is held).
     if (statusLine_ != nullptr && statusLine_->GetState(sfVisible) &&
-        (event.what == evKeyDown || event.what == evMouseUp ||
-         (event.what == evMouseDown && statusLine_->MouseInView(event.mouse.where))))
+        (event.What == evKeyDown || event.What == evMouseUp ||
+         (event.What == evMouseDown && statusLine_->MouseInView(event.Mouse.Where))))
         statusLine_->HandleEvent(event);
     return true;
 }
@@ -188,7 +188,7 @@ int TProgram::IdleTimeout() const {
 void TProgram::Resize() {
     const TPoint size = ClampedSize(display_.Size());
     const TPoint delta = size - Size();
-    screen_.Resize(size.x, size.y);
+    screen_.Resize(size.X, size.Y);
     TView::ChangeBounds(TRect(TPoint{0, 0}, size));
     for (TView* child : Children()) {
         if (child == desktop_) {

@@ -3,7 +3,7 @@
 #include "tui/core/commands.h"
 #include "tui/core/group.h"
 
-TView::TView(const TRect& bounds) : origin_(bounds.a), size_(bounds.b - bounds.a) {}
+TView::TView(const TRect& bounds) : origin_(bounds.A), size_(bounds.B - bounds.A) {}
 
 TView::~TView() {
     // A view deleted by hand while still inserted must not stay in its owner's list.
@@ -12,8 +12,8 @@ TView::~TView() {
 }
 
 void TView::ChangeBounds(const TRect& bounds) {
-    origin_ = bounds.a;
-    size_ = bounds.b - bounds.a;
+    origin_ = bounds.A;
+    size_ = bounds.B - bounds.A;
     DrawView();
 }
 
@@ -27,7 +27,7 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
         return;
     const TPoint s = owner_->Size();
     auto grow = [this](int& v, int size, int d) {
-        if ((growMode & gfGrowRel) != 0) {
+        if ((GrowMode & gfGrowRel) != 0) {
             const int old = size - d;
             if (old != 0)
                 v = (v * size + old / 2) / old;
@@ -35,14 +35,14 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) const {
             v += d;
         }
     };
-    if ((growMode & gfGrowLoX) != 0)
-        grow(bounds.a.x, s.x, delta.x);
-    if ((growMode & gfGrowHiX) != 0)
-        grow(bounds.b.x, s.x, delta.x);
-    if ((growMode & gfGrowLoY) != 0)
-        grow(bounds.a.y, s.y, delta.y);
-    if ((growMode & gfGrowHiY) != 0)
-        grow(bounds.b.y, s.y, delta.y);
+    if ((GrowMode & gfGrowLoX) != 0)
+        grow(bounds.A.X, s.X, delta.X);
+    if ((GrowMode & gfGrowHiX) != 0)
+        grow(bounds.B.X, s.X, delta.X);
+    if ((GrowMode & gfGrowLoY) != 0)
+        grow(bounds.A.Y, s.Y, delta.Y);
+    if ((GrowMode & gfGrowHiY) != 0)
+        grow(bounds.B.Y, s.Y, delta.Y);
 }
 
 TPoint TView::MakeGlobal(TPoint local) const {
@@ -70,8 +70,8 @@ void TView::DrawView() {
 void TView::HandleEvent(TEvent&) {}
 
 void TView::ClearEvent(TEvent& event) {
-    event.what = evNothing;
-    event.message.infoPtr = this;
+    event.What = evNothing;
+    event.Message.InfoPtr = this;
 }
 
 void TView::PutEvent(const TEvent& event) {
@@ -123,7 +123,7 @@ bool TView::Focus() {
 }
 
 void TView::Select() {
-    if (owner_ != nullptr && (options & ofSelectable) != 0)
+    if (owner_ != nullptr && (Options & ofSelectable) != 0)
         owner_->SetCurrent(this);
 }
 

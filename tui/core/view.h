@@ -95,9 +95,9 @@ class TView {
     // State and options.
     virtual void SetState(uint16_t state, bool enable);
     bool GetState(uint16_t state) const { return (state_ & state) == state; }
-    uint16_t options = 0;
-    uint8_t growMode = 0;
-    uint16_t helpCtx = 0;
+    uint16_t Options = 0;
+    uint8_t GrowMode = 0;
+    uint16_t HelpCtx = 0;
 
     bool Focus();  // selects this view and makes it focused within its owners
     void Select();

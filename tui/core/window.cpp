@@ -9,7 +9,7 @@
 
 namespace {
 struct TFrameChars {
-    char32_t tl, tr, bl, br, h, v;
+    char32_t Tl, Tr, Bl, Br, H, V;
 };
 constexpr TFrameChars kDouble{U'╔', U'╗', U'╚', U'╝', U'═', U'║'};
 constexpr TFrameChars kSingle{U'┌', U'┐', U'└', U'┘', U'─', U'│'};
@@ -21,7 +21,7 @@ constexpr int kIconRight = 5;
 
 TWindow::TWindow(const TRect& bounds, std::string title)
     : TGroup(bounds), title_(std::move(title)) {
-    options |= ofSelectable | ofTopSelect;
+    Options |= ofSelectable | ofTopSelect;
     SetState(sfShadow, true);
 }
 
@@ -41,25 +41,25 @@ TAttr TWindow::IconAttr() const {
 }
 
 void TWindow::Draw(TCanvas& canvas) {
-    const int w = Size().x;
-    const int h = Size().y;
+    const int w = Size().X;
+    const int h = Size().Y;
     const bool active = GetState(sfActive);
     const TAttr frame = FrameAttr(active);
     const TFrameChars& c = active && !GetState(sfDragging) ? kDouble : kSingle;
 
     canvas.Fill(GetExtent(), U' ', BackAttr());
-    canvas.Fill(TRect(1, 0, w - 1, 1), c.h, frame);
-    canvas.Fill(TRect(1, h - 1, w - 1, h), c.h, frame);
-    canvas.Fill(TRect(0, 1, 1, h - 1), c.v, frame);
-    canvas.Fill(TRect(w - 1, 1, w, h - 1), c.v, frame);
-    canvas.Put(0, 0, c.tl, frame);
-    canvas.Put(w - 1, 0, c.tr, frame);
-    canvas.Put(0, h - 1, c.bl, frame);
-    canvas.Put(w - 1, h - 1, c.br, frame);
+    canvas.Fill(TRect(1, 0, w - 1, 1), c.H, frame);
+    canvas.Fill(TRect(1, h - 1, w - 1, h), c.H, frame);
+    canvas.Fill(TRect(0, 1, 1, h - 1), c.V, frame);
+    canvas.Fill(TRect(w - 1, 1, w, h - 1), c.V, frame);
+    canvas.Put(0, 0, c.Tl, frame);
+    canvas.Put(w - 1, 0, c.Tr, frame);
+    canvas.Put(0, h - 1, c.Bl, frame);
+    canvas.Put(w - 1, h - 1, c.Br, frame);
 
     // The title sits between the close icon and the right corner, with a
     // blank on either side.
-    const int left = (flags & wfClose) != 0 ? kIconRight + 1 : 2;
+    const int left = (Flags & wfClose) != 0 ? kIconRight + 1 : 2;
     const int room = w - 2 - left;
     const int titleLen = static_cast<int>(DecodeForDisplay(title_).size());
     if (titleLen > 0 && room > 0) {
@@ -69,7 +69,7 @@ void TWindow::Draw(TCanvas& canvas) {
         canvas.Put(x + len, 0, U' ', frame);
         canvas.Text(x, 0, title_, frame, len);
     }
-    if ((flags & wfClose) != 0 && w >= kIconRight + 1) {
+    if ((Flags & wfClose) != 0 && w >= kIconRight + 1) {
         canvas.Put(kIconLeft, 0, U'[', frame);
         canvas.Put(kIconLeft + 1, 0, U'■', IconAttr());
         canvas.Put(kIconLeft + 2, 0, U']', frame);
@@ -78,16 +78,16 @@ void TWindow::Draw(TCanvas& canvas) {
 }
 
 void TWindow::HandleEvent(TEvent& event) {
-    if (event.what == evMouseDown && MouseInView(event.mouse.where)) {
-        const TPoint p = MakeLocal(event.mouse.where);
-        if (p.y == 0) {
-            if ((flags & wfClose) != 0 && p.x >= kIconLeft && p.x < kIconRight) {
+    if (event.What == evMouseDown && MouseInView(event.Mouse.Where)) {
+        const TPoint p = MakeLocal(event.Mouse.Where);
+        if (p.Y == 0) {
+            if ((Flags & wfClose) != 0 && p.X >= kIconLeft && p.X < kIconRight) {
                 // Close() may delete this window: nothing of it is touched afterwards.
                 ClearEvent(event);
                 Close();
                 return;
             }
-            if ((flags & wfMove) != 0) {
+            if ((Flags & wfMove) != 0) {
                 ClearEvent(event);
                 DragFrom(p);
                 return;
@@ -95,8 +95,8 @@ void TWindow::HandleEvent(TEvent& event) {
         }
     }
     TGroup::HandleEvent(event);
-    if (event.what == evCommand && event.message.command == cmClose && (flags & wfClose) != 0 &&
-        (event.message.infoPtr == nullptr || event.message.infoPtr == this)) {
+    if (event.What == evCommand && event.Message.Command == cmClose && (Flags & wfClose) != 0 &&
+        (event.Message.InfoPtr == nullptr || event.Message.InfoPtr == this)) {
         ClearEvent(event);
         Close();
         return;
@@ -112,18 +112,18 @@ void TWindow::DragFrom(TPoint grip) {
         TEvent e;
         if (!GetEvent(e))
             break;
-        if (e.what == evMouseMove || e.what == evMouseUp || e.what == evMouseAuto) {
-            const TPoint inOwner = Owner()->MakeLocal(e.mouse.where);
+        if (e.What == evMouseMove || e.What == evMouseUp || e.What == evMouseAuto) {
+            const TPoint inOwner = Owner()->MakeLocal(e.Mouse.Where);
             const TPoint ownerSize = Owner()->Size();
             // Keep a piece of the title row on the owner so it can be grabbed again.
-            const int x = std::clamp(inOwner.x - dragOffset_.x, std::min(0, 2 - Size().x),
-                                     std::max(0, ownerSize.x - 2));
-            const int y = std::clamp(inOwner.y - dragOffset_.y, 0, std::max(0, ownerSize.y - 1));
+            const int x = std::clamp(inOwner.X - dragOffset_.X, std::min(0, 2 - Size().X),
+                                     std::max(0, ownerSize.X - 2));
+            const int y = std::clamp(inOwner.Y - dragOffset_.Y, 0, std::max(0, ownerSize.Y - 1));
             if (TPoint{x, y} != Origin())
                 MoveTo(x, y);
-            if (e.what == evMouseUp)
+            if (e.What == evMouseUp)
                 break;
-        } else if (e.what == evKeyDown || e.what == evMouseDown || e.what == evCommand) {
+        } else if (e.What == evKeyDown || e.What == evMouseDown || e.What == evCommand) {
             // A lost button release must not hold the program: the next
             // key or click ends the drag and is handled as usual.
             PutEvent(e);

@@ -21,7 +21,7 @@ class TWindow : public TGroup {
 
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title);
-    uint8_t flags = wfMove | wfClose;
+    uint8_t Flags = wfMove | wfClose;
 
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;

@@ -123,14 +123,14 @@ bool TCursesTerminal::Open() {
     std::string start;
     writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
 
-    mouse_ = caps_.mouse;
+    mouse_ = caps_.Mouse;
     ArmTerminalRestore(kIn, kOut, savedModes_, BuildRestoreBytes());
     if (mouse_)
         start += kMouseOn;
     start += kPasteOn;
     WriteAll(kOut, start);
 
-    decoder_ = TKeyDecoder(caps_.keys);
+    decoder_ = TKeyDecoder(caps_.Keys);
     open_ = true;
     ReadSize();
     valid_ = false;
@@ -142,9 +142,9 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
     if (mouse_)
         s += kMouseOff;
     s += kPasteOff;
-    s += caps_.rmkx;
+    s += caps_.Rmkx;
     s += writer_.Normal();
-    s += caps_.rmcup;
+    s += caps_.Rmcup;
     return s;
 }
 
@@ -202,8 +202,8 @@ void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCurso
     std::string out;
     if (!valid_)
         writer_.Forget();
-    writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.x, size_.y, out);
-    writer_.Cursor(cursor, shape, size_.x, size_.y, out);
+    writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.X, size_.Y, out);
+    writer_.Cursor(cursor, shape, size_.X, size_.Y, out);
     WriteAll(kOut, out);
     shown_ = screen;
     valid_ = true;
@@ -258,7 +258,7 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
             // belonged to others meanwhile.
             valid_ = false;
             TEvent e;
-            e.what = evResize;
+            e.What = evResize;
             return e;
         }
         if (r > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))

@@ -53,9 +53,9 @@ bool TerminfoFlag(const char* capName) {
 
 std::vector<TKeyDecoder::TSequence> TerminfoKeys() {
     const struct {
-        const char* cap;
-        uint16_t keyCode;
-        uint8_t modifiers;
+        const char* Cap;
+        uint16_t KeyCode;
+        uint8_t Modifiers;
     } keys[] = {
         {"kcuu1", kbUp, 0},
         {"kcud1", kbDown, 0},
@@ -83,9 +83,9 @@ std::vector<TKeyDecoder::TSequence> TerminfoKeys() {
     };
     std::vector<TKeyDecoder::TSequence> out;
     for (const auto& k : keys) {
-        std::string bytes = TerminfoString(k.cap);
+        std::string bytes = TerminfoString(k.Cap);
         if (!bytes.empty())
-            out.push_back({std::move(bytes), k.keyCode, k.modifiers});
+            out.push_back({std::move(bytes), k.KeyCode, k.Modifiers});
     }
     return out;
 }

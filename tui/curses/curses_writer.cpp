@@ -28,8 +28,8 @@ int Brightness(int pc) {
 // there is none.
 char AcsFor(char32_t ch) {
     static constexpr struct {
-        std::u32string_view chars;
-        char acs;
+        std::u32string_view Chars;
+        char Acs;
     } kTable[] = {
         {U"─═", 'q'},   {U"│║", 'x'},    {U"┌╔╒╓", 'l'}, {U"┐╗╕╖", 'k'}, {U"└╚╘╙", 'm'},
         {U"┘╝╛╜", 'j'}, {U"├╠╞╟", 't'},  {U"┤╣╡╢", 'u'}, {U"┬╦╤╥", 'w'}, {U"┴╩╧╨", 'v'},
@@ -39,8 +39,8 @@ char AcsFor(char32_t ch) {
         {U"◄←", ','},
     };
     for (const auto& entry : kTable)
-        if (entry.chars.find(ch) != std::u32string_view::npos)
-            return entry.acs;
+        if (entry.Chars.find(ch) != std::u32string_view::npos)
+            return entry.Acs;
     return 0;
 }
 
@@ -49,8 +49,8 @@ char AcsFor(char32_t ch) {
 // as their base letter. Empty where there is no such form.
 std::string_view SpeltOut(char32_t ch) {
     static constexpr struct {
-        char32_t ch;
-        std::string_view ascii;
+        char32_t Ch;
+        std::string_view Ascii;
     } kTable[] = {
         {U'Ä', "Ae"}, {U'Ö', "Oe"}, {U'Ü', "Ue"}, {U'ä', "ae"}, {U'ö', "oe"}, {U'ü', "ue"},
         {U'ß', "ss"}, {U'ẞ', "SS"}, {U'Æ', "AE"}, {U'æ', "ae"}, {U'À', "A"},  {U'Á', "A"},
@@ -64,8 +64,8 @@ std::string_view SpeltOut(char32_t ch) {
         {U'ÿ', "y"},  {U'¿', "?"},  {U'¡', "!"},  {U'«', "<<"}, {U'»', ">>"}, {U'\u00A0', " "},
     };
     for (const auto& entry : kTable)
-        if (entry.ch == ch)
-            return entry.ascii;
+        if (entry.Ch == ch)
+            return entry.Ascii;
     return {};
 }
 
@@ -98,24 +98,24 @@ std::string JoinSgr(const std::string& a, const std::string& b) {
 
 // A cell costs one byte if it is ASCII and needs no change of attributes.
 bool IsCheap(const TCell& c, int attr) {
-    return c.attr == attr && c.ch >= 0x20 && c.ch < 0x7F;
+    return c.Attr == attr && c.Ch >= 0x20 && c.Ch < 0x7F;
 }
 
 }  // namespace
 
 TCursesWriter::TCursesWriter(TTerminalCaps caps) : caps_(std::move(caps)) {
-    if (caps_.setaf.empty() || caps_.setab.empty())
-        caps_.colors = 0;
-    repTail_ = caps_.rep.starts_with("%p1%c") ? caps_.rep.substr(5) : std::string();
+    if (caps_.Setaf.empty() || caps_.Setab.empty())
+        caps_.Colors = 0;
+    repTail_ = caps_.Rep.starts_with("%p1%c") ? caps_.Rep.substr(5) : std::string();
     // Inside tmux or screen the rows would come out short after a repeated
     // non-ASCII character, so there such a run goes out character by
     // character.
-    if (caps_.multiplexer)
+    if (caps_.Multiplexer)
         repTail_.clear();
     // Whether sgr0 also leaves the line-drawing set (xterm's does: ESC ( B).
-    sgr0Resets_ = !caps_.rmacs.empty() && caps_.sgr0.find(caps_.rmacs) != std::string::npos;
-    if (caps_.cvvis.empty())
-        caps_.cvvis = caps_.cnorm;
+    sgr0Resets_ = !caps_.Rmacs.empty() && caps_.Sgr0.find(caps_.Rmacs) != std::string::npos;
+    if (caps_.Cvvis.empty())
+        caps_.Cvvis = caps_.Cnorm;
     Forget();
 }
 
@@ -130,14 +130,14 @@ void TCursesWriter::Forget() {
 }
 
 std::string TCursesWriter::Normal() const {
-    std::string s = caps_.sgr0;
-    if (!caps_.utf8)
-        s += caps_.rmacs;
-    return s + caps_.cnorm;
+    std::string s = caps_.Sgr0;
+    if (!caps_.Utf8)
+        s += caps_.Rmacs;
+    return s + caps_.Cnorm;
 }
 
 void TCursesWriter::ResetAttr(std::string& out) {
-    out += caps_.sgr0;
+    out += caps_.Sgr0;
     fg_ = bg_ = -1;
     boldOn_ = false;
     acs_ = sgr0Resets_ ? 0 : -1;
@@ -148,11 +148,11 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         return;
     const int fg = attr & 0x0F;
     const int bg = (attr >> 4) & 0x0F;
-    if (caps_.colors >= 8) {
+    if (caps_.Colors >= 8) {
         int f = AnsiColor(fg);
         int b = AnsiColor(bg);
         bool bold = false;
-        if (caps_.colors < 16) {
+        if (caps_.Colors < 16) {
             // Eight colours: a bright foreground is bold, a bright background
             // gives way to its normal colour.
             bold = (fg & 8) != 0;
@@ -162,11 +162,11 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         if (attr_ < 0 || (boldOn_ && !bold))
             ResetAttr(out);
         if (bold && !boldOn_) {
-            out += caps_.bold;
+            out += caps_.Bold;
             boldOn_ = true;
         }
-        const std::string fore = fg_ != f ? TerminfoParam(caps_.setaf, f) : std::string();
-        const std::string back = bg_ != b ? TerminfoParam(caps_.setab, b) : std::string();
+        const std::string fore = fg_ != f ? TerminfoParam(caps_.Setaf, f) : std::string();
+        const std::string back = bg_ != b ? TerminfoParam(caps_.Setab, b) : std::string();
         out += JoinSgr(fore, back);
         fg_ = f;
         bg_ = b;
@@ -177,15 +177,15 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         const bool bright = !reverse && (fg & 8) != 0;
         ResetAttr(out);
         if (reverse)
-            out += caps_.rev;
+            out += caps_.Rev;
         if (bright)
-            out += caps_.bold;
+            out += caps_.Bold;
     }
     attr_ = attr;
 }
 
 void TCursesWriter::PutChar(char32_t ch, std::string& out) {
-    if (caps_.utf8) {
+    if (caps_.Utf8) {
         AppendUtf8(out, ch);
         return;
     }
@@ -193,10 +193,10 @@ void TCursesWriter::PutChar(char32_t ch, std::string& out) {
     bool alternate = false;
     if (ch >= 0x80) {
         if (const char letter = AcsFor(ch)) {
-            const TTerminalCaps::TLineGlyph glyph = caps_.lineSet[static_cast<size_t>(letter)];
-            if (glyph.byte != 0) {
-                byte = glyph.byte;
-                alternate = glyph.alternate && !caps_.smacs.empty();
+            const TTerminalCaps::TLineGlyph glyph = caps_.LineSet[static_cast<size_t>(letter)];
+            if (glyph.Byte != 0) {
+                byte = glyph.Byte;
+                alternate = glyph.Alternate && !caps_.Smacs.empty();
             }
         }
     }
@@ -207,13 +207,13 @@ void TCursesWriter::PutChar(char32_t ch, std::string& out) {
 void TCursesWriter::SetCharSet(bool alternate, std::string& out) {
     if (acs_ == (alternate ? 1 : 0))
         return;
-    out += alternate ? caps_.smacs : caps_.rmacs;
+    out += alternate ? caps_.Smacs : caps_.Rmacs;
     acs_ = alternate ? 1 : 0;
 }
 
 void TCursesWriter::Put(const TCell& cell, std::string& out) {
-    SetAttr(cell.attr, out);
-    PutChar(DisplaySafe(cell.ch), out);
+    SetAttr(cell.Attr, out);
+    PutChar(DisplaySafe(cell.Ch), out);
     Advance(1);
 }
 
@@ -225,7 +225,7 @@ void TCursesWriter::Advance(int n) {
     // (xenl: xterm and its kin, the linux console, screen, tmux) keep the
     // cursor there and wrap before the next character; anywhere else the
     // place is not known.
-    if (caps_.autoMargin && caps_.lateWrap) {
+    if (caps_.AutoMargin && caps_.LateWrap) {
         wrapPending_ = true;
         cx_ = cols_ - 1;
     } else {
@@ -250,7 +250,7 @@ void TCursesWriter::MoveTo(int x, int y, const TScreenBuffer& screen, std::strin
         bool cheap = true;
         for (int i = cx_; i < x && cheap; ++i) cheap = IsCheap(screen.At(i, y), attr_);
         if (cheap) {
-            for (int i = cx_; i < x; ++i) out.push_back(static_cast<char>(screen.At(i, y).ch));
+            for (int i = cx_; i < x; ++i) out.push_back(static_cast<char>(screen.At(i, y).Ch));
             cx_ = x;
             return;
         }
@@ -261,10 +261,10 @@ void TCursesWriter::MoveTo(int x, int y, const TScreenBuffer& screen, std::strin
 void TCursesWriter::Place(int x, int y, std::string& out) {
     if (cx_ == x && cy_ == y)
         return;
-    if (cy_ == y && cx_ == x + 1 && !caps_.cub1.empty())
-        out += caps_.cub1;
+    if (cy_ == y && cx_ == x + 1 && !caps_.Cub1.empty())
+        out += caps_.Cub1;
     else
-        out += TerminfoParam(caps_.cup, y, x);
+        out += TerminfoParam(caps_.Cup, y, x);
     cx_ = x;
     cy_ = y;
 }
@@ -285,9 +285,9 @@ TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int
             const TCell& cell = screen.At(x, y);
             if (columns != nullptr)
                 (*columns)[static_cast<size_t>(y) * w + x] = std::min(to, w - 1);
-            const char32_t ch = DisplaySafe(cell.ch);
+            const char32_t ch = DisplaySafe(cell.Ch);
             if (ch == U' ' && owed > 0) {
-                const char32_t next = x + 1 < w ? DisplaySafe(screen.At(x + 1, y).ch) : U' ';
+                const char32_t next = x + 1 < w ? DisplaySafe(screen.At(x + 1, y).Ch) : U' ';
                 if (next == U' ' || AcsFor(next) != 0) {
                     --owed;
                     continue;
@@ -296,13 +296,13 @@ TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int
             std::string_view spelt = SpeltOut(ch);
             if (ch < 0x80 || AcsFor(ch) != 0 || spelt.empty()) {
                 if (to < w)
-                    narrow.At(to, y) = {ch, cell.attr};
+                    narrow.At(to, y) = {ch, cell.Attr};
                 ++to;
                 continue;
             }
             for (const char c : spelt) {
                 if (to < w)
-                    narrow.At(to, y) = {static_cast<char32_t>(c), cell.attr};
+                    narrow.At(to, y) = {static_cast<char32_t>(c), cell.Attr};
                 ++to;
             }
             owed += static_cast<int>(spelt.size()) - 1;
@@ -313,7 +313,7 @@ TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int
 
 void TCursesWriter::Frame(const TScreenBuffer& screen, const TScreenBuffer* shown, int cols,
                           int rows, std::string& out) {
-    if (!caps_.utf8) {
+    if (!caps_.Utf8) {
         const TScreenBuffer narrow = Narrow(screen, &columns_);
         columnsWidth_ = screen.Width();
         if (shown == nullptr) {
@@ -337,7 +337,7 @@ void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer*
     // Without the late wrap, the bottom right cell would scroll the screen up
     // by a line.
     const auto scrolls = [&](int x, int y) {
-        return caps_.autoMargin && !caps_.lateWrap && x == cols - 1 && y == rows - 1;
+        return caps_.AutoMargin && !caps_.LateWrap && x == cols - 1 && y == rows - 1;
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -349,9 +349,9 @@ void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer*
             // menu bar and status line) goes as the character and a repeat
             // count when that is shorter.
             int run = 1;
-            const char32_t ch = DisplaySafe(c.ch);
+            const char32_t ch = DisplaySafe(c.Ch);
             const bool ascii = ch >= 0x20 && ch < 0x7F;
-            if (!caps_.rep.empty() && (ascii || (caps_.utf8 && !repTail_.empty()))) {
+            if (!caps_.Rep.empty() && (ascii || (caps_.Utf8 && !repTail_.empty()))) {
                 while (x + run < w && screen.At(x + run, y) == c &&
                        (all || !(shown->At(x + run, y) == c)) && !scrolls(x + run, y))
                     ++run;
@@ -363,14 +363,14 @@ void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer*
                 // xterm's repeat (ESC [ n b) repeats the last character
                 // printed, whatever its length; the terminfo string can only
                 // name a single byte, so a longer one goes first on its own.
-                repeat = ascii ? TerminfoParam(caps_.rep, static_cast<int>(ch), run)
+                repeat = ascii ? TerminfoParam(caps_.Rep, static_cast<int>(ch), run)
                                : one + TerminfoParam(repTail_, 0, run);
                 if (repeat.empty() || repeat.size() >= one.size() * run)
                     repeat.clear();
             }
             if (!repeat.empty()) {
-                SetAttr(c.attr, out);
-                if (!caps_.utf8)
+                SetAttr(c.Attr, out);
+                if (!caps_.Utf8)
                     SetCharSet(false, out);
                 out += repeat;
                 Advance(run);
@@ -382,13 +382,13 @@ void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer*
 }
 
 void TCursesWriter::Cursor(TPoint where, TCursorShape shape, int cols, int rows, std::string& out) {
-    const bool inside = where.x >= 0 && where.y >= 0 && where.x < cols && where.y < rows;
+    const bool inside = where.X >= 0 && where.Y >= 0 && where.X < cols && where.Y < rows;
     if (!inside)
         shape = TCursorShape::Hidden;
     if (!shapeKnown_ || shape != shape_) {
-        out += shape == TCursorShape::Hidden  ? caps_.civis
-               : shape == TCursorShape::Block ? caps_.cvvis
-                                              : caps_.cnorm;
+        out += shape == TCursorShape::Hidden  ? caps_.Civis
+               : shape == TCursorShape::Block ? caps_.Cvvis
+                                              : caps_.Cnorm;
         shape_ = shape;
         shapeKnown_ = true;
     }
@@ -399,8 +399,8 @@ void TCursesWriter::Cursor(TPoint where, TCursorShape shape, int cols, int rows,
         wrapPending_ = false;
         cx_ = cy_ = -1;
     }
-    if (!caps_.utf8 && columnsWidth_ > where.x &&
-        columns_.size() > static_cast<size_t>(where.y) * columnsWidth_ + where.x)
-        where.x = columns_[static_cast<size_t>(where.y) * columnsWidth_ + where.x];
-    Place(where.x, where.y, out);
+    if (!caps_.Utf8 && columnsWidth_ > where.X &&
+        columns_.size() > static_cast<size_t>(where.Y) * columnsWidth_ + where.X)
+        where.X = columns_[static_cast<size_t>(where.Y) * columnsWidth_ + where.X];
+    Place(where.X, where.Y, out);
 }

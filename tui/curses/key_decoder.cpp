@@ -33,7 +33,7 @@ enum TNamedKey {
 };
 
 struct TNamedCodes {
-    uint16_t plain, shift, ctrl, alt;
+    uint16_t Plain, Shift, Ctrl, Alt;
 };
 
 // PC key codes of each key alone and with Shift, Ctrl or Alt. Shift leaves
@@ -164,15 +164,15 @@ bool IsStringIntroducer(char c) {
 
 TKeyDecoder::TKeyDecoder(std::vector<TSequence> extra) {
     for (auto& seq : extra) {
-        if (seq.bytes.size() < 2 || seq.bytes[0] != kEsc)
+        if (seq.Bytes.size() < 2 || seq.Bytes[0] != kEsc)
             continue;
         // What the built-in forms already read as that key stays with them,
         // so that modifiers and the ESC prefix work on it as on any other.
         TKeyDecoder probe;
-        probe.Feed(seq.bytes, 0);
+        probe.Feed(seq.Bytes, 0);
         probe.Timeout(kPasteIdleMs);
         const auto e = probe.Take();
-        if (e && e->what == evKeyDown && e->keyDown.keyCode == seq.keyCode && !probe.HasEvent())
+        if (e && e->What == evKeyDown && e->KeyDown.KeyCode == seq.KeyCode && !probe.HasEvent())
             continue;
         extra_.push_back(std::move(seq));
     }
@@ -515,17 +515,17 @@ size_t TKeyDecoder::MatchExtra(std::string_view s, bool flush, uint8_t mods, boo
     const TSequence* hit = nullptr;
     wait = false;
     for (const auto& seq : extra_) {
-        if (s.starts_with(seq.bytes)) {
-            if (!hit || seq.bytes.size() > hit->bytes.size())
+        if (s.starts_with(seq.Bytes)) {
+            if (!hit || seq.Bytes.size() > hit->Bytes.size())
                 hit = &seq;
-        } else if (!flush && std::string_view(seq.bytes).starts_with(s)) {
+        } else if (!flush && std::string_view(seq.Bytes).starts_with(s)) {
             wait = true;
         }
     }
     if (wait || !hit)
         return 0;
-    events_.push_back(TEvent::Key(hit->keyCode, 0, hit->modifiers | mods));
-    return hit->bytes.size();
+    events_.push_back(TEvent::Key(hit->KeyCode, 0, hit->Modifiers | mods));
+    return hit->Bytes.size();
 }
 
 void TKeyDecoder::DispatchCsi(char prefix, std::string_view params, char final, uint8_t mods) {
@@ -586,21 +586,21 @@ void TKeyDecoder::DispatchCsi(char prefix, std::string_view params, char final, 
 
 void TKeyDecoder::DispatchMouse(int code, int x, int y, bool release, bool x10) {
     TEvent e;
-    e.mouse.where = {std::clamp(x, 0, kMaxNumber), std::clamp(y, 0, kMaxNumber)};
+    e.Mouse.Where = {std::clamp(x, 0, kMaxNumber), std::clamp(y, 0, kMaxNumber)};
     if (code & 4)
-        e.mouse.modifiers |= kbShift;
+        e.Mouse.Modifiers |= kbShift;
     if (code & 8)
-        e.mouse.modifiers |= kbAltShift;
+        e.Mouse.Modifiers |= kbAltShift;
     if (code & 16)
-        e.mouse.modifiers |= kbCtrlShift;
+        e.Mouse.Modifiers |= kbCtrlShift;
     if (code < 0 || (code & 128))
         return;  // buttons 8-11 and junk
     const int button = code & 3;
     if (code & 64) {
         if (release || button > 1)
             return;  // horizontal wheel
-        e.what = evMouseWheel;
-        e.mouse.buttons = button == 0 ? mwUp : mwDown;
+        e.What = evMouseWheel;
+        e.Mouse.Buttons = button == 0 ? mwUp : mwDown;
         events_.push_back(e);
         return;
     }
@@ -608,16 +608,16 @@ void TKeyDecoder::DispatchMouse(int code, int x, int y, bool release, bool x10) 
     const uint8_t bit = bits[button];
     if (code & 32) {
         buttons_ = bit == 0 ? 0 : buttons_ | bit;
-        e.what = evMouseMove;
-        e.mouse.buttons = buttons_;
+        e.What = evMouseMove;
+        e.Mouse.Buttons = buttons_;
         events_.push_back(e);
         return;
     }
     if (x10 && button == 3) {
         // X10 says only that a button went up, not which: all of them.
-        e.what = evMouseUp;
+        e.What = evMouseUp;
         buttons_ = 0;
-        e.mouse.buttons = 0;
+        e.Mouse.Buttons = 0;
         events_.push_back(e);
         return;
     }
@@ -625,21 +625,21 @@ void TKeyDecoder::DispatchMouse(int code, int x, int y, bool release, bool x10) 
         return;
     if (release) {
         buttons_ &= static_cast<uint8_t>(~bit);
-        e.what = evMouseUp;
-        e.mouse.buttons = buttons_;
+        e.What = evMouseUp;
+        e.Mouse.Buttons = buttons_;
         events_.push_back(e);
         return;
     }
     buttons_ |= bit;
     const bool dbl = !lastWasDouble_ && lastClickButton_ == bit &&
-                     lastClickWhere_ == e.mouse.where && nowMs_ - lastClickMs_ <= kDoubleClickMs;
+                     lastClickWhere_ == e.Mouse.Where && nowMs_ - lastClickMs_ <= kDoubleClickMs;
     lastWasDouble_ = dbl;
     lastClickButton_ = bit;
-    lastClickWhere_ = e.mouse.where;
+    lastClickWhere_ = e.Mouse.Where;
     lastClickMs_ = nowMs_;
-    e.what = evMouseDown;
-    e.mouse.buttons = buttons_;
-    e.mouse.doubleClick = dbl;
+    e.What = evMouseDown;
+    e.Mouse.Buttons = buttons_;
+    e.Mouse.DoubleClick = dbl;
     events_.push_back(e);
 }
 
@@ -663,12 +663,12 @@ void TKeyDecoder::EmitKey(uint16_t keyCode, uint8_t mods) {
 
 void TKeyDecoder::EmitNamed(int key, uint8_t mods) {
     const TNamedCodes& c = kNamed[key];
-    uint16_t code = c.plain;
+    uint16_t code = c.Plain;
     if (mods & kbAltShift)
-        code = c.alt;
+        code = c.Alt;
     else if (mods & kbCtrlShift)
-        code = c.ctrl;
+        code = c.Ctrl;
     else if (mods & kbShift)
-        code = c.shift;
+        code = c.Shift;
     EmitKey(code, mods);
 }

@@ -39,9 +39,9 @@ class TKeyDecoder {
     // before the built-in ones. Only sequences starting with ESC are taken,
     // and only those the built-in forms do not already read as the same key.
     struct TSequence {
-        std::string bytes;
-        uint16_t keyCode = 0;
-        uint8_t modifiers = 0;
+        std::string Bytes;
+        uint16_t KeyCode = 0;
+        uint8_t Modifiers = 0;
     };
 
     TKeyDecoder() = default;

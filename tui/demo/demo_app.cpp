@@ -11,7 +11,7 @@
 
 TDemoApp::TDemoApp(TDisplay& display, TInputSource& input) : TProgram(display, input) {
     InitScreen();
-    const int w = Size().x;
+    const int w = Size().X;
     clock_ = Insert(std::make_unique<TClockView>(TRect(w - 9, 0, w, 1)));
     OpenModeless();
 }
@@ -28,13 +28,13 @@ void TDemoApp::OpenModeless() {
 std::unique_ptr<TView> TDemoApp::InitMenuBar(TRect r) {
     using I = TMenuItem;
     return std::make_unique<TMenuBar>(
-        r,
-        std::vector<TMenuItem>{
-            I::SubMenu("~Z~UX-Demo", {I::Command("~S~teuerelemente", cmDemoOpen),
-                                      I::Command("~D~ialog modal...", cmDemoModal, kbF3, "F3"),
-                                      I::Command("~M~eldung...", cmDemoMessage, kbF2, "F2"),
-                                      I::Line(), I::Command("~B~eenden", cmQuit, kbAltX, "Alt+X")}),
-            I::SubMenu("~H~ilfe", {I::Command("Ü~b~er die Demo...", cmDemoAbout)})});
+        r, std::vector<TMenuItem>{
+               I::SubMenuItem("~Z~UX-Demo",
+                              {I::CommandItem("~S~teuerelemente", cmDemoOpen),
+                               I::CommandItem("~D~ialog modal...", cmDemoModal, kbF3, "F3"),
+                               I::CommandItem("~M~eldung...", cmDemoMessage, kbF2, "F2"), I::Line(),
+                               I::CommandItem("~B~eenden", cmQuit, kbAltX, "Alt+X")}),
+               I::SubMenuItem("~H~ilfe", {I::CommandItem("Ü~b~er die Demo...", cmDemoAbout)})});
 }
 
 std::unique_ptr<TView> TDemoApp::InitStatusLine(TRect r) {
@@ -49,16 +49,16 @@ std::unique_ptr<TView> TDemoApp::InitStatusLine(TRect r) {
 
 void TDemoApp::HandleEvent(TEvent& event) {
     TProgram::HandleEvent(event);
-    if (event.what != evCommand)
+    if (event.What != evCommand)
         return;
-    switch (event.message.command) {
+    switch (event.Message.Command) {
         case cmOK: {
             if (dialog_ == nullptr)
                 return;
             dialog_->GetData();
             char text[160];
             std::snprintf(text, sizeof text, "Übernommen: Proben %04X, Betrieb %u, Dateien %04X.",
-                          data_.probes, static_cast<unsigned>(data_.mode), data_.files);
+                          data_.Probes, static_cast<unsigned>(data_.Mode), data_.Files);
             MessageBox(*this, text, mfInformation | mfOKButton);
             break;
         }
@@ -88,8 +88,8 @@ void TDemoApp::HandleEvent(TEvent& event) {
 
 void TDemoApp::RunModalCopy() {
     const auto run = ExecDialog(std::make_unique<TDemoDialog>(data_));
-    if (run.command == cmOK)
-        run.dialog->GetData();
+    if (run.Command == cmOK)
+        run.Dialog->GetData();
     if (dialog_ != nullptr)
         dialog_->SetData();
 }

@@ -9,11 +9,11 @@ class TButton;
 
 // What the demo dialog edits.
 struct TDemoData {
-    uint16_t probes = 0x0005;
-    uint16_t mode = 1;
-    uint16_t files = 0;
-    std::string name = "PC-1";  // code page 437
-    std::string path = "/tmp";  // UTF-8
+    uint16_t Probes = 0x0005;
+    uint16_t Mode = 1;
+    uint16_t Files = 0;
+    std::string Name = "PC-1";  // code page 437
+    std::string Path = "/tmp";  // UTF-8
 };
 
 enum : uint16_t {

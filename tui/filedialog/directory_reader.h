@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +15,8 @@ enum class TReadStatus {
 };
 
 struct TDirectoryListing {
-    TFileListing entries;
-    TReadStatus status = TReadStatus::Ok;
+    TFileListing Entries;
+    TReadStatus Status = TReadStatus::Ok;
 };
 
 // Lists `directory` (a path ending in "/"): every entry that is not a
@@ -32,12 +31,3 @@ TDirectoryListing ReadDirectory(const std::string& directory, std::string_view w
 
 // The order of the list, exposed for whoever inserts into a sorted list.
 bool FileEntryLess(const TFileEntry& a, const TFileEntry& b);
-
-// The first entry of `directory` in byte order that equals `name` but for
-// the case of ASCII letters, `name` itself excluded, and that `accept` takes
-// (it gets the entry's name); "" when there is none. DOS found a file
-// whatever the case of its letters; copies from FAT disks are often in lower
-// case. A large directory is not read at all when the name has few letters:
-// its variants are looked up one by one, in byte order, up to the first.
-std::string FirstCaseVariant(const std::string& directory, std::string_view name,
-                             const std::function<bool(const std::string&)>& accept);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "os/current_directory.h"
 #include "tui/controls/msgbox.h"
 #include "tui/core/commands.h"
 #include "tui/core/program.h"
@@ -18,13 +19,9 @@
 
 namespace {
 
-std::string CurrentDirectory() {
-    std::string dir;
-    if (char* cwd = getcwd(nullptr, 0)) {
-        dir = cwd;
-        std::free(cwd);
-    }
-    // Without a current directory (it was removed) the root is listed.
+// Without a current directory (it was removed) the root is listed.
+std::string DirectoryToList() {
+    std::string dir = CurrentDirectory();
     if (dir.empty() || dir.front() != '/')
         dir = "/";
     if (dir.back() != '/')
@@ -38,10 +35,10 @@ TFileDialog::TFileDialog(const TRect& bounds, std::string title, std::string_vie
                          uint16_t openCommand)
     : TDialog(bounds, std::move(title)),
       wildcard_(wildcard),
-      directory_(CurrentDirectory()),
+      directory_(DirectoryToList()),
       openCommand_(openCommand) {
-    options |= ofCentered;
-    flags |= wfClose;
+    Options |= ofCentered;
+    Flags |= wfClose;
 }
 
 void TFileDialog::SetParts(TFileInputLine* nameField, TFileList* fileList,
@@ -51,10 +48,10 @@ void TFileDialog::SetParts(TFileInputLine* nameField, TFileList* fileList,
     infoPane_ = infoPane;
     // Only an accepted name is worth keeping, not whatever the field held
     // when some button was pressed.
-    for (THistory* h : NameHistories()) h->recordOnPress = false;
+    for (THistory* h : NameHistories()) h->RecordOnPress = false;
     if (fileList_ != nullptr) {
-        fileList_->onFocused = [this](const TFileEntry* e) { FileFocused(e); };
-        fileList_->onChosen = [this](const TFileEntry* e) { FileChosen(e); };
+        fileList_->OnFocused = [this](const TFileEntry* e) { FileFocused(e); };
+        fileList_->OnChosen = [this](const TFileEntry* e) { FileChosen(e); };
     }
 }
 
@@ -74,8 +71,8 @@ void TFileDialog::ShowError(std::string_view text) {
 }
 
 bool TFileDialog::ReadDirectory() {
-    TDirectoryListing listing = ::ReadDirectory(directory_, wildcard_, maxEntries);
-    if (listing.status == TReadStatus::Unreadable && Program() != nullptr) {
+    TDirectoryListing listing = ::ReadDirectory(directory_, wildcard_, MaxEntries);
+    if (listing.Status == TReadStatus::Unreadable && Program() != nullptr) {
         ShowError(kInvalidDirectory);
         return false;
     }
@@ -85,16 +82,16 @@ bool TFileDialog::ReadDirectory() {
     if (infoPane_ != nullptr)
         infoPane_->SetDirectory(directory_, wildcard_);
     if (fileList_ != nullptr)
-        fileList_->SetEntries(std::move(listing.entries));
+        fileList_->SetEntries(std::move(listing.Entries));
     if (infoPane_ != nullptr && fileList_ != nullptr)
         infoPane_->SetEntry(fileList_->FocusedEntry());
-    if (listing.status == TReadStatus::TooMany) {
+    if (listing.Status == TReadStatus::TooMany) {
         if (Program() != nullptr)
             ShowError(kTooManyFiles);
         else
             warnPending_ = true;
     }
-    return listing.status != TReadStatus::Unreadable;
+    return listing.Status != TReadStatus::Unreadable;
 }
 
 void TFileDialog::SetFileName(std::string_view name) {
@@ -104,9 +101,9 @@ void TFileDialog::SetFileName(std::string_view name) {
     const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
     if (HasWildcard(last)) {
         TNameCheck check = CheckFileName(name, directory_, wildcard_);
-        if (check.kind == TNameKind::ChangeWildcard) {
-            directory_ = check.directory;
-            wildcard_ = check.wildcard;
+        if (check.Kind == TNameKind::ChangeWildcard) {
+            directory_ = check.Directory;
+            wildcard_ = check.Wildcard;
             if (!listed_ || listedDirectory_ != directory_ || listedWildcard_ != wildcard_)
                 ReadDirectory();
             nameField_->SetText(wildcard_);
@@ -134,12 +131,12 @@ void TFileDialog::FileChosen(const TFileEntry* entry) {
     // The chosen entry is taken by its real name: a '*' or '?' in it is part
     // of the name here, not a pattern.
     TNameCheck check;
-    if (entry->isDirectory) {
-        nameField_->SetText(entry->name + "/" + wildcard_);
-        check = CheckFileName(entry->name + "/", directory_, wildcard_);
+    if (entry->IsDirectory) {
+        nameField_->SetText(entry->Name + "/" + wildcard_);
+        check = CheckFileName(entry->Name + "/", directory_, wildcard_);
     } else {
-        check.kind = TNameKind::File;
-        check.path = directory_ + entry->name;
+        check.Kind = TNameKind::File;
+        check.Path = directory_ + entry->Name;
     }
     Apply(check);
 }
@@ -151,7 +148,7 @@ bool TFileDialog::OpenName() {
 }
 
 bool TFileDialog::Apply(const TNameCheck& check) {
-    switch (check.kind) {
+    switch (check.Kind) {
         case TNameKind::InvalidName:
             ShowError(kInvalidFileName);
             return false;
@@ -162,9 +159,9 @@ bool TFileDialog::Apply(const TNameCheck& check) {
         case TNameKind::ChangeWildcard: {
             const std::string oldDirectory = directory_;
             const std::string oldWildcard = wildcard_;
-            directory_ = check.directory;
-            if (check.kind == TNameKind::ChangeWildcard)
-                wildcard_ = check.wildcard;
+            directory_ = check.Directory;
+            if (check.Kind == TNameKind::ChangeWildcard)
+                wildcard_ = check.Wildcard;
             if (!ReadDirectory()) {
                 directory_ = oldDirectory;
                 wildcard_ = oldWildcard;
@@ -178,7 +175,7 @@ bool TFileDialog::Apply(const TNameCheck& check) {
         case TNameKind::File:
             break;
     }
-    fileName_ = check.path;
+    fileName_ = check.Path;
     // The history keeps the full path, so it is found again from anywhere.
     nameField_->SetText(fileName_);
     for (THistory* h : NameHistories()) h->Record();
@@ -195,7 +192,7 @@ uint16_t TFileDialog::Execute() {
 }
 
 void TFileDialog::HandleEvent(TEvent& event) {
-    if (event.what == evCommand && event.message.command == openCommand_) {
+    if (event.What == evCommand && event.Message.Command == openCommand_) {
         ClearEvent(event);
         OpenName();
         return;
@@ -208,7 +205,7 @@ uint16_t ExecFileDialog(TProgram& app, std::unique_ptr<TFileDialog> dialog, std:
         return cmCancel;
     dialog->SetFileName(fileName);
     const auto run = app.ExecDialog(std::move(dialog));
-    if (run.command != cmCancel && !run.dialog->FileName().empty())
-        fileName = run.dialog->FileName();
-    return run.command;
+    if (run.Command != cmCancel && !run.Dialog->FileName().empty())
+        fileName = run.Dialog->FileName();
+    return run.Command;
 }

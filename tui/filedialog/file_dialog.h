@@ -65,7 +65,7 @@ class TFileDialog : public TDialog {
 
     // Entries listed at most before the list is cut with a warning (a
     // smaller figure stands in for a full memory in tests).
-    size_t maxEntries = kDefaultMaxEntries;
+    size_t MaxEntries = kDefaultMaxEntries;
 
     static constexpr std::string_view kInvalidFileName = "Invalid file name.";
     static constexpr std::string_view kInvalidDirectory = "Invalid drive or directory.";

@@ -6,6 +6,6 @@
 // of the OS's encoding, not necessarily valid UTF-8) and whether it names a
 // directory. Size and times are looked up only for the entry on show.
 struct TFileEntry {
-    std::string name;
-    bool isDirectory = false;
+    std::string Name;
+    bool IsDirectory = false;
 };

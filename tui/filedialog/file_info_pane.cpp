@@ -35,7 +35,7 @@ void TFileInfoPane::SetEntry(const TFileEntry* entry) {
     if (hasEntry_) {
         entry_ = *entry;
         struct stat st {};
-        const std::string path = directory_ + entry_.name;
+        const std::string path = directory_ + entry_.Name;
         if (stat(path.c_str(), &st) == 0) {
             found_ = true;
             size_ = static_cast<uint64_t>(st.st_size);
@@ -50,7 +50,7 @@ void TFileInfoPane::SetEntry(const TFileEntry* entry) {
 std::string TFileInfoPane::Details() const {
     if (!hasEntry_)
         return {};
-    if (entry_.isDirectory)
+    if (entry_.IsDirectory)
         return "Verzeichnis";
     if (!found_)
         return {};
@@ -64,20 +64,20 @@ std::string TFileInfoPane::Details() const {
 }
 
 void TFileInfoPane::Draw(TCanvas& canvas) {
-    const int width = Size().x;
+    const int width = Size().X;
     canvas.Fill(GetExtent(), U' ', Colors::InfoPane);
     const int inner = width - 2;
     if (inner <= 0)
         return;
     const std::string where = directory_ + wildcard_;
     canvas.Text(1, 0, TailFitting(where, inner), Colors::InfoPane, inner);
-    if (!hasEntry_ || Size().y < 2)
+    if (!hasEntry_ || Size().Y < 2)
         return;
     const std::string details = Details();
     const int detailCells = static_cast<int>(details.size());  // ASCII only
     const int nameCells = details.empty() ? inner : inner - detailCells - 2;
     if (nameCells > 0)
-        canvas.Text(1, 1, entry_.name, Colors::InfoPane, nameCells);
+        canvas.Text(1, 1, entry_.Name, Colors::InfoPane, nameCells);
     if (!details.empty() && detailCells <= inner)
         canvas.Text(1 + inner - detailCells, 1, details, Colors::InfoPane);
 }

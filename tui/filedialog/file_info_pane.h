@@ -23,7 +23,7 @@ class TFileInfoPane : public TView {
 
     // What the second row shows, for tests and for whoever draws it elsewhere.
     bool HasEntry() const { return hasEntry_; }
-    const std::string& Name() const { return entry_.name; }
+    const std::string& Name() const { return entry_.Name; }
     // Empty when the entry could not be looked up.
     std::string Details() const;
 

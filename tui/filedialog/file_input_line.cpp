@@ -6,8 +6,8 @@ TFileInputLine::TFileInputLine(const TRect& bounds, size_t maxChars)
 void TFileInputLine::ShowEntry(const TFileEntry& entry, std::string_view wildcard) {
     if (GetState(sfFocused))
         return;
-    std::string text = entry.name;
-    if (entry.isDirectory) {
+    std::string text = entry.Name;
+    if (entry.IsDirectory) {
         text.push_back('/');
         text.append(wildcard);
     }

@@ -26,20 +26,20 @@ void TFileList::FocusItem(int item) {
     TListViewer::FocusItem(item);
     if (!entries_.empty())
         focused_ = entries_[static_cast<size_t>(Focused())];
-    if (onFocused)
-        onFocused(FocusedEntry());
+    if (OnFocused)
+        OnFocused(FocusedEntry());
 }
 
 void TFileList::SelectItem(int item) {
     FocusItem(item);
-    if (onChosen && FocusedEntry() != nullptr)
-        onChosen(FocusedEntry());
+    if (OnChosen && FocusedEntry() != nullptr)
+        OnChosen(FocusedEntry());
 }
 
 void TFileList::SetState(uint16_t state, bool enable) {
     const bool had = GetState(sfFocused);
     TListViewer::SetState(state, enable);
     // Getting the focus shows the focused entry in the name field.
-    if (!had && GetState(sfFocused) && onFocused)
-        onFocused(FocusedEntry());
+    if (!had && GetState(sfFocused) && OnFocused)
+        OnFocused(FocusedEntry());
 }

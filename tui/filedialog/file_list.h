@@ -25,8 +25,8 @@ class TFileList : public TListViewer {
     void SelectItem(int item) override;
     void SetState(uint16_t state, bool enable) override;
 
-    std::function<void(const TFileEntry*)> onFocused;
-    std::function<void(const TFileEntry*)> onChosen;
+    std::function<void(const TFileEntry*)> OnFocused;
+    std::function<void(const TFileEntry*)> OnChosen;
 
   private:
     TFileListing entries_;

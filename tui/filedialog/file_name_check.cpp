@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "tui/filedialog/directory_reader.h"
+#include "os/case_variant.h"
 #include "tui/filedialog/wildcard.h"
 
 namespace {
 
 TNameCheck Fail(TNameKind kind) {
     TNameCheck r;
-    r.kind = kind;
+    r.Kind = kind;
     return r;
 }
 
@@ -98,10 +98,10 @@ TNameCheck CheckFileName(std::string_view input, std::string_view directory,
 
     TNameCheck r;
     if (namesDirectory) {
-        r.directory = Join(parts, parts.size());
-        if (!DirectoryReadable(r.directory))
+        r.Directory = Join(parts, parts.size());
+        if (!DirectoryReadable(r.Directory))
             return Fail(TNameKind::InvalidDirectory);
-        r.kind = TNameKind::ChangeDirectory;
+        r.Kind = TNameKind::ChangeDirectory;
         return r;
     }
 
@@ -110,19 +110,19 @@ TNameCheck CheckFileName(std::string_view input, std::string_view directory,
     if (HasWildcard(name)) {
         if (!DirectoryReadable(parent))
             return Fail(TNameKind::InvalidDirectory);
-        r.kind = TNameKind::ChangeWildcard;
-        r.directory = parent;
-        r.wildcard = name;
+        r.Kind = TNameKind::ChangeWildcard;
+        r.Directory = parent;
+        r.Wildcard = name;
         return r;
     }
 
     const std::string path = parent + name;
     struct stat st {};
     if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        r.directory = path + "/";
-        if (!DirectoryReadable(r.directory))
+        r.Directory = path + "/";
+        if (!DirectoryReadable(r.Directory))
             return Fail(TNameKind::InvalidDirectory);
-        r.kind = TNameKind::ChangeDirectory;
+        r.Kind = TNameKind::ChangeDirectory;
         return r;
     }
     // A file is reached through its directory, which must exist and be searchable.
@@ -141,7 +141,7 @@ TNameCheck CheckFileName(std::string_view input, std::string_view directory,
         if (!variant.empty())
             name = variant;
     }
-    r.kind = TNameKind::File;
-    r.path = parent + name;
+    r.Kind = TNameKind::File;
+    r.Path = parent + name;
     return r;
 }

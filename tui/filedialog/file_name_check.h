@@ -13,10 +13,10 @@ enum class TNameKind {
 };
 
 struct TNameCheck {
-    TNameKind kind = TNameKind::InvalidName;
-    std::string directory;  // ChangeDirectory, ChangeWildcard: ends with "/"
-    std::string wildcard;   // ChangeWildcard
-    std::string path;       // File
+    TNameKind Kind = TNameKind::InvalidName;
+    std::string Directory;  // ChangeDirectory, ChangeWildcard: ends with "/"
+    std::string Wildcard;   // ChangeWildcard
+    std::string Path;       // File
 };
 
 // Longest name of one path component that POSIX file systems take.

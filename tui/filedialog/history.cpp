@@ -17,7 +17,7 @@ THistory::THistory(const TRect& bounds, TInputLine* link, uint8_t historyId)
 
 THistory::THistory(const TRect& bounds, TInputLine* link, uint8_t historyId, THistoryStore& store)
     : TView(bounds), link_(link), historyId_(historyId), store_(store) {
-    options |= ofPostProcess;
+    Options |= ofPostProcess;
 }
 
 void THistory::Draw(TCanvas& canvas) {
@@ -28,15 +28,15 @@ void THistory::Draw(TCanvas& canvas) {
 
 void THistory::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    if (event.what == evMouseDown) {
+    if (event.What == evMouseDown) {
         ClearEvent(event);
         Open();
-    } else if (event.what == evKeyDown && event.keyDown.keyCode == kbDown && link_ != nullptr &&
+    } else if (event.What == evKeyDown && event.KeyDown.KeyCode == kbDown && link_ != nullptr &&
                link_->GetState(sfFocused)) {
         ClearEvent(event);
         Open();
-    } else if (event.what == evBroadcast && event.message.command == cmRecordHistory &&
-               recordOnPress) {
+    } else if (event.What == evBroadcast && event.Message.Command == cmRecordHistory &&
+               RecordOnPress) {
         Record();
     }
 }
@@ -61,22 +61,22 @@ void THistory::Open() {
     const TRect line = link_->GetBounds();
     const TRect self = GetBounds();
     const int rows = std::min(static_cast<int>(entries.size()), 7);
-    TPoint a = host->MakeLocal(Owner()->MakeGlobal(TPoint{line.a.x - 1, line.a.y - 1}));
-    TPoint b = host->MakeLocal(Owner()->MakeGlobal(TPoint{self.b.x + 1, line.b.y + rows + 1}));
+    TPoint a = host->MakeLocal(Owner()->MakeGlobal(TPoint{line.A.X - 1, line.A.Y - 1}));
+    TPoint b = host->MakeLocal(Owner()->MakeGlobal(TPoint{self.B.X + 1, line.B.Y + rows + 1}));
     TRect r(a, b);
     const TPoint hs = host->Size();
-    if (r.b.y > hs.y)
-        r = r.Moved(0, hs.y - r.b.y);
-    if (r.b.x > hs.x)
-        r = r.Moved(hs.x - r.b.x, 0);
-    if (r.a.y < 0)
-        r = r.Moved(0, -r.a.y);
-    if (r.a.x < 0)
-        r = r.Moved(-r.a.x, 0);
+    if (r.B.Y > hs.Y)
+        r = r.Moved(0, hs.Y - r.B.Y);
+    if (r.B.X > hs.X)
+        r = r.Moved(hs.X - r.B.X, 0);
+    if (r.A.Y < 0)
+        r = r.Moved(0, -r.A.Y);
+    if (r.A.X < 0)
+        r = r.Moved(-r.A.X, 0);
 
     const auto run = program->ExecDialog(std::make_unique<THistoryWindow>(r, entries));
-    const std::string chosen = run.dialog->Selection();
-    if (run.command == cmOK && !chosen.empty()) {
+    const std::string chosen = run.Dialog->Selection();
+    if (run.Command == cmOK && !chosen.empty()) {
         link_->SetText(chosen);
         link_->SelectAll(true);
         link_->DrawView();

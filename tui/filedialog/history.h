@@ -26,7 +26,7 @@ class THistory : public TView {
     // Drops the list down and runs it; does nothing when there is no entry.
     void Open();
     void Record();
-    bool recordOnPress = true;
+    bool RecordOnPress = true;
 
   private:
     TInputLine* link_;

@@ -7,10 +7,10 @@
 
 THistoryWindow::THistoryWindow(const TRect& bounds, std::vector<std::string> entries)
     : TWindow(bounds, std::string()) {
-    flags = wfClose;
+    Flags = wfClose;
     const TPoint size = Size();
-    auto* bar = Insert(std::make_unique<TScrollBar>(TRect(size.x - 1, 1, size.x, size.y - 1)));
-    viewer_ = Insert(std::make_unique<THistoryViewer>(TRect(1, 1, size.x - 1, size.y - 1), bar,
+    auto* bar = Insert(std::make_unique<TScrollBar>(TRect(size.X - 1, 1, size.X, size.Y - 1)));
+    viewer_ = Insert(std::make_unique<THistoryViewer>(TRect(1, 1, size.X - 1, size.Y - 1), bar,
                                                       std::move(entries)));
     viewer_->Focus();
 }
@@ -20,12 +20,12 @@ std::string THistoryWindow::Selection() const {
 }
 
 void THistoryWindow::HandleEvent(TEvent& event) {
-    if (event.what == evKeyDown && event.keyDown.keyCode == kbEsc) {
+    if (event.What == evKeyDown && event.KeyDown.KeyCode == kbEsc) {
         EndModal(cmCancel);
         ClearEvent(event);
         return;
     }
-    if (event.what == evMouseDown && !MouseInView(event.mouse.where)) {
+    if (event.What == evMouseDown && !MouseInView(event.Mouse.Where)) {
         EndModal(cmCancel);
         ClearEvent(event);
         return;

@@ -6,13 +6,13 @@
 
 TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* scrollBar)
     : TView(bounds), numCols_(numCols < 1 ? 1 : numCols), scrollBar_(scrollBar) {
-    options |= ofSelectable | ofFirstClick;
+    Options |= ofSelectable | ofFirstClick;
     if (scrollBar_ != nullptr)
-        scrollBar_->onChange = [this](int value) { FocusItem(value); };
+        scrollBar_->OnChange = [this](int value) { FocusItem(value); };
 }
 
 int TListViewer::ColumnWidth() const {
-    const int w = Size().x;
+    const int w = Size().X;
     return numCols_ == 1 ? w : (w + numCols_ - 1) / numCols_;
 }
 
@@ -36,7 +36,7 @@ void TListViewer::FocusItem(int item) {
     if (item >= range_)
         item = range_ - 1;
     focused_ = item;
-    const int rows = Size().y < 1 ? 1 : Size().y;
+    const int rows = Size().Y < 1 ? 1 : Size().Y;
     if (numCols_ == 1) {
         if (item < topItem_)
             topItem_ = item;
@@ -58,26 +58,26 @@ void TListViewer::SelectItem(int) {}
 void TListViewer::UpdateScrollBar() {
     if (scrollBar_ == nullptr)
         return;
-    const int rows = Size().y < 1 ? 1 : Size().y;
+    const int rows = Size().Y < 1 ? 1 : Size().Y;
     const int page = numCols_ == 1 ? rows : rows * numCols_;
     const int arrow = numCols_ == 1 ? 1 : rows;
     // Keep our own callback quiet while we move the bar.
-    auto saved = std::move(scrollBar_->onChange);
-    scrollBar_->onChange = nullptr;
+    auto saved = std::move(scrollBar_->OnChange);
+    scrollBar_->OnChange = nullptr;
     scrollBar_->SetParams(focused_, 0, range_ > 0 ? range_ - 1 : 0, page, arrow);
-    scrollBar_->onChange = std::move(saved);
+    scrollBar_->OnChange = std::move(saved);
 }
 
 int TListViewer::ItemAt(TPoint local) const {
-    if (local.x < 0 || local.y < 0 || local.x >= Size().x || local.y >= Size().y)
+    if (local.X < 0 || local.Y < 0 || local.X >= Size().X || local.Y >= Size().Y)
         return -1;
-    const int col = local.x / ColumnWidth();
-    const int item = topItem_ + col * Size().y + local.y;
+    const int col = local.X / ColumnWidth();
+    const int item = topItem_ + col * Size().Y + local.Y;
     return item < range_ ? item : -1;
 }
 
 void TListViewer::Draw(TCanvas& canvas) {
-    const int rows = Size().y;
+    const int rows = Size().Y;
     const int colWidth = ColumnWidth();
     const bool active = GetState(sfFocused);
     canvas.Fill(GetExtent(), U' ', Colors::ListNormal);
@@ -107,30 +107,30 @@ void TListViewer::SetState(uint16_t state, bool enable) {
 
 void TListViewer::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    const int rows = Size().y < 1 ? 1 : Size().y;
-    if (event.what == evMouseDown) {
-        const int item = ItemAt(MakeLocal(event.mouse.where));
+    const int rows = Size().Y < 1 ? 1 : Size().Y;
+    if (event.What == evMouseDown) {
+        const int item = ItemAt(MakeLocal(event.Mouse.Where));
         if (item >= 0) {
             FocusItem(item);
-            if (event.mouse.doubleClick)
+            if (event.Mouse.DoubleClick)
                 SelectItem(item);
         }
         ClearEvent(event);
         return;
     }
-    if (event.what == evMouseWheel) {
+    if (event.What == evMouseWheel) {
         const int step = numCols_ == 1 ? 1 : rows;
-        if (event.mouse.buttons & mwUp)
+        if (event.Mouse.Buttons & mwUp)
             FocusItem(focused_ - step);
-        if (event.mouse.buttons & mwDown)
+        if (event.Mouse.Buttons & mwDown)
             FocusItem(focused_ + step);
         ClearEvent(event);
         return;
     }
-    if (event.what != evKeyDown)
+    if (event.What != evKeyDown)
         return;
     const int page = numCols_ == 1 ? rows : rows * numCols_;
-    switch (event.keyDown.keyCode) {
+    switch (event.KeyDown.KeyCode) {
         case kbUp:
             FocusItem(focused_ - 1);
             break;

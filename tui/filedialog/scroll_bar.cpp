@@ -3,7 +3,7 @@
 #include "tui/core/colors.h"
 
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
-    growMode =
+    GrowMode =
         Horizontal() ? (gfGrowLoY | gfGrowHiX | gfGrowHiY) : (gfGrowLoX | gfGrowHiX | gfGrowHiY);
 }
 
@@ -23,8 +23,8 @@ void TScrollBar::SetParams(int value, int min, int max, int pageStep, int arrowS
     arrowStep_ = arrowStep < 1 ? 1 : arrowStep;
     if (changed)
         DrawView();
-    if (moved && onChange)
-        onChange(value_);
+    if (moved && OnChange)
+        OnChange(value_);
 }
 
 void TScrollBar::SetValue(int value) {
@@ -32,7 +32,7 @@ void TScrollBar::SetValue(int value) {
 }
 
 int TScrollBar::ThumbPos() const {
-    const int length = Horizontal() ? Size().x : Size().y;
+    const int length = Horizontal() ? Size().X : Size().Y;
     const int track = length - 2;
     if (track <= 0)
         return 0;
@@ -45,7 +45,7 @@ int TScrollBar::ThumbPos() const {
 
 void TScrollBar::Draw(TCanvas& canvas) {
     const bool h = Horizontal();
-    const int length = h ? Size().x : Size().y;
+    const int length = h ? Size().X : Size().Y;
     auto put = [&](int i, char32_t ch) {
         if (h)
             canvas.Put(i, 0, ch, Colors::ScrollBar);
@@ -63,11 +63,11 @@ void TScrollBar::Draw(TCanvas& canvas) {
 
 void TScrollBar::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    if (event.what != evMouseDown && event.what != evMouseAuto)
+    if (event.What != evMouseDown && event.What != evMouseAuto)
         return;
-    const TPoint p = MakeLocal(event.mouse.where);
-    const int at = Horizontal() ? p.x : p.y;
-    const int length = Horizontal() ? Size().x : Size().y;
+    const TPoint p = MakeLocal(event.Mouse.Where);
+    const int at = Horizontal() ? p.X : p.Y;
+    const int length = Horizontal() ? Size().X : Size().Y;
     int step = 0;
     if (at <= 0)
         step = -arrowStep_;

@@ -17,12 +17,12 @@ class TScrollBar : public TView {
     int Max() const { return max_; }
     int PageStep() const { return pageStep_; }
     int ArrowStep() const { return arrowStep_; }
-    bool Horizontal() const { return Size().y == 1; }
+    bool Horizontal() const { return Size().Y == 1; }
 
     // Clamps the value into min..max; tells onChange only when the value moved.
     void SetParams(int value, int min, int max, int pageStep, int arrowStep);
     void SetValue(int value);
-    std::function<void(int)> onChange;
+    std::function<void(int)> OnChange;
 
     void Draw(TCanvas& canvas) override;
     void HandleEvent(TEvent& event) override;

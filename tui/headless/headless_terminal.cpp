@@ -22,8 +22,8 @@ void THeadlessTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCur
 }
 
 TEvent THeadlessTerminal::WaitEvent(int) {
-    if (queue_.empty() && onEmpty)
-        onEmpty(*this);
+    if (queue_.empty() && OnEmpty)
+        OnEmpty(*this);
     if (queue_.empty()) {
         if (starved_ >= kStarvationLimit)
             throw std::runtime_error(
@@ -61,8 +61,8 @@ void THeadlessTerminal::PushAlt(char letterOrDigit) {
 }
 
 void THeadlessTerminal::PushClick(TPoint where, bool doubleClick) {
-    Push(TEvent::Mouse(evMouseDown, where, mbLeftButton, doubleClick));
-    Push(TEvent::Mouse(evMouseUp, where, 0, doubleClick));
+    Push(TEvent::MouseAt(evMouseDown, where, mbLeftButton, doubleClick));
+    Push(TEvent::MouseAt(evMouseUp, where, 0, doubleClick));
 }
 
 void THeadlessTerminal::PushCommand(uint16_t command) {
@@ -72,7 +72,7 @@ void THeadlessTerminal::PushCommand(uint16_t command) {
 void THeadlessTerminal::Resize(int width, int height) {
     size_ = {width, height};
     TEvent e;
-    e.what = evResize;
+    e.What = evResize;
     Push(e);
 }
 
@@ -86,6 +86,6 @@ std::string THeadlessTerminal::RowText(int y) const {
 
 std::string THeadlessTerminal::Text(int x, int y, int width) const {
     std::string out;
-    for (int i = 0; i < width; ++i) AppendUtf8(out, CellAt(x + i, y).ch);
+    for (int i = 0; i < width; ++i) AppendUtf8(out, CellAt(x + i, y).Ch);
     return out;
 }

@@ -34,7 +34,7 @@ class THeadlessTerminal : public TDisplay, public TInputSource {
     void PushClick(TPoint where, bool doubleClick = false);  // down and up
     void PushCommand(uint16_t command);
     void Resize(int width, int height);  // queues evResize
-    std::function<void(THeadlessTerminal&)> onEmpty;
+    std::function<void(THeadlessTerminal&)> OnEmpty;
 
     // Test side: what is shown.
     const TScreenBuffer& Shown() const { return shown_; }

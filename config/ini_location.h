@@ -3,21 +3,15 @@
 #include <string>
 #include <string_view>
 
+// Where the INI file is when no path is given: the start-up lookup that the
+// editor and the command line share.
+
 // The INI file's name as the analysis program expects it.
 inline constexpr std::string_view kIniFileName = "ZENTROVA.INI";
-
-// The process's current directory at full length, or "" when the system
-// cannot tell (for instance when it was removed).
-std::string CurrentDirectory();
 
 // dir + name with exactly one "/" between them: the root "/" gives
 // "/ZENTROVA.INI". An unknown directory ("") leaves the name relative.
 std::string JoinIniPath(std::string_view dir, std::string_view name);
-
-// A regular file that can be opened for reading. Directories, FIFOs and
-// devices fail; the test never blocks and never opens anything that is not a
-// regular file. An empty path or one with a NUL byte names no file.
-bool IsReadableFile(const std::string& path);
 
 // Which entry of the current directory the INI file is. The exact name comes
 // first; else a readable regular file whose name equals it regardless of

@@ -1,8 +1,10 @@
-#include "config/file_system.h"
+#include "os/file_system.h"
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 int TFileSystem::Lstat(const std::string& path, struct stat& info) {
@@ -93,4 +95,40 @@ void TFileSystem::SyncDirectory(const std::string& directory) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+int TFileSystem::CopyAttributes(const std::string& from, int toFd) {
+    std::vector<char> names;
+    for (;;) {
+        const ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
+        if (size < 0) {
+            return errno == ENOTSUP ? 0 : -1;
+        }
+        names.resize(static_cast<size_t>(size));
+        const ssize_t got = ::llistxattr(from.c_str(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<size_t>(got));
+            break;
+        }
+        if (errno != ERANGE) {
+            return -1;  // ERANGE: one was added meanwhile, ask again
+        }
+    }
+    std::vector<char> value;
+    for (size_t at = 0; at < names.size();) {
+        const char* name = names.data() + at;
+        at += std::char_traits<char>::length(name) + 1;
+        ssize_t size = ::lgetxattr(from.c_str(), name, nullptr, 0);
+        if (size >= 0) {
+            value.resize(static_cast<size_t>(size));
+            size = ::lgetxattr(from.c_str(), name, value.data(), value.size());
+        }
+        if (size < 0) {
+            return -1;
+        }
+        if (::fsetxattr(toFd, name, value.data(), static_cast<size_t>(size), 0) != 0) {
+            return -1;
+        }
+    }
+    return 0;
 }

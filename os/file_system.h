@@ -36,6 +36,10 @@ class TFileSystem {
     virtual int Fchown(int fd, uid_t owner, gid_t group);
     virtual int Rename(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
+    // Gives the file opened as toFd every extended attribute of the file at
+    // `from` (its ACL, system.posix_acl_access, and the user.* ones among
+    // them); a file system without attributes has nothing to copy.
+    virtual int CopyAttributes(const std::string& from, int toFd);
     // Makes a rename in the directory durable; failures are not fatal.
     virtual void SyncDirectory(const std::string& directory);
 };

@@ -1,0 +1,34 @@
+#include "config/file_snapshot.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+TFileSnapshot SnapshotOf(const std::string& path) {
+    TFileSnapshot snapshot;
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return snapshot;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return snapshot;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::string bytes;
+        char buffer[16384];
+        ssize_t n = 0;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+            if (n > 0) {
+                bytes.append(buffer, static_cast<size_t>(n));
+            }
+        }
+        if (n == 0) {
+            snapshot = {true, info.st_dev, info.st_ino, std::move(bytes)};
+        }
+    }
+    ::close(fd);
+    return snapshot;
+}

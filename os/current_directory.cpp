@@ -1,0 +1,20 @@
+#include "os/current_directory.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+std::string CurrentDirectory() {
+    // getcwd with a growing buffer: paths have no practical length limit.
+    std::vector<char> buf(256);
+    for (;;) {
+        if (::getcwd(buf.data(), buf.size()) != nullptr) {
+            return std::string(buf.data());
+        }
+        if (errno != ERANGE || buf.size() > (size_t{1} << 20)) {
+            return {};
+        }
+        buf.resize(buf.size() * 2);
+    }
+}

@@ -1,0 +1,79 @@
+// Several writers of one file at once, through the real binary: every
+// `zux set` holds the writers' lock from its read to its write, so none
+// undoes another's change, and one that cannot get the lock says so.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "config/ini_format.h"
+#include "config/settings.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string DefaultBytes() {
+    TSettings s;
+    ClearSettings(s);
+    SetDefaults(s);
+    return FormatIniFile(s);
+}
+
+// 200 pairs of `zux set` on two different keys of one file, each pair
+// started at the same moment: after each pair both changes are in the file.
+TEST(ConcurrentSet, TwoHundredPairsLoseNoUpdate) {
+    TTempDir dir;
+    WriteBytes(dir.File("ZENTROVA.INI"), DefaultBytes());
+    constexpr int kPairs = 200;
+    int lost = 0;
+    int failed = 0;
+    for (int i = 0; i < kPairs; ++i) {
+        const std::string value = i % 2 == 0 ? "Nein" : "Ja";
+        TCliRun first, second;
+        std::thread a([&] { first = RunZux({"set", "Mainboard=" + value}, dir.Path()); });
+        std::thread b([&] { second = RunZux({"set", "CPUID=" + value}, dir.Path()); });
+        a.join();
+        b.join();
+        failed += (first.ExitCode != 0) + (second.ExitCode != 0);
+        const TCliRun got = RunZux({"get", "Mainboard", "CPUID"}, dir.Path());
+        const std::string both = value + "\n" + value + "\n";
+        if (got.Out != both) {
+            ++lost;
+            ADD_FAILURE() << "pair " << i << ": " << got.Out << first.Err << second.Err;
+        }
+    }
+    std::printf("concurrent zux set: %d pairs, %d lost updates, %d failed calls\n", kPairs, lost,
+                failed);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(failed, 0);
+}
+
+// A writer that holds the lock longer than the wait: `set` gives up with
+// exit code 1 and the reason, and the file is untouched.
+TEST(ConcurrentSet, HeldLockEndsTheWaitWithAClearMessage) {
+    TTempDir dir;
+    WriteBytes(dir.File("ZENTROVA.INI"), DefaultBytes());
+    const int fd = ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const TCliRun r = RunZux({"set", "Mainboard=Nein"}, dir.Path(), 20000);
+    ::close(fd);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(r.Err.find("zux set: ZENTROVA.INI: Ein anderes Programm speichert gerade"),
+              std::string::npos)
+        << r.Err;
+    EXPECT_NE(r.Err.find(dir.Path().string()), std::string::npos) << r.Err;
+    EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.INI")), DefaultBytes());
+    // Once it is free, the same call goes through.
+    EXPECT_EQ(RunZux({"set", "Mainboard=Nein"}, dir.Path()).ExitCode, 0);
+}
+
+}  // namespace
