@@ -36,7 +36,8 @@ const char* FindLineEnd(const char* p, const char* limit) {
 
 }  // namespace
 
-TIniLineReader::TIniLineReader(TByteSource& source) : source_(source), chunk_(new char[kChunkSize]) {}
+TIniLineReader::TIniLineReader(TByteSource& source)
+    : source_(source), chunk_(new char[kChunkSize]) {}
 
 bool TIniLineReader::Fill() {
     if (atEnd_) {
