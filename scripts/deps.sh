@@ -36,10 +36,10 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper fakeroot lintian)
 # builds the benchmarks too, so they keep compiling; the terminal emulator
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python
 # for the include-layer check; the package tools, since the tests build
-# and inspect the package, with hardening-check (devscripts), autopkgtest
-# and man-db for the installed manual pages; ansible-core for the playbook that sets options
-# on many machines; groff and mandoc to check the manual pages; strace to
-# deliver a signal in the middle of a save.
+# the packages, with hardening-check (devscripts), autopkgtest, and man-db
+# to find the installed manual pages; ansible-core for the playbook that
+# sets options on many machines; groff and mandoc to check the manual
+# pages; strace to deliver a signal in the middle of a save.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
     "${ZUX_PACKAGE_PACKAGES[@]}" devscripts autopkgtest man-db ansible-core groff-base mandoc strace)
 # The benchmarks compare with dialog(1) and awk.
