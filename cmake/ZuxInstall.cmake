@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, in the places GNUInstallDirs names (so
 # CMAKE_INSTALL_PREFIX and DESTDIR decide the rest): the program, its manual
-# pages, the bash completion and the user guide.
+# pages, the bash completion, the user guide and the Ansible collection.
 include(GNUInstallDirs)
 
 install(TARGETS zux RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -44,3 +44,10 @@ if(EXISTS ${ZUX_COMPLETION})
   # bash-completion loads a command's file from here on first use.
   install(FILES ${ZUX_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 endif()
+
+# The Ansible collection zentrova.zux where ansible-core looks by default
+# (/usr/share/ansible/collections), so that a controller with the package
+# knows the modules and ansible-doc shows them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/deploy/ansible/collections/ansible_collections
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/ansible/collections
+        PATTERN __pycache__ EXCLUDE PATTERN "*.pyc" EXCLUDE)

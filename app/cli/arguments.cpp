@@ -95,8 +95,15 @@ class TOptionSet {
             // getopt has stepped past the word of a long option.
             const std::string_view word = argv.Word(optind - 1);
             typed = std::string(word.substr(0, word.find('=')));
-        } else {
+        } else if (optopt > ' ' && optopt < 0x7F) {
             typed += static_cast<char>(optopt);
+        } else {
+            // A byte of a character of several ("-ü"): the word it is in,
+            // whole; getopt has stepped past it only after its last byte.
+            const std::string_view here = optind < argv.Count() ? argv.Word(optind) : "";
+            const bool inHere = here.starts_with('-') &&
+                                here.find(static_cast<char>(optopt)) != std::string_view::npos;
+            typed = std::string(inHere ? here : argv.Word(optind - 1));
         }
         if (c == ':' && row != nullptr) {
             return "Option " + Quoted(typed) + " braucht ein Argument (" +
@@ -142,9 +149,14 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
             r.Action = TCliAction::Help;
             return r;
         }
-        r.*(row->Given) = true;
+        if (row->Given != nullptr) {
+            r.*(row->Given) = true;
+        }
         if (row->Value != nullptr) {
             r.*(row->Value) = optarg;
+        }
+        if (row->Values != nullptr) {
+            (r.*(row->Values)).emplace_back(optarg);
         }
     }
     for (int i = optind; i < argv.Count(); ++i) {

@@ -1,5 +1,6 @@
 #include "app/cli/command_table.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/cli/edit_distance.h"
@@ -10,7 +11,13 @@ std::string Quoted(std::string_view text) {
     return "\u201E" + std::string(text) + "\u201C";
 }
 
-std::string CheckPairs(const TCliRequest& request) {
+std::string CheckSetInput(const TCliRequest& request) {
+    if (request.Operands.empty() && request.From.empty()) {
+        return "SCHLÜSSEL=WERT oder --from DATEI fehlt";
+    }
+    if (std::count(request.From.begin(), request.From.end(), "-") > 1) {
+        return "die Standardeingabe (--from -) nur einmal";
+    }
     for (const std::string& pair : request.Operands) {
         if (pair.find('=') == std::string::npos) {
             return Quoted(pair) + " ist kein Paar SCHLÜSSEL=WERT";
@@ -29,8 +36,12 @@ std::string CheckDiffSides(const TCliRequest& request) {
     return {};
 }
 
-// A new subcommand: a TCliAction, a row here, its Run function in
-// subcommands.h, and its synopsis in the manual page.
+// A new subcommand: a TCliAction (before New), a row here, its Run function
+// declared in subcommands.h and written in a file of its own, and its
+// synopsis and section in both manual pages (docs/man/zux.1 and
+// docs/man/de/zux.1; the docs test names what is missing). The completion
+// takes the word and the options from --help; only what its operands are
+// (keys, files) goes into the case at the end of docs/completion/zux.
 constexpr std::array kSubcommands = {
     TSubcommand{.Word = "show",
                 .Action = TCliAction::Show,
@@ -46,11 +57,10 @@ constexpr std::array kSubcommands = {
                 .Help = "die Werte, einer je Zeile"},
     TSubcommand{.Word = "set",
                 .Action = TCliAction::Set,
-                .MinOperands = 1,
                 .MaxOperands = kManyOperands,
                 .OperandName = "SCHLÜSSEL=WERT",
-                .Operands = "SCHLÜSSEL=WERT...",
-                .CheckOperands = CheckPairs,
+                .Operands = "[SCHLÜSSEL=WERT...]",
+                .CheckOperands = CheckSetInput,
                 .Run = RunSet,
                 .Help = "Werte setzen, alle oder keinen"},
     TSubcommand{.Word = "check",
@@ -88,9 +98,14 @@ constexpr std::array kOptions = {
                .Given = &TCliRequest::DryRun,
                .Help = "Änderungen nur zeigen, nichts schreiben"},
     TCliOption{.Long = "json",
-               .For = "show",
+               .For = "show get set diff",
                .Given = &TCliRequest::Json,
-               .Help = "ein JSON-Objekt ausgeben"},
+               .Help = "als JSON ausgeben"},
+    TCliOption{.Long = "from",
+               .Argument = "DATEI",
+               .For = "set",
+               .Values = &TCliRequest::From,
+               .Help = "Werte aus DATEI nehmen, - für die Standardeingabe"},
     TCliOption{.Long = "defaults",
                .For = "diff",
                .Given = &TCliRequest::Defaults,

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/cli/request.h"
 #include "app/cli/subcommands.h"
@@ -21,7 +22,9 @@ struct TCliOption {
     std::string_view For = {};  // the subcommands that take it, blank-separated; "" all of them
     bool TCliRequest::*Given = nullptr;         // set when the option is there
     std::string TCliRequest::*Value = nullptr;  // the argument; only with Argument
-    std::string_view Help = {};                 // the line in --help, without the subcommand's name
+    // An option that may stand more than once: each argument in turn.
+    std::vector<std::string> TCliRequest::*Values = nullptr;
+    std::string_view Help = {};  // the line in --help, without the subcommand's name
 };
 
 // What a subcommand checks in its operands beyond their number: the problem

@@ -1,8 +1,7 @@
 #include "app/cli/ini_access.h"
-#include "app/cli/key_names.h"
-#include "app/cli/key_values.h"
+#include "app/cli/json_output.h"
 #include "app/cli/subcommands.h"
-#include "config/ini_layout.h"
+#include "app/cli/value_changes.h"
 
 int RunDiff(const TCliRequest& request, TCliStreams& io) {
     // Trouble is 2 here, as diff(1) has it: 1 means "they differ".
@@ -21,15 +20,7 @@ int RunDiff(const TCliRequest& request, TCliStreams& io) {
         }
         right = *other;
     }
-    const std::vector<std::string> a = KeyValues(*left);
-    const std::vector<std::string> b = KeyValues(right);
-    const auto keys = IniKeyLines();
-    bool differ = false;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (a[i] != b[i]) {
-            io.Out << KeyLabel(keys[i]) << ": " << a[i] << " -> " << b[i] << '\n';
-            differ = true;
-        }
-    }
-    return differ ? 1 : 0;
+    const std::vector<TValueChange> changes = ValueChanges(*left, right);
+    io.Out << (request.Json ? ChangesJson(changes) : ChangesText(changes));
+    return changes.empty() ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 #include "app/cli/ini_access.h"
+#include "app/cli/json_output.h"
 #include "app/cli/key_names.h"
 #include "app/cli/key_values.h"
 #include "app/cli/subcommands.h"
+#include "config/ini_layout.h"
 
 std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& names,
                                                const TCliRequest& request, std::ostream& err) {
@@ -9,12 +11,7 @@ std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& n
     for (const std::string& name : names) {
         const TKeyMatch match = FindKey(name);
         if (!match.Index) {
-            err << "zux " << request.Command << ": unbekannter Schlüssel \u201E" << name
-                << "\u201C";
-            if (!match.Nearest.empty()) {
-                err << " (gemeint: \u201E" << match.Nearest << "\u201C?)";
-            }
-            err << '\n';
+            err << "zux " << request.Command << ": " << UnknownKeyText(name, match) << '\n';
             return std::nullopt;
         }
         indices.push_back(*match.Index);
@@ -32,6 +29,16 @@ int RunGet(const TCliRequest& request, TCliStreams& io) {
         return 1;
     }
     const std::vector<std::string> values = KeyValues(*record);
+    if (request.Json) {
+        std::vector<std::string> labels;
+        std::vector<std::string> asked;
+        for (size_t index : *keys) {
+            labels.push_back(KeyLabel(IniKeyLines()[index]));
+            asked.push_back(values[index]);
+        }
+        io.Out << ValuesJson(labels, asked);
+        return 0;
+    }
     for (size_t index : *keys) {
         io.Out << values[index] << '\n';
     }

@@ -8,6 +8,7 @@
 #include "config/file_problems.h"
 #include "config/ini_io.h"
 #include "config/ini_location.h"
+#include "config/ini_reader.h"
 #include "os/regular_file.h"
 
 namespace {
@@ -42,6 +43,19 @@ class TCollectingUi : public TIniUserInterface {
     std::vector<TReadProblem>& problems_;
     TOtherVersion otherVersion_;
     unsigned line_ = 0;
+};
+
+class TBytesSource : public TByteSource {
+  public:
+    explicit TBytesSource(std::string_view bytes) : bytes_(bytes) {}
+    ssize_t Read(char* buffer, size_t size) override {
+        const size_t n = bytes_.copy(buffer, size);
+        bytes_.remove_prefix(n);
+        return static_cast<ssize_t>(n);
+    }
+
+  private:
+    std::string_view bytes_;
 };
 
 // Why the file cannot be read, in the words a user looks for; nothing when
@@ -135,6 +149,16 @@ TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
     TCollectingUi ui(outcome.Problems, otherVersion);
     outcome.Record.IniPath = path;
     outcome.Loaded = ReadIniFile(ui, outcome.Record, seen) == TReadResult::Ok;
+    return outcome;
+}
+
+TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
+                                TOtherVersion otherVersion) {
+    TReadOutcome outcome;
+    TCollectingUi ui(outcome.Problems, otherVersion);
+    TBytesSource source(bytes);
+    ClearSettings(outcome.Record);
+    outcome.Loaded = ReadIniLines(ui, outcome.Record, source, name) == TReadResult::Ok;
     return outcome;
 }
 

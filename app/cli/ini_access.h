@@ -10,8 +10,8 @@
 #include "config/file_snapshot.h"
 #include "config/settings.h"
 
-// Finding and reading the INI file for a subcommand, through the editor's
-// start-up search and its reader.
+// Finding and reading the INI file for a subcommand, through the start-up
+// search and the reader the editor uses too.
 
 // -f's path, else the entry the start-up search finds in the current
 // directory. None: the message on `err` and nothing returned.
@@ -46,6 +46,10 @@ enum class TOtherVersion {
 // problem. Never opens anything but a regular file, so a FIFO cannot hang it.
 TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
                            TFileSnapshot* seen = nullptr);
+// The same on bytes already read (standard input); `name` names them in the
+// reader's messages.
+TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
+                                TOtherVersion otherVersion);
 
 // ReadIniForCli for the subcommands that work on the values: a file of
 // another version is refused, every problem goes to `err` as a warning, and

@@ -50,3 +50,11 @@ TKeyMatch FindKey(std::string_view utf8Name) {
     }
     return match;
 }
+
+std::string UnknownKeyText(std::string_view utf8Name, const TKeyMatch& match) {
+    std::string text = "unbekannter Schlüssel \u201E" + std::string(utf8Name) + "\u201C";
+    if (!match.Nearest.empty()) {
+        text += " (gemeint: \u201E" + match.Nearest + "\u201C?)";
+    }
+    return text;
+}

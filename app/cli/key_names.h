@@ -23,3 +23,6 @@ struct TKeyMatch {
 };
 
 TKeyMatch FindKey(std::string_view utf8Name);
+
+// "unbekannter Schlüssel „NAME“", with the close key when there is one.
+std::string UnknownKeyText(std::string_view utf8Name, const TKeyMatch& match);

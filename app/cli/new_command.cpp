@@ -2,8 +2,8 @@
 
 #include "app/cli/save_messages.h"
 #include "app/cli/subcommands.h"
-#include "config/ini_location.h"
 #include "config/ini_io.h"
+#include "config/ini_location.h"
 
 int RunNew(const TCliRequest& request, TCliStreams& io) {
     // As "Datei erstellen": a case variant already there is the file to

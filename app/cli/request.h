@@ -9,6 +9,8 @@ enum class TCliAction {
     Help,     // usage on stdout
     Version,  // one line with the version
     Usage,    // a wrong call: the one line in Problem, exit 2
+    // The subcommands, each with its row in command_table.cpp; a new one
+    // goes before New, so that the table's test looks for its row.
     Show,
     Get,
     Set,
@@ -27,5 +29,6 @@ struct TCliRequest {
     bool DryRun = false;
     bool Force = false;
     bool Defaults = false;
+    std::vector<std::string> From;      // set --from: files of values, "-" for stdin
     std::vector<std::string> Operands;  // keys, pairs or the other file
 };

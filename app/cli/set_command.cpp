@@ -1,19 +1,49 @@
 #include "app/cli/ini_access.h"
-#include "app/cli/key_names.h"
-#include "app/cli/key_values.h"
+#include "app/cli/json_output.h"
 #include "app/cli/save_messages.h"
+#include "app/cli/settings_input.h"
 #include "app/cli/subcommands.h"
-#include "app/cli/value_rules.h"
+#include "app/cli/value_changes.h"
 #include "config/ini_io.h"
-#include "config/ini_layout.h"
+
+namespace {
+
+struct TGathered {
+    std::vector<TSettingsInput> Inputs;
+    bool Bad = false;  // something was said already, nothing may be written
+};
+
+// The --from sources in the order given, then the pairs of the command line,
+// which so have the last word. Every problem is told, not only the first.
+std::optional<TGathered> GatherInput(const TCliRequest& request, std::ostream& err) {
+    TGathered gathered;
+    for (const std::string& source : request.From) {
+        const std::string name = source == "-" ? std::string(kStdinName) : source;
+        std::string bytes;
+        if (const std::optional<std::string> problem = ReadSettingsSource(source, bytes)) {
+            err << "zux set: " << name << ": " << *problem << '\n';
+            return std::nullopt;
+        }
+        gathered.Inputs.push_back(ParseSettingsInput(bytes, name));
+    }
+    gathered.Inputs.push_back(ParsePairs(request.Operands));
+    for (const TSettingsInput& input : gathered.Inputs) {
+        for (const std::string& warning : input.Warnings) {
+            err << "zux set: " << warning << '\n';
+        }
+        for (const std::string& problem : input.Problems) {
+            err << "zux set: " << problem << '\n';
+            gathered.Bad = true;
+        }
+    }
+    return gathered;
+}
+
+}  // namespace
 
 int RunSet(const TCliRequest& request, TCliStreams& io) {
-    std::vector<std::string> names;
-    for (const std::string& pair : request.Operands) {
-        names.push_back(pair.substr(0, pair.find('=')));
-    }
-    const std::optional<std::vector<size_t>> keys = ResolveKeys(names, request, io.Err);
-    if (!keys) {
+    const std::optional<TGathered> gathered = GatherInput(request, io.Err);
+    if (!gathered) {
         return 1;
     }
     const std::optional<std::string> path = LocateIniFile(request, io.Err);
@@ -38,35 +68,31 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
     }
     before->IniPath = *path;
 
-    // Every pair is checked before anything is written: one bad value and the
-    // file stays as it is.
+    // Every value is checked before anything is written: one bad value and
+    // the file stays as it is.
     TSettings after = *before;
-    bool refused = false;
-    const auto keyLines = IniKeyLines();
-    for (size_t i = 0; i < keys->size(); ++i) {
-        const TIniLine& line = keyLines[(*keys)[i]];
-        const std::string& pair = request.Operands[i];
-        const std::string value = pair.substr(pair.find('=') + 1);
-        if (const std::optional<std::string> rule = ApplyValue(line, value, after)) {
-            io.Err << "zux set: " << KeyLabel(line) << ": \u201E" << value
-                   << "\u201C abgelehnt: " << *rule << '\n';
-            refused = true;
+    bool refused = gathered->Bad;
+    for (const TSettingsInput& input : gathered->Inputs) {
+        if (input.Record) {
+            after = *input.Record;
+            after.IniPath = before->IniPath;
+        }
+        for (const TInputValue& value : input.Values) {
+            if (const std::optional<std::string> problem = ApplyInputValue(value, after)) {
+                io.Err << "zux set: " << (value.Origin.empty() ? "" : value.Origin + ": ")
+                       << *problem << '\n';
+                refused = true;
+            }
         }
     }
     if (refused) {
         return 1;
     }
 
-    const std::vector<std::string> oldValues = KeyValues(*before);
-    const std::vector<std::string> newValues = KeyValues(after);
-    std::string changes;
-    for (size_t i = 0; i < keyLines.size(); ++i) {
-        if (oldValues[i] != newValues[i]) {
-            changes += KeyLabel(keyLines[i]) + ": " + oldValues[i] + " -> " + newValues[i] + '\n';
-        }
-    }
+    const std::vector<TValueChange> changes = ValueChanges(*before, after);
     // Nothing changed: the file keeps its bytes and its time stamp, so a
     // configuration tool can tell "changed" from "already so".
+    bool written = false;
     if (!changes.empty() && !request.DryRun) {
         TSaveMessages messages(io.Err, request.Command);
         // Another program that takes no lock may have written meanwhile.
@@ -80,9 +106,10 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
         if (!saved) {
             return 1;  // no change lines: nothing was changed
         }
+        written = saved.Outcome == TSaveOutcome::Written;
     }
-    io.Out << changes;
-    if (request.DryRun) {
+    io.Out << (request.Json ? SetResultJson(changes, written) : ChangesText(changes));
+    if (request.DryRun && !request.Json) {
         // Standard output stays the list of changes a script reads.
         io.Err << "zux set: --dry-run: nichts geschrieben\n";
     }

@@ -1,6 +1,5 @@
-#include <nlohmann/json.hpp>
-
 #include "app/cli/ini_access.h"
+#include "app/cli/json_output.h"
 #include "app/cli/key_names.h"
 #include "app/cli/key_values.h"
 #include "app/cli/subcommands.h"
@@ -15,11 +14,11 @@ int RunShow(const TCliRequest& request, TCliStreams& io) {
     const auto keys = IniKeyLines();
     if (request.Json) {
         // File order, so the object reads like the file.
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (size_t i = 0; i < keys.size(); ++i) {
-            object[KeyLabel(keys[i])] = values[i];
+        std::vector<std::string> labels;
+        for (const TIniLine& key : keys) {
+            labels.push_back(KeyLabel(key));
         }
-        io.Out << object.dump(2) << '\n';
+        io.Out << ValuesJson(labels, values);
         return 0;
     }
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -59,7 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"a.ini", "b.ini"}, TCliAction::Usage, "zux: überzähliges Argument „b.ini“"},
         TArgsCase{{"--version", "x"}, TCliAction::Usage, "zux: überzähliges Argument „x“"},
         TArgsCase{{"get"}, TCliAction::Usage, "zux get: SCHLÜSSEL fehlt"},
-        TArgsCase{{"set"}, TCliAction::Usage, "zux set: SCHLÜSSEL=WERT fehlt"},
+        TArgsCase{{"set"}, TCliAction::Usage, "zux set: SCHLÜSSEL=WERT oder --from DATEI fehlt"},
+        TArgsCase{{"set", "--from", "a.txt"}, TCliAction::Set, ""},
+        TArgsCase{
+            {"set", "--json", "--from=-", "--from", "b.ini", "Mainboard=Ja"}, TCliAction::Set, ""},
+        TArgsCase{{"set", "--from", "-", "--from", "-"},
+                  TCliAction::Usage,
+                  "zux set: die Standardeingabe (--from -) nur einmal"},
+        TArgsCase{{"set", "--from"},
+                  TCliAction::Usage,
+                  "zux set: Option „--from“ braucht ein Argument (DATEI)"},
+        TArgsCase{{"get", "--json", "Mainboard"}, TCliAction::Get, ""},
+        TArgsCase{{"diff", "--json", "--defaults"}, TCliAction::Diff, ""},
+        TArgsCase{
+            {"show", "--from", "x"}, TCliAction::Usage, "zux show: unbekannte Option „--from“"},
         TArgsCase{{"set", "Mainboard"},
                   TCliAction::Usage,
                   "zux set: „Mainboard“ ist kein Paar SCHLÜSSEL=WERT"},
@@ -67,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"show", "-f"},
                   TCliAction::Usage,
                   "zux show: Option „-f“ braucht ein Argument (DATEI)"},
-        TArgsCase{{"get", "--json", "Mainboard"},
-                  TCliAction::Usage,
-                  "zux get: unbekannte Option „--json“"},
+        TArgsCase{{"new", "--json"}, TCliAction::Usage, "zux new: unbekannte Option „--json“"},
         TArgsCase{
             {"check", "--force"}, TCliAction::Usage, "zux check: unbekannte Option „--force“"},
         TArgsCase{{"new", "-V"}, TCliAction::Usage, "zux new: unbekannte Option „-V“"},
@@ -92,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{
             {"get", "--bogus=1", "x"}, TCliAction::Usage, "zux get: unbekannte Option „--bogus“"},
         TArgsCase{{"set", "-nq", "a=b"}, TCliAction::Usage, "zux set: unbekannte Option „-q“"},
+        TArgsCase{{"show", "-ü"}, TCliAction::Usage, "zux show: unbekannte Option „-ü“"},
+        TArgsCase{{"-ü"}, TCliAction::Usage, "zux: unbekannte Option „-ü“"},
         TArgsCase{{"set", "--help"}, TCliAction::Help, ""},
         TArgsCase{{"diff", "-h", "--bogus"}, TCliAction::Help, ""},
         TArgsCase{{"sett"}, TCliAction::Editor, ""}),
@@ -107,6 +120,8 @@ TEST(ArgumentsTest, KeepsTheFileAndTheOperandsAsTyped) {
                                                     "DATEINAME1=c:\\a=b.txt"}));
     const TCliRequest editor = ParseCommandLine({"/srv/zentrova"});
     EXPECT_EQ(editor.File, "/srv/zentrova");
+    const TCliRequest from = ParseCommandLine({"set", "--from", "a.txt", "--from", "-"});
+    EXPECT_EQ(from.From, (std::vector<std::string>{"a.txt", "-"}));
 }
 
 // The table's rows must make a parser getopt can run: one row per
@@ -137,8 +152,10 @@ TEST(CommandTable, EverySubcommandOnceAndItsOptionsApart) {
         EXPECT_NE(SubcommandFor(static_cast<TCliAction>(a)), nullptr) << "action " << a;
     }
     for (const TCliOption& o : SubcommandOptions()) {
-        EXPECT_NE(o.Given, nullptr) << o.Long;
-        EXPECT_EQ(o.Argument.empty(), o.Value == nullptr) << o.Long;
+        // A repeated option is told by its list of arguments.
+        EXPECT_TRUE(o.Given != nullptr || o.Values != nullptr) << o.Long;
+        EXPECT_EQ(o.Argument.empty(), o.Value == nullptr && o.Values == nullptr) << o.Long;
+        EXPECT_TRUE(o.Value == nullptr || o.Values == nullptr) << o.Long;
         for (size_t at = 0; at < o.For.size();) {
             const size_t end = std::min(o.For.find(' ', at), o.For.size());
             EXPECT_NE(FindSubcommand(o.For.substr(at, end - at)), nullptr)

@@ -15,27 +15,12 @@
 #include "config/ini_format.h"
 #include "config/settings.h"
 #include "tests/cli/cli_run.h"
+#include "tests/cli/ini_bytes.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-std::string DefaultBytes() {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
-    return FormatIniFile(s);
-}
-
-// The default file with one key line's value replaced (CP437 key).
-std::string WithLine(std::string bytes, const std::string& keyCp437, const std::string& value) {
-    const size_t at = bytes.find("\r\n" + keyCp437 + "=");
-    EXPECT_NE(at, std::string::npos) << keyCp437;
-    const size_t from = at + 2 + keyCp437.size() + 1;
-    bytes.replace(from, bytes.find("\r\n", from) - from, value);
-    return bytes;
-}
 
 class CliEndToEnd : public testing::Test {
   protected:

@@ -66,7 +66,7 @@ for entry in "${pages[@]}"; do
         section "$page" "${files_heading[$lang]}" | grep -qF "$file" ||
             problem "$name: section ${files_heading[$lang]} does not name $file"
     done
-    for variable in LANG LC_ALL TERM; do
+    for variable in LANG LC_ALL TERM ZUX_COLORS; do
         section "$page" "${environment_heading[$lang]}" | grep -qw "$variable" ||
             problem "$name: section ${environment_heading[$lang]} does not name $variable"
     done
@@ -108,5 +108,13 @@ expect 'Monitor\ über\ VESA-DDC\ ermitteln=' zux set Monitor
 expect DATEINAME10= zux set DATEINAME1
 expect 'Diagnose\ COMX' zux get dia
 expect ZENTROVA.INI zux get -f ZEN
-[[ -z $(complete_line zux get --js) ]] || problem "--json offered to get"
+expect ZENTROVA.INI zux set --from ZEN
+[[ -z $(complete_line zux new --js) ]] || problem "--json offered to new"
+# Each subcommand of --help, and each option of its own help, is offered.
+for sub in $help_commands; do
+    expect "$sub" zux "${sub:0:2}"
+    while read -r option; do
+        expect "$option" zux "$sub" "${option:0:3}"
+    done < <("$zux" "$sub" --help | sed -n '/^Optionen/,/^$/p' | grep -oE -- '(^| )--?[A-Za-z][A-Za-z-]*' | sed 's/^ //' | sort -u)
+done
 exit $fail

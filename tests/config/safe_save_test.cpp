@@ -18,6 +18,7 @@
 #include "save_support.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/in_child.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -291,23 +292,13 @@ TEST(SafeSaveTest, ReadOnlyDirectoryAndWriteProtectedFile) {
 // anything body reports with it) is not possible here.
 int InPrivateTmpfs(const std::string& mountPoint, const char* options,
                    const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child < 0) {
-        return kCannotDrop;
-    }
-    if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, options) != 0) {
-            _exit(kCannotDrop);
-        }
-        _exit(body());
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
+    return RunInChild(
+        [&] {
+            return unshare(CLONE_NEWNS) == 0 &&
+                   mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, options) == 0;
+        },
+        body);
 }
 
 TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {

@@ -127,6 +127,47 @@ TEST_F(ZuxTerminal, UmlautsSpeltOutWithoutUtf8) {
         << screen;
 }
 
+// Leaving with Alt+X: the shell's lines above the command stay, and the
+// exit line comes right below it, where the terminal puts the cursor back
+// on leaving its alternate screen. A terminal without one (vt100) is
+// cleared first, so that nothing of the desktop sticks to the line.
+TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
+    for (const bool alternateScreen : {true, false}) {
+        SCOPED_TRACE(alternateScreen);
+        fs::remove(dir_ / "ZENTROVA.INI");
+        TTermSession::Options o = Opts();
+        o.Program = "/bin/sh";
+        o.Args = {"-c", "echo A; echo B; exec \"$0\"", ZUX_BINARY};
+        o.Env = {{"TERM", alternateScreen ? "xterm-256color" : "vt100"}};
+        TTermSession s(o);
+        ToMainScreen(s);
+        s.Key("Alt+X");
+        int status = -1;
+        ASSERT_TRUE(s.WaitExit(5000, &status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        s.Pump(100);
+        ASSERT_TRUE(Saved());
+        const std::string line = "Konfiguration gespeichert: " + (dir_ / "ZENTROVA.INI").string();
+        const int at = s.RowOf(line);
+        std::string rest;
+        for (int y = 0; y < s.Rows(); ++y)
+            if (y != at)
+                rest += s.Row(y);
+        if (alternateScreen) {
+            EXPECT_EQ(s.Row(0).substr(0, 2), "A ") << s.Screen();
+            EXPECT_EQ(s.Row(1).substr(0, 2), "B ") << s.Screen();
+            EXPECT_EQ(at, 2) << s.Screen();
+            EXPECT_EQ(rest.find_first_not_of(" AB"), std::string::npos) << s.Screen();
+        } else {
+            EXPECT_EQ(at, 0) << s.Screen();
+            EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos) << s.Screen();
+        }
+        EXPECT_EQ(s.CursorPos().Y, at + 1) << s.Screen();
+        EXPECT_EQ(s.CursorPos().X, 0);
+        EXPECT_TRUE(s.TerminalRestored());
+    }
+}
+
 // An unknown terminal is refused before a screen exists: the reason on one
 // line, exit code 1, nothing else (the sanitizer build adds its report to a
 // leak here).

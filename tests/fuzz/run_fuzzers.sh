@@ -35,14 +35,14 @@ fi
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Werror
        -fsanitize=address,undefined -fno-sanitize-recover=all -I"$repo")
 mkdir -p "$build/obj"
-sources=("$repo"/config/*.cpp "$repo"/text/*.cpp)
+sources=("$repo"/config/*.cpp "$repo"/os/*.cpp "$repo"/text/*.cpp)
 objects=()
 pids=()
 for src in "${sources[@]}"; do
     obj="$build/obj/$(basename "$(dirname "$src")")_$(basename "$src" .cpp).o"
     objects+=("$obj")
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] ||
-        [ -n "$(find "$repo/config" "$repo/text" -name '*.h' -newer "$obj" -print -quit)" ]; then
+        [ -n "$(find "$repo/config" "$repo/os" "$repo/text" -name '*.h' -newer "$obj" -print -quit)" ]; then
         "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj" &
         pids+=($!)
     fi

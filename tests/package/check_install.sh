@@ -23,6 +23,9 @@ expected_files() {
     echo share/man/man1/zux.1.gz
     echo share/man/de/man1/zux.1.gz
     [ -f "$source/docs/completion/zux" ] && echo share/bash-completion/completions/zux
+    (cd "$source/deploy/ansible/collections" &&
+        find ansible_collections -type f -not -name '*.pyc' -not -path '*/__pycache__/*' |
+        sed 's|^|share/ansible/collections/|')
     true
 }
 

@@ -50,6 +50,13 @@ done
 [ -f "$doc/copyright" ] || fail "no $doc/copyright"
 [ -f "$doc/changelog.gz" ] || fail "no $doc/changelog.gz"
 
+# Where the package puts the Ansible collection, ansible-core finds its
+# modules without being told.
+if command -v ansible-doc >/dev/null; then
+    ansible-doc -l zentrova.zux >/tmp/ansible-doc 2>&1 && grep -q '^zentrova.zux.settings ' /tmp/ansible-doc ||
+        fail "ansible-doc does not find the collection: $(cat /tmp/ansible-doc)"
+fi
+
 dpkg --purge zux >/tmp/dpkg.log 2>&1 || { cat /tmp/dpkg.log >&2; fail "dpkg --purge zux"; }
 # What the install and the purge changed, as the overlay recorded it: only
 # the package database, logs and caches may differ now. Folders that were
@@ -70,4 +77,4 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)" >&2
     exit 1
 fi
-echo "installed package: zux --version, hardening, man -w zux (en, de), documentation, purge checked"
+echo "installed package: zux --version, hardening, man -w zux (en, de), documentation, Ansible collection, purge checked"

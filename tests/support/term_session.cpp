@@ -576,6 +576,41 @@ std::string TTermSession::ScreenWithoutClock() const {
     return out;
 }
 
+namespace {
+
+// The 16 colours as a VGA card shows them, in the terminal's (ANSI) order.
+constexpr int kVgaRgb[16][3] = {
+    {0x00, 0x00, 0x00}, {0xAA, 0x00, 0x00}, {0x00, 0xAA, 0x00}, {0xAA, 0x55, 0x00},
+    {0x00, 0x00, 0xAA}, {0xAA, 0x00, 0xAA}, {0x00, 0xAA, 0xAA}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0xFF, 0x55, 0x55}, {0x55, 0xFF, 0x55}, {0xFF, 0xFF, 0x55},
+    {0x55, 0x55, 0xFF}, {0xFF, 0x55, 0xFF}, {0x55, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF},
+};
+
+// xterm's colours 16 to 255 (its 256colres.pl): a 6 x 6 x 6 cube, 24 greys.
+int Xterm256Rgb(int index) {
+    if (index >= 232) {
+        const int v = 8 + 10 * (index - 232);
+        return v << 16 | v << 8 | v;
+    }
+    constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
+    const int i = index - 16;
+    return kLevels[i / 36] << 16 | kLevels[i / 6 % 6] << 8 | kLevels[i % 6];
+}
+
+// The ANSI index of the VGA colour within a few steps of each channel, or -1.
+int VgaIndexOf(int r, int g, int b) {
+    constexpr int kNear = 0x18;
+    for (int i = 0; i < 16; ++i) {
+        if (std::abs(kVgaRgb[i][0] - r) <= kNear && std::abs(kVgaRgb[i][1] - g) <= kNear &&
+            std::abs(kVgaRgb[i][2] - b) <= kNear) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
 TTermSession::Cell TTermSession::CellAt(int x, int y) const {
     VTermScreenCell cell;
     vterm_screen_get_cell(screen_, VTermPos{y, x}, &cell);
@@ -584,8 +619,15 @@ TTermSession::Cell TTermSession::CellAt(int x, int y) const {
         if (isFg ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) {
             return -1;
         }
-        if (VTERM_COLOR_IS_INDEXED(&c)) {
+        if (VTERM_COLOR_IS_INDEXED(&c) && c.indexed.idx < 16) {
             return static_cast<int>(c.indexed.idx);
+        }
+        if (VTERM_COLOR_IS_INDEXED(&c)) {
+            // The fixed part of the 256 colours: reported as the entry of
+            // the 16 whose VGA shade it shows, if it is near one. As xterm
+            // has them; libvterm 0.1 has a cube of its own.
+            const int rgb = Xterm256Rgb(c.indexed.idx);
+            return VgaIndexOf(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
         }
         // An RGB colour that equals one of the 16 palette entries is reported
         // as that entry, so tests can speak in palette indices throughout.

@@ -86,7 +86,9 @@ class TTermSession {
     std::string ScreenWithoutClock() const;
     struct Cell {
         char32_t Ch;
-        int Fg;  // 0-15 palette index where possible, -1 default
+        // 0-15 palette index where possible (a colour of the 256 that shows
+        // one of the 16 in its VGA shade counts as that one), -1 default.
+        int Fg;
         int Bg;
         bool Bold;
     };

@@ -361,6 +361,35 @@ TEST(CursesTerminal, TerminalsWithFewerColoursOrNoUnicode) {
     }
 }
 
+// 256 colours: the VGA shades from the fixed part of the palette, unless
+// ZUX_COLORS=terminal keeps the terminal's own sixteen.
+TEST(CursesTerminal, VgaColoursUnlessTheTerminalsPaletteIsWanted) {
+    for (const char* setting : {"", "vga", "terminal"}) {
+        SCOPED_TRACE(setting);
+        TChild child = Spawn([setting] {
+            if (*setting != '\0')
+                setenv("ZUX_COLORS", setting, 1);
+            else
+                unsetenv("ZUX_COLORS");
+            TCursesTerminal t;
+            if (!t.Open())
+                return 2;
+            Mark(0);
+            t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
+            Mark(1);
+            t.Close();
+            return 0;
+        });
+        child.UntilMark(0);
+        const std::string out = child.UntilMark(1);
+        child.Rest();
+        EXPECT_EQ(child.Wait(), 0);
+        const bool terminal = std::string_view(setting) == "terminal";
+        EXPECT_EQ(out.find("48;5;248m") != std::string::npos, !terminal);
+        EXPECT_EQ(out.find("47m") != std::string::npos, terminal);
+    }
+}
+
 TEST(CursesTerminal, SignalsRestoreTheTerminal) {
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGABRT, SIGSEGV, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
                     SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGRTMIN + 3}) {
@@ -388,12 +417,65 @@ TEST(CursesTerminal, SignalsRestoreTheTerminal) {
         tcgetattr(child.Master, &after);
         const int status = child.Wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
-        for (std::string_view seq : {"\x1B[?1000l", "\x1B[?1006l", "\x1B[?2004l", "\x1B[?1l",
-                                     "\x1B[m", "\x1B[?25h", "\x1B[?1049l"})
+        for (std::string_view seq : {"\x1B[?1000l", "\x1B[?1006l", "\x1B[?2004l", "\x1B[?1036r",
+                                     "\x1B[?1l", "\x1B[m", "\x1B[?25h", "\x1B[?1049l"})
             EXPECT_NE(rest.find(seq), std::string::npos)
                 << testing::PrintToString(std::string(seq));
         EXPECT_TRUE(after.c_lflag & ICANON);
         EXPECT_TRUE(after.c_lflag & ECHO);
+    }
+}
+
+// Alt sends ESC while the program runs in an xterm, and the xterm's own
+// setting comes back on the way out; tmux and screen take Alt themselves.
+// Without an alternate screen the desktop is cleared on leaving.
+TEST(CursesTerminal, AltSendsEscapeInXtermAndLeavingIsClean) {
+    const struct {
+        const char* Term;
+        const char* Multiplexer;
+        bool AltEscape;
+        std::string_view Leave;  // the last bytes on the way out
+    } cases[] = {
+        {"xterm-256color", nullptr, true, "\x1B[?1049l\x1B[23;0;0t"},
+        {"xterm", nullptr, true, "\x1B[?1049l\x1B[23;0;0t"},
+        {"xterm-256color", "TMUX", false, "\x1B[?1049l\x1B[23;0;0t"},
+        {"screen", "STY", false, "\x1B[?1049l"},
+        {"tmux-256color", "TMUX", false, "\x1B[?1049l"},
+        {"vt100", nullptr, false, "\x1B[H\x1B[J"},
+        {"linux", nullptr, false, "\x1B[H\x1B[J"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Term) + " " + (c.Multiplexer ? c.Multiplexer : ""));
+        TChild child = Spawn(
+            [&c] {
+                unsetenv("TMUX");
+                unsetenv("STY");
+                if (c.Multiplexer != nullptr)
+                    setenv(c.Multiplexer, "1", 1);
+                TCursesTerminal t;
+                if (!t.Open())
+                    return 2;
+                Mark(0);
+                t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
+                Mark(1);
+                t.Close();
+                Mark(2);
+                return 0;
+            },
+            c.Term);
+        const std::string start = child.UntilMark(0);
+        child.UntilMark(1);
+        const std::string leave = child.UntilMark(2);
+        child.Rest();
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(start.find("\x1B[?1036s\x1B[?1036h") != std::string::npos, c.AltEscape)
+            << testing::PrintToString(start);
+        const size_t restore = leave.find("\x1B[?1036r");
+        EXPECT_EQ(restore != std::string::npos, c.AltEscape) << testing::PrintToString(leave);
+        EXPECT_TRUE(leave.ends_with(c.Leave)) << testing::PrintToString(leave);
+        if (c.AltEscape) {
+            EXPECT_LT(restore, leave.find(c.Leave));
+        }
     }
 }
 

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/utf8.h"
+#include "tui/curses/palette_256.h"
 
 // The writer without a terminal: capabilities in, bytes out.
 
@@ -32,8 +34,7 @@ TTerminalCaps Xterm() {
     c.Cnorm = "\x1B[?12l\x1B[?25h";
     c.Cvvis = "\x1B[?12;25h";
     c.Rep = "%p1%c\x1B[%p2%{1}%-%db";
-    for (char letter : std::string_view("lqkxmjtuvwn`afgyz{}~,+-.0h"))
-        c.LineSet[static_cast<size_t>(letter)] = {letter, true};
+    c.LineSet = LineSetFromAcsc("``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", true);
     return c;
 }
 
@@ -91,6 +92,99 @@ TEST(CursesWriter, FirstFrames) {
         std::string out;
         writer.Frame(c.Screen, nullptr, c.Screen.Width(), 2, out);
         EXPECT_EQ(out, c.Bytes) << testing::PrintToString(out);
+    }
+}
+
+// Without UTF-8, each line, block and shade character as a terminal can
+// draw it: from the line set where its acsc (as the terminfo entries have
+// it) declares the letter, otherwise in ASCII; a block is a blank of its
+// colour. Nothing outside acsc goes out in the line set.
+TEST(CursesWriter, LineSetOnlyAsAcscDeclares) {
+    const std::string_view row = "─│╔░▒█▀■·►≥";
+    const std::string home = "\x1B[1;1H\x1B(B\x1B[m\x1B[37;40m";
+    const struct {
+        const char* Term;
+        std::string_view Acsc;
+        std::string Smacs, Rmacs;
+        std::string Bytes;
+    } cases[] = {
+        {"xterm", "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x1B(0", "\x1B(B",
+         home + "\x1B(0qxlaa\x1B[47m\x1B(B  \x1B[40m\x1B(0~~\x1B(B>\x1B(0z"},
+        {"vt100", "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x0E", "\x0F",
+         home + "\x0Eqxlaa\x1B[47m\x0F  \x1B[40m\x0E~~\x0F>\x0Ez"},
+        {"linux", "++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x0E",
+         "\x0F", home + "\x0Eqxlaa\x1B[47m\x0F  \x1B[40m\x0E~~+z"},
+        {"screen", "++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x0E",
+         "\x0F", home + "\x0Eqxlaa\x1B[47m\x0F  \x1B[40m\x0E~~+z"},
+        {"no acsc", "", "", "", home + "-|+:#\x1B[47m  \x1B[40m#o>>"},
+        {"acsc without smacs", "qqxxllaa", "", "", home + "qxlaa\x1B[47m  \x1B[40m#o>>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Term);
+        TTerminalCaps caps = Xterm();
+        caps.Utf8 = false;
+        caps.Smacs = c.Smacs;
+        caps.Rmacs = c.Rmacs;
+        caps.LineSet = LineSetFromAcsc(c.Acsc, !c.Smacs.empty());
+        TCursesWriter writer(caps);
+        std::string out;
+        const TScreenBuffer screen = Row(row);
+        writer.Frame(screen, nullptr, screen.Width(), 2, out);
+        EXPECT_EQ(out, c.Bytes) << testing::PrintToString(out);
+    }
+}
+
+// With 256 colours the 16 are drawn in their VGA shades from the fixed
+// part of the palette: the nearest of xterm's cube and grey ramp.
+TEST(CursesWriter, VgaColoursOn256ColourTerminals) {
+    const struct {
+        int Pc;
+        const char* Name;
+        int Index;  // #rrggbb of the entry
+    } palette[] = {
+        {0, "black", 16},            // #000000
+        {1, "blue", 19},             // #0000af
+        {2, "green", 34},            // #00af00
+        {3, "cyan", 37},             // #00afaf
+        {4, "red", 124},             // #af0000
+        {5, "magenta", 127},         // #af00af
+        {6, "brown", 130},           // #af5f00
+        {7, "light grey", 248},      // #a8a8a8
+        {8, "dark grey", 240},       // #585858
+        {9, "light blue", 63},       // #5f5fff
+        {10, "light green", 83},     // #5fff5f
+        {11, "light cyan", 87},      // #5fffff
+        {12, "light red", 203},      // #ff5f5f
+        {13, "light magenta", 207},  // #ff5fff
+        {14, "yellow", 227},         // #ffff5f
+        {15, "white", 231},          // #ffffff
+    };
+    const std::array<int, 16> vga = VgaIn256();
+    for (const auto& p : palette) EXPECT_EQ(vga[static_cast<size_t>(p.Pc)], p.Index) << p.Name;
+
+    TTerminalCaps caps = Xterm();
+    caps.VgaPalette = true;
+    const struct {
+        TAttr Attr;
+        std::string Bytes;
+    } frames[] = {
+        // The frame title of a grey dialog: white on #a8a8a8, 2.3 : 1.
+        {0x7F, "\x1B[38;5;231;48;5;248mA"},
+        {0x1E, "\x1B[38;5;227;48;5;19mA"},
+    };
+    for (const auto& f : frames) {
+        TCursesWriter writer(caps);
+        std::string out;
+        writer.Frame(Row("A", f.Attr), nullptr, 1, 2, out);
+        EXPECT_EQ(out, "\x1B[1;1H\x1B(B\x1B[m" + f.Bytes) << testing::PrintToString(out);
+    }
+    // Fewer colours, or the terminal's own palette kept: the 16 as before.
+    for (const int colors : {16, 88}) {
+        caps.Colors = colors;
+        TCursesWriter writer(caps);
+        std::string out;
+        writer.Frame(Row("A", 0x7F), nullptr, 1, 2, out);
+        EXPECT_EQ(out, "\x1B[1;1H\x1B(B\x1B[m\x1B[97;47mA") << colors;
     }
 }
 

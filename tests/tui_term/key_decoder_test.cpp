@@ -250,12 +250,17 @@ TEST(KeyDecoder, BrokenSequencesAreDroppedWhole) {
     };
     for (const auto& c : restarted) Check(c);
 
-    // One broken off without a final byte is dropped at the deadline; the
-    // keys after the pause are keys.
+    // One broken off without a final byte: its tail is dropped while it
+    // may still come; keys after that are keys.
+    for (const int64_t late : {int64_t{50}, TKeyDecoder::kTailMs - 1}) {
+        TKeyDecoder d;
+        d.Feed("\x1B[<0;-1;-1", 0);
+        d.Feed("Mq", late);
+        EXPECT_EQ(Drain(d), "k0071 c71") << late;
+    }
     TKeyDecoder d;
     d.Feed("\x1B[<0;-1;-1", 0);
-    d.Timeout(*d.Deadline());
-    d.Feed("M", 1000);
+    d.Feed("M", TKeyDecoder::kTailMs);
     EXPECT_EQ(Drain(d), "k004D c4D");
 }
 
@@ -287,23 +292,165 @@ TEST(KeyDecoder, EscAloneBecomesEscAfterTheDelay) {
     EXPECT_FALSE(d.Deadline().has_value());
 }
 
+// What is left when nothing more comes: a lone ESC and ESC with a letter
+// (Alt+O, Alt+P are keys) after the short delay, a sequence that has begun
+// only after the long one, and then nothing of it.
 TEST(KeyDecoder, WhatIsPendingAtTheDeadline) {
-    const TCase cases[] = {
-        {"\x1B", "k011B"},         {"\x1B\x1B", "k011B m8"},  {"\x1BO", "k1800 m8"},
-        {"\x1B[", "k005B c5B m8"}, {"\x1B]", "k005D c5D m8"}, {"\x1BP", "k1900 m8"},
-        {"\x1B[1;3", ""},          {"\x1B[<0;1", ""},         {"\x1B[M", ""},
-        {"\x1B]0;title", ""},      {"\xE2\x82", ""},
+    constexpr int64_t kShort = TKeyDecoder::kEscDelayMs;
+    constexpr int64_t kLong = TKeyDecoder::kSequenceMs;
+    const struct {
+        std::string_view Bytes;
+        int64_t Deadline;
+        std::string_view Events;
+    } cases[] = {
+        {"\x1B", kShort, "k011B"},     {"\x1B\x1B", kShort, "k011B m8"},
+        {"\x1BO", kShort, "k1800 m8"}, {"\x1BP", kShort, "k1900 m8"},
+        {"\x1BX", kShort, "k2D00 m8"}, {"\xE2\x82", kShort, ""},
+        {"\x1B\xE2\x82", kShort, ""},  {"\x1B[", kLong, ""},
+        {"\x1B]", kLong, ""},          {"\x1B\x1B[", kLong, ""},
+        {"\x1BO5", kLong, ""},         {"\x1BP1", kLong, ""},
+        {"\x1B[1;3", kLong, ""},       {"\x1B[<0;1", kLong, ""},
+        {"\x1B[M", kLong, ""},         {"\x1B[M!", kLong, ""},
+        {"\x1B[[", kLong, ""},         {"\x1B[200", kLong, ""},
+        {"\x1B]0;title", kLong, ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.Bytes)));
         TKeyDecoder d;
         d.Feed(c.Bytes, 0);
         EXPECT_EQ(Drain(d), "");
-        ASSERT_TRUE(d.Deadline().has_value()) << testing::PrintToString(std::string(c.Bytes));
-        d.Timeout(*d.Deadline());
-        EXPECT_EQ(Drain(d), c.Events) << testing::PrintToString(std::string(c.Bytes));
-        d.Feed("q", 1000);
+        ASSERT_TRUE(d.Deadline().has_value());
+        EXPECT_EQ(*d.Deadline(), c.Deadline);
+        d.Timeout(c.Deadline - 1);
+        EXPECT_EQ(Drain(d), "");
+        d.Timeout(c.Deadline);
+        EXPECT_EQ(Drain(d), c.Events);
+        // Once the tail's time is over as well, keys are keys.
+        d.Feed("q", c.Deadline + TKeyDecoder::kTailMs);
         EXPECT_EQ(Drain(d), "k0071 c71");
     }
+}
+
+// One piece of the input, and when it arrives.
+struct TPiece {
+    int64_t AtMs;
+    std::string_view Bytes;
+};
+
+std::string Timed(std::initializer_list<TPiece> pieces) {
+    TKeyDecoder d;
+    int64_t last = 0;
+    for (const TPiece& p : pieces) {
+        d.Feed(p.Bytes, p.AtMs);
+        last = p.AtMs;
+    }
+    d.Timeout(last + 100000);
+    return Drain(d);
+}
+
+// A sequence that arrives in pieces, split anywhere after it has begun and
+// paused for any time shorter than the wait for its end, is read as if it
+// had come whole; split right after ESC (or ESC and a letter) it comes
+// whole only within the Esc delay, the most a lone Esc may wait.
+TEST(KeyDecoder, SequencesInPieces) {
+    const TCase whole[] = {
+        {"\x1B[A", "k4800"},
+        {"\x1B[1;3S", "k6B00 m8"},
+        {"\x1B[21;2~", "k5D00 m1"},
+        {"\x1BOP", "k3B00"},
+        {"\x1BO2P", "k5400 m1"},
+        {"\x1B\x1B[A", "k9800 m8"},
+        {"\x1B\x1BOS", "k6B00 m8"},
+        {"\x1B[[B", "k3C00"},
+        {"\x1B[<0;30;12M", "down 29,11 b1"},
+        {"\x1B[<0;30;12m", "up 29,11 b0"},
+        {"\x1B[M +,", "down 10,11 b1"},
+        {"\x1B[200~ab\x1B[201~c", "p61|p62|k0063 c63"},
+        {"\x1B]11;rgb:0000/0000/0000\x07q", "k0071 c71"},
+        {"\x1BP1$r0m\x1B\\q", "k0071 c71"},
+    };
+    for (const TCase& c : whole) {
+        const std::string_view b = c.Bytes;
+        // Where the sequence has begun: after ESC [ or ESC ], or one byte
+        // after ESC O or ESC P; one further with ESC before it.
+        const size_t alt = b.starts_with("\x1B\x1B") ? 1 : 0;
+        const size_t begun = alt + (b[alt + 1] == '[' || b[alt + 1] == ']' ? 2 : 3);
+        for (size_t cut = 1; cut < b.size(); ++cut)
+            for (const int64_t pause : {int64_t{0}, int64_t{10}, int64_t{30}, int64_t{50},
+                                        int64_t{150}, TKeyDecoder::kSequenceMs - 1}) {
+                if (cut < begun && pause >= TKeyDecoder::kEscDelayMs)
+                    continue;
+                EXPECT_EQ(Timed({{0, b.substr(0, cut)}, {pause, b.substr(cut)}}), c.Events)
+                    << testing::PrintToString(std::string(b)) << " cut " << cut << " pause "
+                    << pause;
+            }
+        // In three pieces.
+        if (b.size() > begun + 1) {
+            EXPECT_EQ(Timed({{0, b.substr(0, begun)},
+                             {100, b.substr(begun, 1)},
+                             {300, b.substr(begun + 1)}}),
+                      c.Events)
+                << testing::PrintToString(std::string(b));
+        }
+    }
+}
+
+// A sequence given up after the long wait: its tail, arriving later, is
+// dropped through its final byte or terminator and never typed.
+TEST(KeyDecoder, TheLateTailOfAGivenUpSequenceIsDropped) {
+    constexpr int64_t kLate = TKeyDecoder::kSequenceMs + 100;
+    const struct {
+        std::string_view Head, Tail, Events;
+    } cases[] = {
+        // The saving "M" of a mouse report (the menu's hot key).
+        {"\x1B[<0;30;12", "Mq", "k0071 c71"},
+        {"\x1B[<0;30", ";12Mq", "k0071 c71"},
+        {"\x1B[", "<0;30;12Mq", "k0071 c71"},
+        // A paste's start: its text stays text, its line break presses nothing.
+        {"\x1B[20", "0~ab\rcd", "p61|p62|p63|p64"},
+        {"\x1B[1;", "3Sq", "k0071 c71"},
+        {"\x1B\x1B[1", ";3Sq", "k0071 c71"},
+        {"\x1BO5", "Pq", "k0071 c71"},
+        {"\x1B[[", "Aq", "k0071 c71"},
+        {"\x1B[M ", "!!q", "k0071 c71"},
+        {"\x1B]11;rgb:00", "00/0000/0000\x07q", "k0071 c71"},
+        {"\x1BP1$r", "0m\x1B\\q", "k0071 c71"},
+        // A new sequence in place of the tail stands on its own.
+        {"\x1B[1;", "\x1B[Aq", "k4800|k0071 c71"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.Head)));
+        for (const int64_t at : {kLate, TKeyDecoder::kSequenceMs + TKeyDecoder::kTailMs - 1})
+            EXPECT_EQ(Timed({{0, c.Head}, {at, c.Tail}}), c.Events) << at;
+    }
+    // The same cases with the time of the give-up seen by the caller: the
+    // tail counts from then, however late the call came.
+    TKeyDecoder d;
+    d.Feed("\x1B[<0;30;12", 0);
+    d.Timeout(TKeyDecoder::kSequenceMs + 400);
+    d.Feed("M", TKeyDecoder::kSequenceMs + TKeyDecoder::kTailMs);
+    EXPECT_EQ(Drain(d), "k004D c4D");
+}
+
+// xterm without metaSendsEscape, outside UTF-8: Alt sets the eighth bit.
+TEST(KeyDecoder, EightBitMetaOutsideUtf8) {
+    const TCase cases[] = {
+        {"\xEF", "k1800 m8"},               // Alt+O
+        {"\xF8\xE6", "k2D00 m8|k2100 m8"},  // Alt+X, Alt+F
+        {"\xB1", "k7800 m8"},               // Alt+1
+        {"\x8D", "k1C0D m8"},               // Alt+Enter
+        {"\x9B", "k011B m8"},               // Alt+Esc, not a CSI
+        {"\x1B\xEF", "k1800 m8"},
+    };
+    for (const auto& c : cases) {
+        TKeyDecoder d;
+        d.SetEightBitMeta(true);
+        d.Feed(c.Bytes, 0);
+        d.Timeout(100000);
+        EXPECT_EQ(Drain(d), c.Events) << testing::PrintToString(std::string(c.Bytes));
+    }
+    // In UTF-8 the same key is a letter.
+    EXPECT_EQ(Whole("\xC3\xAF"), "k0000 cEF");
 }
 
 TEST(KeyDecoder, Mouse) {

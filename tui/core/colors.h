@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "tui/core/cell.h"
 
 // The classic look. Every view takes its colours from here, by role.
@@ -46,6 +48,21 @@ inline constexpr TAttr ListSelected = 0x3E;
 inline constexpr TAttr ListDivider = 0x31;
 inline constexpr TAttr ScrollBar = 0x31;
 inline constexpr TAttr InfoPane = 0x30;
+
+// The sixteen colours as a VGA card shows them in text mode, by PC colour
+// number (1 blue, 4 red, 6 brown, 7 light grey, 8 dark grey ...): the
+// palette this look was made for. Terminals with a palette of their own
+// (xterm's light grey is #E5E5E5, under which bright white frame titles
+// fade away) are given these where they have colours enough.
+struct TRgb {
+    uint8_t R, G, B;
+};
+inline constexpr TRgb VgaPalette[16] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
 
 // Text and hot-key colour of a menu title, menu item or status line entry.
 struct TMenuColors {

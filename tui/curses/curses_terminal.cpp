@@ -35,6 +35,12 @@ constexpr std::string_view kMouseOff = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
 // Terminals without it ignore the private mode.
 constexpr std::string_view kPasteOn = "\x1B[?2004h";
 constexpr std::string_view kPasteOff = "\x1B[?2004l";
+// Alt sends ESC before its key (xterm's metaSendsEscape, DECSET 1036):
+// Debian's xterm leaves the resource off, and Alt+O would arrive as "ï".
+// The terminal's own setting is saved (XTSAVE, CSI ? Pm s) and put back
+// (XTRESTORE, CSI ? Pm r) on the way out.
+constexpr std::string_view kAltEscapeOn = "\x1B[?1036s\x1B[?1036h";
+constexpr std::string_view kAltEscapeOff = "\x1B[?1036r";
 
 int64_t NowNs() {
     timespec ts{};
@@ -128,9 +134,12 @@ bool TCursesTerminal::Open() {
     if (mouse_)
         start += kMouseOn;
     start += kPasteOn;
+    if (caps_.AltEscape)
+        start += kAltEscapeOn;
     WriteAll(kOut, start);
 
     decoder_ = TKeyDecoder(caps_.Keys);
+    decoder_.SetEightBitMeta(!caps_.Utf8);
     open_ = true;
     ReadSize();
     valid_ = false;
@@ -142,9 +151,15 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
     if (mouse_)
         s += kMouseOff;
     s += kPasteOff;
+    if (caps_.AltEscape)
+        s += kAltEscapeOff;
     s += caps_.Rmkx;
     s += writer_.Normal();
-    s += caps_.Rmcup;
+    // Leaving the alternate screen puts the cursor back where the program
+    // started, right below its command line. A terminal without one (the
+    // linux console, vt100) still shows the desktop: it goes, so that what
+    // comes next starts on a clean screen.
+    s += caps_.Rmcup.empty() ? caps_.Clear : caps_.Rmcup;
     return s;
 }
 
@@ -152,24 +167,12 @@ void TCursesTerminal::Close() {
     if (!open_)
         return;
     open_ = false;
-    // When exit() has given the terminal back already, saying it all again
-    // would land on the shell's screen.
-    if (TerminalRestoreArmed()) {
-        std::string bye;
-        if (mouse_)
-            bye += kMouseOff;
-        bye += kPasteOff;
-        bye += writer_.Normal();
-        WriteAll(kOut, bye);
-        keypad(stdscr, FALSE);
-        // ncurses last drew the screen at Open(); where the cursor is now
-        // only the writer knows. Bottom left, absolutely addressed, is where
-        // endwin() wants it on terminals without an alternate screen (linux
-        // console).
-        mvcur(-1, -1, LINES - 1, 0);
-        endwin();
-        tcsetattr(kIn, TCSANOW, &savedModes_);
-    }
+    // The same bytes and modes as on a fatal signal; nothing when exit()
+    // has given the terminal back already, as it would land on the shell's
+    // screen. ncurses' endwin() is not called: after leaving the alternate
+    // screen it moves the cursor to the bottom row, so the shell's lines
+    // above the command would scroll away under the exit line.
+    RestoreTerminalNow();
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;
     ReleaseSignals();

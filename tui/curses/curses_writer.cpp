@@ -7,6 +7,7 @@
 
 #include "text/utf8.h"
 #include "tui/curses/curses_terminfo.h"
+#include "tui/curses/palette_256.h"
 
 namespace {
 
@@ -23,25 +24,42 @@ int Brightness(int pc) {
     return level[pc & 7] + ((pc & 8) ? 3 : 0);
 }
 
-// The line-drawing letter (VT100 alternate character set) that stands for a
-// box-drawing or block character when the locale cannot carry Unicode; 0 if
-// there is none.
-char AcsFor(char32_t ch) {
-    static constexpr struct {
-        std::u32string_view Chars;
-        char Acs;
-    } kTable[] = {
-        {U"─═", 'q'},   {U"│║", 'x'},    {U"┌╔╒╓", 'l'}, {U"┐╗╕╖", 'k'}, {U"└╚╘╙", 'm'},
-        {U"┘╝╛╜", 'j'}, {U"├╠╞╟", 't'},  {U"┤╣╡╢", 'u'}, {U"┬╦╤╥", 'w'}, {U"┴╩╧╨", 'v'},
-        {U"┼╬╪╫", 'n'}, {U"█▀▄▌▐", '0'}, {U"▓▒", 'a'},   {U"░", 'h'},    {U"■·∙•", '~'},
-        {U"♦", '`'},    {U"°", 'f'},     {U"±", 'g'},    {U"≤", 'y'},    {U"≥", 'z'},
-        {U"π", '{'},    {U"£", '}'},     {U"▲", '-'},    {U"▼", '.'},    {U"►→", '+'},
-        {U"◄←", ','},
-    };
-    for (const auto& entry : kTable)
+// How a line, block or shade character is drawn when the locale cannot
+// carry Unicode: with the VT100 line-drawing letter `Acs` where the
+// terminal's acsc declares it, else with the ASCII character `Ascii`. Blocks
+// (Ascii 0) are half or whole cells of their colour, which a blank with that
+// colour as its background shows on every terminal; the line set's block
+// ("0") is missing from xterm's and vt100's acsc, and where it is there it
+// turns a half-block button shadow into a bar all the same.
+// Shades all take the checkerboard ("a", in every VT100 set): the "board"
+// of the terminfo tables ("h") is the newline symbol in the VT100 set
+// itself, which xterm draws as a missing-glyph box.
+struct TGlyph {
+    std::u32string_view Chars;
+    char Acs;
+    char Ascii;
+};
+constexpr TGlyph kGlyphs[] = {
+    {U"─═", 'q', '-'},   {U"│║", 'x', '|'},   {U"┌╔╒╓", 'l', '+'}, {U"┐╗╕╖", 'k', '+'},
+    {U"└╚╘╙", 'm', '+'}, {U"┘╝╛╜", 'j', '+'}, {U"├╠╞╟", 't', '+'}, {U"┤╣╡╢", 'u', '+'},
+    {U"┬╦╤╥", 'w', '+'}, {U"┴╩╧╨", 'v', '+'}, {U"┼╬╪╫", 'n', '+'}, {U"█▀▄▌▐", 0, 0},
+    {U"░", 'a', ':'},    {U"▒▓", 'a', '#'},   {U"■", '~', '#'},    {U"·∙•", '~', 'o'},
+    {U"♦", '`', '+'},    {U"°", 'f', '\''},   {U"±", 'g', '#'},    {U"≤", 'y', '<'},
+    {U"≥", 'z', '>'},    {U"π", '{', '*'},    {U"£", '}', 'f'},    {U"▲", '-', '^'},
+    {U"▼", '.', 'v'},    {U"►→", '+', '>'},   {U"◄←", ',', '<'},
+};
+
+const TGlyph* GlyphFor(char32_t ch) {
+    if (ch < 0x80)
+        return nullptr;
+    for (const auto& entry : kGlyphs)
         if (entry.Chars.find(ch) != std::u32string_view::npos)
-            return entry.Acs;
-    return 0;
+            return &entry;
+    return nullptr;
+}
+
+bool IsBlock(const TGlyph* g) {
+    return g != nullptr && g->Ascii == 0;
 }
 
 // A letter the terminal cannot show without UTF-8, as it is written without
@@ -116,6 +134,8 @@ TCursesWriter::TCursesWriter(TTerminalCaps caps) : caps_(std::move(caps)) {
     sgr0Resets_ = !caps_.Rmacs.empty() && caps_.Sgr0.find(caps_.Rmacs) != std::string::npos;
     if (caps_.Cvvis.empty())
         caps_.Cvvis = caps_.Cnorm;
+    if (caps_.VgaPalette && caps_.Colors >= 256)
+        vga_ = VgaIn256();
     Forget();
 }
 
@@ -152,7 +172,10 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
         int f = AnsiColor(fg);
         int b = AnsiColor(bg);
         bool bold = false;
-        if (caps_.Colors < 16) {
+        if (vga_) {
+            f = (*vga_)[static_cast<size_t>(fg)];
+            b = (*vga_)[static_cast<size_t>(bg)];
+        } else if (caps_.Colors < 16) {
             // Eight colours: a bright foreground is bold, a bright background
             // gives way to its normal colour.
             bold = (fg & 8) != 0;
@@ -191,13 +214,14 @@ void TCursesWriter::PutChar(char32_t ch, std::string& out) {
     }
     char byte = ch < 0x80 ? static_cast<char>(ch) : '?';
     bool alternate = false;
-    if (ch >= 0x80) {
-        if (const char letter = AcsFor(ch)) {
-            const TTerminalCaps::TLineGlyph glyph = caps_.LineSet[static_cast<size_t>(letter)];
-            if (glyph.Byte != 0) {
-                byte = glyph.Byte;
-                alternate = glyph.Alternate && !caps_.Smacs.empty();
-            }
+    if (const TGlyph* g = GlyphFor(ch)) {
+        const TTerminalCaps::TLineGlyph line =
+            g->Acs != 0 ? caps_.LineSet[static_cast<size_t>(g->Acs)] : TTerminalCaps::TLineGlyph{};
+        if (line.Byte != 0) {
+            byte = line.Byte;
+            alternate = line.Alternate && !caps_.Smacs.empty();
+        } else {
+            byte = IsBlock(g) ? ' ' : g->Ascii;
         }
     }
     SetCharSet(alternate, out);
@@ -288,13 +312,21 @@ TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int
             const char32_t ch = DisplaySafe(cell.Ch);
             if (ch == U' ' && owed > 0) {
                 const char32_t next = x + 1 < w ? DisplaySafe(screen.At(x + 1, y).Ch) : U' ';
-                if (next == U' ' || AcsFor(next) != 0) {
+                if (next == U' ' || GlyphFor(next) != nullptr) {
                     --owed;
                     continue;
                 }
             }
+            if (IsBlock(GlyphFor(ch))) {
+                // Its colour on a blank.
+                const int fg = cell.Attr & 0x0F;
+                if (to < w)
+                    narrow.At(to, y) = {U' ', static_cast<TAttr>(fg << 4 | fg)};
+                ++to;
+                continue;
+            }
             std::string_view spelt = SpeltOut(ch);
-            if (ch < 0x80 || AcsFor(ch) != 0 || spelt.empty()) {
+            if (ch < 0x80 || GlyphFor(ch) != nullptr || spelt.empty()) {
                 if (to < w)
                     narrow.At(to, y) = {ch, cell.Attr};
                 ++to;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ class TCursesWriter {
     void Advance(int n);
 
     TTerminalCaps caps_;
+    // Where the 16 colours are drawn in the 256-colour palette, if they are.
+    std::optional<std::array<int, 16>> vga_;
     bool sgr0Resets_ = false;
     std::string repTail_;  // rep without its leading character: the count part
     // Without UTF-8: where each cell of the last frame went on the terminal

@@ -184,7 +184,7 @@ void TKeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
     nowMs_ = nowMs;
     if (bytes.empty())
         return;
-    lastByteMs_ = nowMs;
+    sinceMs_ = nowMs;
     pending_.append(bytes);
     Process(false);
 }
@@ -194,18 +194,46 @@ void TKeyDecoder::Timeout(int64_t nowMs) {
     if (!deadline || nowMs < *deadline)
         return;
     nowMs_ = nowMs;
+    if (paste_ || skip_ != TSkip::None) {
+        // A paste without its end mark, or the time for a given-up
+        // sequence's tail is over: what comes next is keys again.
+        if (paste_)
+            Process(true);
+        pending_.clear();
+        givenUp_.clear();
+        skip_ = TSkip::None;
+        paste_ = false;
+        return;
+    }
     Process(true);
     pending_.clear();
-    skip_ = TSkip::None;
-    paste_ = false;
+    // The tail's time counts from the moment the sequence was given up,
+    // however late this call comes.
+    if (skip_ != TSkip::None)
+        sinceMs_ = *deadline;
 }
 
 std::optional<int64_t> TKeyDecoder::Deadline() const {
     if (paste_)
-        return lastByteMs_ + kPasteIdleMs;
-    if (!pending_.empty() || skip_ != TSkip::None)
-        return lastByteMs_ + kEscDelayMs;
+        return sinceMs_ + kPasteIdleMs;
+    if (skip_ != TSkip::None)
+        return sinceMs_ + kTailMs;
+    if (!pending_.empty())
+        return sinceMs_ + (SequenceBegun() ? kSequenceMs : kEscDelayMs);
     return std::nullopt;
+}
+
+bool TKeyDecoder::SequenceBegun() const {
+    std::string_view s(pending_);
+    // ESC before a sequence: Alt with its key.
+    if (s.size() >= 3 && s[0] == kEsc && s[1] == kEsc)
+        s.remove_prefix(1);
+    if (s.size() < 2 || s[0] != kEsc)
+        return false;
+    if (s[1] == '[' || s[1] == ']')
+        return true;
+    // ESC O and ESC P are Alt+O and Alt+P until a byte follows them.
+    return s.size() >= 3 && (s[1] == 'O' || IsStringIntroducer(s[1]));
 }
 
 std::optional<TEvent> TKeyDecoder::Take() {
@@ -237,18 +265,35 @@ void TKeyDecoder::Process(bool flush) {
 }
 
 size_t TKeyDecoder::Skip(std::string_view s) {
+    if (skip_ == TSkip::Bytes) {
+        const size_t n = std::min(skipBytes_, s.size());
+        skipBytes_ -= n;
+        if (skipBytes_ == 0)
+            skip_ = TSkip::None;
+        return n;
+    }
     for (size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (skip_ == TSkip::Csi) {
             if (c >= 0x40 && c <= 0x7E) {
                 skip_ = TSkip::None;
+                // The start of a paste that came too late: what follows is
+                // still pasted text, whose line breaks must press nothing.
+                if (!givenUp_.empty() && givenUp_.size() < kMaxCsi) {
+                    givenUp_.append(s.substr(0, i + 1));
+                    paste_ = givenUp_ == "\x1B[200~";
+                }
+                givenUp_.clear();
                 return i + 1;
             }
             // A new ESC breaks the broken sequence off and starts its own.
             if (c == 0x1B) {
                 skip_ = TSkip::None;
+                givenUp_.clear();
                 return i;
             }
+            if (i + 1 == s.size() && !givenUp_.empty() && givenUp_.size() < kMaxCsi)
+                givenUp_.append(s);
             continue;
         }
         if (c == 0x07) {
@@ -284,9 +329,20 @@ size_t TKeyDecoder::ParseOne(std::string_view s, bool flush, uint8_t mods) {
         // NUL (Ctrl+Space) and Ctrl+\ ] ^ _ mean nothing here.
     } else if (c < 0x7F) {
         EmitChar(c, mods);
+    } else if (eightBitMeta_) {
+        return ParseMeta(c, mods);
     } else {
         return ParseUtf8(s, flush, mods);
     }
+    return 1;
+}
+
+size_t TKeyDecoder::ParseMeta(unsigned char c, uint8_t mods) {
+    const auto low = static_cast<char>(c & 0x7F);
+    if (low == kEsc)
+        EmitKey(kbEsc, mods | kbAltShift);
+    else
+        ParseOne(std::string_view(&low, 1), true, mods | kbAltShift);
     return 1;
 }
 
@@ -348,7 +404,7 @@ size_t TKeyDecoder::ParseString(std::string_view s, bool flush) {
             return i + 1;
         if (s[i] == kEsc) {
             if (i + 1 == s.size())
-                return flush ? s.size() : 0;
+                return flush ? GiveUp(s, s.size(), TSkip::String) : 0;
             if (s[i + 1] == '\\')
                 return i + 2;
         }
@@ -357,7 +413,7 @@ size_t TKeyDecoder::ParseString(std::string_view s, bool flush) {
         skip_ = TSkip::String;
         return s.size();
     }
-    return flush ? s.size() : 0;
+    return flush ? GiveUp(s, s.size(), TSkip::String) : 0;
 }
 
 size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
@@ -366,15 +422,19 @@ size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
     if (s[2] == '[') {
         // linux console: F1-F5 are ESC [ [ A .. ESC [ [ E.
         if (s.size() < 4)
-            return flush ? s.size() : 0;
+            return flush ? GiveUp(s, s.size(), TSkip::Csi) : 0;
         if (s[3] >= 'A' && s[3] <= 'E')
             EmitNamed(nkF1 + (s[3] - 'A'), mods);
         return 4;
     }
     if (s[2] == 'M') {
         // X10 mouse report: three raw bytes follow, each offset by 32.
-        if (s.size() < 6)
-            return flush ? s.size() : 0;
+        if (s.size() < 6) {
+            if (!flush)
+                return 0;
+            skipBytes_ = 6 - s.size();
+            return GiveUp(s, s.size(), TSkip::Bytes);
+        }
         const auto b = [&](size_t k) { return static_cast<int>(static_cast<unsigned char>(s[k])); };
         // Each of the three is at least 32; a report that breaks off at a
         // new ESC is dropped up to it, one with any other control byte whole.
@@ -394,7 +454,7 @@ size_t TKeyDecoder::ParseCsi(std::string_view s, bool flush, uint8_t mods) {
     if (!rxvtShift)
         while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
     if (i == s.size())
-        return Unfinished(i, flush);
+        return Unfinished(s, i, flush);
     const auto final = static_cast<unsigned char>(s[i]);
     if (!rxvtShift && (final < 0x40 || final > 0x7E))
         return Broken(s, i);
@@ -415,7 +475,7 @@ size_t TKeyDecoder::ParseSs3(std::string_view s, bool flush, uint8_t mods) {
     size_t i = 2;
     while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
     if (i == s.size())
-        return Unfinished(i, flush);
+        return Unfinished(s, i, flush);
     const char final = s[i];
     if (final < 0x40 || final > 0x7E)
         return Broken(s, i);
@@ -454,6 +514,11 @@ size_t TKeyDecoder::ParseSs3(std::string_view s, bool flush, uint8_t mods) {
 size_t TKeyDecoder::AltIntroducer(std::string_view s, bool flush, uint8_t mods) {
     if (!flush)
         return 0;
+    // ESC [ and ESC ] waited the long time: sequences, not keys.
+    if (s[1] == '[')
+        return GiveUp(s, 2, TSkip::Csi);
+    if (s[1] == ']')
+        return GiveUp(s, 2, TSkip::String);
     EmitChar(static_cast<unsigned char>(s[1]), mods | kbAltShift);
     return 2;
 }
@@ -464,15 +529,23 @@ size_t TKeyDecoder::Broken(std::string_view s, size_t at) {
     // anything ("M" saves and quits in a menu). A new ESC starts afresh.
     if (s[at] != kEsc)
         skip_ = TSkip::Csi;
+    givenUp_.clear();
     return at;
 }
 
-size_t TKeyDecoder::Unfinished(size_t len, bool flush) {
+size_t TKeyDecoder::Unfinished(std::string_view s, size_t len, bool flush) {
     if (len > kMaxCsi) {
         skip_ = TSkip::Csi;
+        givenUp_.clear();
         return len;
     }
-    return flush ? len : 0;
+    return flush ? GiveUp(s, len, TSkip::Csi) : 0;
+}
+
+size_t TKeyDecoder::GiveUp(std::string_view s, size_t len, TSkip rest) {
+    skip_ = rest;
+    givenUp_.assign(rest == TSkip::Csi ? s.substr(0, len) : std::string_view());
+    return len;
 }
 
 size_t TKeyDecoder::ParseUtf8(std::string_view s, bool flush, uint8_t mods) {

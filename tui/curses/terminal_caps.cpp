@@ -6,9 +6,6 @@
 
 #include <langinfo.h>
 
-#define NCURSES_WIDECHAR 1
-#include <ncursesw/curses.h>
-
 #include "tui/curses/curses_terminfo.h"
 
 namespace {
@@ -21,6 +18,20 @@ bool IsXtermLike(const char* term) {
 }
 
 }  // namespace
+
+TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs) {
+    TTerminalCaps::TLineSet set{};
+    for (size_t i = 0; i + 1 < acsc.size(); i += 2) {
+        const auto letter = static_cast<unsigned char>(acsc[i]);
+        const auto byte = static_cast<unsigned char>(acsc[i + 1]);
+        // Only printable ASCII is sure to be one cell on a terminal that
+        // is not in UTF-8; the PC console's entries (ansi) name code page
+        // bytes.
+        if (letter >= 0x20 && letter < 0x7F && byte >= 0x20 && byte < 0x7F)
+            set[letter] = {static_cast<char>(byte), hasSmacs};
+    }
+    return set;
+}
 
 TTerminalCaps ReadTerminalCaps(const char* term) {
     TTerminalCaps c;
@@ -35,6 +46,9 @@ TTerminalCaps ReadTerminalCaps(const char* term) {
     c.Setab = TerminfoString("setab");
     if (c.Setaf.empty() || c.Setab.empty())
         c.Colors = 0;
+    const char* palette = std::getenv("ZUX_COLORS");
+    c.VgaPalette =
+        c.Colors >= 256 && !(palette != nullptr && std::strcmp(palette, "terminal") == 0);
     c.Bold = TerminfoString("bold");
     c.Rev = TerminfoString("rev");
     c.Smacs = TerminfoString("smacs");
@@ -45,16 +59,13 @@ TTerminalCaps ReadTerminalCaps(const char* term) {
     c.Rep = TerminfoString("rep");
     c.Rmkx = TerminfoString("rmkx");
     c.Rmcup = TerminfoString("rmcup");
+    c.Clear = TerminfoString("clear");
     c.Multiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr;
     c.Mouse = !TerminfoString("kmous").empty() || (term != nullptr && IsXtermLike(term));
-    // ncurses fills its table from acsc when the terminal is set up.
-    for (int letter = 0x20; letter < 0x7F; ++letter) {
-        const chtype mapped = NCURSES_ACS(letter);
-        const auto byte = static_cast<unsigned char>(mapped & A_CHARTEXT);
-        if (byte >= 0x20 && byte < 0x7F)
-            c.LineSet[static_cast<size_t>(letter)] = {static_cast<char>(byte),
-                                                      (mapped & A_ALTCHARSET) != 0};
-    }
+    // VTE, konsole and the like answer to TERM=xterm too; they ignore the
+    // modes they lack.
+    c.AltEscape = !c.Multiplexer && term != nullptr && std::strncmp(term, "xterm", 5) == 0;
+    c.LineSet = LineSetFromAcsc(TerminfoString("acsc"), !c.Smacs.empty());
     c.Keys = TerminfoKeys();
     return c;
 }

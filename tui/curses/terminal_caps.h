@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tui/curses/key_decoder.h"
@@ -15,12 +16,19 @@ struct TTerminalCaps {
     // The locale's character set is UTF-8; without it only ASCII and the
     // terminal's own line-drawing set go out.
     bool Utf8 = true;
-    int Colors = 0;          // 0 where setaf or setab is missing
+    int Colors = 0;  // 0 where setaf or setab is missing
+    // With 256 colours or more: draw in the VGA colours from the fixed part
+    // of the palette, not in the terminal's themable first sixteen; off
+    // with ZUX_COLORS=terminal.
+    bool VgaPalette = false;
     bool AutoMargin = true;  // am
     bool LateWrap = true;    // xenl
     std::string Cup, Cub1, Sgr0, Setaf, Setab, Bold, Rev, Smacs, Rmacs;
     std::string Civis, Cnorm, Cvvis, Rep;
-    std::string Rmkx, Rmcup;
+    std::string Rmkx, Rmcup, Clear;
+    // An xterm outside tmux and screen (which take Alt themselves): Alt is
+    // asked to send ESC (DECSET 1036), its setting saved and put back.
+    bool AltEscape = false;
     // tmux (3.3 tested) repeats only an ASCII character and ignores the
     // repeat after any other; GNU screen has no repeat at all. Inside them a
     // TERM that claims xterm still offers it (TMUX or STY is set there).
@@ -28,18 +36,25 @@ struct TTerminalCaps {
     // The terminal reports the mouse in the xterm way (kmous, or a TERM of
     // that family).
     bool Mouse = false;
-    // For each VT100 line-drawing letter ('q' horizontal, 'x' vertical ...):
-    // the byte that draws it and whether it needs the alternate set; byte 0
-    // where the terminal has nothing for it. Where it has no such set, the
-    // table holds an ASCII stand-in (+ - |) without the alternate set.
+    // For each VT100 line-drawing letter ('q' horizontal, 'x' vertical ...)
+    // that the entry's acsc declares: the byte that draws it and whether it
+    // needs the alternate set. Byte 0 where acsc does not list the letter:
+    // the terminal may show anything for it (xterm a missing-glyph box for
+    // "h", the digit for "0"), so the writer never sends it.
     struct TLineGlyph {
         char Byte = 0;
         bool Alternate = false;
     };
-    std::array<TLineGlyph, 128> LineSet{};
+    using TLineSet = std::array<TLineGlyph, 128>;
+    TLineSet LineSet{};
     // The key sequences the entry lists, for the decoder to try first.
     std::vector<TKeyDecoder::TSequence> Keys;
 };
+
+// The line set an acsc string declares (pairs of a VT100 letter and the
+// character that draws it, as terminfo(5) has them), with the alternate set
+// switched by smacs where the terminal has it.
+TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs);
 
 // Reads the entry ncurses was set up for (newterm or setupterm before), TMUX
 // and STY from the environment, and the locale's character set.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/cli/value_changes.h"
+
+// What --json prints, each a whole JSON text with its line end. Keys are
+// named as show --json names them; values are as the writer writes them.
+
+// get: {"Key": "value", ...} in the order asked for.
+std::string ValuesJson(const std::vector<std::string>& keys,
+                       const std::vector<std::string>& values);
+
+// diff: [{"key": ..., "old": ..., "new": ...}, ...] in file order.
+std::string ChangesJson(const std::vector<TValueChange>& changes);
+
+// set: {"changes": [as diff], "written": whether the file was written}.
+std::string SetResultJson(const std::vector<TValueChange>& changes, bool written);

@@ -1,0 +1,291 @@
+#include "app/cli/settings_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "app/cli/ini_access.h"
+#include "app/cli/key_names.h"
+#include "app/cli/value_rules.h"
+#include "config/file_problems.h"
+#include "config/ini_layout.h"
+#include "text/utf8.h"
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+// A show output is about 5 kB and a ZENTROVA.INI about 12 kB; far more is
+// not a settings file, and reading on would only fill the memory.
+constexpr size_t kSourceMax = 16 * 1024 * 1024;
+
+std::string Quoted(std::string_view text) {
+    return "\u201E" + std::string(text) + "\u201C";
+}
+
+std::string At(std::string_view name, size_t line) {
+    return std::string(name) + ":" + std::to_string(line);
+}
+
+std::string WithOrigin(const std::string& origin, const std::string& text) {
+    return origin.empty() ? text : origin + ": " + text;
+}
+
+// A value as a message shows it: a file may hold a line of megabytes, and
+// the message is read on a terminal or in an Ansible result.
+std::string Shortened(std::string_view utf8) {
+    constexpr size_t kShown = 80;
+    size_t end = 0;
+    for (size_t shown = 0; end < utf8.size() && shown < kShown; ++shown) {
+        end += Utf8SequenceLength(utf8, end);
+    }
+    return end < utf8.size() ? std::string(utf8.substr(0, end)) + "\u2026" : std::string(utf8);
+}
+
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = Utf8SequenceLength(text, i);
+        if (n == 1 && static_cast<unsigned char>(text[i]) >= 0x80) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The first line that holds anything, for telling the forms apart.
+std::string_view FirstLine(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!IsBlank(line) && line != "\r") {
+            return line;
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        bytes.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+// One "KEY=VALUE" into `input`, or its problem; the same rules for a line of
+// a file and a word of the command line.
+void AddPair(std::string_view pair, const std::string& origin, TSettingsInput& input) {
+    const size_t equals = pair.find('=');
+    if (equals == std::string_view::npos) {
+        input.Problems.push_back(
+            WithOrigin(origin, Quoted(pair) + " ist kein Paar SCHLÜSSEL=WERT"));
+        return;
+    }
+    const std::string_view key = pair.substr(0, equals);
+    const TKeyMatch match = FindKey(key);
+    if (!match.Index) {
+        input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
+        return;
+    }
+    input.Values.push_back(
+        {origin, *match.Index, TInputType::Text, std::string(pair.substr(equals + 1)), false});
+}
+
+void ParseLines(std::string_view bytes, std::string_view name, TSettingsInput& input) {
+    size_t number = 0;
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        ++number;
+        // Saved by an editor on another system.
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (IsBlank(line) || line.starts_with(';') || line.starts_with('#')) {
+            continue;
+        }
+        if (!IsUtf8(line)) {
+            // Most likely a ZENTROVA.INI whose header line was cut off.
+            input.Problems.push_back(At(name, number) +
+                                     ": keine UTF-8-Zeile (eine ZENTROVA.INI wird an ihrer "
+                                     "Kopfzeile erkannt)");
+            continue;
+        }
+        AddPair(line, At(name, number), input);
+    }
+}
+
+std::string JsonTypeName(const nlohmann::ordered_json& value) {
+    switch (value.type()) {
+        case nlohmann::ordered_json::value_t::number_integer:
+        case nlohmann::ordered_json::value_t::number_unsigned:
+        case nlohmann::ordered_json::value_t::number_float:
+            return "eine Zahl";
+        case nlohmann::ordered_json::value_t::null:
+            return "kein Wert";
+        case nlohmann::ordered_json::value_t::array:
+            return "eine Liste";
+        case nlohmann::ordered_json::value_t::object:
+            return "ein Objekt";
+        default:
+            return "kein Text";
+    }
+}
+
+void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& input) {
+    nlohmann::ordered_json object;
+    try {
+        object = nlohmann::ordered_json::parse(bytes);
+    } catch (const nlohmann::ordered_json::parse_error& e) {
+        // The byte the parser stopped at, as a line and column a user finds.
+        const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, bytes.size());
+        const std::string_view before = bytes.substr(0, at);
+        const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+        const size_t lineStart = before.rfind('\n');
+        const size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+        input.Problems.push_back(At(name, line) + ": kein gültiges JSON (Spalte " +
+                                 std::to_string(column) + ")");
+        return;
+    }
+    if (!object.is_object()) {
+        input.Problems.push_back(std::string(name) +
+                                 ": JSON ist kein Objekt {\"SCHLÜSSEL\": \"WERT\", ...}");
+        return;
+    }
+    const std::string origin(name);
+    for (const auto& [key, value] : object.items()) {
+        const TKeyMatch match = FindKey(key);
+        if (!match.Index) {
+            input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
+            continue;
+        }
+        TInputValue v{origin, *match.Index, TInputType::Other,
+                      value.dump() + " (" + JsonTypeName(value) + ")", false};
+        if (value.is_string()) {
+            v.Type = TInputType::Text;
+            v.Text = value.get<std::string>();
+        } else if (value.is_boolean()) {
+            v.Type = TInputType::Bool;
+            v.Yes = value.get<bool>();
+            v.Text = v.Yes ? "true" : "false";
+        }
+        input.Values.push_back(std::move(v));
+    }
+}
+
+void ReadIni(std::string_view bytes, std::string_view name, TSettingsInput& input) {
+    TReadOutcome outcome = ReadIniBytesForCli(bytes, name, TOtherVersion::Refuse);
+    for (const TReadProblem& problem : outcome.Problems) {
+        if (problem.Notice) {
+            continue;
+        }
+        const std::string text = FormatProblem(std::string(name), problem);
+        (outcome.Loaded ? input.Warnings : input.Problems).push_back(text);
+    }
+    if (outcome.Loaded) {
+        input.Record = std::move(outcome.Record);
+    }
+}
+
+}  // namespace
+
+TSettingsInput ParseSettingsInput(std::string_view bytes, std::string_view name) {
+    TSettingsInput input;
+    if (FirstLine(bytes).find(kHeaderMark) != std::string_view::npos) {
+        ReadIni(bytes, name, input);  // the reader takes the byte-order mark itself
+        return input;
+    }
+    if (bytes.starts_with(kBom)) {
+        bytes.remove_prefix(kBom.size());
+    }
+    const size_t first = bytes.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && bytes[first] == '{') {
+        ParseJson(bytes, name, input);
+    } else {
+        ParseLines(bytes, name, input);
+    }
+    return input;
+}
+
+TSettingsInput ParsePairs(const std::vector<std::string>& pairs) {
+    TSettingsInput input;
+    for (const std::string& pair : pairs) {
+        AddPair(pair, "", input);
+    }
+    return input;
+}
+
+std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& s) {
+    const TIniLine& line = IniKeyLines()[value.KeyIndex];
+    const std::string label = KeyLabel(line);
+    switch (value.Type) {
+        case TInputType::Text:
+            if (const std::optional<std::string> rule = ApplyValue(line, value.Text, s)) {
+                return label + ": " + Quoted(Shortened(value.Text)) + " abgelehnt: " + *rule;
+            }
+            return std::nullopt;
+        case TInputType::Bool:
+            if (line.Kind == TLineKind::YesNo) {
+                const std::optional<std::string> rule =
+                    ApplyValue(line, value.Yes ? "Ja" : "Nein", s);
+                return rule ? std::optional<std::string>(label + ": " + *rule) : std::nullopt;
+            }
+            return label + ": " + value.Text +
+                   " abgelehnt: true und false nur bei Schlüsseln mit Ja oder Nein, sonst den "
+                   "Wert als Text in Anführungszeichen angeben";
+        case TInputType::Other:
+            break;
+    }
+    // A YAML or JSON number would lose what was meant: 0x3f8 arrives as 1016,
+    // 0370 as 248, and an empty YAML value as null.
+    return label + ": " + Shortened(value.Text) +
+           " abgelehnt: den Wert als Text in Anführungszeichen angeben (\"\" für leer)";
+}
+
+std::optional<std::string> ReadSettingsSource(const std::string& path, std::string& bytes) {
+    int fd = 0;
+    if (path != "-") {
+        fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            return errno == ENOENT ? std::string("Datei existiert nicht")
+                                   : "kann nicht geöffnet werden: " + ReasonForError(errno);
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            ::close(fd);
+            return std::string("ist ein Verzeichnis, keine Datei");
+        }
+    }
+    // A pipe or a terminal is read to its end, as standard input is: the
+    // process substitution <(zux show -f A.INI) works too.
+    std::optional<std::string> problem;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            problem = "Lesefehler: " + ReasonForError(errno);
+            break;
+        }
+        if (bytes.size() + static_cast<size_t>(n) > kSourceMax) {
+            problem = "größer als 16 MiB, keine Einstellungsdatei";
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    if (fd != 0) {
+        ::close(fd);
+    }
+    return problem;
+}

@@ -1,0 +1,26 @@
+#include "app/cli/value_changes.h"
+
+#include "app/cli/key_names.h"
+#include "app/cli/key_values.h"
+#include "config/ini_layout.h"
+
+std::vector<TValueChange> ValueChanges(const TSettings& from, const TSettings& to) {
+    const std::vector<std::string> a = KeyValues(from);
+    const std::vector<std::string> b = KeyValues(to);
+    const auto keys = IniKeyLines();
+    std::vector<TValueChange> changes;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (a[i] != b[i]) {
+            changes.push_back({KeyLabel(keys[i]), a[i], b[i]});
+        }
+    }
+    return changes;
+}
+
+std::string ChangesText(const std::vector<TValueChange>& changes) {
+    std::string text;
+    for (const TValueChange& c : changes) {
+        text += c.Key + ": " + c.Old + " -> " + c.New + '\n';
+    }
+    return text;
+}

@@ -1,0 +1,254 @@
+// --json outputs and set --from through the real binary: standard output,
+// standard error, exit code and the file's bytes.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.h"
+#include "tests/cli/ini_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+class CliJsonFrom : public testing::Test {
+  protected:
+    void SetUp() override {
+        WriteBytes(Ini(), DefaultBytes());
+        WriteBytes(temp_.File("other.ini"), WithLine(DefaultBytes(), "Mainboard......", "Nein"));
+    }
+
+    TCliRun Zux(const std::vector<std::string>& args) { return RunZux(args, Dir()); }
+    // For standard input: a shell line run in the test's directory.
+    TCliRun Shell(const std::string& line) {
+        return RunWithoutTty("/bin/sh", {"-c", "zux() { '" ZUX_BINARY "' \"$@\"; }; " + line},
+                             Dir());
+    }
+    std::string Dir() const { return temp_.Path().string(); }
+    std::string Ini() const { return temp_.File("ZENTROVA.INI"); }
+    std::string Bytes() const { return ReadBytes(Ini()); }
+
+    TTempDir temp_;
+};
+
+struct TJsonCase {
+    std::string Name;
+    std::vector<std::string> Args;
+    int Exit;
+    std::string Json;  // what stdout must parse to; "" for no output at all
+};
+
+class CliJsonOutput : public CliJsonFrom, public testing::WithParamInterface<TJsonCase> {};
+
+// Keys as show --json names them, values as the writer writes them, exit
+// codes as without --json.
+TEST_P(CliJsonOutput, PrintsOneJsonText) {
+    const TJsonCase& c = GetParam();
+    const TCliRun r = Zux(c.Args);
+    EXPECT_EQ(r.ExitCode, c.Exit) << r.Err;
+    if (c.Json.empty()) {
+        EXPECT_EQ(r.Out, "");
+        EXPECT_NE(r.Err, "");
+    } else {
+        ASSERT_TRUE(TJson::accept(r.Out)) << r.Out;
+        EXPECT_EQ(TJson::parse(r.Out), TJson::parse(c.Json)) << r.Out;
+        EXPECT_EQ(r.Err, "");
+    }
+    EXPECT_EQ(Bytes(), DefaultBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliJsonOutput,
+    testing::Values(
+        TJsonCase{"GetInTheOrderAsked",
+                  {"get", "--json", "diagnose comx", "MAINBOARD......",
+                   "Monitor über VESA-DDC "
+                   "ermitteln"},
+                  0,
+                  R"({"Diagnose COMX": "XXXX", "Mainboard": "Ja",
+                      "Monitor über VESA-DDC ermitteln": "Ja"})"},
+        TJsonCase{"GetOtherFile",
+                  {"get", "--json", "-f", "other.ini", "Mainboard"},
+                  0,
+                  R"({"Mainboard": "Nein"})"},
+        TJsonCase{"GetUnknownKey", {"get", "--json", "Mainbord"}, 1, ""},
+        TJsonCase{"DiffFiles",
+                  {"diff", "--json", "other.ini"},
+                  1,
+                  R"([{"key": "Mainboard", "old": "Ja", "new": "Nein"}])"},
+        TJsonCase{"DiffSame", {"diff", "--json", "--defaults"}, 0, "[]"},
+        TJsonCase{"DiffMissing", {"diff", "--json", "missing.ini"}, 2, ""},
+        TJsonCase{"SetDryRun",
+                  {"set", "--json", "--dry-run", "Mainboard=Nein", "Diagnose COMX=3f8"},
+                  0,
+                  R"({"changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"},
+                                  {"key": "Diagnose COMX", "old": "XXXX", "new": "03F8"}],
+                      "written": false})"},
+        TJsonCase{"SetNothingToDo",
+                  {"set", "--json", "Mainboard=Ja"},
+                  0,
+                  R"({"changes": [], "written": false})"},
+        TJsonCase{"SetRefused", {"set", "--json", "Mainboard=Nein", "Diagnose COMX=12345"}, 1, ""}),
+    [](const testing::TestParamInfo<TJsonCase>& info) { return info.param.Name; });
+
+TEST_F(CliJsonFrom, SetJsonSaysWhetherItWrote) {
+    TCliRun r = Zux({"set", "--json", "Mainboard=Nein", "DATEINAME1=c:\\ärger.txt"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(TJson::parse(r.Out), TJson::parse(R"({"changes": [
+        {"key": "DATEINAME1", "old": "", "new": "C:\\ÄRGER.TXT"},
+        {"key": "Mainboard", "old": "Ja", "new": "Nein"}], "written": true})"));
+    const std::string written = Bytes();
+    EXPECT_EQ(written, WithLine(WithLine(DefaultBytes(), "Mainboard......", "Nein"), "DATEINAME1..",
+                                "C:\\\x8ERGER.TXT"));
+    r = Zux({"set", "--json", "mainboard=NEIN"});
+    EXPECT_EQ(TJson::parse(r.Out), TJson::parse(R"({"changes": [], "written": false})"));
+    EXPECT_EQ(Bytes(), written);
+}
+
+struct TFromCase {
+    std::string Name;
+    std::string Input;  // written to in.txt
+    std::vector<std::string> Args;
+    int Exit;
+    std::string Out;      // exact
+    std::string Err;      // a part of it; "" means stderr stays empty
+    std::string Written;  // Mainboard's value in the file afterwards
+};
+
+class CliSetFrom : public CliJsonFrom, public testing::WithParamInterface<TFromCase> {};
+
+TEST_P(CliSetFrom, TakesTheValuesOfTheSourceAllOrNothing) {
+    const TFromCase& c = GetParam();
+    WriteBytes(temp_.File("in.txt"), c.Input);
+    std::vector<std::string> args{"set"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const TCliRun r = Zux(args);
+    EXPECT_EQ(r.ExitCode, c.Exit) << r.Err;
+    EXPECT_EQ(r.Out, c.Out);
+    if (c.Err.empty()) {
+        EXPECT_EQ(r.Err, "");
+    } else {
+        EXPECT_NE(r.Err.find(c.Err), std::string::npos) << r.Err;
+    }
+    EXPECT_EQ(Bytes(), WithLine(DefaultBytes(), "Mainboard......", c.Written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliSetFrom,
+    testing::Values(
+        TFromCase{"ShowLinesWithComments",
+                  "; PCs im Labor\n\n# ohne Mainboard-Test\nMainboard......=Nein\n"
+                  "Monitor über VESA-DDC ermitteln=Ja\n",
+                  {"--from", "in.txt"},
+                  0,
+                  "Mainboard: Ja -> Nein\n",
+                  "",
+                  "Nein"},
+        TFromCase{"ShowJson",
+                  R"({"Grafikkartenerkennung": "Ja", "Mainboard": "Nein"})",
+                  {"--from", "in.txt"},
+                  0,
+                  "Mainboard: Ja -> Nein\n",
+                  "",
+                  "Nein"},
+        TFromCase{"AnotherIniFile",
+                  "",
+                  {"--from", "other.ini"},
+                  0,
+                  "Mainboard: Ja -> Nein\n",
+                  "",
+                  "Nein"},
+        TFromCase{"PairsHaveTheLastWord",
+                  "Mainboard=Nein\n",
+                  {"--from", "in.txt", "Mainboard=Ja"},
+                  0,
+                  "",
+                  "",
+                  "Ja"},
+        TFromCase{"DryRun",
+                  "Mainboard=Nein\n",
+                  {"-n", "--from", "in.txt"},
+                  0,
+                  "Mainboard: Ja -> Nein\n",
+                  "zux set: --dry-run: nichts geschrieben\n",
+                  "Ja"},
+        TFromCase{"BadLineNamed",
+                  "Mainboard=Nein\n# gut bis hier\nDiagnose COMX 3f8\n",
+                  {"--from", "in.txt"},
+                  1,
+                  "",
+                  "zux set: in.txt:3: „Diagnose COMX 3f8“ ist kein Paar SCHLÜSSEL=WERT\n",
+                  "Ja"},
+        TFromCase{"RefusedValueNamed",
+                  "Mainboard=Nein\nDiagnose COMX=12345\n",
+                  {"--from", "in.txt"},
+                  1,
+                  "",
+                  "zux set: in.txt:2: Diagnose COMX: „12345“ abgelehnt: Format: bis zu 4 "
+                  "Hex-Stellen",
+                  "Ja"},
+        TFromCase{"JsonNumberNamed",
+                  R"({"Mainboard": false, "Diagnose COMX": 1016})",
+                  {"--from", "in.txt"},
+                  1,
+                  "",
+                  "zux set: in.txt: Diagnose COMX: 1016 (eine Zahl) abgelehnt",
+                  "Ja"},
+        TFromCase{"MissingSource",
+                  "",
+                  {"--from", "missing.txt"},
+                  1,
+                  "",
+                  "zux set: missing.txt: Datei existiert nicht\n",
+                  "Ja"}),
+    [](const testing::TestParamInfo<TFromCase>& info) { return info.param.Name; });
+
+// What every form of one PC's settings makes of another's file: the same
+// bytes, and a second run that prints and writes nothing.
+TEST_F(CliJsonFrom, ShowPipedIntoSetMakesTheFilesAlike) {
+    ASSERT_EQ(Zux({"set", "-f", "other.ini", "Höchster Bildschirmmodus=3", "Diagnose COMX=2f8",
+                   "Diagnose LPTX=378", "Dump angepasst=c000,0000-1000", "DATEINAME1=c:\\ärger.txt",
+                   "DATEINAME10=d:\\x=y", "Frequenzmessung=Ja", "Grafikkartenerkennung=Nein"})
+                  .ExitCode,
+              0);
+    const std::string reference = ReadBytes(temp_.File("other.ini"));
+    for (const std::string& line : {std::string("zux show -f other.ini | zux set --from -"),
+                                    std::string("zux show --json -f other.ini | zux set --from -"),
+                                    std::string("zux set --from - < other.ini")}) {
+        WriteBytes(Ini(), DefaultBytes());
+        TCliRun r = Shell(line);
+        ASSERT_EQ(r.ExitCode, 0) << line << ": " << r.Err;
+        EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 9) << line << ": " << r.Out;
+        EXPECT_EQ(Bytes(), reference) << line;
+
+        struct stat before {};
+        const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, Ini().c_str(), past, 0), 0);
+        ASSERT_EQ(stat(Ini().c_str(), &before), 0);
+        r = Shell(line);
+        EXPECT_EQ(r.ExitCode, 0) << line << ": " << r.Err;
+        EXPECT_EQ(r.Out + r.Err, "") << line;
+        struct stat after {};
+        ASSERT_EQ(stat(Ini().c_str(), &after), 0);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << line;
+        EXPECT_EQ(after.st_ino, before.st_ino) << line;
+    }
+}
+
+TEST_F(CliJsonFrom, StandardInputIsNamedAndTakenOnce) {
+    const TCliRun r = Shell("printf 'Mainboard=Nein\\nMainbord=Ja\\n' | zux set --from -");
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err,
+              "zux set: Standardeingabe:2: unbekannter Schlüssel „Mainbord“ (gemeint: "
+              "„Mainboard“?)\n");
+    EXPECT_EQ(Bytes(), DefaultBytes());
+    EXPECT_EQ(Zux({"set", "--from", "-", "--from", "-"}).ExitCode, 2);
+}
+
+}  // namespace
