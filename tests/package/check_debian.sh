@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian packages, checked the way Debian checks them: scripts/package
 # builds the source and binary packages and runs lintian on them (an error
-# or warning fails it); the package's autopkgtest (debian/tests) runs
+# or warning fails it); the binary is stripped, its symbols in zux-dbgsym;
+# the package's autopkgtest (debian/tests) runs
 # against the installed package in a throw-away root; then, in a second
 # one, installed_check.sh installs it, runs it, checks hardening-check,
 # the manual pages and the documentation, and purges it again.
@@ -23,6 +24,20 @@ if ! "$repo/scripts/package" "$work/out" >"$work/package.log" 2>&1; then
 fi
 echo "scripts/package: built and lintian-clean in $((SECONDS - started)) s; lintian's notes:"
 grep -E '^[EWIPXO]: ' "$work/package.log" | sed 's/^/  /' || echo "  none"
+
+# The program ships stripped; its debug symbols are in zux-dbgsym, under
+# the build ID the debugger looks them up by.
+dpkg-deb -x "$work/out/zux_${version}_${arch}.deb" "$work/unpacked"
+build_id="$(readelf -n "$work/unpacked/usr/bin/zux" | awk '/Build ID:/ {print $3}')"
+if readelf -S "$work/unpacked/usr/bin/zux" | grep -qE '\.debug_info|\.symtab'; then
+    echo "FAIL: /usr/bin/zux in the package is not stripped" >&2
+    exit 1
+fi
+if [ -z "$build_id" ] || ! dpkg-deb -c "$work/out/zux-dbgsym_${version}_${arch}.deb" |
+    grep -q "\./usr/lib/debug/\.build-id/${build_id:0:2}/${build_id:2}\.debug$"; then
+    echo "FAIL: zux-dbgsym holds no debug file for build ID '$build_id' of /usr/bin/zux" >&2
+    exit 1
+fi
 
 # The autopkgtest with apt told of no archive but the package's own: the
 # throw-away root has no network to offer, and needs none.
