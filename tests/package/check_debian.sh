@@ -29,12 +29,12 @@ grep -E '^[EWIPXO]: ' "$work/package.log" | sed 's/^/  /' || echo "  none"
 # the build ID the debugger looks them up by.
 dpkg-deb -x "$work/out/zux_${version}_${arch}.deb" "$work/unpacked"
 build_id="$(readelf -n "$work/unpacked/usr/bin/zux" | awk '/Build ID:/ {print $3}')"
-if readelf -S "$work/unpacked/usr/bin/zux" | grep -qE '\.debug_info|\.symtab'; then
+if readelf -S "$work/unpacked/usr/bin/zux" | grep -E '\.debug_info|\.symtab' >/dev/null; then
     echo "FAIL: /usr/bin/zux in the package is not stripped" >&2
     exit 1
 fi
 if [ -z "$build_id" ] || ! dpkg-deb -c "$work/out/zux-dbgsym_${version}_${arch}.deb" |
-    grep -q "\./usr/lib/debug/\.build-id/${build_id:0:2}/${build_id:2}\.debug$"; then
+    grep "\./usr/lib/debug/\.build-id/${build_id:0:2}/${build_id:2}\.debug$" >/dev/null; then
     echo "FAIL: zux-dbgsym holds no debug file for build ID '$build_id' of /usr/bin/zux" >&2
     exit 1
 fi

@@ -33,8 +33,8 @@ fi
 [ "$(man -L de -w zux 2>&1)" = /usr/share/man/de/man1/zux.1.gz ] ||
     fail "man -L de -w zux: '$(man -L de -w zux 2>&1)'"
 # The pages render through man itself, each in its language.
-man zux 2>/dev/null | grep -q '^ENVIRONMENT' || fail "man zux shows no ENVIRONMENT section"
-LANGUAGE=de man -L de zux 2>/dev/null | grep -q '^UMGEBUNG' || fail "man -L de zux shows no UMGEBUNG section"
+man zux 2>/dev/null | grep '^ENVIRONMENT' >/dev/null || fail "man zux shows no ENVIRONMENT section"
+LANGUAGE=de man -L de zux 2>/dev/null | grep '^UMGEBUNG' >/dev/null || fail "man -L de zux shows no UMGEBUNG section"
 
 # The user guide, with every picture it shows beside it.
 doc=/usr/share/doc/zux
