@@ -14,6 +14,9 @@ inline constexpr std::string_view kReasonNotRegular =
 inline constexpr std::string_view kReasonDirectoryProtected =
     "Das Verzeichnis ist schreibgeschützt.";
 inline constexpr std::string_view kReasonFileProtected = "Die Datei ist schreibgeschützt.";
+inline constexpr std::string_view kReasonPseudoFiles =
+    "Die Datei liegt in einem Dateisystem des Kernels (/proc, /sys), dessen Dateien "
+    "keine Einstellungen halten und sich nicht ersetzen lassen.";
 inline constexpr std::string_view kReasonNoNewFiles =
     "In diesem Verzeichnis lassen sich keine Dateien anlegen (etwa /proc oder /sys).";
 inline constexpr std::string_view kReasonSwapped =

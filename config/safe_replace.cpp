@@ -1,5 +1,7 @@
 #include "config/safe_replace.h"
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +10,7 @@
 
 #include "config/backup_name.h"
 #include "config/file_problems.h"
+#include "config/in_place_journal.h"
 #include "config/link_guard.h"
 #include "config/save_cleanup.h"
 
@@ -270,6 +273,8 @@ std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory
 std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& target,
                                        const struct stat& seen, std::string_view content,
                                        std::string_view old, const std::string& backupPath) {
+    const std::string directory = DirectoryPart(target);
+    const std::string base = BasePart(target);
     TSignalsHeldBack held;
     TDescriptor fd(fs, fs.OpenForWriting(target));
     struct stat info {};
@@ -279,9 +284,17 @@ std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& targe
     if (info.st_dev != seen.st_dev || info.st_ino != seen.st_ino) {
         return TProblem{0, std::string(kReasonSwapped)};
     }
+    // Only a shorter file passes through a state that is neither version.
+    const bool journal = content.size() < old.size();
+    if (journal && !BeginInPlaceRewrite(fs, directory, base, old, content)) {
+        return Refused(errno, kReasonDirectoryProtected);
+    }
     if (WriteAllAt(fs, fd.Get(), content) &&
         fs.Truncate(fd.Get(), static_cast<off_t>(content.size())) == 0 && fs.Fsync(fd.Get()) == 0 &&
         fd.Close()) {
+        if (journal) {
+            EndInPlaceRewrite(fs, directory, base);
+        }
         return std::nullopt;
     }
     TProblem problem = FromErrno(errno);
@@ -292,6 +305,8 @@ std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& targe
                           fs.Fsync(again.Get()) == 0 && again.Close();
     if (!restored) {
         problem.Reason += " Die vorige Fassung liegt in " + BasePart(backupPath) + ".";
+    } else if (journal) {
+        EndInPlaceRewrite(fs, directory, base);
     }
     return problem;
 }
@@ -304,6 +319,13 @@ TProblem CreateRefused(TFileSystem& fs, int error, const std::string& directory)
         return {error, std::string(kReasonNoNewFiles)};
     }
     return Refused(error, kReasonDirectoryProtected);
+}
+
+// /proc and /sys: their files change with every read and take no new ones.
+bool IsKernelFileSystem(const std::string& directory) {
+    struct statfs info {};
+    return ::statfs(directory.c_str(), &info) == 0 &&
+           (info.f_type == PROC_SUPER_MAGIC || info.f_type == SYSFS_MAGIC);
 }
 
 TFileSnapshot SnapshotFrom(const struct stat& info, std::string_view bytes) {
@@ -347,6 +369,9 @@ TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
         return fail({EISDIR, std::string(kReasonIsDirectory)});
     }
 
+    if (IsKernelFileSystem(InDirectory(directory))) {
+        return fail({EINVAL, std::string(kReasonPseudoFiles)});
+    }
     struct stat old {};
     const bool exists = fs.Lstat(target, old) == 0;
     if (!exists) {

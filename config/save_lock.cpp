@@ -8,8 +8,9 @@
 #include <ctime>
 
 #include "config/file_problems.h"
-#include "os/file_system.h"
+#include "config/in_place_journal.h"
 #include "config/link_guard.h"
+#include "os/file_system.h"
 
 namespace {
 
@@ -59,10 +60,19 @@ TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait) {
             "Das Verzeichnis " + Directory + " lässt sich nicht sperren: " + ReasonForError(Error);
         return;
     }
+    // Whoever gets the lock first mends what a killed rewrite left, before
+    // anything reads the file.
+    auto mend = [&] {
+        if (links.Ok()) {
+            MendInterruptedRewrite(fs, DirectoryPart(links.Target), BasePart(links.Target),
+                                   links.Target);
+        }
+    };
     const auto deadline = std::chrono::steady_clock::now() + wait;
     std::chrono::microseconds pause{500};
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            mend();
             return;
         }
         if (errno == EINTR) {
@@ -72,6 +82,7 @@ TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait) {
             // A file system without locks: save as before.
             ::close(fd_);
             fd_ = -1;
+            mend();
             return;
         }
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -16,7 +16,9 @@ inline constexpr std::chrono::milliseconds kSaveLockWait{5000};
 
 class TSaveLock {
   public:
-    // Locks the directory of the file `path` ends at (final links followed).
+    // Locks the directory of the file `path` ends at (final links followed),
+    // then mends a rewrite in place that a SIGKILL cut short
+    // (MendInterruptedRewrite), so that the holder reads a whole file.
     // A directory that does not exist, or a file system without flock, leaves
     // nothing to lock: Held() is false but Ok() true, and the save finds out.
     explicit TSaveLock(const std::string& path, std::chrono::milliseconds wait = kSaveLockWait);

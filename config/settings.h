@@ -67,6 +67,7 @@ struct TSettings {
 };
 
 void ClearSettings(TSettings& s);
+// The defaults of "Datei erstellen", from the tables in option_words.h.
 void SetDefaults(TSettings& s);
 
 uint16_t SetBit(uint16_t w, unsigned k);

@@ -7,7 +7,6 @@ const TOptionDialogDef& GraphicsOptionsDef() {
     static const TBoxPieces checks = Box({.Inside = {3, 2, 44, 6}});
     static const TBoxPieces modes = Box({.Inside = {3, 7, 44, 10}, .Top = TEdge::Joint});
     static const TOptionDialogDef def{
-        .FlagNo = 10,
         .Title = "Grafikoptionen",
         .Bounds = {1, 0, 48, 14},
         .Controls = Table({
@@ -35,7 +34,6 @@ const TOptionDialogDef& GraphicsOptionsDef() {
 
 const TOptionDialogDef& ProcessorOptionsDef() {
     static const TOptionDialogDef def{
-        .FlagNo = 11,
         .Title = "Prozessoroptionen",
         .Bounds = {1, 0, 47, 10},
         .Controls = Table({
@@ -53,7 +51,6 @@ const TOptionDialogDef& ProcessorOptionsDef() {
 
 const TOptionDialogDef& InterruptOptionsDef() {
     static const TOptionDialogDef def{
-        .FlagNo = 12,
         .Title = "Interruptoptionen",
         .Bounds = {1, 0, 39, 9},
         .Controls = Table({
@@ -71,7 +68,6 @@ const TOptionDialogDef& InterruptOptionsDef() {
 
 const TOptionDialogDef& PortOptionsDef() {
     static const TOptionDialogDef def{
-        .FlagNo = 13,
         .Title = "I/O-Portoptionen",
         .Bounds = {1, 0, 41, 10},
         .Controls = Table({
@@ -89,7 +85,6 @@ const TOptionDialogDef& PortOptionsDef() {
 
 const TOptionDialogDef& OtherOptionsDef() {
     static const TOptionDialogDef def{
-        .FlagNo = 14,
         .Title = "Sonstige Optionen",
         .Bounds = {1, 0, 52, 20},
         .Controls = Table({

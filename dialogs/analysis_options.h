@@ -1,10 +1,8 @@
 #pragma once
 
 #include "dialogs/option_dialog.h"
+#include "dialogs/option_dialogs.h"
 
-// The five analysis option dialogs (toggle flags 10 to 14).
-const TOptionDialogDef& GraphicsOptionsDef();
-const TOptionDialogDef& ProcessorOptionsDef();
-const TOptionDialogDef& InterruptOptionsDef();
-const TOptionDialogDef& PortOptionsDef();
-const TOptionDialogDef& OtherOptionsDef();
+// The five analysis option dialogs (GraphicsOptionsDef to OtherOptionsDef,
+// listed in option_dialogs.h), opened from "Analyseauswahl" with the
+// standard opener.

@@ -6,7 +6,6 @@
 
 const TOptionDialogDef& ConfigFilesReportDef() {
     static const TOptionDialogDef def{
-        .FlagNo = 8,
         .Title = "Konfigurationsdateien",
         .Bounds = {1, 0, 43, 20},
         .Controls = Table({

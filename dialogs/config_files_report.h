@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/option_dialog.h"
+#include "dialogs/option_dialogs.h"
 
-// "Konfigurationsdateien" (toggle flag 8): the system files and the ten
+// "Konfigurationsdateien" (ConfigFilesReportDef): the system files and the ten
 // additional files, each cluster in two columns; the toggle switches both.
-const TOptionDialogDef& ConfigFilesReportDef();

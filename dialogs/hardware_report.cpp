@@ -30,7 +30,6 @@ TDialogTable Group(THardwareGroup g) {
 
 const TOptionDialogDef& HardwareReportDef() {
     static const TOptionDialogDef def{
-        .FlagNo = 1,
         .Title = "Hardwaremenü",
         .Bounds = {1, 0, 75, 22},
         .Controls = Table({
@@ -87,5 +86,5 @@ const TOptionDialogDef& HardwareReportDef() {
 }
 
 void RunHardwareReport(TProgram& app, TRunState& state) {
-    RunStandardOpener(app, HardwareReportDef(), state);
+    RunStandardOpener(app, NewOptionDialog<HardwareReportDef>(state));
 }

@@ -1,51 +1,15 @@
 #include "dialogs/menu_reports.h"
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "dialogs/boxes.h"
-
-namespace {
-
-// The four dialogs are alike: one boxed cluster and the three buttons.
-struct TMenuReport {
-    int FlagNo = 0;
-    std::string Title{};
-    TRect Bounds{};
-    TRect Cluster{};
-    std::vector<std::string> Items{};
-    uint16_t TSettings::*Word = nullptr;
-    TRect Ok{};
-    TRect Cancel{};
-    TRect Toggle{};
-};
-
-TOptionDialogDef MenuReport(TMenuReport m) {
-    return {
-        .FlagNo = m.FlagNo,
-        .Title = std::move(m.Title),
-        .Bounds = m.Bounds,
-        .Controls = Table({
-            Boxed(CheckBoxes(m.Cluster, std::move(m.Items), TWordField(m.Word))),
-            OkButton(m.Ok),
-            CancelButton(m.Cancel),
-            ToggleButton(m.Toggle),
-        }),
-    };
-}
-
-}  // namespace
+#include "dialogs/one_cluster_dialog.h"
 
 const TOptionDialogDef& MemoryReportDef() {
-    static const TOptionDialogDef def = MenuReport({
-        .FlagNo = 4,
+    static const TOptionDialogDef def = OneClusterDialog({
         .Title = "Speichermenü",
         .Bounds = {1, 0, 34, 14},
         .Cluster = {3, 2, 30, 10},
         .Items = {"Speicher-Überblick", "XMS", "EMS", "DPMI", "VDS", "Speicher-Belegung",
                   "Gerätetreiber", "Copyright-Scan"},
-        .Word = &TSettings::MemoryReport,
+        .Word = TWordField(&TSettings::MemoryReport),
         .Ok = {1, 11, 7, 13},
         .Cancel = {7, 11, 18, 13},
         .Toggle = {18, 11, 31, 13},
@@ -54,14 +18,13 @@ const TOptionDialogDef& MemoryReportDef() {
 }
 
 const TOptionDialogDef& DriveReportDef() {
-    static const TOptionDialogDef def = MenuReport({
-        .FlagNo = 5,
+    static const TOptionDialogDef def = OneClusterDialog({
         .Title = "Laufwerksmenü",
         .Bounds = {1, 0, 38, 13},
         .Cluster = {3, 2, 34, 9},
         .Items = {"Laufwerks-Überblick", "Logische Laufwerke", "Physikalische Laufwerke", "(E)IDE",
                   "SCSI", "SmartDrive", "DoubleSpace"},
-        .Word = &TSettings::DriveReport,
+        .Word = TWordField(&TSettings::DriveReport),
         .Ok = {1, 10, 12, 12},
         .Cancel = {12, 10, 23, 12},
         .Toggle = {23, 10, 36, 12},
@@ -70,8 +33,7 @@ const TOptionDialogDef& DriveReportDef() {
 }
 
 const TOptionDialogDef& SoftwareReportDef() {
-    static const TOptionDialogDef def = MenuReport({
-        .FlagNo = 6,
+    static const TOptionDialogDef def = OneClusterDialog({
         .Title = "Softwaremenü",
         .Bounds = {1, 0, 40, 19},
         .Cluster = {3, 2, 36, 15},
@@ -79,7 +41,7 @@ const TOptionDialogDef& SoftwareReportDef() {
                   "Landesspezif. Einstellungen", "System-Dateitabellen", "Windows-Konfiguration",
                   "Win9X/ME-Bootoptionen", "Windows GDI", "Windows VxD", "Software-Analyse",
                   "Desqview", "QEMM"},
-        .Word = &TSettings::SoftwareReport,
+        .Word = TWordField(&TSettings::SoftwareReport),
         .Ok = {1, 16, 9, 18},
         .Cancel = {9, 16, 22, 18},
         .Toggle = {22, 16, 37, 18},
@@ -88,13 +50,12 @@ const TOptionDialogDef& SoftwareReportDef() {
 }
 
 const TOptionDialogDef& BenchmarkReportDef() {
-    static const TOptionDialogDef def = MenuReport({
-        .FlagNo = 7,
+    static const TOptionDialogDef def = OneClusterDialog({
         .Title = "Benchmarkmenü",
         .Bounds = {1, 0, 27, 13},
         .Cluster = {3, 2, 23, 7},
         .Items = {"CPU-/Mainboard", "Grafikkarte", "Festplatte", "CD-ROM", "Netzwerk"},
-        .Word = &TSettings::BenchmarkReport,
+        .Word = TWordField(&TSettings::BenchmarkReport),
         .Ok = {1, 8, 13, 10},
         .Cancel = {13, 8, 24, 10},
         .Toggle = {1, 10, 24, 12},

@@ -19,7 +19,6 @@ const TOptionDialogDef& MiscReportDef() {
     static const TBoxPieces other =
         Box({.Inside = {3, 11, 23, 13}, .Label = "Sons~t~iges", .LabelWidth = 16});
     static const TOptionDialogDef def{
-        .FlagNo = 9,
         .Title = "Sonstiges",
         .Bounds = {1, 0, 27, 20},
         .Controls = Table({
@@ -53,8 +52,7 @@ const TOptionDialogDef& MiscReportDef() {
 void RunMiscReport(TProgram& app, TRunState& state) {
     for (;;) {
         int result = 0;
-        if (RunUnsavedOpener(app, std::make_unique<TOptionDialog>(MiscReportDef(), state)) ==
-            cmOK) {
+        if (RunUnsavedOpener(app, NewOptionDialog<MiscReportDef>(state)) == cmOK) {
             // The check stores into the field it reads; hand it a copy.
             const std::string range = state.Record.CustomDump;
             result = CheckDumpRange(range, state.Record);

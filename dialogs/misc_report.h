@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "dialogs/option_dialog.h"
+#include "dialogs/option_dialogs.h"
 #include "tui/core/program.h"
 
-// "Sonstiges" (toggle flag 9): the dumps, the user-defined dump range and
+// "Sonstiges" (MiscReportDef): the dumps, the user-defined dump range and
 // the serial-number and database windows. Its toggle also moves a real dump
 // range between the line and its kept text.
-const TOptionDialogDef& MiscReportDef();
 
 inline constexpr std::string_view kDumpRangeMessage =
     "Adresse  f\u00fcr  benutzerdefinierten Dump ung\u00fcltig, Std.-Wert wird gesetzt. Siehe "

@@ -15,9 +15,9 @@ void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& st
 
 // The standard opener of the dialog that def() defines, as a button's
 // opener.
-template <const TOptionDialogDef& (*def)()>
+template <TOptionDialogDefFn def>
 void RunStandard(TProgram& app, TRunState& state) {
-    RunStandardOpener(app, def(), state);
+    RunStandardOpener(app, NewOptionDialog<def>(state));
 }
 
 // The opener that saves nothing: OK takes the controls; otherwise the record

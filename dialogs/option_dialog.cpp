@@ -28,7 +28,7 @@ bool AllClear(const TDialogTable& controls, const TSettings& s) {
 // Only ever sets the flag, never clears it: a dialog with nothing on always
 // offers to switch everything on.
 std::string_view TitleAtStart(const TOptionDialogDef& def, TRunState& state) {
-    bool& flag = ToggleFlag(state.Toggles, def.FlagNo);
+    bool& flag = ToggleFlag(state.Toggles, def);
     if (AllClear(def.Controls, state.Record))
         flag = true;
     return flag ? def.Titles.On : def.Titles.Off;
@@ -99,7 +99,7 @@ void TOptionDialog::ShowHelp() {
 }
 
 void TOptionDialog::SwitchAll() {
-    bool& flag = ToggleFlag(state_.Toggles, def_.FlagNo);
+    bool& flag = ToggleFlag(state_.Toggles, def_);
     // What the user set in controls that the toggle does not touch (radio
     // buttons, typed addresses) must survive the reload below.
     GetData();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "config/settings.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/option_dialogs.h"
 #include "dialogs/run_state.h"
 #include "dialogs/table_dialog.h"
 #include "tui/controls/button.h"
@@ -25,7 +27,6 @@ inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
 // switches follows from the table: every check-box cluster, and every
 // address line with its kept text.
 struct TOptionDialogDef {
-    int FlagNo = 0;  // its entry of the run's toggle flags
     std::string Title{};
     TRect Bounds{};
     TDialogTable Controls{};  // in insertion order, buttons included
@@ -53,3 +54,12 @@ class TOptionDialog : public TTableDialog {
     const TOptionDialogDef& def_;
     TRunState& state_;
 };
+
+// The dialog that def defines, which must be listed in kOptionDialogs (its
+// toggle flag is its place there).
+template <TOptionDialogDefFn def>
+std::unique_ptr<TOptionDialog> NewOptionDialog(TRunState& state) {
+    static_assert(TOptionDialogs::IndexOf<def>() < kOptionDialogCount,
+                  "list the option dialog in kOptionDialogs (dialogs/option_dialogs.h)");
+    return std::make_unique<TOptionDialog>(def(), state);
+}

@@ -7,7 +7,6 @@ const TOptionDialogDef& PnpReportDef() {
     // Its sides come before its bottom line.
     static const TBoxPieces box = Box({.Inside = {3, 2, 41, 9}});
     static const TOptionDialogDef def{
-        .FlagNo = 2,
         .Title = "Plug&Play-Optionen",
         .Bounds = {1, 0, 45, 13},
         .Controls = Table({
@@ -28,5 +27,5 @@ const TOptionDialogDef& PnpReportDef() {
 }
 
 void RunPnpReport(TProgram& app, TRunState& state) {
-    RunUnsavedOpener(app, std::make_unique<TOptionDialog>(PnpReportDef(), state));
+    RunUnsavedOpener(app, NewOptionDialog<PnpReportDef>(state));
 }

@@ -24,7 +24,6 @@ const TOptionDialogDef& PortDiagnosisDef() {
     static const TBoxPieces lptX =
         Box({.Inside = {3, 15, 41, 17}, .Label = "~L~PT-Benutzerdefiniert", .Top = TEdge::Joint});
     static const TOptionDialogDef def{
-        .FlagNo = 3,
         .Title = "Schnittstellen-Diagnose",
         .Bounds = {1, 0, 45, 21},
         .Controls = Table({
@@ -65,8 +64,7 @@ void RunPortDiagnosis(TProgram& app, TRunState& state) {
     for (;;) {
         bool comValid = true;
         bool lptValid = true;
-        if (RunUnsavedOpener(app, std::make_unique<TOptionDialog>(PortDiagnosisDef(), state)) ==
-            cmOK) {
+        if (RunUnsavedOpener(app, NewOptionDialog<PortDiagnosisDef>(state)) == cmOK) {
             // The check writes the field it reads; hand it a copy.
             TSettings& s = state.Record;
             std::string com = s.ComXAddr;

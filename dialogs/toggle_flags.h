@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 
-// One flag per option dialog, numbered 1 to 14, for the whole run: true means
-// that the dialog's toggle button reads its on-title and its next press
-// switches everything on. All false at program start; never written to the
-// INI file.
-inline constexpr int kToggleFlagCount = 14;
-using TToggleFlags = std::array<bool, kToggleFlagCount>;
+#include "dialogs/option_dialogs.h"
 
-// Flag number no (1 to 14).
-bool& ToggleFlag(TToggleFlags& flags, int no);
+// One flag per option dialog, at the dialog's place in kOptionDialogs, for
+// the whole run: true means that the dialog's toggle button reads its
+// on-title and its next press switches everything on. All false at program
+// start; never written to the INI file.
+using TToggleFlags = std::array<bool, kOptionDialogCount>;
+
+// The flag of the dialog that def defines. The dialog must be listed in
+// kOptionDialogs; the openers make sure of it when they compile.
+bool& ToggleFlag(TToggleFlags& flags, const TOptionDialogDef& def);

@@ -56,6 +56,13 @@ int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& 
     int code = Dispatch(request, io);
     // A full disk or a closed pipe behind stdout must not pass for success.
     if (!out.flush()) {
+        if (io.Saved) {
+            // The file changed: a configuration tool must not take the host
+            // for one where nothing happened.
+            err << "zux " << request.Command
+                << ": gespeichert, aber die Ausgabe kann nicht geschrieben werden\n";
+            return kExitSavedOutputFailed;
+        }
         err << "zux: Fehler beim Schreiben der Ausgabe\n";
         const TSubcommand* sub = SubcommandFor(request.Action);
         code = std::max(code, sub != nullptr ? sub->Trouble : 1);

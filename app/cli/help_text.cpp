@@ -127,7 +127,8 @@ std::string Overview() {
         "Dump-Bereich (C000,0000-1000), Dateiname (höchstens 242 Zeichen).\n"
         "\n"
         "Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf; diff: 0 gleich,\n"
-        "1 verschieden, 2 Fehler.\n"
+        "1 verschieden, 2 Fehler; set: 3 gespeichert, aber die Ausgabe nicht schreibbar.\n"
+        "Schreibende Aufrufe warten bis zu 5 Sekunden auf die Sperre eines anderen.\n"
         "\n"
         "Mehr in zux(1).\n";
     return text;

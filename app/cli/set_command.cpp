@@ -107,6 +107,7 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
             return 1;  // no change lines: nothing was changed
         }
         written = saved.Outcome == TSaveOutcome::Written;
+        io.Saved = written;
     }
     io.Out << (request.Json ? SetResultJson(changes, written) : ChangesText(changes));
     if (request.DryRun && !request.Json) {

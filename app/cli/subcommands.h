@@ -11,7 +11,14 @@
 struct TCliStreams {
     std::ostream& Out;
     std::ostream& Err;
+    // Set by a subcommand once the file holds its change: output that fails
+    // after that must not read as "nothing written".
+    bool Saved = false;
 };
+
+// The exit code of a call that saved the file but could not write its
+// output (a full disk or a closed pipe behind stdout).
+inline constexpr int kExitSavedOutputFailed = 3;
 
 // Each returns the exit code. None of them touches the terminal.
 int RunShow(const TCliRequest& request, TCliStreams& io);

@@ -13,9 +13,13 @@ namespace {
 
 class TScratchDir {
   public:
-    TScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zux-bench-XXXXXX").string();
+    // In memory where asked and possible: there the flushes cost nothing, so
+    // what a save does besides waiting for the disk shows.
+    explicit TScratchDir(bool inMemory = false) {
+        const std::filesystem::path base = inMemory && std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "zux-bench-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TScratchDir() {
@@ -46,11 +50,12 @@ void BM_FormatIniFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatIniFile);
 
-// A whole save that changes the file: the backup (copy, fsync, rename), the
+// A whole save that changes the file, the writers' lock taken and given up
+// each time: the backup (copy, fsync, rename), the
 // temporary file (write, fsync) and the rename over the old file. One bit
 // flips each time, so that every save has something to write.
 void BM_WriteIniFile(benchmark::State& state) {
-    TScratchDir dir;
+    TScratchDir dir(state.range(0) != 0);
     TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
     TFakeIniUi ui(true, false);  // answers like a user who only presses Enter
     for (auto _ : state) {
@@ -61,7 +66,29 @@ void BM_WriteIniFile(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_WriteIniFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteIniFile)->ArgName("in_memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same save without the cost of the writers' lock: the lock is taken
+// once before the loop, as if no save had to wait for it or take it. The
+// ratio of the two is what the lock adds to a save.
+void BM_WriteIniFileLockTakenOnce(benchmark::State& state) {
+    TScratchDir dir(state.range(0) != 0);
+    TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
+    TFakeIniUi ui(true, false);
+    const TSaveLock lock(s.IniPath);
+    for (auto _ : state) {
+        s.GraphicsOpts ^= 1;
+        if (!dir.Ok() || !WriteIniFileLocked(lock, ui, s)) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_WriteIniFileLockTakenOnce)
+    ->ArgName("in_memory")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // A save that finds the same bytes on disk: read and compare, nothing written.
 void BM_WriteIniFileUnchanged(benchmark::State& state) {

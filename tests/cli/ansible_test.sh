@@ -4,8 +4,8 @@
 # values: the documentation renders, the playbook parses, a first run changes
 # every PC, a second none (bytes, time stamp and inode kept), --check --diff
 # shows and writes nothing, a refused value fails its PC alone with zux's
-# message, a reference PC's file is copied to all, and the facts module
-# reads them back.
+# message, a reference PC's file is copied to all, the facts module
+# reads them back, and zux's exit codes are taken right.
 #   ansible_test.sh ZUX DEPLOY_ANSIBLE_DIR QUERY_PLAYBOOK
 set -euo pipefail
 zux=$1 deploy=$2 query=$3
@@ -147,4 +147,27 @@ ansible-playbook -i "$work/hosts.yml" -f "$forks" "$query" -e expected_lpt=0378 
     { cat "$work/query" >&2; fail "query"; }
 expect_recap "$work/query" 0 0
 
-echo "ansible: $count PCs, forks $forks, 8 playbook runs in $((SECONDS - started)) s"
+# zux's exit codes as the module takes them, from stand-ins: 3 is a saved
+# file whose changes could not be printed (changed, with zux's word), 1 a
+# failure with its message, and 0 without JSON no success.
+fake() {
+    printf '#!/bin/sh\ncat >/dev/null\nprintf "%%s" "%s"\nprintf "%%s\\n" "%s" >&2\nexit %s\n' \
+        "$2" "$3" "$4" >"$work/$1"
+    chmod +x "$work/$1"
+}
+fake saved '' 'zux set: gespeichert, aber die Ausgabe kann nicht geschrieben werden' 3
+fake locked '' 'zux set: ZENTROVA.INI: gesperrt' 1
+fake garbage 'Mainboard: Ja -> Nein' '' 0
+adhoc() {
+    ansible pc01 -i "$work/hosts.yml" -o -m zentrova.zux.settings \
+        -a "path=$work/pc01/ZENTROVA.INI executable=$work/$1 settings={'Mainboard':'Nein'}" 2>&1 || true
+}
+out=$(adhoc saved)
+[[ $out == 'pc01 | CHANGED => '*'"changed": true'* && $out == *'gespeichert, aber die Ausgabe'* ]] ||
+    fail "exit 3 is a change: $out"
+out=$(adhoc locked)
+[[ $out == 'pc01 | FAILED! => '*'"msg": "zux set: ZENTROVA.INI: gesperrt"'* ]] || fail "exit 1: $out"
+out=$(adhoc garbage)
+[[ $out == 'pc01 | FAILED! => '*'zux printed no JSON'* ]] || fail "no JSON: $out"
+
+echo "ansible: $count PCs, forks $forks, 8 playbook runs and 3 module calls in $((SECONDS - started)) s"

@@ -221,6 +221,49 @@ TEST_F(CliEndToEnd, FullDiskBehindStdoutIsAFailure) {
     }
 }
 
+// A failed save names the file it was about, as given, and a reason that
+// fits what went wrong.
+TEST_F(CliEndToEnd, FailedSaveNamesItsFileAndAFittingReason) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"set", "-f", "/proc/self/status", "Mainboard=Ja"},
+         "zux set: /proc/self/status: nicht gespeichert: Die Datei liegt in einem Dateisystem "
+         "des Kernels (/proc, /sys), dessen Dateien keine Einstellungen halten und sich nicht "
+         "ersetzen lassen.\n"},
+        {{"new", "-f", "weg/site.ini"},
+         "zux new: weg/site.ini: nicht gespeichert: Das Verzeichnis existiert nicht.\n"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun r = Zux(c.args);
+        EXPECT_EQ(r.ExitCode, 1) << c.args[2];
+        EXPECT_EQ(r.Err, c.err);
+    }
+}
+
+// set saved the file and only its change lines could not be written: its own
+// exit code and a line that says so, unlike a set that changed nothing.
+TEST_F(CliEndToEnd, SavedButOutputFailedHasItsOwnExitCode) {
+    const std::string errFile = temp_.File("err.txt");
+    auto run = [&](const std::string& args) {
+        const std::string command = "cd '" + Dir() + "' && '" ZUX_BINARY "' " + args +
+                                    " >/dev/full 2>'" + errFile + "' </dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status)) << args;
+        return WEXITSTATUS(status);
+    };
+    EXPECT_EQ(run("set Mainboard=Nein"), 3);
+    EXPECT_EQ(ReadBytes(errFile),
+              "zux set: gespeichert, aber die Ausgabe kann nicht geschrieben werden\n");
+    EXPECT_EQ(Bytes(), WithLine(DefaultBytes(), "Mainboard......", "Nein"));
+    // The same value again changes nothing, and prints nothing to fail on.
+    EXPECT_EQ(run("set Mainboard=Nein"), 0);
+    // A dry run writes nothing: its failed output is a plain failure.
+    EXPECT_EQ(run("set -n Mainboard=Ja"), 1);
+    EXPECT_EQ(Bytes(), WithLine(DefaultBytes(), "Mainboard......", "Nein"));
+}
+
 TEST_F(CliEndToEnd, ShowJsonIsOneObjectInFileOrder) {
     const TCliRun r = Zux({"show", "--json"});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;

@@ -2,10 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
 
+#include "config/ini_format.h"
 #include "config/ini_writer.h"
 #include "config/save_cleanup.h"
 #include "save_support.h"
@@ -67,6 +69,53 @@ TEST(SaveSignalTest, TemporaryFileIsRemovedWhenASignalEndsTheSave) {
     // Without the clean-up the hidden file of the new content stays.
     TTempDir dir;
     EXPECT_EQ(NamesAfterSignal(SIGTERM, false, dir).size(), 2u);
+}
+
+// The file is rewritten in place (it has a second hard link) when the
+// signal comes in the middle of writing the new bytes: every signal that can
+// be held back waits until the file is whole, then ends the process as
+// before; SIGXFSZ is ignored during the save and ends nothing.
+class TSignalDuringRewrite : public TFileSystem {
+  public:
+    explicit TSignalDuringRewrite(int sig) : sig_(sig) {}
+    ssize_t WriteAt(int fd, const char* data, size_t size, off_t offset) override {
+        raise(sig_);
+        // Half now, so that a signal let through would leave a torn file.
+        return TFileSystem::WriteAt(fd, data, std::max<size_t>(1, size / 2), offset);
+    }
+
+  private:
+    int sig_;
+};
+
+TEST(SaveSignalTest, RewriteInPlaceHoldsBackEveryFatalSignal) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM,
+                    SIGPROF, SIGXFSZ}) {
+        SCOPED_TRACE(sig);
+        TTempDir dir;
+        const TSettings s = Record(dir.File("ZENTROVA.INI"));
+        const std::string old = FormatIniFile(s) + "; eine Zeile mehr\r\n";
+        WriteBytes(s.IniPath, old);
+        ASSERT_EQ(link(s.IniPath.c_str(), dir.File("link").c_str()), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            signal(sig, SIG_DFL);
+            TSignalDuringRewrite interrupting(sig);
+            TFakeIniUi ui;
+            _exit(WriteIniFileUsing(ui, s, interrupting) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (sig == SIGXFSZ) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        }
+        EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
+        EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), old);
+        EXPECT_EQ(Names(dir.Path()),
+                  (std::set<std::string>{"ZENTROVA.INI", "ZENTROVA.BAK", "link"}));
+    }
 }
 
 }  // namespace

@@ -1,26 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "config/option_words.h"
 #include "config/settings.h"
 #include "config/upcase.h"
 #include "tests/support/records.h"
 
 namespace {
 
-// The defaults as listed, with the three additive words given separately.
+// The defaults of the word table, with the three additive words given
+// separately.
 TSettings Defaults(const std::string& path, uint16_t otherOpts, uint16_t bios, uint16_t graphics) {
     TSettings d;
     d.IniPath = path;
-    d.GraphicsOpts = d.ProcessorOpts = d.InterruptOpts = d.PortOpts = 0xFFFF;
+    for (const TOptionWord& w : kOptionWords) w.Word.Of(d) = w.Default;
+    for (const TTextDefault& t : kTextDefaults) t.Text.Of(d) = t.Value;
     d.OtherOpts = otherOpts;
-    d.ScreenModeLimit = 0;
-    d.ReportOverview = d.PnpReport = 0xFFFF;
-    d.HardwareReport = {0xFFFF, bios, 0xFFFF, 0xFFFF, graphics, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
-    d.MemoryReport = d.DriveReport = d.SoftwareReport = d.BenchmarkReport = 0xFFFF;
-    d.SystemFilesReport = d.ExtraFilesReport = d.OtherReport = 0xFFFF;
-    d.DumpReport = 0;
-    d.CustomDump = d.CustomDumpKept = "XXXX,XXXX-XXXX";
-    d.ComDiag = d.LptDiag = 0xFFFF;
-    d.ComXAddr = d.ComXAddrKept = d.LptXAddr = d.LptXAddrKept = "XXXX";
+    d.HardwareReport.Bios = bios;
+    d.HardwareReport.Graphics = graphics;
     return d;
 }
 

@@ -135,7 +135,7 @@ TEST_F(AddressTest, PortsAllOffThenCancelKeepsTheToggleAndNextOpeningOffersOn) {
     EXPECT_EQ(h_.State.Record.ComDiag, 0);
     EXPECT_EQ(h_.State.Record.ComXAddr, "");
     EXPECT_EQ(h_.State.Record.ComXAddrKept, "03F8");
-    EXPECT_TRUE(ToggleFlag(h_.State.Toggles, 3));
+    EXPECT_TRUE(ToggleFlag(h_.State.Toggles, PortDiagnosisDef()));
     TOptionDialog again(PortDiagnosisDef(), h_.State);
     EXPECT_EQ(again.Toggle()->Title(), "Alles a~n~");
 }

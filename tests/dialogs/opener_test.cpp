@@ -44,7 +44,7 @@ struct TOpenerCase {
     std::function<void(TProgram&, TRunState&)> Run;
     std::vector<TAction> Actions;            // one per wait for input
     std::function<void(TSettings&)> Expect;  // applied to the record as it was before
-    std::vector<std::pair<int, bool>> Flags;
+    std::vector<std::pair<TOptionDialogDefFn, bool>> Flags;
 };
 
 std::vector<TOpenerCase> Cases() {
@@ -57,7 +57,7 @@ std::vector<TOpenerCase> Cases() {
          standard(GraphicsOptionsDef),
          {Alt('S'), Key(kbTab), Key(kbUp), Alt('A')},
          unchanged,
-         {{10, true}}},
+         {{GraphicsOptionsDef, true}}},
         {"Grafikoptionen: toggle, other radio button, OK",
          standard(GraphicsOptionsDef),
          {Alt('S'), Key(kbTab), Key(kbUp), Alt('O')},
@@ -65,27 +65,27 @@ std::vector<TOpenerCase> Cases() {
              s.GraphicsOpts = 0;
              s.ScreenModeLimit = 1;
          },
-         {{10, true}}},
+         {{GraphicsOptionsDef, true}}},
         {"Speichermenü: Space, Enter on the cluster is OK",
          standard(MemoryReportDef),
          {Key(kbSpace), Key(kbEnter)},
          [](TSettings& s) { s.MemoryReport = 0x0300; },
-         {{4, false}}},
+         {{MemoryReportDef, false}}},
         {"Speichermenü: toggle, Esc",
          standard(MemoryReportDef),
          {Alt('S'), Key(kbEsc)},
          unchanged,
-         {{4, true}}},
+         {{MemoryReportDef, true}}},
         {"Konfigurationsdateien: toggle, close icon",
          standard(ConfigFilesReportDef),
          {Alt('S'), CloseIcon()},
          unchanged,
-         {{8, true}}},
+         {{ConfigFilesReportDef, true}}},
         {"Hardwaremenü: toggle, Abb.",
          RunHardwareReport,
          {Alt('S'), Alt('A')},
          unchanged,
-         {{1, true}}},
+         {{HardwareReportDef, true}}},
         {"Hardwaremenü: PnP OK, then Abb. keeps PnpReport",
          RunHardwareReport,
          {Key(kbSpace), Alt('P'), In("Plug&Play-Optionen"), Key(kbSpace), Alt('O'),
@@ -98,12 +98,12 @@ std::vector<TOpenerCase> Cases() {
          RunHardwareReport,
          {Alt('P'), In("Plug&Play-Optionen"), Alt('S'), Alt('O'), In("Hardwaremenü"), Alt('O')},
          [](TSettings& s) { s.PnpReport = 0; },
-         {{1, false}, {2, true}}},
+         {{HardwareReportDef, false}, {PnpReportDef, true}}},
         {"Plug&Play-Optionen: toggle, Abbruch keeps the toggle",
          RunPnpReport,
          {Alt('S'), Alt('A')},
          [](TSettings& s) { s.PnpReport = 0; },
-         {{2, true}}},
+         {{PnpReportDef, true}}},
         {"Plug&Play-Optionen: boxes by hand, Abbruch",
          RunPnpReport,
          {Key(kbSpace), Key(kbDown), Key(kbSpace), Alt('A')},
@@ -138,7 +138,7 @@ std::vector<TOpenerCase> Cases() {
              s.CustomDumpKept = s.CustomDump;
              s.CustomDump.clear();
          },
-         {{9, true}}},
+         {{MiscReportDef, true}}},
         {"Analyseauswahl: Grafikoptionen OK, then Esc keeps it",
          RunAnalysisSelection,
          {Alt('G'), In("Grafikoptionen"), Key(kbSpace), Alt('O'), In("Analyseauswahl"), Key(kbEsc)},
@@ -161,7 +161,7 @@ TEST(OpenerTest, EndingsLeaveTheRecordAsTheirOpenerPromises) {
         c.Run(h.App, h.State);
         EXPECT_TRUE(h.AllStepsRan());
         EXPECT_EQ(h.State.Record, expected);
-        for (auto [no, value] : c.Flags)
-            EXPECT_EQ(ToggleFlag(h.State.Toggles, no), value) << "flag " << no;
+        for (auto [def, value] : c.Flags)
+            EXPECT_EQ(ToggleFlag(h.State.Toggles, def()), value) << def().Title;
     }
 }

@@ -26,7 +26,7 @@ using TWords = std::vector<uint16_t*>;
 
 struct TToggleCase {
     const char* Name;
-    int FlagNo;
+    TOptionDialogDefFn Def;
     std::function<std::unique_ptr<TOptionDialog>(TRunState&)> Make;
     std::function<TWords(TSettings&)> Words;  // the words its toggle switches
     std::string On;
@@ -40,7 +40,7 @@ std::vector<TToggleCase> Cases() {
         return [f](TRunState& state) { return std::make_unique<TOptionDialog>(f(), state); };
     };
     return {
-        {"Hardwaremenü", 1,
+        {"Hardwaremenü", HardwareReportDef,
          [](TRunState& state) {
              return std::make_unique<TOptionDialog>(HardwareReportDef(), state);
          },
@@ -50,40 +50,40 @@ std::vector<TToggleCase> Cases() {
                      &h.Ports,     &h.InputDevices, &h.Network, &h.Miscellaneous};
          },
          "A. a~n~", "A. au~s~"},
-        {"Plug&Play-Optionen", 2, def(PnpReportDef),
+        {"Plug&Play-Optionen", PnpReportDef, def(PnpReportDef),
          [](TSettings& s) -> TWords { return {&s.PnpReport}; }, on, off},
-        {"Schnittstellen-Diagnose", 3, def(PortDiagnosisDef),
+        {"Schnittstellen-Diagnose", PortDiagnosisDef, def(PortDiagnosisDef),
          [](TSettings& s) -> TWords {
              return {&s.ComDiag, &s.LptDiag};
          },
          on, off},
-        {"Speichermenü", 4, def(MemoryReportDef),
+        {"Speichermenü", MemoryReportDef, def(MemoryReportDef),
          [](TSettings& s) -> TWords { return {&s.MemoryReport}; }, on, off},
-        {"Laufwerksmenü", 5, def(DriveReportDef),
+        {"Laufwerksmenü", DriveReportDef, def(DriveReportDef),
          [](TSettings& s) -> TWords { return {&s.DriveReport}; }, on, off},
-        {"Softwaremenü", 6, def(SoftwareReportDef),
+        {"Softwaremenü", SoftwareReportDef, def(SoftwareReportDef),
          [](TSettings& s) -> TWords { return {&s.SoftwareReport}; }, on, off},
-        {"Benchmarkmenü", 7, def(BenchmarkReportDef),
+        {"Benchmarkmenü", BenchmarkReportDef, def(BenchmarkReportDef),
          [](TSettings& s) -> TWords { return {&s.BenchmarkReport}; }, on, off},
-        {"Konfigurationsdateien", 8, def(ConfigFilesReportDef),
+        {"Konfigurationsdateien", ConfigFilesReportDef, def(ConfigFilesReportDef),
          [](TSettings& s) -> TWords {
              return {&s.SystemFilesReport, &s.ExtraFilesReport};
          },
          on, off},
-        {"Sonstiges", 9, def(MiscReportDef),
+        {"Sonstiges", MiscReportDef, def(MiscReportDef),
          [](TSettings& s) -> TWords {
              return {&s.DumpReport, &s.OtherReport};
          },
          on, off},
-        {"Grafikoptionen", 10, def(GraphicsOptionsDef),
+        {"Grafikoptionen", GraphicsOptionsDef, def(GraphicsOptionsDef),
          [](TSettings& s) -> TWords { return {&s.GraphicsOpts}; }, on, off},
-        {"Prozessoroptionen", 11, def(ProcessorOptionsDef),
+        {"Prozessoroptionen", ProcessorOptionsDef, def(ProcessorOptionsDef),
          [](TSettings& s) -> TWords { return {&s.ProcessorOpts}; }, on, off},
-        {"Interruptoptionen", 12, def(InterruptOptionsDef),
+        {"Interruptoptionen", InterruptOptionsDef, def(InterruptOptionsDef),
          [](TSettings& s) -> TWords { return {&s.InterruptOpts}; }, on, off},
-        {"I/O-Portoptionen", 13, def(PortOptionsDef),
+        {"I/O-Portoptionen", PortOptionsDef, def(PortOptionsDef),
          [](TSettings& s) -> TWords { return {&s.PortOpts}; }, on, off},
-        {"Sonstige Optionen", 14, def(OtherOptionsDef),
+        {"Sonstige Optionen", OtherOptionsDef, def(OtherOptionsDef),
          [](TSettings& s) -> TWords { return {&s.OtherOpts}; }, on, off},
     };
 }
@@ -117,9 +117,9 @@ TEST(ToggleTest, TitleAtConstructionFollowsTheFlagWhichOnlyAClearRecordSets) {
             // The last toggled word only, one bit beyond any check box.
             if (st.SomethingOn)
                 *c.Words(state.Record).back() = 0x8000;
-            ToggleFlag(state.Toggles, c.FlagNo) = st.FlagBefore;
+            ToggleFlag(state.Toggles, c.Def()) = st.FlagBefore;
             std::unique_ptr<TOptionDialog> d = c.Make(state);
-            EXPECT_EQ(ToggleFlag(state.Toggles, c.FlagNo), st.FlagAfter);
+            EXPECT_EQ(ToggleFlag(state.Toggles, c.Def()), st.FlagAfter);
             EXPECT_EQ(d->Toggle()->Title(), st.OnTitle ? c.On : c.Off);
         }
     }
@@ -140,13 +140,13 @@ TEST(ToggleTest, PressWritesThroughAtOnceAndOffThenOnEndsAllOn) {
         h.Then([&] {
             EXPECT_TRUE(AllAre(words, 0));
             EXPECT_EQ(dynamic_cast<TOptionDialog*>(h.Front())->Toggle()->Title(), c.On);
-            EXPECT_TRUE(ToggleFlag(h.State.Toggles, c.FlagNo));
+            EXPECT_TRUE(ToggleFlag(h.State.Toggles, c.Def()));
             h.Term.PushAlt('N');  // the hot key followed the title
         });
         h.Then([&] {
             EXPECT_TRUE(AllAre(words, 0xFFFF));
             EXPECT_EQ(dynamic_cast<TOptionDialog*>(h.Front())->Toggle()->Title(), c.Off);
-            EXPECT_FALSE(ToggleFlag(h.State.Toggles, c.FlagNo));
+            EXPECT_FALSE(ToggleFlag(h.State.Toggles, c.Def()));
             h.Term.PushKey(kbEsc);
         });
         RunUnsavedOpener(h.App, c.Make(h.State));

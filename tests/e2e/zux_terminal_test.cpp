@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/support/program_test.h"
 #include "tests/support/term_session.h"
@@ -59,6 +61,52 @@ TEST_F(ZuxTerminal, GarbledMouseReportsWithTheMenuOpenChangeNothing) {
     ASSERT_TRUE(s.WaitExit(5000, &status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_FALSE(Saved());
+}
+
+// The same report split by a slow line: its "M" comes late, after a pause
+// shorter than the wait for a sequence's end (the report is a click) or
+// longer (the report is dropped, and its tail with it).
+TEST_F(ZuxTerminal, AMouseReportInPiecesTypesNothing) {
+    for (const int pauseMs : {50, 150, 700}) {
+        SCOPED_TRACE(pauseMs);
+        TTermSession s(Opts());
+        ToMainScreen(s);
+        s.Key("Alt+O");
+        ASSERT_TRUE(s.WaitForText("Beenden mit speichern")) << s.Screen();
+        s.Send("\x1B[<0;30;12");
+        s.Pump(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        s.Send("M");
+        s.WaitQuiet(200);
+        EXPECT_TRUE(s.Running());
+        EXPECT_FALSE(Saved());
+        s.Key("Esc");
+        s.Key("Alt+F4");
+        ASSERT_TRUE(s.WaitForText("Bestätigung")) << s.Screen();
+        s.Key("J");
+        int status = -1;
+        ASSERT_TRUE(s.WaitExit(5000, &status));
+        EXPECT_FALSE(Saved());
+    }
+}
+
+// A terminal that sets the eighth bit for Alt (xterm without
+// metaSendsEscape): under LANG=C the byte is Alt with its key, Alt+X saves
+// and leaves; in UTF-8 the same key arrives as the letter "ø" and is one.
+TEST_F(ZuxTerminal, EightBitAltOutsideUtf8) {
+    for (const bool ascii : {false, true}) {
+        SCOPED_TRACE(ascii);
+        fs::remove(dir_ / "ZENTROVA.INI");
+        TTermSession::Options o = Opts();
+        if (ascii)
+            o.Env = {{"LANG", "C"}, {"LC_ALL", "C"}};
+        TTermSession s(o);
+        ToMainScreen(s);
+        s.Send(ascii ? "\xF8" : "\xC3\xB8");
+        int status = -1;
+        EXPECT_EQ(s.WaitExit(ascii ? 5000 : 300, &status), ascii);
+        EXPECT_EQ(Saved(), ascii);
+    }
 }
 
 // A line break in a paste would press OK, its letters close the error box

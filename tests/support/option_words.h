@@ -2,37 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
+#include "config/option_words.h"
 #include "config/settings.h"
 
 // Every 16-bit option word of a record, in record order, for tests that set
 // them all at once.
-inline std::array<uint16_t*, 26> OptionWords(TSettings& s) {
-    THardwareReport& h = s.HardwareReport;
-    return {&s.GraphicsOpts,
-            &s.ProcessorOpts,
-            &s.InterruptOpts,
-            &s.PortOpts,
-            &s.OtherOpts,
-            &s.PnpReport,
-            &s.ComDiag,
-            &s.LptDiag,
-            &s.ReportOverview,
-            &h.Mainboard,
-            &h.Bios,
-            &h.Cmos,
-            &h.BusSystems,
-            &h.Graphics,
-            &h.Ports,
-            &h.InputDevices,
-            &h.Network,
-            &h.Miscellaneous,
-            &s.MemoryReport,
-            &s.DriveReport,
-            &s.SoftwareReport,
-            &s.BenchmarkReport,
-            &s.SystemFilesReport,
-            &s.ExtraFilesReport,
-            &s.DumpReport,
-            &s.OtherReport};
+inline std::array<uint16_t*, std::size(kOptionWords)> OptionWords(TSettings& s) {
+    std::array<uint16_t*, std::size(kOptionWords)> words{};
+    for (size_t i = 0; i < words.size(); ++i) words[i] = &kOptionWords[i].Word.Of(s);
+    return words;
 }

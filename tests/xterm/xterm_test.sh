@@ -16,9 +16,17 @@ here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    local i pid
+    # A program still running when the test ends: script(1) keeps its
+    # terminal open when the xterm goes, so it is ended here.
+    for pid in "$work"/*.pid; do
+        [ -s "$pid" ] && kill "$(cat "$pid")" 2>/dev/null || true
+    done
+    # The xterms before the X server, which they would otherwise lose.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -71,7 +79,7 @@ mkdir "$work/one"
 cat >"$work/one.sh" <<SCRIPT
 cd "$work/one"
 clear; echo A; echo B
-script -q -f -e -c "$zux" "$work/one.typescript"
+script -q -f -e -c "echo \\\$\\\$ >'$work/one.pid'; exec '$zux'" "$work/one.typescript"
 echo \$? >"$work/one.rc"
 python3 "$here/xterm_probe.py" >"$work/one.probe"
 sleep 60
@@ -105,7 +113,8 @@ clear
 printf '\033(0h\033(B'
 echo "\$TERM" >"$work/two.reference"
 while [ ! -e "$work/two.go" ]; do sleep 0.1; done
-script -q -f -c "$zux" "$work/two.typescript"
+script -q -f -c "echo \\\$\\\$ >'$work/two.pid'; exec '$zux'" "$work/two.typescript"
+touch "$work/two.done"
 sleep 60
 SCRIPT
 start_xterm C "$work/two.sh"
@@ -118,6 +127,10 @@ sleep 0.5
 xwd -silent -id "$window" >"$work/shot.xwd"
 acsc=$(tput -T "$(cat "$work/two.reference")" acsc)
 letters=$(awk '{for (i = 1; i <= length($0); i += 2) printf "%s", substr($0, i, 1)}' <<<"$acsc")
+xdotool key alt+F4
+wait_for 'sent two "Aenderungen zu"' 50 || fail "Alt+F4 asked nothing"
+xdotool key j
+wait_for '[ -e "$work/two.done" ]' 100 || fail "still running after Alt+F4, J"
 status=0
 python3 "$here/xterm_screen.py" bytes "$work/two.typescript" "$letters" || status=1
 python3 "$here/xterm_screen.py" glyphs "$work/reference.xwd" "$work/shot.xwd" 80 25 || status=1

@@ -139,7 +139,7 @@ bool TCursesTerminal::Open() {
     WriteAll(kOut, start);
 
     decoder_ = TKeyDecoder(caps_.Keys);
-    decoder_.SetEightBitMeta(!caps_.Utf8);
+    decoder_.SetEightBitMeta(caps_.EightBitMeta);
     open_ = true;
     ReadSize();
     valid_ = false;

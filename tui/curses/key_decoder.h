@@ -61,8 +61,8 @@ class TKeyDecoder {
     explicit TKeyDecoder(std::vector<TSequence> extra);
     // Bytes 0x80-0xFF are Alt with the byte's low seven bits, as terminals
     // send Alt without metaSendsEscape in a locale that is not UTF-8 (xterm
-    // with Debian's resources and LANG=C: Alt+O arrives as 0xEF). In UTF-8
-    // such bytes start typed letters, so only there is this off.
+    // with Debian's resources and LANG=C: Alt+O arrives as 0xEF). For an
+    // ASCII locale only: in UTF-8 and Latin-1 such bytes are typed letters.
     void SetEightBitMeta(bool on) { eightBitMeta_ = on; }
 
     void Feed(std::string_view bytes, int64_t nowMs);

@@ -36,6 +36,7 @@ TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs) {
 TTerminalCaps ReadTerminalCaps(const char* term) {
     TTerminalCaps c;
     c.Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    c.EightBitMeta = std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0;
     c.Colors = std::max(0, TerminfoNumber("colors"));
     c.AutoMargin = TerminfoFlag("am");
     c.LateWrap = TerminfoFlag("xenl");

@@ -16,6 +16,11 @@ struct TTerminalCaps {
     // The locale's character set is UTF-8; without it only ASCII and the
     // terminal's own line-drawing set go out.
     bool Utf8 = true;
+    // The locale's character set is ASCII (LANG=C, POSIX): a byte from 0x80
+    // on is no letter, so it can only be a key with Alt from a terminal that
+    // sets the eighth bit for Alt. In UTF-8 and in the 8-bit sets (Latin-1
+    // ...) such bytes are letters.
+    bool EightBitMeta = false;
     int Colors = 0;  // 0 where setaf or setab is missing
     // With 256 colours or more: draw in the VGA colours from the fixed part
     // of the palette, not in the terminal's themable first sixteen; off

@@ -10,11 +10,13 @@ import json
 import os
 
 # The exit codes of zux set and zux show: 0 done, 1 failed (the message on
-# stderr, nothing written), 2 wrong call. Anything else is a zux this module
-# does not know.
+# stderr, nothing written), 2 wrong call, 3 (set) the file was saved but what
+# changed could not be printed. Anything else is a zux this module does not
+# know.
 EXIT_OK = 0
 EXIT_FAILED = 1
 EXIT_USAGE = 2
+EXIT_SAVED_OUTPUT_FAILED = 3
 
 # Shared by the modules' argument_spec.
 EXECUTABLE_OPTION = dict(type='path')

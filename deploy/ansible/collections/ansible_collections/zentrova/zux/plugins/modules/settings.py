@@ -112,7 +112,9 @@ EXAMPLES = r'''
 
 RETURN = r'''
 changes:
-  description: The keys whose values changed (in check mode, would change), in file order.
+  description:
+    - The keys whose values changed (in check mode, would change), in file order.
+    - Empty, with a warning, when zux saved the file but could not print what changed.
   returned: success
   type: list
   elements: dict
@@ -152,7 +154,7 @@ import json
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.zentrova.zux.plugins.module_utils.zux import (
-    EXECUTABLE_OPTION, PATH_OPTION, Zux)
+    EXECUTABLE_OPTION, EXIT_SAVED_OUTPUT_FAILED, PATH_OPTION, Zux)
 
 
 def diff_text(changes, side):
@@ -186,6 +188,11 @@ def main():
         args += ['--from', '-']
         data = json.dumps(settings, ensure_ascii=False)
     rc, out, err = zux.run(args, data=data)
+    if rc == EXIT_SAVED_OUTPUT_FAILED:
+        # The host did change; only the list of changes is lost.
+        for line in err.splitlines():
+            module.warn(line)
+        module.exit_json(changed=True, changes=[], written=True)
     if rc != 0:
         zux.fail(rc, out, err)
     result = zux.json_output(rc, out, err)
