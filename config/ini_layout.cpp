@@ -7,31 +7,27 @@
 namespace {
 
 constexpr TIniLine Header() {
-    return {TLineKind::Header, {kHeaderPrefix, kHeaderPrefix}, {}, 0, 0};
+    return {TLineKind::Header, {kHeaderPrefix, kHeaderPrefix}, {}, 0, {}, {}};
 }
 constexpr TIniLine Empty() {
-    return {TLineKind::Empty, {}, {}, 0, 0};
+    return {TLineKind::Empty, {}, {}, 0, {}, {}};
 }
 constexpr TIniLine Comment(std::string_view text) {
-    return {TLineKind::Comment, {text, text}, {}, 0, 0};
+    return {TLineKind::Comment, {text, text}, {}, 0, {}, {}};
 }
 constexpr TIniLine YesNo(TKeyText key, TWordField word, unsigned bit) {
-    return {TLineKind::YesNo, key, word, bit, 0};
+    return {TLineKind::YesNo, key, word, bit, {}, {}};
 }
 constexpr TIniLine ScreenMode(TKeyText key) {
-    return {TLineKind::ScreenMode, key, {}, 0, 0};
+    return {TLineKind::ScreenMode, key, TWordField(&TSettings::ScreenModeLimit), 0, {}, {}};
 }
-constexpr TIniLine FileName(TKeyText key, unsigned index) {
-    return {TLineKind::FileName, key, {}, 0, index};
+// Entry n (1 to kFileNameCount) of ExtraFileNames.
+constexpr TIniLine FileName(TKeyText key, size_t n) {
+    return {TLineKind::FileName, key, {}, 0, TTextField::FileName(n), {}};
 }
-constexpr TIniLine ComAddress(TKeyText key) {
-    return {TLineKind::ComAddress, key, {}, 0, 0};
-}
-constexpr TIniLine LptAddress(TKeyText key) {
-    return {TLineKind::LptAddress, key, {}, 0, 0};
-}
-constexpr TIniLine DumpRange(TKeyText key) {
-    return {TLineKind::DumpRange, key, {}, 0, 0};
+constexpr TIniLine Address(TLineKind kind, TKeyText key, std::string TSettings::*field,
+                           std::string TSettings::*kept) {
+    return {kind, key, {}, 0, TTextField(field), TTextField(kept)};
 }
 constexpr TWordField Word(uint16_t TSettings::*word) {
     return TWordField(word);
@@ -213,16 +209,16 @@ constexpr TIniLine kLayout[] = {
     Empty(),
     Comment(";Hier können weitere Dateien zum Anzeigen hinzugefügt werden, wobei der"_cp437),
     Comment(";Pfad der Datei mit angegeben werden muß."_cp437),
-    FileName("DATEINAME1.."_key, 0),
-    FileName("DATEINAME2.."_key, 1),
-    FileName("DATEINAME3.."_key, 2),
-    FileName("DATEINAME4.."_key, 3),
-    FileName("DATEINAME5.."_key, 4),
-    FileName("DATEINAME6.."_key, 5),
-    FileName("DATEINAME7.."_key, 6),
-    FileName("DATEINAME8.."_key, 7),
-    FileName("DATEINAME9.."_key, 8),
-    FileName("DATEINAME10."_key, 9),
+    FileName("DATEINAME1.."_key, 1),
+    FileName("DATEINAME2.."_key, 2),
+    FileName("DATEINAME3.."_key, 3),
+    FileName("DATEINAME4.."_key, 4),
+    FileName("DATEINAME5.."_key, 5),
+    FileName("DATEINAME6.."_key, 6),
+    FileName("DATEINAME7.."_key, 7),
+    FileName("DATEINAME8.."_key, 8),
+    FileName("DATEINAME9.."_key, 9),
+    FileName("DATEINAME10."_key, 10),
     Empty(),
     Comment(";Hier wird für jedes Analysefenster einzeln entschieden, ob es mit in den"_cp437),
     Comment(";Report aufgenommen werden soll oder nicht."_cp437),
@@ -271,11 +267,13 @@ constexpr TIniLine kLayout[] = {
     YesNo("Diagnose COM2.."_key, Word(&TSettings::ComDiag), 1),
     YesNo("Diagnose COM3.."_key, Word(&TSettings::ComDiag), 2),
     YesNo("Diagnose COM4.."_key, Word(&TSettings::ComDiag), 3),
-    ComAddress("Diagnose COMX.."_key),
+    Address(TLineKind::ComAddress, "Diagnose COMX.."_key, &TSettings::ComXAddr,
+            &TSettings::ComXAddrKept),
     YesNo("Diagnose LPT1.."_key, Word(&TSettings::LptDiag), 0),
     YesNo("Diagnose LPT2.."_key, Word(&TSettings::LptDiag), 1),
     YesNo("Diagnose LPT3.."_key, Word(&TSettings::LptDiag), 2),
-    LptAddress("Diagnose LPTX.."_key),
+    Address(TLineKind::LptAddress, "Diagnose LPTX.."_key, &TSettings::LptXAddr,
+            &TSettings::LptXAddrKept),
     YesNo("Tastatur......."_key, Hw(&THardwareReport::InputDevices), 0),
     YesNo("Maus..........."_key, Hw(&THardwareReport::InputDevices), 1),
     YesNo("Joystick......."_key, Hw(&THardwareReport::InputDevices), 2),
@@ -361,7 +359,8 @@ constexpr TIniLine kLayout[] = {
     YesNo("Datenbank-Infos"_key, Word(&TSettings::OtherReport), 1),
     YesNo("Dump C-Bereich."_key, Word(&TSettings::DumpReport), 0),
     YesNo("Dump F-Bereich."_key, Word(&TSettings::DumpReport), 1),
-    DumpRange("Dump angepasst."_key),
+    Address(TLineKind::DumpRange, "Dump angepasst."_key, &TSettings::CustomDump,
+            &TSettings::CustomDumpKept),
 };
 // clang-format on
 
@@ -379,8 +378,16 @@ static_assert(CountOf(TLineKind::FileName) == kFileNameCount);
 static_assert(CountOf(TLineKind::ScreenMode) == 1 && CountOf(TLineKind::ComAddress) == 1 &&
               CountOf(TLineKind::LptAddress) == 1 && CountOf(TLineKind::DumpRange) == 1);
 static_assert(std::all_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {
-    return line.Text.AsWritten.size() <= kTextMax && line.Bit < 16 &&
-           line.FileIndex < kFileNameCount;
+    return line.Text.AsWritten.size() <= kTextMax && line.Bit < 16;
+}));
+// Each line binds the fields its kind needs, and no others.
+static_assert(std::all_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {
+    const bool address = line.Kind == TLineKind::ComAddress || line.Kind == TLineKind::LptAddress ||
+                         line.Kind == TLineKind::DumpRange;
+    const bool word = line.Kind == TLineKind::YesNo || line.Kind == TLineKind::ScreenMode;
+    return static_cast<bool>(line.Word) == word &&
+           static_cast<bool>(line.Field) == (address || line.Kind == TLineKind::FileName) &&
+           static_cast<bool>(line.Kept) == address;
 }));
 // The reader finds a key's end at the first "=" of a line.
 static_assert(std::none_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {

@@ -16,20 +16,25 @@ enum class TLineKind : uint8_t {
     Comment,  // written as it stands
     Empty,
     YesNo,       // key "=" Ja/Nein of one bit of an option word
-    ScreenMode,  // key "=" ScreenModeLimit + 1
-    FileName,    // key "=" an ExtraFileNames entry
-    ComAddress,  // key "=" the COM port address
-    LptAddress,  // key "=" the LPT port address
-    DumpRange,   // key "=" the dump range
+    ScreenMode,  // key "=" its word (ScreenModeLimit) + 1
+    FileName,    // key "=" its text (an ExtraFileNames entry)
+    ComAddress,  // key "=" the COM port address, its text or kept text
+    LptAddress,  // key "=" the LPT port address, its text or kept text
+    DumpRange,   // key "=" the dump range, its text or kept text
 };
 
 struct TIniLine {
     TLineKind Kind = TLineKind::Empty;
-    TKeyText Text;  // a comment as written, or a key without "=" (CP437)
-    TWordField Word;
-    unsigned Bit = 0;        // yes/no lines
-    unsigned FileIndex = 0;  // file-name lines: index into ExtraFileNames
+    TKeyText Text;     // a comment as written, or a key without "=" (CP437)
+    TWordField Word;   // yes/no and screen-mode lines
+    unsigned Bit = 0;  // yes/no lines
+    TTextField Field;  // file-name and address lines
+    // Address lines: the text a switched-off address waits in (see the
+    // option dialogs' toggle), written when it holds a real address.
+    TTextField Kept;
 };
+
+// What each kind means for its value is in value_codec.h.
 
 // The header as written, up to the version (44 characters, the last a blank).
 inline constexpr std::string_view kHeaderPrefix = ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION ";

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "config/file_problems.h"
-#include "config/hex_address.h"
 #include "config/ini_layout.h"
 #include "config/ini_messages.h"
 #include "config/link_guard.h"
 #include "config/upcase.h"
+#include "config/value_codec.h"
 #include "os/regular_file.h"
 #include "text/cp437.h"
 
@@ -25,20 +25,12 @@ namespace {
 
 constexpr size_t kVersionStart = 44;
 constexpr size_t kVersionLength = 4;
-constexpr size_t kAddressValueStart = 16;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // The key followed by "=" at the very start of the line.
 bool StartsWithKey(std::string_view line, std::string_view key) {
     return line.size() > key.size() && line[key.size()] == '=' && !key.empty() &&
            line[0] == key[0] && line.starts_with(key);
-}
-
-constexpr std::string_view kYesWords[] = {"JA", "J", "YES", "Y"};
-constexpr std::string_view kNoWords[] = {"NEIN", "NO", "N"};
-
-bool IsOneOf(std::string_view value, std::span<const std::string_view> words) {
-    return std::find(words.begin(), words.end(), value) != words.end();
 }
 
 std::string_view Rest(std::string_view line, size_t from) {
@@ -193,69 +185,11 @@ class TLineInterpreter {
     // False when the line is used up and no later key may see it. Only
     // called for a key the line matches.
     bool ApplyOne(const TIniLine& entry, std::string_view line) {
-        const std::string_view key = entry.Text.UpperCase;
-        switch (entry.Kind) {
-            case TLineKind::Header:
-            case TLineKind::Comment:
-            case TLineKind::Empty:
-                return true;
-            case TLineKind::YesNo: {
-                // As IsYesLine, then IsNoLine, with the key compared once.
-                uint16_t& word = entry.Word.Of(s_);
-                const std::string_view value = line.substr(key.size() + 1);
-                if (IsOneOf(value, kYesWords)) {
-                    word = SetBit(word, entry.Bit);
-                } else if (IsOneOf(value, kNoWords)) {
-                    word = ClearBit(word, entry.Bit);
-                }
-                return true;
-            }
-            case TLineKind::ScreenMode:
-                ApplyScreenMode(line.substr(key.size() + 1));
-                return false;  // what is left is a bare value
-            case TLineKind::FileName:
-                if (line.size() > key.size() + 1) {
-                    AssignText(s_.ExtraFileNames[entry.FileIndex], line.substr(key.size() + 1),
-                               kTextMax);
-                }
-                // A name is no address line, whatever text it holds: a path
-                // such as C:\DUMP ANGEPASST.TXT must not raise a message.
-                return false;
-            case TLineKind::ComAddress:
-            case TLineKind::LptAddress:
-                ApplyPort(
-                    entry.Kind == TLineKind::ComAddress ? TPortSelector::Com : TPortSelector::Lpt,
-                    Rest(line, kAddressValueStart));
-                return true;
-            case TLineKind::DumpRange:
-                ApplyDump(Rest(line, kAddressValueStart));
-                return true;
+        const TValueRead read = ReadValue(entry, line, s_);
+        if (!read.Message.empty()) {
+            ui_.ShowError(read.Message);
         }
-        return true;
-    }
-
-    void ApplyScreenMode(std::string_view value) {
-        if (value == "2") {
-            s_.ScreenModeLimit = 1;
-        } else if (value == "3") {
-            s_.ScreenModeLimit = 2;
-        } else {
-            s_.ScreenModeLimit = 0;
-        }
-    }
-
-    void ApplyPort(TPortSelector which, std::string_view value) {
-        // The check stores into field and kept text whatever the outcome.
-        std::string text(value);
-        if (!CheckPortAddress(text, which, s_)) {
-            ui_.ShowError(which == TPortSelector::Com ? kComAddrMessage : kLptAddrMessage);
-        }
-    }
-
-    void ApplyDump(std::string_view value) {
-        if (CheckDumpRange(value, s_) != 0) {
-            ui_.ShowError(kDumpLineMessage);
-        }
+        return !read.LineUsedUp;
     }
 
     TIniUserInterface& ui_;
@@ -289,13 +223,11 @@ class TFdSource : public TByteSource {
 }  // namespace
 
 bool IsYesLine(std::string_view upperLine, std::string_view upperKey) {
-    return StartsWithKey(upperLine, upperKey) &&
-           IsOneOf(upperLine.substr(upperKey.size() + 1), kYesWords);
+    return StartsWithKey(upperLine, upperKey) && IsYesWord(upperLine.substr(upperKey.size() + 1));
 }
 
 bool IsNoLine(std::string_view upperLine, std::string_view upperKey) {
-    return StartsWithKey(upperLine, upperKey) &&
-           IsOneOf(upperLine.substr(upperKey.size() + 1), kNoWords);
+    return StartsWithKey(upperLine, upperKey) && IsNoWord(upperLine.substr(upperKey.size() + 1));
 }
 
 TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& source,

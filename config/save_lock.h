@@ -16,7 +16,8 @@ inline constexpr std::chrono::milliseconds kSaveLockWait{5000};
 
 class TSaveLock {
   public:
-    // Locks the directory of the file `path` ends at (final links followed),
+    // Locks the directory of the file `path` ends at (final links followed;
+    // in a directory that may be written but not read, the file itself),
     // then mends a rewrite in place that a SIGKILL cut short
     // (MendInterruptedRewrite), so that the holder reads a whole file.
     // A directory that does not exist, or a file system without flock, leaves

@@ -9,6 +9,7 @@
 #include "app/cli/key_values.h"
 #include "config/ini_format.h"
 #include "config/ini_layout.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -173,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "DATEINAME1: „" + std::string(80, 'A') + "…“ abgelehnt: höchstens 242 Zeichen"},
         TApplyCase{R"({"Mainboard": {"a": 1}})", "",
                    "Mainboard: {\"a\":1} (ein Objekt) abgelehnt: den Wert als Text in "
-                   "Anführungszeichen angeben (\"\" für leer)"}));
+                   "Anführungszeichen angeben (\"\" für leer)"}),
+    [](const testing::TestParamInfo<TApplyCase>& info) {
+        return CaseName(info.index, {info.param.Json.substr(0, 40)});
+    });
 
 }  // namespace

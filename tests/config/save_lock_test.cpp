@@ -17,6 +17,7 @@
 #include "config/safe_replace.h"
 #include "config/save_lock.h"
 #include "save_support.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,6 +53,41 @@ TEST(SaveLockTest, SecondWriterWaitsThenGivesUp) {
     EXPECT_TRUE(third.Held());
     // Nothing is left in the directory by locking.
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// A directory that may be written but not read cannot be opened to lock it:
+// the file itself is locked then, and after a save has renamed a new file
+// over it the next lock is on the new one.
+TEST(SaveLockTest, UnreadableDirectoryLocksTheFileItself) {
+    TTempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0711), 0);
+    const std::string sub = dir.File("wx");
+    ASSERT_EQ(::mkdir(sub.c_str(), 0777), 0);
+    const std::string path = sub + "/ZENTROVA.INI";
+    WriteBytes(path, kOldContent);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(sub.c_str(), 0333), 0);
+    const int code = RunAsNobody([&] {
+        {
+            const TSaveLock first(path);
+            const TSaveLock second(path, 100ms);
+            if (!first.Held() || second.Ok()) {
+                return 10;
+            }
+        }
+        TFakeIniUi ui;
+        if (WriteIniFile(ui, Record(path)).Outcome != TSaveOutcome::Written) {
+            return 11;
+        }
+        const TSaveLock third(path);
+        const TSaveLock fourth(path, 100ms);
+        return third.Held() && !fourth.Ok() ? 0 : 12;
+    });
+    ::chmod(sub.c_str(), 0755);
+    if (code == kCannotDrop) {
+        GTEST_SKIP() << "cannot drop privileges";
+    }
+    EXPECT_EQ(code, 0);
 }
 
 // The save is told what the file held when it was read: anything else on

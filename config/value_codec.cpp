@@ -1,0 +1,248 @@
+#include "config/value_codec.h"
+
+#include <algorithm>
+#include <span>
+
+#include "config/address_rules.h"
+#include "config/hex_address.h"
+#include "config/upcase.h"
+
+namespace {
+
+// Where the value of an address line starts, wherever its key stands.
+constexpr size_t kAddressValueStart = 16;
+
+constexpr std::string_view kYesWords[] = {"JA", "J", "YES", "Y"};
+constexpr std::string_view kNoWords[] = {"NEIN", "NO", "N"};
+
+bool IsOneOf(std::string_view value, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), value) != words.end();
+}
+
+std::string_view Rest(std::string_view line, size_t from) {
+    return from < line.size() ? line.substr(from) : std::string_view();
+}
+
+// CR, LF and Ctrl-Z are glyphs in code page 437 and so can be typed into a
+// name, but in the file they would end the line (the rest read as a line of
+// its own) or the whole file. They are left out.
+std::string LineSafe(std::string_view text) {
+    std::string safe;
+    safe.reserve(text.size());
+    for (char c : text) {
+        if (c != '\r' && c != '\n' && c != '\x1A') {
+            safe.push_back(c);
+        }
+    }
+    return safe;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
+}
+
+TValueRead ReadScreenMode(const TIniLine& line, std::string_view value, TSettings& s) {
+    uint16_t& limit = line.Word.Of(s);
+    if (value == "2") {
+        limit = 1;
+    } else if (value == "3") {
+        limit = 2;
+    } else {
+        limit = 0;
+        return {.Understood = value == "1", .LineUsedUp = true};
+    }
+    return {.LineUsedUp = true};  // what is left is a bare value
+}
+
+std::optional<std::string> SetYesNo(const TIniLine& line, std::string_view value, TSettings& s) {
+    // The dialogs know on and off only; the reader's short forms (J, Y, Yes)
+    // are tolerated in old files but never written.
+    const std::string upper = UpperCaseGerman(value);
+    uint16_t& word = line.Word.Of(s);
+    if (upper == "JA") {
+        word = SetBit(word, line.Bit);
+    } else if (upper == "NEIN") {
+        word = ClearBit(word, line.Bit);
+    } else {
+        return "erlaubt sind Ja oder Nein";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SetScreenMode(const TIniLine& line, std::string_view value,
+                                         TSettings& s) {
+    if (value.size() != 1 || value[0] < '1' || value[0] > '3') {
+        return "erlaubt sind 1 (VGA-Modi), 2 (VGA-Modi und die ersten 4 VESA-Modi) oder 3 "
+               "(VGA-Modi und alle VESA-Modi)";
+    }
+    line.Word.Of(s) = static_cast<uint16_t>(value[0] - '1');
+    return std::nullopt;
+}
+
+std::optional<std::string> SetFileName(const TIniLine& line, std::string_view value, TSettings& s) {
+    if (value.size() > kFileNameValueMax) {
+        return "höchstens 242 Zeichen";
+    }
+    // The glyphs of code page 437's control bytes (such as ☺ for 0x01) can
+    // be typed, but in the file CR, LF and Ctrl-Z would end the line or the
+    // file.
+    if (HasControlCharacter(value)) {
+        return "keine Steuerzeichen";
+    }
+    // Stored as the reader would store it when it reads the file back, so a
+    // second call with the same name changes nothing.
+    line.Field.Of(s) = UpperCaseGerman(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> SetPort(const TIniLine& line, std::string_view value, TSettings& s) {
+    TSettings trial = s;
+    std::string text(value);
+    if (!CheckPortAddress(text, line.Field, line.Kept, trial)) {
+        return "Format: bis zu 4 Hex-Stellen (0-9, A-F), z. B. 03F8; XXXX = nicht gesetzt";
+    }
+    s = std::move(trial);
+    return std::nullopt;
+}
+
+std::optional<std::string> SetDump(const TIniLine& line, std::string_view value, TSettings& s) {
+    TSettings trial = s;
+    switch (CheckDumpRange(value, line.Field, line.Kept, trial)) {
+        case 0:
+            s = std::move(trial);
+            return std::nullopt;
+        case 2:
+            return "Start-Offset darf nicht höher oder gleich sein als der End-Offset";
+        default:
+            return "Format: 3 Adressen, mit je 4 Hex-Stellen: SEGMENT,START-ENDE, z. B. "
+                   "C000,0000-1000; XXXX,XXXX-XXXX = nicht gesetzt";
+    }
+}
+
+}  // namespace
+
+std::string_view YesNoText(uint16_t w, unsigned k) {
+    return TestBit(w, k) ? "Ja" : "Nein";
+}
+
+std::string_view ChooseAddressText(std::string_view kept, std::string_view field,
+                                   std::string_view placeholder) {
+    if (!kept.empty() && kept != placeholder) {
+        return kept;
+    }
+    if (!field.empty() && field != placeholder) {
+        return field;
+    }
+    return placeholder;
+}
+
+std::string PortTextToWrite(std::string_view kept, std::string_view field) {
+    return ApplyPortRule(ChooseAddressText(kept, field, kPortPlaceholder)).Stored;
+}
+
+std::string DumpTextToWrite(std::string_view kept, std::string_view field) {
+    return ApplyDumpRule(ChooseAddressText(kept, field, kDumpPlaceholder)).Stored;
+}
+
+bool IsYesWord(std::string_view upperValue) {
+    return IsOneOf(upperValue, kYesWords);
+}
+
+bool IsNoWord(std::string_view upperValue) {
+    return IsOneOf(upperValue, kNoWords);
+}
+
+std::string ValueText(const TIniLine& line, const TSettings& s) {
+    switch (line.Kind) {
+        case TLineKind::Header:
+        case TLineKind::Comment:
+        case TLineKind::Empty:
+            return {};
+        case TLineKind::YesNo:
+            return std::string(YesNoText(line.Word.Of(s), line.Bit));
+        case TLineKind::ScreenMode:
+            return std::to_string(line.Word.Of(s) + 1u);
+        case TLineKind::FileName: {
+            // The reader keeps 255 characters of a line, so a longer name
+            // could never come back; the line is cut to what can be read.
+            const size_t room = kTextMax - line.Text.AsWritten.size() - 1;
+            return LineSafe(line.Field.Of(s)).substr(0, room);
+        }
+        case TLineKind::ComAddress:
+        case TLineKind::LptAddress:
+            return PortTextToWrite(line.Kept.Of(s), line.Field.Of(s));
+        case TLineKind::DumpRange:
+            return DumpTextToWrite(line.Kept.Of(s), line.Field.Of(s));
+    }
+    return {};
+}
+
+TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings& s) {
+    const std::string_view value = Rest(upperLine, line.Text.UpperCase.size() + 1);
+    switch (line.Kind) {
+        case TLineKind::Header:
+        case TLineKind::Comment:
+        case TLineKind::Empty:
+            return {.Understood = false};
+        case TLineKind::YesNo: {
+            uint16_t& word = line.Word.Of(s);
+            if (IsYesWord(value)) {
+                word = SetBit(word, line.Bit);
+            } else if (IsNoWord(value)) {
+                word = ClearBit(word, line.Bit);
+            } else {
+                return {.Understood = false};
+            }
+            return {};
+        }
+        case TLineKind::ScreenMode:
+            return ReadScreenMode(line, value, s);
+        case TLineKind::FileName:
+            if (!value.empty()) {
+                AssignText(line.Field.Of(s), value, kTextMax);
+            }
+            // A name is no address line, whatever text it holds: a path
+            // such as C:\DUMP ANGEPASST.TXT must not raise a message.
+            return {.LineUsedUp = true};
+        case TLineKind::ComAddress:
+        case TLineKind::LptAddress: {
+            // The check stores into field and kept text whatever the outcome.
+            std::string text(Rest(upperLine, kAddressValueStart));
+            if (!CheckPortAddress(text, line.Field, line.Kept, s)) {
+                return {.Understood = false,
+                        .Message =
+                            line.Kind == TLineKind::ComAddress ? kComAddrMessage : kLptAddrMessage};
+            }
+            return {};
+        }
+        case TLineKind::DumpRange:
+            if (CheckDumpRange(Rest(upperLine, kAddressValueStart), line.Field, line.Kept, s) !=
+                0) {
+                return {.Understood = false, .Message = kDumpLineMessage};
+            }
+            return {};
+    }
+    return {.Understood = false};
+}
+
+std::optional<std::string> SetValue(const TIniLine& line, std::string_view value, TSettings& s) {
+    switch (line.Kind) {
+        case TLineKind::Header:
+        case TLineKind::Comment:
+        case TLineKind::Empty:
+            return "kein Schlüssel";
+        case TLineKind::YesNo:
+            return SetYesNo(line, value, s);
+        case TLineKind::ScreenMode:
+            return SetScreenMode(line, value, s);
+        case TLineKind::FileName:
+            return SetFileName(line, value, s);
+        case TLineKind::ComAddress:
+        case TLineKind::LptAddress:
+            return SetPort(line, value, s);
+        case TLineKind::DumpRange:
+            return SetDump(line, value, s);
+    }
+    return "kein Schlüssel";
+}
