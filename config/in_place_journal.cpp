@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "config/link_guard.h"
 #include "config/save_cleanup.h"
 
 namespace {
@@ -108,8 +109,9 @@ void MendInterruptedRewrite(TFileSystem& fs, const std::string& directory, const
     if (fs.Lstat(path, info) != 0) {
         return;  // the usual case: nothing was interrupted
     }
-    // Another user's file of that name is no journal of ours to act on.
-    if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+    // Another user's file of that name is no journal of ours to act on, nor
+    // one reached through a link planted by another user.
+    if (!S_ISREG(info.st_mode) || info.st_uid != geteuid() || !CheckLinksOnPath(target, fs).Ok()) {
         return;
     }
     const std::optional<std::string> journal = ReadWhole(fs, path);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "os/file_system.h"
 #include "config/ini_io.h"
+#include "os/file_system.h"
 
 // WriteIniFile with the file operations given, so that tests can make any of
 // them fail.

@@ -87,6 +87,22 @@ TLinkCheck CheckLinksOnPath(const std::string& path, TFileSystem& fs) {
     return result;
 }
 
+std::string FollowFinalLinks(const std::string& path, TFileSystem& fs) {
+    std::string current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (fs.Lstat(current, info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        const std::optional<std::string> link = fs.ReadLink(current);
+        if (!link || link->empty()) {
+            return current;
+        }
+        current = (*link)[0] == '/' ? *link : DirectoryPart(current) + *link;
+    }
+    return current;
+}
+
 TLinkCheck ResolveFinalLinks(const std::string& path, TFileSystem& fs) {
     TLinkCheck result = CheckLinksOnPath(path, fs);
     if (!result.Ok()) {

@@ -25,6 +25,11 @@ TLinkCheck CheckLinksOnPath(const std::string& path, TFileSystem& fs);
 // ends at (it need not exist yet); the directories stay as given.
 TLinkCheck ResolveFinalLinks(const std::string& path, TFileSystem& fs);
 
+// Where a chain of links at the path's last component ends, without the
+// check: the path itself where it is no link, the last name reached where the
+// chain breaks. For what must not be wrong the save checks again.
+std::string FollowFinalLinks(const std::string& path, TFileSystem& fs);
+
 // Up to and including the last "/", or "" for a name in the current directory.
 std::string DirectoryPart(const std::string& path);
 std::string BasePart(const std::string& path);

@@ -430,10 +430,7 @@ TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
             return result;
         }
     }
-    RemoveStaleSaveFiles(directory, base);
-    if (exists) {
-        RemoveStaleSaveFiles(directory, BackupName(base));
-    }
+    RemoveStaleSaveFiles(directory, {base, BackupName(base)});
 
     bool inPlace = exists && old.st_nlink > 1;
     TTempFile temp(fs);

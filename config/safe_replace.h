@@ -5,8 +5,8 @@
 
 #include "config/file_snapshot.h"
 #include "config/save_lock.h"
-#include "os/file_system.h"
 #include "config/save_result.h"
+#include "os/file_system.h"
 
 // Puts `content` into the file at `path` so that the previous file survives
 // every failure and is kept as the backup beside it (BackupName):

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -89,16 +91,21 @@ std::string TempStem(const std::string& base) {
     return "." + base.substr(0, kMaxBaseInTempName) + ".";
 }
 
-void RemoveStaleSaveFiles(const std::string& directory, const std::string& base) {
+void RemoveStaleSaveFiles(const std::string& directory, std::initializer_list<std::string> bases) {
     const std::string where = directory.empty() ? std::string(".") : directory;
     DIR* dir = ::opendir(where.c_str());
     if (dir == nullptr) {
         return;
     }
-    const std::string stem = TempStem(base);
+    std::vector<std::string> stems;
+    for (const std::string& base : bases) {
+        stems.push_back(TempStem(base));
+    }
     const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTempNameOf(entry->d_name, stem)) {
+        if (std::none_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+                return IsTempNameOf(entry->d_name, stem);
+            })) {
             continue;
         }
         struct stat info {};

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <initializer_list>
 #include <string>
 
 // A save's temporary files are known here while they exist, so that a
@@ -59,7 +60,8 @@ class TFileSizeSignalIgnored {
 // current one) that a SIGKILL or a power cut left behind: only names of
 // the save's own pattern, owned by this user and untouched for a minute.
 // Called with the save's lock held, so no running save's file is among them.
-void RemoveStaleSaveFiles(const std::string& directory, const std::string& base);
+// One pass over the directory for the file and its backup.
+void RemoveStaleSaveFiles(const std::string& directory, std::initializer_list<std::string> bases);
 
 // The hidden name a save gives a temporary file for `base`, without its
 // random suffix.

@@ -90,8 +90,9 @@ int LockFileItself(const std::string& target, std::chrono::steady_clock::time_po
 
 TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait) {
     TFileSystem fs;
-    const TLinkCheck links = ResolveFinalLinks(path, fs);
-    const std::string target = links.Ok() ? links.Target : path;
+    // Which directory to lock; whether the links may be followed at all the
+    // save checks once it has the lock.
+    const std::string target = FollowFinalLinks(path, fs);
     Directory = DirectoryPart(target);
     if (Directory.empty()) {
         Directory = ".";
@@ -120,10 +121,7 @@ TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait) {
     }
     // Whoever gets the lock first mends what a killed rewrite left, before
     // anything reads the file.
-    if (links.Ok()) {
-        MendInterruptedRewrite(fs, DirectoryPart(links.Target), BasePart(links.Target),
-                               links.Target);
-    }
+    MendInterruptedRewrite(fs, DirectoryPart(target), BasePart(target), target);
 }
 
 TSaveLock::~TSaveLock() {

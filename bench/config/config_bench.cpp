@@ -90,6 +90,17 @@ BENCHMARK(BM_WriteIniFileLockTakenOnce)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
+// Taking and giving up the writers' lock alone.
+void BM_SaveLock(benchmark::State& state) {
+    TScratchDir dir(true);
+    const std::string path = dir.File("ZENTROVA.INI");
+    for (auto _ : state) {
+        const TSaveLock lock(path);
+        benchmark::DoNotOptimize(lock.Held());
+    }
+}
+BENCHMARK(BM_SaveLock)->Unit(benchmark::kMicrosecond);
+
 // A save that finds the same bytes on disk: read and compare, nothing written.
 void BM_WriteIniFileUnchanged(benchmark::State& state) {
     TScratchDir dir;
