@@ -56,6 +56,7 @@ bool TIniLineReader::Fill() {
 
 bool TIniLineReader::Next(std::string& line) {
     line.clear();
+    cut_ = false;
     bool any = false;  // a line was started, even an empty one
     for (;;) {
         if (pos_ == end_ && !Fill()) {
@@ -74,6 +75,7 @@ bool TIniLineReader::Next(std::string& line) {
         const size_t length = static_cast<size_t>(stop - begin);
         const size_t room = kTextMax - std::min(line.size(), kTextMax);
         line.append(begin, std::min(length, room));
+        cut_ = cut_ || length > room;
         pos_ += length;
         any = true;
         if (pos_ == end_) {

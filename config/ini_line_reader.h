@@ -28,6 +28,8 @@ class TIniLineReader {
     // after a read error.
     bool Next(std::string& line);
     bool Failed() const { return failed_; }
+    // The last line was longer than 255 characters and lost its end.
+    bool LastLineCut() const { return cut_; }
 
   private:
     bool Fill();
@@ -40,5 +42,6 @@ class TIniLineReader {
     size_t end_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
+    bool cut_ = false;
     bool afterCr_ = false;  // an LF right at the start belongs to the last CR
 };

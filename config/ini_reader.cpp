@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "config/file_problems.h"
+#include "config/ini_key_match.h"
 #include "config/ini_layout.h"
 #include "config/ini_messages.h"
 #include "config/link_guard.h"
@@ -23,163 +23,30 @@
 
 namespace {
 
-constexpr size_t kVersionStart = 44;
-constexpr size_t kVersionLength = 4;
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
 // The key followed by "=" at the very start of the line.
 bool StartsWithKey(std::string_view line, std::string_view key) {
     return line.size() > key.size() && line[key.size()] == '=' && !key.empty() &&
            line[0] == key[0] && line.starts_with(key);
 }
 
-std::string_view Rest(std::string_view line, size_t from) {
-    return from < line.size() ? line.substr(from) : std::string_view();
-}
-
-// The key lines by key, built once: a line's key is looked up once instead
-// of being compared with every key of the layout.
-class TKeyIndex {
-  public:
-    TKeyIndex() {
-        const std::span<const TIniLine> keys = IniKeyLines();
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const TIniLine& entry = keys[i];
-            switch (entry.Kind) {
-                case TLineKind::YesNo:
-                case TLineKind::ScreenMode:
-                case TLineKind::FileName:
-                    byKey_[entry.Text.UpperCase].push_back(static_cast<uint16_t>(i));
-                    break;
-                case TLineKind::ComAddress:
-                case TLineKind::LptAddress:
-                case TLineKind::DumpRange:
-                    anywhere_.push_back(static_cast<uint16_t>(i));
-                    if (anywhereFirsts_.find(entry.Text.UpperCase.front()) == std::string::npos) {
-                        anywhereFirsts_.push_back(entry.Text.UpperCase.front());
-                    }
-                    break;
-                case TLineKind::Header:
-                case TLineKind::Comment:
-                case TLineKind::Empty:
-                    break;
-            }
-        }
-    }
-
-    // Positions in IniKeyLines() of every key the upper-cased line matches,
-    // in file order: "KEY=..." keys by the text before the first "=", the
-    // address keys wherever they stand in the line.
-    size_t Matches(std::string_view line, std::array<uint16_t, 8>& out) const {
-        size_t n = 0;
-        const size_t keyEnd = line.find('=');
-        if (keyEnd != std::string_view::npos) {
-            const auto it = byKey_.find(line.substr(0, keyEnd));
-            if (it != byKey_.end()) {
-                for (uint16_t i : it->second) {
-                    if (n < out.size()) {
-                        out[n++] = i;
-                    }
-                }
-            }
-        }
-        // One pass over the line for all address keys, comparing only
-        // where a key's first letter stands.
-        const std::span<const TIniLine> keys = IniKeyLines();
-        unsigned found = 0;  // bit k: anywhere_[k] is in the line
-        const auto next = [&](size_t from) {
-            return anywhereFirsts_.size() == 1 ? line.find(anywhereFirsts_[0], from)
-                                               : line.find_first_of(anywhereFirsts_, from);
-        };
-        for (size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) {
-            for (size_t k = 0; k < anywhere_.size(); ++k) {
-                if (line.substr(at).starts_with(keys[anywhere_[k]].Text.UpperCase)) {
-                    found |= 1U << k;
-                }
-            }
-        }
-        for (size_t k = 0; k < anywhere_.size(); ++k) {
-            if ((found & (1U << k)) && n < out.size()) {
-                out[n++] = anywhere_[k];
-            }
-        }
-        // Insertion by hand: at -O3, g++ 12 warns that std::sort's unrolled
-        // insertion step indexes past this small array, which it never does
-        // (a false -Warray-bounds); warnings are errors here.
-        for (size_t i = 1; i < n; ++i)
-            for (size_t j = i; j > 0 && out[j - 1] > out[j]; --j) std::swap(out[j - 1], out[j]);
-        return n;
-    }
-
-  private:
-    std::unordered_map<std::string_view, std::vector<uint16_t>> byKey_;
-    std::vector<uint16_t> anywhere_;
-    std::string anywhereFirsts_;  // the first letters of those keys
-};
-
-const TKeyIndex& KeyIndex() {
-    static const TKeyIndex index;
-    return index;
-}
-
-bool HasHighBytes(std::string_view line) {
-    return std::any_of(line.begin(), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
-constexpr std::array<char, 256> kUpperCase = [] {
-    std::array<char, 256> table{};
-    for (size_t b = 0; b < table.size(); ++b) {
-        table[b] = UpperCaseGermanByte(static_cast<char>(b));
-    }
-    return table;
-}();
-
-void UpperCaseInto(std::string& out, std::string_view cp437) {
-    out.assign(cp437);
-    for (char& c : out) {
-        c = kUpperCase[static_cast<unsigned char>(c)];
-    }
-}
-
 class TLineInterpreter {
   public:
     TLineInterpreter(TIniUserInterface& ui, TSettings& s) : ui_(ui), s_(s) {}
 
-    // Applies a key line (not empty, no comment). A line that matches no
-    // key as it stands but does when its bytes are read as UTF-8 is taken
-    // converted; an editor that saved the file as UTF-8 made it so. Once the
-    // file has shown itself to be UTF-8 so, a key line with a value outside
-    // ASCII (a file name) is read converted as well.
+    // Applies a key line (not empty, no comment, not the header).
     void Apply(std::string_view line) {
-        UpperCaseInto(upper_, line);
-        std::array<uint16_t, 8> hits{};
-        size_t n = index_.Matches(upper_, hits);
-        if ((n == 0 || utf8_) && HasHighBytes(line)) {
-            if (std::optional<std::string> cp437 = Utf8ToCp437(line)) {
-                std::string upperConverted;
-                UpperCaseInto(upperConverted, *cp437);
-                std::array<uint16_t, 8> convertedHits{};
-                const size_t m = index_.Matches(upperConverted, convertedHits);
-                if (m > 0) {
-                    utf8_ = true;
-                    upper_ = std::move(upperConverted);
-                    hits = convertedHits;
-                    n = m;
-                }
-            }
-        }
+        const TKeyLineMatch& match = matcher_.Match(line);
         const std::span<const TIniLine> keys = IniKeyLines();
-        for (size_t i = 0; i < n; ++i) {
-            if (!ApplyOne(keys[hits[i]], upper_)) {
+        for (uint16_t hit : match.Hits()) {
+            if (!ApplyOne(keys[hit], match.Upper)) {
                 return;
             }
         }
     }
 
     // The file was (partly) read as UTF-8.
-    bool ReadAsUtf8() const { return utf8_; }
-    void MarkUtf8() { utf8_ = true; }
+    bool ReadAsUtf8() const { return matcher_.ReadAsUtf8(); }
+    void MarkUtf8() { matcher_.MarkUtf8(); }
 
   private:
     // False when the line is used up and no later key may see it. Only
@@ -194,9 +61,7 @@ class TLineInterpreter {
 
     TIniUserInterface& ui_;
     TSettings& s_;
-    const TKeyIndex& index_ = KeyIndex();
-    std::string upper_;  // kept between lines, so no line allocates
-    bool utf8_ = false;
+    TKeyLineMatcher matcher_;
 };
 
 class TFdSource : public TByteSource {
@@ -248,9 +113,9 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
                 interpreter.MarkUtf8();
             }
         }
-        if (!headerSeen && line.find(kHeaderMark) != std::string::npos) {
+        if (!headerSeen && IsHeaderLine(line)) {
             headerSeen = true;
-            const std::string_view version = Rest(line, kVersionStart).substr(0, kVersionLength);
+            const std::string_view version = HeaderVersion(line);
             if (version != IniVersion) {
                 if (!ui.AskConvertVersion(VersionQuestion(version))) {
                     return TReadResult::Quit;
@@ -260,7 +125,7 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
             }
             continue;  // shortened to its version, the line matches no key
         }
-        if (line.empty() || line[0] == ';' || line[0] == ' ') {
+        if (IsCommentLine(line)) {
             continue;
         }
         interpreter.Apply(line);

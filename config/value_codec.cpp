@@ -5,22 +5,16 @@
 
 #include "config/address_rules.h"
 #include "config/hex_address.h"
+#include "config/ini_key_match.h"
 #include "config/upcase.h"
 
 namespace {
-
-// Where the value of an address line starts, wherever its key stands.
-constexpr size_t kAddressValueStart = 16;
 
 constexpr std::string_view kYesWords[] = {"JA", "J", "YES", "Y"};
 constexpr std::string_view kNoWords[] = {"NEIN", "NO", "N"};
 
 bool IsOneOf(std::string_view value, std::span<const std::string_view> words) {
     return std::find(words.begin(), words.end(), value) != words.end();
-}
-
-std::string_view Rest(std::string_view line, size_t from) {
-    return from < line.size() ? line.substr(from) : std::string_view();
 }
 
 // CR, LF and Ctrl-Z are glyphs in code page 437 and so can be typed into a
@@ -56,16 +50,16 @@ TValueRead ReadScreenMode(const TIniLine& line, std::string_view value, TSetting
 }
 
 std::optional<std::string> SetYesNo(const TIniLine& line, std::string_view value, TSettings& s) {
-    // The dialogs know on and off only; the reader's short forms (J, Y, Yes)
-    // are tolerated in old files but never written.
+    // The reader's words, which line 5 of every file names; written back as
+    // Ja or Nein.
     const std::string upper = UpperCaseGerman(value);
     uint16_t& word = line.Word.Of(s);
-    if (upper == "JA") {
+    if (IsYesWord(upper)) {
         word = SetBit(word, line.Bit);
-    } else if (upper == "NEIN") {
+    } else if (IsNoWord(upper)) {
         word = ClearBit(word, line.Bit);
     } else {
-        return "erlaubt sind Ja oder Nein";
+        return "erlaubt sind Ja, J, Yes, Y oder Nein, No, N";
     }
     return std::nullopt;
 }
@@ -179,7 +173,7 @@ std::string ValueText(const TIniLine& line, const TSettings& s) {
 }
 
 TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings& s) {
-    const std::string_view value = Rest(upperLine, line.Text.UpperCase.size() + 1);
+    const std::string_view value = LineRest(upperLine, line.Text.UpperCase.size() + 1);
     switch (line.Kind) {
         case TLineKind::Header:
         case TLineKind::Comment:
@@ -208,7 +202,7 @@ TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings
         case TLineKind::ComAddress:
         case TLineKind::LptAddress: {
             // The check stores into field and kept text whatever the outcome.
-            std::string text(Rest(upperLine, kAddressValueStart));
+            std::string text(LineRest(upperLine, kAddressValueStart));
             if (!CheckPortAddress(text, line.Field, line.Kept, s)) {
                 return {.Understood = false,
                         .Message =
@@ -217,7 +211,7 @@ TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings
             return {};
         }
         case TLineKind::DumpRange:
-            if (CheckDumpRange(Rest(upperLine, kAddressValueStart), line.Field, line.Kept, s) !=
+            if (CheckDumpRange(LineRest(upperLine, kAddressValueStart), line.Field, line.Kept, s) !=
                 0) {
                 return {.Understood = false, .Message = kDumpLineMessage};
             }

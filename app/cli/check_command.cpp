@@ -1,16 +1,28 @@
 #include "app/cli/ini_access.h"
+#include "app/cli/json_output.h"
 #include "app/cli/subcommands.h"
+#include "config/ini_check.h"
 
 int RunCheck(const TCliRequest& request, TCliStreams& io) {
     const std::optional<std::string> path = LocateIniFile(request, io.Err);
     if (!path) {
         return 1;
     }
-    // "Ja" to the version question, so that the rest of the file is read
-    // and its problems are reported too.
-    const TReadOutcome outcome = ReadIniForCli(*path, TOtherVersion::Convert);
-    for (const TReadProblem& problem : outcome.Problems) {
-        io.Out << FormatProblem(*path, problem) << '\n';
+    const TFileBytes file = ReadFileBytes(*path);
+    std::vector<TIniFinding> findings;
+    if (file.Bytes) {
+        findings = CheckIniBytes(*file.Bytes, request.All);
+    } else {
+        // A file that cannot be read is reported as its only finding, so a
+        // script sees the same shape of output either way.
+        findings.push_back({std::nullopt, std::nullopt, file.Problem.Text});
     }
-    return outcome.Problems.empty() && outcome.Loaded ? 0 : 1;
+    if (request.Json) {
+        io.Out << FindingsJson(*path, findings);
+    } else {
+        for (const TIniFinding& finding : findings) {
+            io.Out << FormatProblem(*path, {finding.Line.value_or(0), finding.Text}) << '\n';
+        }
+    }
+    return findings.empty() ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/cli/edit_distance.h"
+#include "text/edit_distance.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ constexpr std::array kSubcommands = {
     TSubcommand{.Word = "check",
                 .Action = TCliAction::Check,
                 .Run = RunCheck,
-                .Help = "lesen wie der Editor, Probleme melden"},
+                .Help = "melden, was anders gelesen wird"},
     TSubcommand{.Word = "diff",
                 .Action = TCliAction::Diff,
                 .MaxOperands = 1,
@@ -98,9 +98,13 @@ constexpr std::array kOptions = {
                .Given = &TCliRequest::DryRun,
                .Help = "Änderungen nur zeigen, nichts schreiben"},
     TCliOption{.Long = "json",
-               .For = "show get set diff",
+               .For = "show get set diff check",
                .Given = &TCliRequest::Json,
                .Help = "als JSON ausgeben"},
+    TCliOption{.Long = "alle",
+               .For = "check",
+               .Given = &TCliRequest::All,
+               .Help = "auch Zeilen, die das Speichern nicht übernimmt"},
     TCliOption{.Long = "from",
                .Argument = "DATEI",
                .For = "set",

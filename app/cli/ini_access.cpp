@@ -8,7 +8,10 @@
 #include "config/file_problems.h"
 #include "config/ini_io.h"
 #include "config/ini_location.h"
+#include "config/ini_messages.h"
 #include "config/ini_reader.h"
+#include "config/link_guard.h"
+#include "os/file_system.h"
 #include "os/regular_file.h"
 
 namespace {
@@ -150,6 +153,45 @@ TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
     outcome.Record.IniPath = path;
     outcome.Loaded = ReadIniFile(ui, outcome.Record, seen) == TReadResult::Ok;
     return outcome;
+}
+
+TFileBytes ReadFileBytes(const std::string& path) {
+    TFileBytes file;
+    if (const std::optional<std::string> problem = OpenProblem(path)) {
+        file.Problem = {0, *problem};
+        return file;
+    }
+    TFileSystem fs;
+    if (CheckLinksOnPath(path, fs).Planted) {
+        file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, kReasonPlantedLink)};
+        return file;
+    }
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) {
+        file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, "")};
+        return file;
+    }
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, ReasonForError(error))};
+            return file;
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    file.Bytes = std::move(bytes);
+    return file;
 }
 
 TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,

@@ -51,6 +51,14 @@ TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
 TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
                                 TOtherVersion otherVersion);
 
+// The whole file as it stands on disk, for the check that looks at every
+// byte; when it cannot be read, the problem the editor would report instead.
+struct TFileBytes {
+    std::optional<std::string> Bytes;
+    TReadProblem Problem;  // when Bytes is empty
+};
+TFileBytes ReadFileBytes(const std::string& path);
+
 // ReadIniForCli for the subcommands that work on the values: a file of
 // another version is refused, every problem goes to `err` as a warning, and
 // the record comes back when the file was read.

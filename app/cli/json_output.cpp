@@ -14,9 +14,10 @@ TJson ChangesArray(const std::vector<TValueChange>& changes) {
     return array;
 }
 
-// Indented as show --json, for people reading along.
+// Indented as show --json, for people reading along. A path need not be
+// UTF-8; its other bytes show as U+FFFD.
 std::string Text(const TJson& json) {
-    return json.dump(2) + '\n';
+    return json.dump(2, ' ', false, TJson::error_handler_t::replace) + '\n';
 }
 
 }  // namespace
@@ -39,4 +40,15 @@ std::string SetResultJson(const std::vector<TValueChange>& changes, bool written
     object["changes"] = ChangesArray(changes);
     object["written"] = written;
     return Text(object);
+}
+
+std::string FindingsJson(const std::string& path, const std::vector<TIniFinding>& findings) {
+    TJson array = TJson::array();
+    for (const TIniFinding& f : findings) {
+        array.push_back({{"file", path},
+                         {"line", f.Line ? TJson(*f.Line) : TJson(nullptr)},
+                         {"key", f.Key ? TJson(*f.Key) : TJson(nullptr)},
+                         {"text", f.Text}});
+    }
+    return Text(array);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/cli/value_changes.h"
+#include "config/ini_check.h"
 
 // What --json prints, each a whole JSON text with its line end. Keys are
 // named as show --json names them; values are as the writer writes them.
@@ -17,3 +18,7 @@ std::string ChangesJson(const std::vector<TValueChange>& changes);
 
 // set: {"changes": [as diff], "written": whether the file was written}.
 std::string SetResultJson(const std::vector<TValueChange>& changes, bool written);
+
+// check: [{"file": ..., "line": number or null, "key": ... or null,
+// "text": ...}, ...] in the order of the plain report.
+std::string FindingsJson(const std::string& path, const std::vector<TIniFinding>& findings);

@@ -29,6 +29,7 @@ struct TCliRequest {
     bool DryRun = false;
     bool Force = false;
     bool Defaults = false;
+    bool All = false;                   // check: also the lines the next save drops
     std::vector<std::string> From;      // set --from: files of values, "-" for stdin
     std::vector<std::string> Operands;  // keys, pairs or the other file
 };

@@ -10,10 +10,10 @@
 #include <cerrno>
 
 #include "app/cli/ini_access.h"
-#include "app/cli/key_names.h"
 #include "app/cli/value_rules.h"
 #include "config/file_problems.h"
 #include "config/ini_layout.h"
+#include "config/key_names.h"
 #include "text/utf8.h"
 
 namespace {

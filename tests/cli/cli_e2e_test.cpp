@@ -111,8 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "XXXX\n",
                   "badcom.ini:230: " + kComBox},
-        TExitCase{{"check"}, 0, "", ""}, TExitCase{{"check", "-f", "empty.ini"}, 0, "", ""},
-        TExitCase{{"check", "-f", "badcom.ini"}, 1, "badcom.ini:230: " + kComBox + "\n", ""},
+        TExitCase{{"check"}, 0, "", ""},
+        TExitCase{{"check", "-f", "empty.ini"},
+                  1,
+                  "empty.ini: Die Datei ist leer; jede Einstellung wird mit ihrem gelöschten "
+                  "Wert gelesen\n",
+                  ""},
+        TExitCase{{"check", "-f", "badcom.ini"},
+                  1,
+                  "badcom.ini:230: Schlüssel „Diagnose COMX“: Wert „12345“ ist keine "
+                  "Adresse aus bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) "
+                  "gelesen\n",
+                  ""},
         TExitCase{{"check", "-f", "missing.ini"}, 1, "missing.ini: Datei existiert nicht\n", ""},
         TExitCase{{"check", "-f", "fifo"}, 1, "fifo: ist keine reguläre Datei\n", ""},
         TExitCase{{"check", "-f", "dir"}, 1, "dir: ist ein Verzeichnis, keine Datei\n", ""},
@@ -124,10 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"diff", "v270.ini"}, 2, "", "Zentrovaxis-Version 2.70"},
         TExitCase{
             {"new"}, 1, "", "zux new: ZENTROVA.INI existiert bereits (überschreiben mit --force)"},
-        TExitCase{{"set", "Mainboard=J"},
+        TExitCase{{"set", "Mainboard=Jawohl"},
                   1,
                   "",
-                  "zux set: Mainboard: „J“ abgelehnt: erlaubt sind Ja oder Nein"},
+                  "zux set: Mainboard: „Jawohl“ abgelehnt: erlaubt sind Ja, J, Yes, Y oder Nein, "
+                  "No, N"},
+        TExitCase{{"set", "Mainboard=yes"}, 0, "", ""},
         TExitCase{{"set", "-f", "dir", "Mainboard=Nein"}, 1, "", "dir: ist ein Verzeichnis"},
         TExitCase{{"set", "Nichts=Ja"}, 1, "", "unbekannter Schlüssel „Nichts“"},
         TExitCase{{"set", "Mainboard=Ja"}, 0, "", ""},
@@ -389,11 +401,12 @@ TEST_F(CliEndToEnd, CheckReportsTheVersionAndGoesOnReading) {
     const TCliRun r = Zux({"check", "-f", "both.ini"});
     EXPECT_EQ(r.ExitCode, 1);
     EXPECT_EQ(r.Out,
-              "both.ini:1: Die INI-Datei basiert auf der Zentrovaxis-Version 2.70. Das vorliegende "
-              "ZUX 2.80 ist nicht mit dieser INI-Version kompatibel. Soll eine zur ZUX-Version "
-              "kompatible INI-Datei erstellt werden ?\n"
-              "both.ini:320: Fehlerhafte Angabe der Dump-Adressen. Std.-Wert wird gesetzt. Siehe "
-              "ZUX-Doku für genauere Infos.\n");
+              "both.ini:1: Die Datei ist für Version 2.70, ZUX liest Version 2.80; beim Laden "
+              "bietet der Editor an, eine Datei für Version 2.80 zu erstellen (Standardwerte, "
+              "geändert durch die Zeilen der Datei)\n"
+              "both.ini:320: Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
+              "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
+              "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n");
 }
 
 TEST_F(CliEndToEnd, NewWritesTheDefaultFile) {

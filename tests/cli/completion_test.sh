@@ -27,7 +27,8 @@ mkdir -p "$work/home" "$work/other" "$work/planted"
 cp "$work/home/ZENTROVA.INI" "$work/other/a b.ini"
 "$zux" set -f "$work/other/a b.ini" Mainboard=Nein >/dev/null || exit 1
 rm -f "$work/other/a b.bak"
-: >"$work/planted/ZENTROVA \$(touch PWNED).INI"
+# A whole file, so that check has nothing to report on it.
+cp "$work/other/a b.ini" "$work/planted/ZENTROVA \$(touch PWNED).INI"
 
 cat >"$work/rc" <<EOF
 PS1='\$ '

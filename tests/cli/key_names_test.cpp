@@ -1,4 +1,4 @@
-#include "app/cli/key_names.h"
+#include "config/key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyCase{"Dump angepasst.", "Dump angepasst", ""}, TKeyCase{"Mainbord", "", "Mainboard"},
         TKeyCase{"Monitor uber VESA-DDC ermitteln", "", "Monitor über VESA-DDC ermitteln"},
         TKeyCase{"Mainboard=Ja", "", "Mainboard"}, TKeyCase{"", "", ""},
-        TKeyCase{"Log. Laufwerke", "", "Log.  Laufwerke"}, TKeyCase{"\xFF\xFE", "", ""}),
+        TKeyCase{"Log. Laufwerke", "", "Log.  Laufwerke"}, TKeyCase{"\xFF\xFE", "", ""},
+        // Two letters swapped count as one slip.
+        TKeyCase{"CPUDI", "", "CPUID"}),
     Named);
 
 // The lookup drops the padding; the keys must stay apart without it.

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/key_names.h"
 #include "app/cli/key_values.h"
 #include "config/ini_format.h"
 #include "config/ini_layout.h"
+#include "config/key_names.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -156,8 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         TApplyCase{R"({"Frequenzmessung": true})", "Ja", ""},
         TApplyCase{R"({"Diagnose COMX": "3f8"})", "03F8", ""},
         TApplyCase{R"({"DATEINAME1": ""})", "", ""},
-        TApplyCase{R"({"Mainboard": "Vielleicht"})", "",
-                   "Mainboard: „Vielleicht“ abgelehnt: erlaubt sind Ja oder Nein"},
+        TApplyCase{
+            R"({"Mainboard": "Vielleicht"})", "",
+            "Mainboard: „Vielleicht“ abgelehnt: erlaubt sind Ja, J, Yes, Y oder Nein, No, N"},
         TApplyCase{R"({"Diagnose COMX": true})", "",
                    "Diagnose COMX: true abgelehnt: true und false nur bei Schlüsseln mit Ja oder "
                    "Nein, sonst den Wert als Text in Anführungszeichen angeben"},

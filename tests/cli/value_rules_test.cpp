@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/cli/key_names.h"
 #include "app/cli/key_values.h"
 #include "config/ini_layout.h"
+#include "config/key_names.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -40,6 +40,7 @@ TEST_P(ValueRulesTest, ChecksAndNormalisesLikeTheDialogs) {
 }
 
 const std::string k242(242, 'a');
+const std::string kYesNoRule = "erlaubt sind Ja, J, Yes, Y oder Nein, No, N";
 const std::string k242Upper(242, 'A');
 
 // ctest lists each row by its place and its words.
@@ -47,17 +48,21 @@ std::string Named(const testing::TestParamInfo<TValueCase>& info) {
     return CaseName(info.index, {info.param.Key, info.param.Value});
 }
 
+// The reader's words in any letter case, written as the writer writes them.
 INSTANTIATE_TEST_SUITE_P(YesNo, ValueRulesTest,
                          testing::Values(TValueCase{"Mainboard", "Nein", "Nein", ""},
                                          TValueCase{"Mainboard", "nein", "Nein", ""},
                                          TValueCase{"GravisUltrasound", "JA", "Ja", ""},
-                                         TValueCase{"Mainboard", "J", "", "Ja oder Nein"},
-                                         TValueCase{"Mainboard", "Y", "", "Ja oder Nein"},
-                                         TValueCase{"Mainboard", "Yes", "", "Ja oder Nein"},
-                                         TValueCase{"Mainboard", "1", "", "Ja oder Nein"},
-                                         TValueCase{"Mainboard", "0", "", "Ja oder Nein"},
-                                         TValueCase{"Mainboard", "Ja ", "", "Ja oder Nein"},
-                                         TValueCase{"Mainboard", "", "", "Ja oder Nein"}),
+                                         TValueCase{"Mainboard", "j", "Ja", ""},
+                                         TValueCase{"Mainboard", "Y", "Ja", ""},
+                                         TValueCase{"Mainboard", "Yes", "Ja", ""},
+                                         TValueCase{"Mainboard", "no", "Nein", ""},
+                                         TValueCase{"Mainboard", "N", "Nein", ""},
+                                         TValueCase{"Mainboard", "1", "", kYesNoRule},
+                                         TValueCase{"Mainboard", "0", "", kYesNoRule},
+                                         TValueCase{"Mainboard", "Ja ", "", kYesNoRule},
+                                         TValueCase{"Mainboard", "Jawohl", "", kYesNoRule},
+                                         TValueCase{"Mainboard", "", "", kYesNoRule}),
                          Named);
 
 INSTANTIATE_TEST_SUITE_P(ScreenMode, ValueRulesTest,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "byte_sources.h"
+#include "config/ini_check.h"
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "config/ini_reader.h"
@@ -103,6 +104,27 @@ TEST(RoundTripTest, AnyRecordIsStableAfterOneRead) {
         const TSettings twice = ReadBack(second, ui);
         EXPECT_TRUE(twice == once);
         EXPECT_EQ(FormatIniFile(twice), second);
+    }
+}
+
+// Every file the writer writes reads as written, whatever the record holds;
+// unless a name would come back upper-cased, the next save keeps every line.
+TEST(RoundTripTest, TheCheckFindsNothingInAWrittenFile) {
+    std::vector<TSettings> records(2);
+    SetDefaults(records[1]);
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        TRandomRecord random(seed);
+        records.push_back(random.Make(seed % 2 == 0));
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "record " << i);
+        const std::string bytes = FormatIniFile(records[i]);
+        const bool stableNames = i < 2 || i % 2 == 1;  // seed = i - 1
+        for (bool all : {false, stableNames}) {
+            const std::vector<TIniFinding> findings = CheckIniBytes(bytes, all);
+            EXPECT_TRUE(findings.empty()) << findings.front().Line.value_or(0) << ": "
+                                          << findings.front().Text;
+        }
     }
 }
 

@@ -9,7 +9,7 @@ repo="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../.." && pwd)"
 here="$repo/tests/fuzz"
 build="$repo/build-fuzz"
 cxx="${FUZZ_CXX:-clang++-14}"
-targets=(fuzz_reader fuzz_port fuzz_dump)
+targets=(fuzz_reader fuzz_check fuzz_port fuzz_dump)
 
 seconds="${1:-30}"
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
@@ -58,7 +58,7 @@ for target in "${targets[@]}"; do
     # Whole files are covered by the unit tests; short inputs keep the
     # reader's fuzzer fast.
     max_len=()
-    if [ "$target" = fuzz_reader ]; then
+    if [ "$target" = fuzz_reader ] || [ "$target" = fuzz_check ]; then
         max_len=(-max_len=4096)
     fi
     work="$build/corpus/$corpus"

@@ -45,7 +45,9 @@ wait_for() {
 }
 
 # A display of its own, whatever number is free: ctest runs tests side by side.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: when its last client goes (the first xterm) an X server resets,
+# and a connection made meanwhile (the next xdotool) is refused.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 wait_for '[ -s "$work/display" ]' 100 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"

@@ -23,6 +23,8 @@ struct TKeyMatch {
 };
 
 TKeyMatch FindKey(std::string_view utf8Name);
+// The same for a name in code page 437, as a file holds it.
+TKeyMatch FindKeyCp437(std::string_view cp437Name);
 
 // "unbekannter Schlüssel „NAME“", with the close key when there is one.
 std::string UnknownKeyText(std::string_view utf8Name, const TKeyMatch& match);

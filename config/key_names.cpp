@@ -1,11 +1,11 @@
-#include "app/cli/key_names.h"
+#include "config/key_names.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/cli/edit_distance.h"
 #include "config/upcase.h"
 #include "text/cp437.h"
+#include "text/edit_distance.h"
 
 namespace {
 
@@ -27,12 +27,16 @@ std::string KeyAsWritten(const TIniLine& line) {
 }
 
 TKeyMatch FindKey(std::string_view utf8Name) {
-    TKeyMatch match;
     const std::optional<std::string> cp437 = Utf8ToCp437(utf8Name);
     if (!cp437) {
-        return match;  // no key holds a character outside code page 437
+        return {};  // no key holds a character outside code page 437
     }
-    const std::string wanted = UpperCaseGerman(WithoutPadding(*cp437));
+    return FindKeyCp437(*cp437);
+}
+
+TKeyMatch FindKeyCp437(std::string_view cp437Name) {
+    TKeyMatch match;
+    const std::string wanted = UpperCaseGerman(WithoutPadding(cp437Name));
     const auto keys = IniKeyLines();
     for (size_t i = 0; i < keys.size(); ++i) {
         if (WithoutPadding(keys[i].Text.UpperCase) == wanted) {
@@ -42,7 +46,14 @@ TKeyMatch FindKey(std::string_view utf8Name) {
     }
     size_t best = static_cast<size_t>(-1);
     for (const TIniLine& key : keys) {
-        const size_t d = EditDistance(wanted, WithoutPadding(key.Text.UpperCase));
+        const std::string_view name = WithoutPadding(key.Text.UpperCase);
+        // The distance is at least the difference in length: a long line
+        // of a damaged file is not compared letter by letter with each key.
+        const size_t shorter = std::min(wanted.size(), name.size());
+        if (!IsCloseTypo(wanted, std::max(wanted.size(), name.size()) - shorter)) {
+            continue;
+        }
+        const size_t d = EditDistance(wanted, name);
         if (IsCloseTypo(wanted, d) && d < best) {
             best = d;
             match.Nearest = KeyLabel(key);

@@ -1,0 +1,487 @@
+#include "config/ini_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <unordered_set>
+
+#include "config/address_rules.h"
+#include "config/ini_format.h"
+#include "config/ini_io.h"
+#include "config/ini_key_match.h"
+#include "config/ini_layout.h"
+#include "config/ini_line_reader.h"
+#include "config/ini_messages.h"
+#include "config/ini_reader.h"
+#include "config/key_names.h"
+#include "config/value_codec.h"
+#include "text/cp437.h"
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+class TMemorySource : public TByteSource {
+  public:
+    explicit TMemorySource(std::string_view bytes) : bytes_(bytes) {}
+    ssize_t Read(char* buffer, size_t size) override {
+        const size_t n = std::min(size, bytes_.size());
+        std::memcpy(buffer, bytes_.data(), n);
+        bytes_.remove_prefix(n);
+        return static_cast<ssize_t>(n);
+    }
+
+  private:
+    std::string_view bytes_;
+};
+
+// The reader's answers as the editor gives them when the user takes a file
+// of another version: its lines are then read over the defaults.
+class TTakingUi : public TIniUserInterface {
+  public:
+    void ShowError(std::string_view /*text*/) override {}
+    void ShowInformation(std::string_view /*text*/) override { Utf8 = true; }
+    bool AskConvertVersion(std::string_view /*text*/) override {
+        OtherVersion = true;
+        return true;
+    }
+    void UseDefaultIniPath() override {}
+    bool Utf8 = false;
+    bool OtherVersion = false;
+};
+
+// German quotes, as every message of the command line has them.
+const std::string kOpen = "\u201E";
+const std::string kClose = "\u201C";
+
+// A text of the file in quotes, in UTF-8; control bytes as escapes, so that
+// a tab or a NUL shows where it stands.
+std::string Quoted(std::string_view cp437) {
+    std::string out = kOpen;
+    size_t plain = 0;
+    const auto flush = [&](size_t to) { out += Cp437ToUtf8(cp437.substr(plain, to - plain)); };
+    for (size_t i = 0; i < cp437.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp437[i]);
+        if (byte >= 0x20) {
+            continue;
+        }
+        flush(i);
+        if (byte == '\t') {
+            out += "\\t";
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            out += escape;
+        }
+        plain = i + 1;
+    }
+    flush(cp437.size());
+    out += kClose;
+    return out;
+}
+
+std::string Hex(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+// The lines the writer writes for a record, and each key's line among them.
+class TWritten {
+  public:
+    explicit TWritten(const TSettings& s) : bytes_(FormatIniFile(s)) {
+        std::string_view rest = bytes_;
+        while (!rest.empty()) {
+            const size_t end = rest.find("\r\n");
+            lines_.push_back(rest.substr(0, end));
+            rest.remove_prefix(end + 2);
+        }
+        const std::span<const TIniLine> layout = IniLayout();
+        for (size_t i = 0; i < layout.size(); ++i) {
+            switch (layout[i].Kind) {
+                case TLineKind::Header:
+                case TLineKind::Comment:
+                case TLineKind::Empty:
+                    break;
+                default:
+                    keyLines_.push_back(lines_[i]);
+            }
+        }
+        set_.insert(lines_.begin(), lines_.end());
+    }
+
+    // The line the writer writes for key line `key` of IniKeyLines().
+    std::string_view KeyLine(size_t key) const { return keyLines_[key]; }
+    bool Writes(std::string_view line) const { return set_.contains(line); }
+
+  private:
+    std::string bytes_;
+    std::vector<std::string_view> lines_;
+    std::vector<std::string_view> keyLines_;
+    std::unordered_set<std::string_view> set_;
+};
+
+struct TKeySeen {
+    std::vector<unsigned> Lines;  // every line that names the key
+    unsigned Counting = 0;        // the line whose value is read, 0: none
+};
+
+class TChecker {
+  public:
+    TChecker(const TSettings& read, bool otherVersion, bool all)
+        : read_(read),
+          written_(read),
+          otherVersion_(otherVersion),
+          all_(all),
+          seen_(IniKeyLines().size()) {}
+
+    void Line(unsigned number, std::string_view line, bool cut) {
+        number_ = number;
+        lineFindings_ = 0;
+        if (number == 1 && line.starts_with(kUtf8Bom)) {
+            line.remove_prefix(kUtf8Bom.size());
+            matcher_.MarkUtf8();
+        }
+        if (!headerSeen_ && IsHeaderLine(line)) {
+            headerSeen_ = true;
+            ControlBytes(line);
+            Header(line);
+            return;
+        }
+        if (IsCommentLine(line)) {
+            ControlBytes(line);
+            Comment(line);
+            return;
+        }
+        const TKeyLineMatch& match = matcher_.Match(line);
+        // A file name is read with whatever bytes it holds, and the writer
+        // writes them so; anywhere else a control byte is a sign of a file
+        // that is no INI file or was damaged.
+        if (match.Hits().empty() ||
+            IniKeyLines()[match.Hits().front()].Kind != TLineKind::FileName) {
+            ControlBytes(match.Text);
+        }
+        KeyLine(match, cut);
+    }
+
+    void End(std::string_view bytes, unsigned lines, bool utf8) {
+        const size_t ctrlZ = bytes.find(kCtrlZ);
+        if (ctrlZ != std::string_view::npos && ctrlZ + 1 < bytes.size()) {
+            number_ = lines;
+            Add(std::nullopt, "Strg+Z (Byte 0x1A) beendet hier das Lesen, die folgenden " +
+                                  std::to_string(bytes.size() - ctrlZ - 1) +
+                                  " Bytes werden nicht gelesen");
+        }
+        Duplicates();
+        std::stable_sort(
+            findings_.begin(), findings_.end(),
+            [](const TIniFinding& a, const TIniFinding& b) { return a.Line < b.Line; });
+        // The whole file's findings after those of its lines.
+        number_ = 0;
+        if (utf8) {
+            Add(std::nullopt, std::string(kUtf8ConvertedMessage));
+        }
+        Missing();
+    }
+
+    std::vector<TIniFinding> Take() { return std::move(findings_); }
+
+  private:
+    void Add(std::optional<std::string> key, std::string text) {
+        findings_.push_back({number_ == 0 ? std::nullopt : std::optional<unsigned>(number_),
+                             std::move(key), std::move(text)});
+        ++lineFindings_;
+    }
+
+    static std::string Label(size_t key) { return KeyLabel(IniKeyLines()[key]); }
+    static std::string Named(size_t key) { return "Schlüssel " + kOpen + Label(key) + kClose; }
+    std::string ReadAs(size_t key) const { return Quoted(ValueText(IniKeyLines()[key], read_)); }
+
+    void ControlBytes(std::string_view line) {
+        for (size_t i = 0; i < line.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            if (byte < 0x20 && byte != '\t') {
+                Add(std::nullopt, "Die Zeile enthält das Steuerzeichen " + Hex(byte) + " (Spalte " +
+                                      std::to_string(i + 1) + ")");
+                return;
+            }
+        }
+    }
+
+    void Header(std::string_view line) {
+        const std::string_view version = HeaderVersion(line);
+        if (version != IniVersion) {
+            Add(std::nullopt,
+                "Die Datei ist für Version " + Cp437ToUtf8(version) + ", ZUX liest Version " +
+                    std::string(IniVersion) +
+                    "; beim Laden bietet der Editor an, eine Datei für Version " +
+                    std::string(IniVersion) +
+                    " zu erstellen (Standardwerte, geändert durch die Zeilen der Datei)");
+            return;
+        }
+        if (all_ && lineFindings_ == 0 && !written_.Writes(line)) {
+            Add(std::nullopt, "Die Kopfzeile wird beim nächsten Speichern als " +
+                                  Quoted(std::string(kHeaderPrefix) + std::string(IniVersion)) +
+                                  " geschrieben");
+        }
+    }
+
+    void Comment(std::string_view line) {
+        if (line.starts_with(' ')) {
+            // A key line moved in by a blank is a comment to the reader,
+            // which is hardly what the blank was meant for.
+            const size_t start = line.find_first_not_of(' ');
+            if (start != std::string_view::npos && line[start] != ';') {
+                TKeyLineMatcher probe = matcher_;
+                const TKeyLineMatch& match = probe.Match(line.substr(start));
+                if (!match.Hits().empty()) {
+                    const size_t key = match.Hits().front();
+                    Add(Label(key),
+                        "Die Zeile beginnt mit einem Leerzeichen und gilt deshalb als "
+                        "Kommentar; " +
+                            Named(key) + " wird hier nicht gelesen");
+                    return;
+                }
+            }
+        }
+        if (all_ && lineFindings_ == 0 && !written_.Writes(line)) {
+            Add(std::nullopt, "Die Zeile wird beim nächsten Speichern nicht übernommen");
+        }
+    }
+
+    void KeyLine(const TKeyLineMatch& match, bool cut) {
+        if (match.Hits().empty()) {
+            Unknown(match.Text);
+            return;
+        }
+        for (uint16_t key : match.Hits()) {
+            seen_[key].Lines.push_back(number_);
+            bool counts = false;
+            const bool usedUp = Value(key, match, cut, counts);
+            if (counts) {
+                seen_[key].Counting = number_;
+            }
+            if (usedUp) {
+                break;
+            }
+        }
+        if (all_ && lineFindings_ == 0) {
+            const std::string_view writes = written_.KeyLine(match.Hits().front());
+            if (match.Text != writes) {
+                Add(Label(match.Hits().front()), "Die Zeile wird beim nächsten Speichern als " +
+                                                     Quoted(writes) + " geschrieben");
+            }
+        }
+    }
+
+    // Reports what the reader makes of the value of one key the line
+    // matches, read as the reader reads it; `counts` tells whether the line
+    // sets the key's value. True when no later key may read the line.
+    bool Value(size_t key, const TKeyLineMatch& match, bool cut, bool& counts) {
+        const TIniLine& entry = IniKeyLines()[key];
+        TSettings alone = read_;  // what this line by itself makes of the key
+        const TValueRead result = ReadValue(entry, match.Upper, alone);
+        const std::string readAs = ValueText(entry, alone);
+        const size_t after = entry.Text.UpperCase.size() + 1;
+        const std::string written = Quoted(LineRest(match.Text, after));
+        counts = true;
+        switch (entry.Kind) {
+            case TLineKind::YesNo:
+                counts = result.Understood;
+                if (!counts) {
+                    Add(Label(key), Named(key) + ": Wert " + written +
+                                        " ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die "
+                                        "Zeile wird übergangen, gelesen wird " +
+                                        Quoted(readAs));
+                }
+                break;
+            case TLineKind::ScreenMode:
+                if (!result.Understood) {
+                    Add(Label(key), Named(key) + ": Wert " + written +
+                                        " ist nicht 1, 2 oder 3 und wird als " + Quoted(readAs) +
+                                        " gelesen");
+                }
+                break;
+            case TLineKind::FileName:
+                counts = match.Upper.size() > after;  // an empty name leaves the entry alone
+                if (counts && cut) {
+                    Add(Label(key), Named(key) + ": Die Zeile ist länger als " +
+                                        std::to_string(kTextMax) +
+                                        " Zeichen, vom Dateinamen werden nur die ersten " +
+                                        std::to_string(kTextMax - after) + " Zeichen gelesen");
+                }
+                break;
+            case TLineKind::ComAddress:
+            case TLineKind::LptAddress:
+                Port(key, LineRest(match.Upper, kAddressValueStart),
+                     LineRest(match.Text, kAddressValueStart), result.Understood, readAs);
+                break;
+            case TLineKind::DumpRange:
+                Dump(key, LineRest(match.Upper, kAddressValueStart),
+                     LineRest(match.Text, kAddressValueStart), result.Understood, readAs);
+                break;
+            case TLineKind::Header:
+            case TLineKind::Comment:
+            case TLineKind::Empty:
+                counts = false;
+                break;
+        }
+        return result.LineUsedUp;
+    }
+
+    void Port(size_t key, std::string_view upper, std::string_view asWritten, bool understood,
+              const std::string& readAs) {
+        const std::string notSet = Quoted(kPortPlaceholder) + " (nicht gesetzt)";
+        if (upper.empty()) {
+            Add(Label(key), Named(key) + ": Der leere Wert wird als Adresse " + Quoted(readAs) +
+                                " gelesen, nicht als " + notSet);
+        } else if (!understood) {
+            Add(Label(key), Named(key) + ": Wert " + Quoted(asWritten) +
+                                " ist keine Adresse aus bis zu 4 Hex-Stellen und wird als " +
+                                notSet + " gelesen");
+        } else if (readAs == kPortPlaceholder && upper != kPortPlaceholder) {
+            Add(Label(key),
+                Named(key) + ": Wert " + Quoted(asWritten) + " wird als " + notSet + " gelesen");
+        }
+    }
+
+    void Dump(size_t key, std::string_view upper, std::string_view asWritten, bool understood,
+              const std::string& readAs) {
+        const std::string notSet = Quoted(kDumpPlaceholder) + " (nicht gesetzt)";
+        const std::string named = Named(key) + ": Wert " + Quoted(asWritten);
+        if (!understood && ApplyDumpRule(upper).Result == 2) {
+            Add(Label(key), named +
+                                ": Der Start-Offset ist nicht kleiner als der End-Offset, "
+                                "gelesen wird " +
+                                notSet);
+        } else if (!understood) {
+            Add(Label(key), named +
+                                " ist kein Bereich SEGMENT,START-ENDE aus je bis zu 4 "
+                                "Hex-Stellen und wird als " +
+                                notSet + " gelesen");
+        } else if (readAs == kDumpPlaceholder) {
+            if (upper != kDumpPlaceholder) {
+                Add(Label(key), named + " wird als " + notSet + " gelesen");
+            }
+        } else if (!PartsFit(upper)) {
+            Add(Label(key), named + " wird als " + Quoted(readAs) + " gelesen");
+        }
+    }
+
+    // A valid range is read as written, up to leading zeros and letter case,
+    // unless a part longer than four digits loses its end.
+    static bool PartsFit(std::string_view range) {
+        const size_t comma = range.find(',');
+        const size_t hyphen = range.find('-');
+        return comma <= 4 && hyphen - comma - 1 <= 4 && range.size() - hyphen - 1 <= 4;
+    }
+
+    void Unknown(std::string_view line) {
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            Add(std::nullopt,
+                "Die Zeile ist weder leer noch Kommentar noch Schlüsselzeile und wird übergangen");
+            return;
+        }
+        const std::string_view name = line.substr(0, equals);
+        const std::string_view trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
+        const TKeyMatch match = FindKeyCp437(trimmed);
+        if (match.Index && trimmed.size() != name.size()) {
+            Add(Label(*match.Index),
+                Named(*match.Index) + ": Leerzeichen vor „=“, die Zeile wird übergangen");
+        } else if (match.Index) {
+            // The reader compares the key with its padding dots.
+            Add(Label(*match.Index), Named(*match.Index) + " steht als " + Quoted(name) +
+                                         " statt " +
+                                         Quoted(IniKeyLines()[*match.Index].Text.AsWritten) +
+                                         ", die Zeile wird übergangen");
+        } else if (!match.Nearest.empty()) {
+            Add(std::nullopt, "Unbekannter Schlüssel " + Quoted(name) + " (gemeint: " + kOpen +
+                                  match.Nearest + kClose + "?), die Zeile wird übergangen");
+        } else {
+            Add(std::nullopt,
+                "Unbekannter Schlüssel " + Quoted(name) + ", die Zeile wird übergangen");
+        }
+    }
+
+    void Duplicates() {
+        for (size_t key = 0; key < seen_.size(); ++key) {
+            const TKeySeen& seen = seen_[key];
+            if (seen.Lines.size() < 2) {
+                continue;
+            }
+            std::string lines;
+            for (unsigned line : seen.Lines) {
+                lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+            }
+            const std::string counts = seen.Counting == 0
+                                           ? "keine davon wird gelesen"
+                                           : "es gilt Zeile " + std::to_string(seen.Counting);
+            for (size_t i = 0; i < seen.Lines.size(); ++i) {
+                const unsigned line = seen.Lines[i];
+                // The same line can name a key once only; the line that
+                // counts needs no word, without one the first does not.
+                if (line == seen.Counting || (seen.Counting == 0 && i == 0)) {
+                    continue;
+                }
+                number_ = line;
+                Add(Label(key), Named(key) + " steht mehrfach (Zeilen " + lines + "), " + counts);
+            }
+        }
+    }
+
+    void Missing() {
+        const bool none = std::all_of(seen_.begin(), seen_.end(),
+                                      [](const TKeySeen& seen) { return seen.Lines.empty(); });
+        const std::string cleared = otherVersion_ ? "Standardwert" : "gelöschten Wert";
+        if (none) {
+            Add(std::nullopt,
+                "Die Datei enthält keine Schlüsselzeile; jede Einstellung wird mit "
+                "ihrem " +
+                    cleared + " gelesen");
+            return;
+        }
+        for (size_t key = 0; key < seen_.size(); ++key) {
+            if (seen_[key].Lines.empty()) {
+                Add(Label(key), Named(key) + " fehlt, gelesen wird " + ReadAs(key));
+            }
+        }
+    }
+
+    const TSettings& read_;  // the record after the whole file
+    TWritten written_;
+    bool otherVersion_;
+    bool all_;
+    std::vector<TKeySeen> seen_;
+    TKeyLineMatcher matcher_;
+    std::vector<TIniFinding> findings_;
+    unsigned number_ = 0;
+    unsigned lineFindings_ = 0;
+    bool headerSeen_ = false;
+};
+
+}  // namespace
+
+std::vector<TIniFinding> CheckIniBytes(std::string_view bytes, bool all) {
+    if (bytes.empty()) {
+        return {{std::nullopt, std::nullopt,
+                 "Die Datei ist leer; jede Einstellung wird mit ihrem gelöschten Wert gelesen"}};
+    }
+    // What the editor holds after loading the file: the values the
+    // findings name as read.
+    TSettings read;
+    TTakingUi ui;
+    TMemorySource readerBytes(bytes);
+    ReadIniLines(ui, read, readerBytes, "");
+
+    TChecker checker(read, ui.OtherVersion, all);
+    TMemorySource lineBytes(bytes);
+    TIniLineReader lines(lineBytes);
+    std::string line;
+    unsigned number = 0;
+    while (lines.Next(line)) {
+        checker.Line(++number, line, lines.LastLineCut());
+    }
+    checker.End(bytes, number, ui.Utf8);
+    return checker.Take();
+}

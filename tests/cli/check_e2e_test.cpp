@@ -1,0 +1,336 @@
+// `zux check` through the real binary on files edited by hand: one fixture
+// line each, the exact report and the exit code.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "config/ini_format.h"
+#include "config/settings.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string DefaultBytes() {
+    TSettings s;
+    ClearSettings(s);
+    SetDefaults(s);
+    return FormatIniFile(s);
+}
+
+// Where line `number` (from 1) of the default file starts.
+size_t LineStart(const std::string& bytes, unsigned number) {
+    size_t at = 0;
+    for (unsigned n = 1; n < number; ++n) {
+        at = bytes.find("\r\n", at) + 2;
+    }
+    return at;
+}
+
+// The default file with line `number` replaced by `line` (CP437 bytes).
+std::string Replaced(unsigned number, const std::string& line) {
+    std::string bytes = DefaultBytes();
+    const size_t from = LineStart(bytes, number);
+    bytes.replace(from, bytes.find("\r\n", from) - from, line);
+    return bytes;
+}
+
+// The default file with `line` put in before line `number`.
+std::string Inserted(unsigned number, const std::string& line) {
+    std::string bytes = DefaultBytes();
+    bytes.insert(LineStart(bytes, number), line + "\r\n");
+    return bytes;
+}
+
+std::string Removed(unsigned number) {
+    std::string bytes = DefaultBytes();
+    const size_t from = LineStart(bytes, number);
+    bytes.erase(from, bytes.find("\r\n", from) + 2 - from);
+    return bytes;
+}
+
+struct TCheckCase {
+    std::string Name;
+    std::string Bytes;  // of x.ini
+    std::vector<std::string> Options;
+    int Exit;
+    std::string Out;  // exact; each line "x.ini:..."
+};
+
+void PrintTo(const TCheckCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class CheckTable : public testing::TestWithParam<TCheckCase> {
+  protected:
+    TTempDir temp_;
+};
+
+TEST_P(CheckTable, ReportsWhatTheReaderMakesOfTheFile) {
+    const TCheckCase& c = GetParam();
+    WriteBytes(temp_.File("x.ini"), c.Bytes);
+    std::vector<std::string> args = {"check", "-f", "x.ini"};
+    args.insert(args.end(), c.Options.begin(), c.Options.end());
+    const TCliRun r = RunZux(args, temp_.Path().string());
+    EXPECT_EQ(r.Out, c.Out);
+    EXPECT_EQ(r.ExitCode, c.Exit);
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(ReadBytes(temp_.File("x.ini")), c.Bytes);
+}
+
+const std::string kMainboard = "Mainboard......=";
+const std::string kWords =
+    " ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile wird "
+    "übergangen, gelesen wird „Nein“\n";
+
+std::string YesNo(const std::string& shown) {
+    return "x.ini:188: Schlüssel „Mainboard“: Wert „" + shown + "“" + kWords;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, CheckTable,
+    testing::Values(
+        TCheckCase{"Defaults", DefaultBytes(), {}, 0, ""},
+        // Only normalised by the reader: letter case, leading zeros.
+        TCheckCase{"LowerCaseWord", Replaced(188, "mainboard......=ja"), {}, 0, ""},
+        TCheckCase{"ShortWord", Replaced(188, "MAINBOARD......=y"), {}, 0, ""},
+        TCheckCase{"ShortPort", Replaced(230, "diagnose comx..=3f8"), {}, 0, ""},
+        TCheckCase{"ShortDump", Replaced(320, "Dump angepasst.=c000,0-fff"), {}, 0, ""},
+        TCheckCase{"LowerPlaceholder", Replaced(234, "Diagnose LPTX..=xxxx"), {}, 0, ""},
+        TCheckCase{"LowerFileName", Replaced(172, "dateiname1..=c:\\autoexec.bat"), {}, 0, ""},
+        TCheckCase{"OwnComment", Inserted(3, ";von Hand geändert"), {}, 0, ""},
+        // --alle: also what the next save does not keep as it stands.
+        TCheckCase{"OwnCommentAll",
+                   Inserted(3, ";von Hand geändert"),
+                   {"--alle"},
+                   1,
+                   "x.ini:3: Die Zeile wird beim nächsten Speichern nicht übernommen\n"},
+        TCheckCase{"LowerCaseWordAll",
+                   Replaced(188, "mainboard......=j"),
+                   {"--alle"},
+                   1,
+                   "x.ini:188: Die Zeile wird beim nächsten Speichern als "
+                   "„Mainboard......=Ja“ geschrieben\n"},
+        TCheckCase{"DefaultsAll", DefaultBytes(), {"--alle"}, 0, ""},
+        // Yes/no values that are none of the reader's words.
+        TCheckCase{"BlankAfterValue", Replaced(188, kMainboard + "Ja "), {}, 1, YesNo("Ja ")},
+        TCheckCase{"BlankAfterEquals", Replaced(188, kMainboard + " Ja"), {}, 1, YesNo(" Ja")},
+        TCheckCase{"TabAfterValue", Replaced(188, kMainboard + "Ja\t"), {}, 1, YesNo("Ja\\t")},
+        TCheckCase{"CommentAfterValue", Replaced(188, kMainboard + "Ja;x"), {}, 1, YesNo("Ja;x")},
+        TCheckCase{
+            "OtherWord", Replaced(188, kMainboard + "Vielleicht"), {}, 1, YesNo("Vielleicht")},
+        TCheckCase{"Digit", Replaced(188, kMainboard + "1"), {}, 1, YesNo("1")},
+        TCheckCase{"EmptyValue", Replaced(188, kMainboard), {}, 1, YesNo("")},
+        // Values the reader changes or replaces.
+        TCheckCase{"ScreenMode",
+                   Replaced(31,
+                            "H\x94"
+                            "chster Bildschirmmodus=4"),
+                   {},
+                   1,
+                   "x.ini:31: Schlüssel „Höchster Bildschirmmodus“: Wert „4“ ist nicht 1, 2 "
+                   "oder 3 und wird als „1“ gelesen\n"},
+        TCheckCase{"PortWithBlank",
+                   Replaced(230, "Diagnose COMX..=3F8 "),
+                   {},
+                   1,
+                   "x.ini:230: Schlüssel „Diagnose COMX“: Wert „3F8 “ ist keine Adresse aus "
+                   "bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) gelesen\n"},
+        TCheckCase{"PortWithX",
+                   Replaced(234, "Diagnose LPTX..=2X8"),
+                   {},
+                   1,
+                   "x.ini:234: Schlüssel „Diagnose LPTX“: Wert „2X8“ wird als „XXXX“ "
+                   "(nicht gesetzt) gelesen\n"},
+        TCheckCase{"EmptyPort",
+                   Replaced(230, "Diagnose COMX..="),
+                   {},
+                   1,
+                   "x.ini:230: Schlüssel „Diagnose COMX“: Der leere Wert wird als Adresse "
+                   "„0000“ gelesen, nicht als „XXXX“ (nicht gesetzt)\n"},
+        TCheckCase{"DumpMalformed",
+                   Replaced(320, "Dump angepasst.=C000,0000"),
+                   {},
+                   1,
+                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C000,0000“ ist kein Bereich "
+                   "SEGMENT,START-ENDE aus je bis zu 4 Hex-Stellen und wird als "
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n"},
+        TCheckCase{"DumpBackwards",
+                   Replaced(320, "Dump angepasst.=C000,8000-4000"),
+                   {},
+                   1,
+                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
+                   "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n"},
+        TCheckCase{"DumpCut",
+                   Replaced(320, "Dump angepasst.=C0000,0-FFFF"),
+                   {},
+                   1,
+                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C0000,0-FFFF“ wird als "
+                   "„C000,0000-FFFF“ gelesen\n"},
+        TCheckCase{"DumpWithX",
+                   Replaced(320, "Dump angepasst.=F000,X-1"),
+                   {},
+                   1,
+                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „F000,X-1“ wird als "
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n"},
+        TCheckCase{"LongFileName",
+                   Replaced(173, "DATEINAME2..=C:\\" + std::string(250, 'A')),
+                   {},
+                   1,
+                   "x.ini:173: Schlüssel „DATEINAME2“: Die Zeile ist länger als 255 Zeichen, "
+                   "vom Dateinamen werden nur die ersten 242 Zeichen gelesen\n"},
+        // Key lines the reader does not see.
+        TCheckCase{"Deleted",
+                   Removed(188),
+                   {},
+                   1,
+                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n"},
+        TCheckCase{"Misspelled",
+                   Replaced(190, "CPUDI..........=Ja"),
+                   {},
+                   1,
+                   "x.ini:190: Unbekannter Schlüssel „CPUDI..........“ (gemeint: „CPUID“?), die "
+                   "Zeile wird übergangen\n"
+                   "x.ini: Schlüssel „CPUID“ fehlt, gelesen wird „Nein“\n"},
+        TCheckCase{"UnknownKey",
+                   Inserted(3, "Farbe=blau"),
+                   {},
+                   1,
+                   "x.ini:3: Unbekannter Schlüssel „Farbe“, die Zeile wird übergangen\n"},
+        TCheckCase{"NoKeyLine",
+                   Inserted(3, "Hallo"),
+                   {},
+                   1,
+                   "x.ini:3: Die Zeile ist weder leer noch Kommentar noch Schlüsselzeile und "
+                   "wird übergangen\n"},
+        TCheckCase{"BlankBeforeEquals",
+                   Inserted(3, "Mainboard...... =Nein"),
+                   {},
+                   1,
+                   "x.ini:3: Schlüssel „Mainboard“: Leerzeichen vor „=“, die Zeile wird "
+                   "übergangen\n"},
+        TCheckCase{"WithoutDots",
+                   Inserted(3, "Mainboard=Nein"),
+                   {},
+                   1,
+                   "x.ini:3: Schlüssel „Mainboard“ steht als „Mainboard“ statt "
+                   "„Mainboard......“, die Zeile wird übergangen\n"},
+        TCheckCase{"BlankInFront",
+                   Replaced(188, " Mainboard......=Ja"),
+                   {},
+                   1,
+                   "x.ini:188: Die Zeile beginnt mit einem Leerzeichen und gilt deshalb als "
+                   "Kommentar; Schlüssel „Mainboard“ wird hier nicht gelesen\n"
+                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n"},
+        TCheckCase{"Twice",
+                   Inserted(3, "Mainboard......=Nein"),
+                   {},
+                   1,
+                   "x.ini:3: Schlüssel „Mainboard“ steht mehrfach (Zeilen 3, 189), es gilt "
+                   "Zeile 189\n"},
+        TCheckCase{"TwiceLastIgnored",
+                   Inserted(321, "Mainboard......=Nein "),
+                   {},
+                   1,
+                   "x.ini:321: Schlüssel „Mainboard“: Wert „Nein “" +
+                       std::string(" ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile "
+                                   "wird übergangen, gelesen wird „Ja“\n") +
+                       "x.ini:321: Schlüssel „Mainboard“ steht mehrfach (Zeilen 188, 321), es "
+                       "gilt Zeile 188\n"},
+        // Files that are no INI file, or not all of one.
+        TCheckCase{"Empty",
+                   "",
+                   {},
+                   1,
+                   "x.ini: Die Datei ist leer; jede Einstellung wird mit ihrem gelöschten Wert "
+                   "gelesen\n"},
+        TCheckCase{"PasswdLike",
+                   "root:x:0:0:root:/root:/bin/bash\n",
+                   {},
+                   1,
+                   "x.ini:1: Die Zeile ist weder leer noch Kommentar noch Schlüsselzeile und "
+                   "wird übergangen\n"
+                   "x.ini: Die Datei enthält keine Schlüsselzeile; jede Einstellung wird mit "
+                   "ihrem gelöschten Wert gelesen\n"},
+        TCheckCase{"Nul",
+                   Replaced(2, std::string(";\0", 2)),
+                   {},
+                   1,
+                   "x.ini:2: Die Zeile enthält das Steuerzeichen 0x00 (Spalte 2)\n"},
+        TCheckCase{"ControlByte",
+                   Replaced(3, ";\x1B[2J"),
+                   {},
+                   1,
+                   "x.ini:3: Die Zeile enthält das Steuerzeichen 0x1B (Spalte 2)\n"},
+        TCheckCase{"CtrlZ",
+                   Replaced(319, "Dump F-Bereich.=Ja\x1A"),
+                   {},
+                   1,
+                   "x.ini:319: Strg+Z (Byte 0x1A) beendet hier das Lesen, die folgenden 34 "
+                   "Bytes werden nicht gelesen\n"
+                   "x.ini: Schlüssel „Dump angepasst“ fehlt, gelesen wird "
+                   "„XXXX,XXXX-XXXX“\n"},
+        TCheckCase{"OtherVersion",
+                   Replaced(1, ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION 2.70"),
+                   {},
+                   1,
+                   "x.ini:1: Die Datei ist für Version 2.70, ZUX liest Version 2.80; beim Laden "
+                   "bietet der Editor an, eine Datei für Version 2.80 zu erstellen "
+                   "(Standardwerte, geändert durch die Zeilen der Datei)\n"}),
+    [](const testing::TestParamInfo<TCheckCase>& info) {
+    return info.param.Name; });
+
+TEST(CheckJson, GivesTheSameFindingsAsObjects) {
+    TTempDir temp;
+    std::string bytes = Removed(190);  // CPUID
+    const size_t mainboard = LineStart(bytes, 188);
+    bytes.insert(mainboard + kMainboard.size() + 2, " ");
+    WriteBytes(temp.File("x.ini"), bytes);
+    TCliRun r = RunZux({"check", "-f", "x.ini", "--json"}, temp.Path().string());
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, "");
+    const nlohmann::json expected = nlohmann::json::parse(R"([
+        {"file": "x.ini", "line": 188, "key": "Mainboard",
+         "text": "Schlüssel „Mainboard“: Wert „Ja “ ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile wird übergangen, gelesen wird „Nein“"},
+        {"file": "x.ini", "line": null, "key": "CPUID",
+         "text": "Schlüssel „CPUID“ fehlt, gelesen wird „Nein“"}])");
+    EXPECT_EQ(nlohmann::json::parse(r.Out), expected);
+
+    WriteBytes(temp.File("x.ini"), DefaultBytes());
+    r = RunZux({"check", "-f", "x.ini", "--json"}, temp.Path().string());
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, "[]\n");
+
+    // A file that cannot be read is the one finding, still as JSON.
+    r = RunZux({"check", "-f", "missing.ini", "--json"}, temp.Path().string());
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(nlohmann::json::parse(r.Out),
+              nlohmann::json::parse(R"([{"file": "missing.ini", "line": null, "key": null,
+                                         "text": "Datei existiert nicht"}])"));
+}
+
+// set takes the words the file names in its line 5 and writes Ja or Nein;
+// check then finds nothing.
+TEST(SetWords, AreTheReadersWordsInAnyCase) {
+    TTempDir temp;
+    const std::string ja = DefaultBytes();
+    const std::string nein = Replaced(188, "Mainboard......=Nein");
+    for (const char* word : {"J", "y", "YES", "ja", "n", "No", "NEIN"}) {
+        SCOPED_TRACE(word);
+        const bool yes = std::string("JjYy").find(word[0]) != std::string::npos;
+        WriteBytes(temp.File("x.ini"), yes ? nein : ja);
+        const TCliRun set =
+            RunZux({"set", "-f", "x.ini", std::string("Mainboard=") + word}, temp.Path().string());
+        EXPECT_EQ(set.ExitCode, 0) << set.Err;
+        EXPECT_EQ(set.Out, yes ? "Mainboard: Nein -> Ja\n" : "Mainboard: Ja -> Nein\n");
+        EXPECT_EQ(ReadBytes(temp.File("x.ini")), yes ? ja : nein);
+        const TCliRun check = RunZux({"check", "-f", "x.ini"}, temp.Path().string());
+        EXPECT_EQ(check.ExitCode, 0);
+        EXPECT_EQ(check.Out, "");
+    }
+}
+
+}  // namespace
