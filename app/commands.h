@@ -15,6 +15,10 @@ enum : uint16_t {
     cmSaveAndExit = 103,
     cmExitWithoutSaving = 104,
     cmAbout = 105,
+    // Keys without a menu item or status text: Ctrl+S, F3 and "/", F4.
+    cmSave = 106,
+    cmFindOption = 107,
+    cmShowChanges = 108,
     cmBrowseIni = 122,
     cmEnterIniPath = 123,
     cmCreateIni = 124,

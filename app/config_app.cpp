@@ -6,11 +6,17 @@
 #include "app/ini_file_dialog.h"
 #include "app/menus.h"
 #include "app/missing_ini_dialog.h"
+#include "app/option_roots.h"
+#include "app/save_report.h"
 #include "config/ini_format.h"
 #include "config/ini_location.h"
 #include "config/settings.h"
 #include "dialogs/analysis_selection.h"
+#include "dialogs/commands.h"
 #include "dialogs/file_paths.h"
+#include "dialogs/option_dialog.h"
+#include "dialogs/option_search.h"
+#include "dialogs/pending_changes.h"
 #include "dialogs/report_menu.h"
 #include "os/current_directory.h"
 #include "os/regular_file.h"
@@ -18,12 +24,19 @@
 #include "tui/controls/msgbox.h"
 #include "tui/controls/status_line.h"
 #include "tui/core/desktop.h"
+#include "tui/core/keys.h"
 #include "tui/core/window.h"
 #include "tui/filedialog/file_dialog.h"
 
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
                        std::string startFile)
-    : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
+    : TProgram(display, input),
+      options_(OptionRoots()),
+      messages_(*this, [this] { UseDefaultIniPath(false); }) {
+    state_.Options = &options_;
+    state_.FileFindings = [this] {
+        return onDisk_ ? CheckIniBytes(onDisk_->Bytes, false) : std::vector<TIniFinding>();
+    };
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
     const int width = Size().X;
@@ -56,7 +69,20 @@ void TConfigApp::Idle() {
     if (clock_ != nullptr)
         clock_->Update();
     ShowSizeHint();
+    if (std::string title = Title(); title != shownTitle_) {
+        Display().SetTitle(title);
+        shownTitle_ = std::move(title);
+    }
     TProgram::Idle();
+}
+
+std::string TConfigApp::Title() const {
+    const std::string& path = state_.Record.IniPath;
+    if (path.empty())
+        return "ZUX";
+    const TSettings closed =
+        Desktop() != nullptr ? RecordOfClosedDialogs(*Desktop(), state_.Record) : state_.Record;
+    return "ZUX - " + path + (HasUnsavedChanges(state_, closed) ? " *" : "");
 }
 
 void TConfigApp::ShowSizeHint() {
@@ -78,11 +104,30 @@ void TConfigApp::ShowSizeHint() {
             hint = "Fenster zu klein: " + std::to_string(need.X) + "x" +
                    std::to_string(need.Y + Size().Y - room.Y) + " nötig";
     }
-    status->SetHint(std::move(hint));
+    // Ctrl+S says where the file went until the next key.
+    status->SetHint(hint.empty() ? saveNote_ : std::move(hint));
+}
+
+void TConfigApp::MapKey(TEvent& event) {
+    if (event.What != evKeyDown)
+        return;
+    const TKeyEvent& key = event.KeyDown;
+    uint16_t command = 0;
+    if (key.KeyCode == kbF3 || (key.CharCode == U'/' && key.Modifiers == 0))
+        command = cmFindOption;
+    else if (key.KeyCode == kbF4)
+        command = cmShowChanges;
+    else if (key.KeyCode == GetCtrlCode(U'S'))
+        command = cmSave;
+    if (command != 0 && CommandEnabled(command))
+        event = TEvent::Command(command);
 }
 
 void TConfigApp::HandleEvent(TEvent& event) {
+    if ((event.What & (evKeyboard | evMouseDown)) != 0)
+        saveNote_.clear();
     TProgram::HandleEvent(event);
+    MapKey(event);
     if (event.What == evCommand) {
         switch (event.Message.Command) {
             case cmAnalysisOptions:
@@ -101,6 +146,19 @@ void TConfigApp::HandleEvent(TEvent& event) {
                     finalSave_ = lastSave_;
                     PutEvent(TEvent::Command(cmQuit));
                 }
+                break;
+            case cmSave:
+                if (SaveIniFile() && lastSave_) {
+                    saveNote_ = SaveReportLine(*lastSave_);
+                    while (!saveNote_.empty() && saveNote_.back() == '\n') saveNote_.pop_back();
+                }
+                break;
+            case cmFindOption:
+                FindOption();
+                break;
+            case cmShowChanges:
+                if (Desktop() != nullptr)
+                    ShowChanges(*Desktop(), state_, state_.Record);
                 break;
             case cmExitWithoutSaving:
                 ExitWithoutSaving();
@@ -133,17 +191,20 @@ void TConfigApp::HandleEvent(TEvent& event) {
     ClearEvent(event);
 }
 
+// Saving, the search and the changes need a file as much as the menus do.
 void TConfigApp::EnableIniCommands() {
-    EnableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit});
+    EnableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit, cmSave,
+                    cmFindOption, cmShowChanges});
 }
 
 void TConfigApp::DisableIniCommands() {
-    DisableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit});
+    DisableCommands({cmAnalysisOptions, cmFilePaths, cmReportOptions, cmSaveAndExit, cmSave,
+                     cmFindOption, cmShowChanges});
 }
 
 bool TConfigApp::SaveIniFile() {
     const TSettings& record = state_.Record;
-    const bool edited = !savedForm_ || FormatIniFile(record) != *savedForm_;
+    const bool edited = HasUnsavedChanges(state_, record);
     std::optional<TFileSnapshot> expected = onDisk_;
     for (;;) {
         TSaveResult saved;
@@ -171,10 +232,40 @@ bool TConfigApp::SaveIniFile() {
             return false;
         }
         onDisk_ = saved.Left;
-        savedForm_ = FormatIniFile(record);
+        state_.Saved = record;
+        if (saved.Outcome == TSaveOutcome::Written)
+            lastWritten_ = saved;
         lastSave_ = std::move(saved);
         return true;
     }
+}
+
+std::string TConfigApp::ExitLine() const {
+    // A Ctrl+S earlier in the run wrote the file and the save that ended it
+    // found nothing more to write: the shell hears of the write.
+    if (quitWithoutSaving_) {
+        if (lastWritten_ && !HasUnsavedChanges(state_, state_.Record))
+            return SaveReportLine(*lastWritten_);
+        return state_.Record.IniPath.empty() ? std::string() : NotSavedLine(state_.Record.IniPath);
+    }
+    if (!finalSave_)
+        return {};
+    if (finalSave_->Outcome == TSaveOutcome::Unchanged && lastWritten_)
+        return SaveReportLine(*lastWritten_);
+    return SaveReportLine(*finalSave_);
+}
+
+void TConfigApp::FindOption() {
+    if (Desktop() == nullptr)
+        return;
+    const TOptionEntry* entry = RunOptionSearch(*Desktop(), options_, state_.Record, nullptr);
+    if (entry == nullptr)
+        return;
+    // Opened as the user would open them: the menu's command, then each
+    // button on the way, each run by the dialog below from the queue; the
+    // last dialog puts the focus on the option.
+    for (uint16_t command : entry->Commands) PutEvent(TEvent::Command(command));
+    PutEvent(TEvent::Command(cmFocusOption, const_cast<TOptionEntry*>(entry)));
 }
 
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
@@ -183,7 +274,7 @@ void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
     state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
     // Whatever is there now is what the first save may replace.
     onDisk_ = SnapshotOf(state_.Record.IniPath);
-    savedForm_.reset();
+    state_.Saved.reset();
     ++pathMoves_;
     EnableIniCommands();
     if (closeMissingDialog)
@@ -194,8 +285,10 @@ void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
 
 void TConfigApp::ExitWithoutSaving() {
     if (MessageBox(*this, "Beenden ohne Änderungen zu speichern ?",
-                   mfConfirmation | mfYesButton | mfNoButton) == cmYes)
+                   mfConfirmation | mfYesButton | mfNoButton) == cmYes) {
+        quitWithoutSaving_ = true;
         PutEvent(TEvent::Command(cmQuit));
+    }
 }
 
 void TConfigApp::ShowAbout() {
@@ -264,7 +357,7 @@ void TConfigApp::ReadSettledIniFile() {
     // snapshot of the new path stands.
     if (pathMoves_ == movesBefore) {
         onDisk_ = std::move(seen);
-        savedForm_ = FormatIniFile(state_.Record);
+        state_.Saved = state_.Record;
     }
     if (result == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));

@@ -5,6 +5,7 @@
 
 #include "app/ini_messages.h"
 #include "config/save_result.h"
+#include "dialogs/option_index.h"
 #include "dialogs/run_state.h"
 #include "tui/controls/clock_view.h"
 #include "tui/core/program.h"
@@ -53,6 +54,12 @@ class TConfigApp : public TProgram {
     // What the save that ended the run did; empty when the run ended
     // without one.
     const std::optional<TSaveResult>& FinalSave() const { return finalSave_; }
+    // The line left on the shell after the run: where the settings went, or
+    // that the last edits were not saved; "" when there is nothing to say.
+    std::string ExitLine() const;
+    // The terminal's title: the file and whether it has unsaved changes.
+    std::string Title() const;
+    const TOptionIndex& Options() const { return options_; }
     // The file as it was loaded or last saved.
     const std::optional<TFileSnapshot>& OnDisk() const { return onDisk_; }
     // The record and the toggle flags of this run, edited by the dialogs.
@@ -70,16 +77,25 @@ class TConfigApp : public TProgram {
     // Reads the record from IniPath and remembers what the file held.
     void ReadSettledIniFile();
     void CloseMissingIniDialog();
+    // The keys that have no menu item: their commands, while enabled.
+    void MapKey(TEvent& event);
+    void FindOption();
 
+    TOptionIndex options_;
     TRunState state_;
     TIniMessages messages_;
     std::optional<TSaveResult> finalSave_;
     std::optional<TSaveResult> lastSave_;
-    // What the file held when it was read or last saved, and the form the
-    // record had then (none: defaults were set, which counts as an edit).
+    // The last save of this run that wrote the file.
+    std::optional<TSaveResult> lastWritten_;
+    bool quitWithoutSaving_ = false;
+    // What the file held when it was read or last saved; the record as it
+    // was then is the run state's Saved (none: defaults were set, which
+    // counts as an edit).
     std::optional<TFileSnapshot> onDisk_;
-    std::optional<std::string> savedForm_;
     unsigned pathMoves_ = 0;
+    std::string shownTitle_;
+    std::string saveNote_;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "app/blinking.h"
 #include "app/cli/cli_main.h"
 #include "app/config_app.h"
-#include "app/save_report.h"
 #include "config/save_cleanup.h"
 #include "tui/curses/curses_signals.h"
 #include "tui/curses/curses_terminal.h"
@@ -35,18 +34,16 @@ int main(int argc, char** argv) {
     // A save cut short by a signal leaves no temporary file behind.
     SetSignalCleanup(RemoveInterruptedSaveFiles);
     SetBlinking(false);
-    std::optional<TSaveResult> saved;
+    std::string exitLine;
     {
         TConfigApp app(terminal, terminal, nullptr, request.File);
         app.Run();
-        saved = app.FinalSave();
+        exitLine = app.ExitLine();
     }
     SetBlinking(true);
     terminal.Close();
     SetSignalCleanup(nullptr);
     // On the shell's screen, after the program's own is gone.
-    if (saved) {
-        std::fputs(SaveReportLine(*saved).c_str(), stdout);
-    }
+    std::fputs(exitLine.c_str(), stdout);
     return 0;
 }

@@ -53,3 +53,7 @@ std::string SaveReportLine(const TSaveResult& result) {
     }
     return {};
 }
+
+std::string NotSavedLine(const std::string& path) {
+    return "Konfiguration nicht gespeichert: " + Printable(Absolute(path)) + "\n";
+}

@@ -10,3 +10,6 @@
 // the current directory; control characters in a name are shown as "?", so that no name can drive
 // the terminal. Ends with a newline; "" after a failed save.
 std::string SaveReportLine(const TSaveResult& result);
+
+// The line after "Beenden ohne speichern": the file that was left as it was.
+std::string NotSavedLine(const std::string& path);

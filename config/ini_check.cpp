@@ -279,9 +279,13 @@ class TChecker {
     // sets the key's value. True when no later key may read the line.
     bool Value(size_t key, const TKeyLineMatch& match, bool cut, bool& counts) {
         const TIniLine& entry = IniKeyLines()[key];
-        TSettings alone = read_;  // what this line by itself makes of the key
-        const TValueRead result = ReadValue(entry, match.Upper, alone);
-        const std::string readAs = ValueText(entry, alone);
+        // What this line makes of the key. Every kind but yes/no sets its
+        // whole value from the line alone, so one record serves all lines; a
+        // yes/no line that is not understood leaves the value that the rest
+        // of the file gives.
+        const TValueRead result = ReadValue(entry, match.Upper, soFar_);
+        const std::string readAs =
+            ValueText(entry, entry.Kind == TLineKind::YesNo ? read_ : soFar_);
         const size_t after = entry.Text.UpperCase.size() + 1;
         const std::string written = Quoted(LineRest(match.Text, after));
         counts = true;
@@ -449,6 +453,7 @@ class TChecker {
     }
 
     const TSettings& read_;  // the record after the whole file
+    TSettings soFar_;        // what the lines read so far set
     TWritten written_;
     bool otherVersion_;
     bool all_;

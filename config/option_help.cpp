@@ -30,6 +30,14 @@ const TIniLine* FindLineOfKind(TLineKind kind) {
     return it == layout.end() ? nullptr : &*it;
 }
 
+const TIniLine* FindTextLine(TTextField field) {
+    const auto layout = IniLayout();
+    const auto it = std::find_if(layout.begin(), layout.end(), [&](const TIniLine& line) {
+        return field && line.Field == field;
+    });
+    return it == layout.end() ? nullptr : &*it;
+}
+
 std::vector<std::string_view> OptionHelp(const TIniLine* line) {
     const auto layout = IniLayout();
     if (line == nullptr || line < layout.data() || line >= layout.data() + layout.size())

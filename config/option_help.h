@@ -13,6 +13,9 @@
 const TIniLine* FindYesNoLine(TWordField word, unsigned bit);
 // The first line of this kind (screen mode, addresses), or nullptr.
 const TIniLine* FindLineOfKind(TLineKind kind);
+// The line that carries this text of the record (an address or a file
+// name), or nullptr.
+const TIniLine* FindTextLine(TTextField field);
 
 // The comment lines (CP437, without their leading ';') that stand directly
 // above the run of key lines holding `line`, top to bottom; empty when that run

@@ -23,4 +23,7 @@ enum : uint16_t {
     cmPnpOptions = 126,
     cmPortDiagnosis = 127,
     cmToggleAll = 128,
+    // Put the focus on the control of an option (infoPtr: its TOptionEntry)
+    // in the dialog that holds it; the search sends it after the openers.
+    cmFocusOption = 129,
 };

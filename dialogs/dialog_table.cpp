@@ -75,9 +75,11 @@ TDialogTable Button(TRect bounds, std::string title, uint16_t command, uint8_t f
     return One(std::move(row));
 }
 
-TDialogTable OpenerButton(TRect bounds, std::string title, uint16_t command, TOpener opener) {
+TDialogTable OpenerButton(TRect bounds, std::string title, uint16_t command, TOpener opener,
+                          TOpenedDef opens) {
     TDialogTable t = Button(bounds, std::move(title), command, bfNormal);
     t.front().Opener = opener;
+    t.front().Opens = opens;
     return t;
 }
 

@@ -32,6 +32,11 @@ enum class TRowKind {
 // What a button opens on top of its dialog, on the run state the dialog
 // edits.
 using TOpener = void (*)(TProgram& app, TRunState& state);
+// The definition of the dialog an opener button opens, so that what lies
+// behind a button can be read without opening it (the option search walks
+// the dialogs this way).
+struct TOptionDialogDef;
+using TOpenedDef = const TOptionDialogDef& (*)();
 
 struct TControlRow {
     TRowKind Kind = TRowKind::StaticText;
@@ -49,6 +54,7 @@ struct TControlRow {
     uint16_t Command = 0;            // buttons
     uint8_t ButtonFlags = bfNormal;  // buttons
     TOpener Opener = nullptr;        // buttons that open a dialog
+    TOpenedDef Opens = nullptr;      // and the dialog they open
 
     bool CarriesData() const { return static_cast<bool>(Word) || static_cast<bool>(Field); }
 };
@@ -68,7 +74,8 @@ TDialogTable AddressLine(TRect bounds, size_t maxChars, TTextField field, TTextF
 TDialogTable Label(TRect bounds, std::string text);
 TDialogTable Button(TRect bounds, std::string title, uint16_t command, uint8_t flags = bfNormal);
 // A button whose command runs opener with the dialog still open below.
-TDialogTable OpenerButton(TRect bounds, std::string title, uint16_t command, TOpener opener);
+TDialogTable OpenerButton(TRect bounds, std::string title, uint16_t command, TOpener opener,
+                          TOpenedDef opens);
 TDialogTable OkButton(TRect bounds);  // "~O~K", default
 TDialogTable CancelButton(TRect bounds, std::string title = "~A~bbruch");
 TDialogTable ToggleButton(TRect bounds);

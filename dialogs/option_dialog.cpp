@@ -4,6 +4,8 @@
 
 #include "dialogs/commands.h"
 #include "dialogs/option_help_window.h"
+#include "dialogs/option_search.h"
+#include "dialogs/pending_changes.h"
 #include "dialogs/toggle_flags.h"
 #include "tui/controls/cluster.h"
 #include "tui/core/keys.h"
@@ -57,16 +59,44 @@ TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
     : TTableDialog(def.Title, def.Bounds, def.Controls, state.Record, &state,
                    TitleAtStart(def, state), TStartFocus::FirstControl),
       def_(def),
-      state_(state) {}
+      state_(state),
+      opened_(def.Controls, state.Record) {}
 
 void TOptionDialog::HandleEvent(TEvent& event) {
     TTableDialog::HandleEvent(event);
     if (event.What == evCommand && event.Message.Command == cmToggleAll)
         SwitchAll();
-    if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF2) {
-        ClearEvent(event);
-        ShowHelp();
+    if (event.What != evKeyDown)
+        return;
+    switch (event.KeyDown.KeyCode) {
+        case kbF2:
+            ClearEvent(event);
+            ShowHelp();
+            break;
+        case kbF3:
+            ClearEvent(event);
+            FindOption();
+            break;
+        case kbF4:
+            ClearEvent(event);
+            if (TGroup* desktop = Owner(); desktop != nullptr)
+                ShowChanges(*desktop, state_, RecordOfClosedDialogs(*desktop, state_.Record));
+            break;
+        default:
+            break;
     }
+}
+
+void TOptionDialog::FindOption() {
+    TGroup* desktop = Owner();
+    if (desktop == nullptr || state_.Options == nullptr)
+        return;
+    // The search shows the values of the record; what this dialog holds in
+    // its controls is still to be taken or dropped by OK or Abbruch.
+    if (const TOptionEntry* entry =
+            RunOptionSearch(*desktop, *state_.Options,
+                            RecordOfClosedDialogs(*desktop, state_.Record), &def_.Controls))
+        FocusOption(*entry);
 }
 
 void TOptionDialog::ShowHelp() {
@@ -116,4 +146,12 @@ void TOptionDialog::SwitchAll() {
     }
     DrawView();
     flag = !flag;
+}
+
+TSettings RecordOfClosedDialogs(const TGroup& desktop, const TSettings& record) {
+    TSettings closed = record;
+    for (const TView* view : desktop.Children())
+        if (const auto* dialog = dynamic_cast<const TOptionDialog*>(view))
+            dialog->Opened().Restore(closed);
+    return closed;
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "dialogs/commands.h"
+#include "tui/controls/cluster.h"
 #include "tui/core/commands.h"
 #include "tui/core/view.h"
 
@@ -38,8 +40,25 @@ TTableDialog::TTableDialog(const std::string& title, TRect bounds, const TDialog
     SetData();
 }
 
+bool TTableDialog::FocusOption(const TOptionEntry& entry) {
+    // Each row of the table is one view, in the same order.
+    if (entry.Dialog != &controls_ || entry.Row >= Children().size())
+        return false;
+    TView* control = Children()[entry.Row];
+    SetCurrent(control);
+    if (auto* cluster = dynamic_cast<TCluster*>(control); cluster != nullptr && entry.Item >= 0)
+        cluster->PlaceCursor(entry.Item);
+    return true;
+}
+
 void TTableDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
+    if (event.What == evCommand && event.Message.Command == cmFocusOption) {
+        if (event.Message.InfoPtr != nullptr &&
+            FocusOption(*static_cast<const TOptionEntry*>(event.Message.InfoPtr)))
+            ClearEvent(event);
+        return;
+    }
     if (event.What != evCommand || state_ == nullptr)
         return;
     const TControlRow* row = OpenerRow(controls_, event.Message.Command);

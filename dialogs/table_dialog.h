@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/option_entry.h"
 #include "dialogs/run_state.h"
 #include "tui/controls/button.h"
 #include "tui/core/dialog.h"
@@ -40,6 +41,9 @@ class TTableDialog : public TDialog {
     const TDialogTable& Controls() const { return controls_; }
     // The button of the table's toggle row, if it has one.
     TButton* Toggle() const { return toggle_; }
+    // Gives the focus to the control of an option of this table (and to
+    // its check box); false when the option lives in another table.
+    bool FocusOption(const TOptionEntry& entry);
 
   protected:
     // A toggle row of the table becomes a button titled toggleTitle.

@@ -1,9 +1,9 @@
 #include "app/cli/ini_access.h"
 #include "app/cli/json_output.h"
-#include "app/cli/key_values.h"
 #include "app/cli/subcommands.h"
 #include "config/ini_layout.h"
 #include "config/key_names.h"
+#include "config/key_values.h"
 
 std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& names,
                                                const TCliRequest& request, std::ostream& err) {

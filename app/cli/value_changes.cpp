@@ -1,8 +1,8 @@
 #include "app/cli/value_changes.h"
 
-#include "app/cli/key_values.h"
 #include "config/ini_layout.h"
 #include "config/key_names.h"
+#include "config/key_values.h"
 
 std::vector<TValueChange> ValueChanges(const TSettings& from, const TSettings& to) {
     const std::vector<std::string> a = KeyValues(from);

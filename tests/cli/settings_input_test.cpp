@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/key_values.h"
 #include "config/ini_format.h"
 #include "config/ini_layout.h"
 #include "config/key_names.h"
+#include "config/key_values.h"
 #include "tests/support/case_name.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/cli/key_values.h"
 #include "config/ini_layout.h"
 #include "config/key_names.h"
+#include "config/key_values.h"
 #include "tests/support/case_name.h"
 
 namespace {

@@ -88,13 +88,16 @@ TEST_F(ZuxSmoke, HostileFileNamesAreDrawnAsGlyphs) {
     ASSERT_TRUE(s.WaitForText("←]2;PWNED•←[2J.INI")) << s.Screen();
     EXPECT_TRUE(s.WaitForText("A☺⌂")) << s.Screen();
     std::string raw = s.Raw();
+    // The one title the program sets itself: no file is open yet.
+    const std::string ownTitle = "\x1b]2;ZUX\x07";
+    for (size_t at; (at = raw.find(ownTitle)) != std::string::npos;) raw.erase(at, ownTitle.size());
     EXPECT_EQ(raw.find("\x1b]2;"), std::string::npos);
     EXPECT_EQ(raw.find("PWNED\x07"), std::string::npos);
     for (char c : {'\x01', '\x07', '\x7f'}) {
         EXPECT_EQ(raw.find(c), std::string::npos) << "raw byte " << int(c);
     }
     EXPECT_EQ(raw.find("\xc2\x9b"), std::string::npos) << "raw C1 control";
-    EXPECT_EQ(s.Title(), "");
+    EXPECT_EQ(s.Title(), "ZUX");
 
     s.Key("Esc");
     ASSERT_TRUE(s.WaitUntil([&] { return s.Screen().find("PWNED") == std::string::npos; }))

@@ -24,7 +24,7 @@ ALLOWED = {
     "tui/demo": {"os", "text", "tui/core", "tui/controls", "tui/filedialog", "tui/headless",
                  "tui/curses"},
     "config": {"os", "text"},
-    "dialogs": {"os", "text", "tui/core", "tui/controls", "config"},
+    "dialogs": {"os", "text", "tui/core", "tui/controls", "tui/filedialog", "config"},
     # The command line works on the store alone: no framework, no dialogs,
     # none of the editor.
     "app/cli": {"os", "text", "config"},

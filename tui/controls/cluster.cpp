@@ -109,6 +109,13 @@ void TCluster::MoveTo(int item) {
     ShowSelection();
 }
 
+void TCluster::PlaceCursor(int item) {
+    if (item < 0 || item >= static_cast<int>(items_.size()))
+        return;
+    sel_ = item;
+    ShowSelection();
+}
+
 void TCluster::PressItem(int item) {
     sel_ = item;
     Press(item);

@@ -18,6 +18,9 @@ class TCluster : public TView {
     uint16_t Value() const { return value_; }
     void SetValue(uint16_t value);
     int Selected() const { return sel_; }  // item with the cursor
+    // Puts the cursor on an item without pressing it, as a program that
+    // leads the user to one item does; out-of-range items are ignored.
+    void PlaceCursor(int item);
     const std::vector<std::string>& Items() const { return items_; }
     // Top-left cell of item i, relative to the cluster.
     TPoint ItemOrigin(int i) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "tui/core/cell.h"
 #include "tui/core/event.h"
 #include "tui/core/geometry.h"
@@ -19,6 +21,9 @@ class TDisplay {
     virtual void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) = 0;
     // Forget what the terminal shows, so the next Present() sends every cell.
     virtual void Invalidate() = 0;
+    // The window title (UTF-8), where the terminal has one; the title found
+    // before is put back when the terminal is given back.
+    virtual void SetTitle(std::string_view /*utf8*/) {}
 };
 
 // Where events come from. WaitEvent() blocks in the kernel for at most

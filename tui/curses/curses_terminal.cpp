@@ -125,8 +125,9 @@ bool TCursesTerminal::Open() {
     // (alternate screen, keypad mode, clear); after that it stays quiet.
     refresh();
     caps_ = ReadTerminalCaps(term);
+    title_ = ReadTitleCodes(term);
     writer_ = TCursesWriter(caps_);
-    std::string start;
+    std::string start = title_.Save;
     writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
 
     mouse_ = caps_.Mouse;
@@ -155,6 +156,7 @@ std::string TCursesTerminal::BuildRestoreBytes() const {
         s += kAltEscapeOff;
     s += caps_.Rmkx;
     s += writer_.Normal();
+    s += title_.Restore;
     // Leaving the alternate screen puts the cursor back where the program
     // started, right below its command line. A terminal without one (the
     // linux console, vt100) still shows the desktop: it goes, so that what
@@ -178,6 +180,11 @@ void TCursesTerminal::Close() {
     ReleaseSignals();
     shown_ = TScreenBuffer();
     valid_ = false;
+}
+
+void TCursesTerminal::SetTitle(std::string_view utf8) {
+    if (open_)
+        WriteAll(kOut, TitleBytes(title_, utf8));
 }
 
 void TCursesTerminal::ReleaseSignals() {

@@ -9,6 +9,7 @@
 #include "tui/curses/curses_writer.h"
 #include "tui/curses/key_decoder.h"
 #include "tui/curses/terminal_caps.h"
+#include "tui/curses/terminal_title.h"
 
 // The real terminal: standard input and output when both are a tty. ncurses
 // sets the terminal up; what it can do is read once into a TTerminalCaps;
@@ -31,6 +32,7 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     TPoint Size() const override { return size_; }
     void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) override;
     void Invalidate() override { valid_ = false; }
+    void SetTitle(std::string_view utf8) override;
 
     // TInputSource
     TEvent WaitEvent(int timeoutMs) override;
@@ -50,6 +52,7 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     int resizePipe_[2] = {-1, -1};
     bool mouse_ = false;
     TTerminalCaps caps_;
+    TTitleCodes title_;
     TCursesWriter writer_;
 
     TPoint size_;

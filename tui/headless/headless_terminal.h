@@ -22,6 +22,7 @@ class THeadlessTerminal : public TDisplay, public TInputSource {
     TPoint Size() const override { return size_; }
     void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) override;
     void Invalidate() override {}
+    void SetTitle(std::string_view utf8) override { title_ = utf8; }
     // TInputSource
     TEvent WaitEvent(int timeoutMs) override;
 
@@ -44,6 +45,7 @@ class THeadlessTerminal : public TDisplay, public TInputSource {
     TPoint CursorPos() const { return cursor_; }
     TCursorShape CursorShape() const { return shape_; }
     int Presents() const { return presents_; }
+    const std::string& Title() const { return title_; }
     bool Empty() const { return queue_.empty(); }
 
   private:
@@ -54,4 +56,5 @@ class THeadlessTerminal : public TDisplay, public TInputSource {
     std::deque<TEvent> queue_;
     int presents_ = 0;
     int starved_ = 0;
+    std::string title_;
 };

@@ -1,4 +1,4 @@
-#include "app/cli/key_values.h"
+#include "config/key_values.h"
 
 #include "config/ini_layout.h"
 #include "config/value_codec.h"

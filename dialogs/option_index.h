@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/option_entry.h"
+
+struct TTableDialogDef;
+
+// One way into the dialogs: a menu item of the application and the dialog
+// it runs.
+struct TOptionRoot {
+    std::string Name;  // as the menu shows it, without hot-key marks and "..."
+    uint16_t Command = 0;
+    const TTableDialogDef* Def = nullptr;
+};
+
+// Every option that the dialogs behind the roots edit, in the order of the
+// file, walked from the dialog tables: a new control or dialog is found
+// without being listed here.
+class TOptionIndex {
+  public:
+    explicit TOptionIndex(const std::vector<TOptionRoot>& roots);
+
+    const std::vector<TOptionEntry>& Entries() const { return entries_; }
+    // The entries whose key, label or help text holds every word of the
+    // query (each word in any of them), as indexes into Entries(), in file
+    // order.
+    std::vector<size_t> Find(std::string_view query) const;
+    void Find(std::string_view query, std::vector<size_t>& out) const;
+    // The entry of the key line at this place of IniKeyLines(), or nullptr
+    // when no dialog edits it.
+    const TOptionEntry* EntryOfKey(size_t keyIndex) const;
+
+  private:
+    void Walk(const TDialogTable& table, const TOptionDialogDef* optionDialog,
+              const std::string& title, const std::string& path,
+              const std::vector<uint16_t>& commands);
+    void Add(TOptionEntry entry);
+
+    std::vector<TOptionEntry> entries_;
+    // The help texts, folded, each once: a comment block explains the whole
+    // run of key lines below it, and is searched once per key.
+    std::vector<std::string> helps_;
+    std::vector<const char*> helpStarts_;  // where each begins in the layout
+};
+
+// A title as plain text: hot-key marks, a closing "..." and trailing blanks
+// removed.
+std::string PlainTitle(std::string_view title);

@@ -1,0 +1,161 @@
+#include "dialogs/option_search.h"
+
+#include <algorithm>
+
+#include "config/key_values.h"
+#include "text/display.h"
+#include "text/utf8.h"
+#include "tui/controls/input_line.h"
+#include "tui/controls/label.h"
+#include "tui/controls/static_text.h"
+#include "tui/core/commands.h"
+#include "tui/core/keys.h"
+#include "tui/filedialog/list_viewer.h"
+#include "tui/filedialog/scroll_bar.h"
+
+namespace {
+
+constexpr int kMaxWidth = 80;
+constexpr int kMaxHeight = 20;
+constexpr size_t kQueryMax = 60;
+// "Reportoptionen > Hardwaremenü > Port-Diag."
+constexpr int kPathCells = 42;
+
+// The text cut or padded to exactly `cells` cells; a cut is marked with "…"
+// at the end, or at the start where the end says more (a path ends in the
+// dialog that holds the option).
+std::string Fit(std::string_view utf8, int cells, bool keepEnd = false) {
+    std::u32string chars = DecodeForDisplay(utf8);
+    if (cells <= 0)
+        return {};
+    const auto n = static_cast<size_t>(cells);
+    if (chars.size() > n) {
+        if (keepEnd)
+            chars = U"…" + chars.substr(chars.size() - (n - 1));
+        else
+            chars = chars.substr(0, n - 1) + U"…";
+    }
+    chars.resize(n, U' ');
+    std::string out;
+    for (char32_t c : chars) AppendUtf8(out, c);
+    return out;
+}
+
+}  // namespace
+
+// The rows of the search, three columns: label, value, path.
+class TOptionList : public TListViewer {
+  public:
+    TOptionList(const TRect& bounds, TScrollBar* bar, TOptionSearchDialog& owner)
+        : TListViewer(bounds, 1, bar), owner_(owner) {}
+
+    void Show(const TOptionIndex& index, const std::vector<std::string>& values,
+              const std::vector<size_t>& found) {
+        index_ = &index;
+        values_ = &values;
+        found_ = &found;
+        SetRange(static_cast<int>(found.size()));
+    }
+
+    std::string GetText(int item) const override {
+        if (index_ == nullptr || item < 0 || static_cast<size_t>(item) >= found_->size())
+            return {};
+        const TOptionEntry& e = index_->Entries()[(*found_)[static_cast<size_t>(item)]];
+        // One cell at the start is the viewer's. The path tells options of
+        // the same name apart and keeps what the longest needs while the
+        // label has room for most.
+        const int cells = Size().X - 1;
+        const int value = 9;
+        const int path = std::min(kPathCells, std::max(10, cells - value - 2 - 20));
+        const int label = std::max(1, cells - value - path - 2);
+        const std::string& shown = (*values_)[e.KeyIndex];
+        return Fit(e.Label, label) + ' ' + Fit(shown, value) + ' ' + Fit(e.Path, path, true);
+    }
+
+    void SelectItem(int item) override { owner_.Choose(item); }
+
+  private:
+    TOptionSearchDialog& owner_;
+    const TOptionIndex* index_ = nullptr;
+    const std::vector<std::string>* values_ = nullptr;
+    const std::vector<size_t>* found_ = nullptr;
+};
+
+TOptionSearchDialog::TOptionSearchDialog(TPoint room, const TOptionIndex& index,
+                                         const TSettings& record, const TDialogTable* here)
+    : TDialog(TRect(0, 0, std::min(room.X, kMaxWidth), std::min(room.Y, kMaxHeight)),
+              "Option suchen"),
+      index_(index),
+      here_(here),
+      values_(KeyValues(record)) {
+    Options |= ofCentered;
+    const TPoint size = Size();
+    input_ = Insert(
+        std::make_unique<TInputLine>(TRect(3, 2, size.X - 3, 3), kQueryMax, TTextKind::Utf8));
+    Insert(std::make_unique<TLabel>(TRect(2, 1, 14, 2), "~S~uchen nach", input_));
+    const int listBottom = std::max(5, size.Y - 3);
+    auto* bar = Insert(std::make_unique<TScrollBar>(TRect(size.X - 3, 4, size.X - 2, listBottom)));
+    list_ = Insert(std::make_unique<TOptionList>(TRect(3, 4, size.X - 3, listBottom), bar, *this));
+    message_ = Insert(std::make_unique<TStaticText>(
+        TRect(3, listBottom, size.X - 3, listBottom + 1), std::string()));
+    SetCurrent(input_);
+    Rebuild();
+}
+
+void TOptionSearchDialog::SetQuery(std::string query) {
+    input_->SetText(std::move(query));
+    Rebuild();
+}
+
+void TOptionSearchDialog::Rebuild() {
+    query_ = input_->Text();
+    index_.Find(query_, found_);
+    list_->Show(index_, values_, found_);
+    message_->SetText(std::string());
+}
+
+void TOptionSearchDialog::Choose(int item) {
+    if (item < 0 || static_cast<size_t>(item) >= found_.size())
+        return;
+    const TOptionEntry& entry = index_.Entries()[found_[static_cast<size_t>(item)]];
+    if (here_ != nullptr && entry.Dialog != here_) {
+        message_->SetText(std::string(kCloseThisDialogFirst));
+        return;
+    }
+    chosen_ = &entry;
+    EndModal(cmOK);
+}
+
+void TOptionSearchDialog::HandleEvent(TEvent& event) {
+    if (event.What == evKeyDown) {
+        switch (event.KeyDown.KeyCode) {
+            case kbUp:
+            case kbDown:
+            case kbPgUp:
+            case kbPgDn:
+                // The list moves while the typing goes on.
+                if (Current() == input_) {
+                    list_->HandleEvent(event);
+                    return;
+                }
+                break;
+            case kbEnter:
+                ClearEvent(event);
+                if (list_->Range() > 0)
+                    Choose(list_->Focused());
+                return;
+            default:
+                break;
+        }
+    }
+    TDialog::HandleEvent(event);
+    if (input_->Text() != query_)
+        Rebuild();
+}
+
+const TOptionEntry* RunOptionSearch(TGroup& desktop, const TOptionIndex& index,
+                                    const TSettings& record, const TDialogTable* here) {
+    auto run = desktop.ExecDialog(
+        std::make_unique<TOptionSearchDialog>(desktop.Size(), index, record, here));
+    return run.Command == cmOK ? run.Dialog->Chosen() : nullptr;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/option_index.h"
+#include "tui/core/dialog.h"
+#include "tui/core/group.h"
+
+class TInputLine;
+class TOptionList;
+class TStaticText;
+
+inline constexpr std::string_view kCloseThisDialogFirst =
+    "Erst diesen Dialog schließen (OK oder Abbruch)";
+
+// "Option suchen": an input line and below it the options whose key, label
+// or help text hold the typed words, rebuilt on every key. Each row shows
+// the label, the current value and the dialogs on the way to it. Up, Down,
+// PgUp and PgDn move in the list also while typing; Enter or a double click
+// chooses, Esc leaves.
+class TOptionSearchDialog : public TDialog {
+  public:
+    // here: the table of the dialog the search was opened from (nullptr on
+    // the desktop); an option that lives elsewhere is then not chosen, and
+    // the search says why, so no edit of the open dialog is dropped or
+    // taken on the user's behalf.
+    TOptionSearchDialog(TPoint room, const TOptionIndex& index, const TSettings& record,
+                        const TDialogTable* here);
+
+    void HandleEvent(TEvent& event) override;
+
+    const TOptionEntry* Chosen() const { return chosen_; }
+    const std::vector<size_t>& Found() const { return found_; }
+    // The query as typed; setting it rebuilds the list.
+    void SetQuery(std::string query);
+    const TOptionList* List() const { return list_; }
+    void Choose(int item);
+
+  private:
+    void Rebuild();
+
+    const TOptionIndex& index_;
+    const TDialogTable* here_;
+    std::vector<std::string> values_;  // current value of every key line
+    std::vector<size_t> found_;
+    std::string query_;
+    TInputLine* input_ = nullptr;
+    TOptionList* list_ = nullptr;
+    TStaticText* message_ = nullptr;
+    const TOptionEntry* chosen_ = nullptr;
+};
+
+// Runs the search on the desktop; the chosen option, or nullptr.
+const TOptionEntry* RunOptionSearch(TGroup& desktop, const TOptionIndex& index,
+                                    const TSettings& record, const TDialogTable* here);

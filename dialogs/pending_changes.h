@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+#include "dialogs/run_state.h"
+#include "tui/core/group.h"
+
+// What a save would change, as "Änderungen" (F4) lists it and the terminal
+// title marks it.
+
+// Whether the record differs from the file as loaded or last saved in any
+// value the file holds, or there is no such file yet.
+bool HasUnsavedChanges(const TRunState& state, const TSettings& record);
+
+// "Label: alt -> neu (Dialog)" for every option whose value differs, in file
+// order; then the lines of the file that were not read as written; or
+// "Keine Änderungen.".
+std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& record);
+
+// F4: the lines above for the record (as the closed dialogs left it) in a
+// window on top; Esc closes it.
+void ShowChanges(TGroup& desktop, const TRunState& state, const TSettings& record);

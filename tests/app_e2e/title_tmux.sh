@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The window title in a real tmux: the open file while the editor runs,
+# with "*" while there are unsaved changes, and the title found before put
+# back when the editor ends, by Alt+X and by a signal.
+#   title_tmux.sh ZUX_BINARY
+set -euo pipefail
+
+binary="$(readlink -f "$1")"
+work="$(mktemp -d)"
+socket="zux-title-$$-$RANDOM"
+tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+    tm kill-server >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- title: $(tm display -p -t t '#{pane_title}' 2>/dev/null || true)" >&2
+    tm capture-pane -p -t t >&2 || true
+    exit 1
+}
+
+cat >"$work/tmux.conf" <<'CONF'
+set -g remain-on-exit on
+set -g default-terminal tmux-256color
+set -g status off
+set -g escape-time 0
+CONF
+
+title() { tm display -p -t t '#{pane_title}'; }
+wait_title() {
+    local want="$1" i
+    for ((i = 0; i < 200; i++)); do
+        [ "$(title)" = "$want" ] && return 0
+        sleep 0.05
+    done
+    fail "title is not \"$want\""
+}
+wait_for() {
+    local text="$1" i
+    for ((i = 0; i < 200; i++)); do
+        tm capture-pane -p -t t | grep -qF -- "$text" && return 0
+        sleep 0.05
+    done
+    fail "\"$text\" did not appear"
+}
+wait_gone() {
+    local text="$1" i
+    for ((i = 0; i < 200; i++)); do
+        tm capture-pane -p -t t | grep -qF -- "$text" || return 0
+        sleep 0.05
+    done
+    fail "\"$text\" did not go away"
+}
+wait_status() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [ -s "$work/status" ] && return 0
+        sleep 0.05
+    done
+    fail "the program did not end"
+}
+
+mkdir "$work/cwd"
+ini="$work/cwd/ZENTROVA.INI"
+"$binary" new -f "$ini" >/dev/null
+# The shell sets a title of its own first, as shells and terminals do.
+start() {
+    rm -f "$work/status"
+    tm kill-server >/dev/null 2>&1 || true
+    tm new-session -d -s t -x 80 -y 25 -c "$work/cwd" \
+        "printf '\\033]2;vorher\\007'; env LANG=C.UTF-8 LC_ALL=C.UTF-8 $(printf '%q' "$binary"); echo \$? > $(printf '%q' "$work/status")"
+    wait_for "Alt-X Beenden mit Speichern"
+}
+
+start
+wait_title "ZUX - $ini"
+tm send-keys -t t F3
+wait_for "Option suchen"
+tm send-keys -t t -l cmos-setup
+wait_for "CMOS-Setup"
+tm send-keys -t t Enter
+wait_for "CMOS-Register"
+tm send-keys -t t Space Enter Escape
+wait_gone "Menüauswahl"
+wait_title "ZUX - $ini *"
+tm send-keys -t t C-s
+wait_title "ZUX - $ini"
+grep -qa 'CMOS-Setup.....=Nein' "$ini" || fail "Ctrl+S did not write the change"
+tm send-keys -t t M-x
+wait_status
+[ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status")"
+wait_title "vorher"
+
+# Ended by a signal: the title is put back all the same.
+start
+wait_title "ZUX - $ini"
+pid="$(pgrep -P "$(tm display -p -t t '#{pane_pid}')" -x "$(basename "$binary")" || true)"
+[ -n "$pid" ] || fail "no editor process"
+kill -TERM "$pid"
+wait_status
+wait_title "vorher"
+echo "tmux title test passed"
