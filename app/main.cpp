@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,14 +12,18 @@
 
 int main(int argc, char** argv) {
     TCliRequest request = InterpretCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    // No <iostream> here: its static set-up of the C++ streams and their
+    // locale would run at every start and page in much of the C++ library
+    // that only the command line uses.
     if (request.Action != TCliAction::Editor) {
         // A signal in the middle of `set` or `new` leaves no temporary file.
         SetSignalCleanup(RemoveInterruptedSaveFiles);
-        const int code = RunCommandLine(request, std::cout, std::cerr);
+        const int code = RunCommandLineOnStdio(request);
         SetSignalCleanup(nullptr);
         return code;
     }
-    if (!PrepareEditorStart(request, std::cerr)) {
+    if (std::string problem; !PrepareEditorStart(request, problem)) {
+        std::fputs(problem.c_str(), stderr);
         return 1;
     }
     TCursesTerminal terminal;

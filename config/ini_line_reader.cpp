@@ -36,13 +36,14 @@ const char* FindLineEnd(const char* p, const char* limit) {
 
 }  // namespace
 
-TIniLineReader::TIniLineReader(TByteSource& source) : source_(source), chunk_(kChunkSize) {}
+TIniLineReader::TIniLineReader(TByteSource& source)
+    : source_(source), chunk_(new char[kChunkSize]) {}
 
 bool TIniLineReader::Fill() {
     if (atEnd_) {
         return false;
     }
-    const ssize_t n = source_.Read(chunk_.data(), chunk_.size());
+    const ssize_t n = source_.Read(chunk_.get(), kChunkSize);
     if (n <= 0) {
         atEnd_ = true;
         failed_ = n < 0;
@@ -68,8 +69,8 @@ bool TIniLineReader::Next(std::string& line) {
                 continue;
             }
         }
-        const char* begin = chunk_.data() + pos_;
-        const char* limit = chunk_.data() + end_;
+        const char* begin = chunk_.get() + pos_;
+        const char* limit = chunk_.get() + end_;
         const char* stop = FindLineEnd(begin, limit);
         const size_t length = static_cast<size_t>(stop - begin);
         const size_t room = kTextMax - std::min(line.size(), kTextMax);

@@ -3,8 +3,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
 // Where the reader's bytes come from: a file, or memory in tests.
 class TByteSource {
@@ -35,7 +35,9 @@ class TIniLineReader {
     bool Fill();
 
     TByteSource& source_;
-    std::vector<char> chunk_;
+    // Left uninitialised: a small file touches only the pages it fills,
+    // and the heap keeps what was touched for the rest of the run.
+    std::unique_ptr<char[]> chunk_;
     size_t pos_ = 0;
     size_t end_ = 0;
     bool atEnd_ = false;

@@ -29,23 +29,25 @@ zux_need_packages() {
 # What building the program needs: compiler, build tools, curses headers,
 # the JSON library of the command line.
 ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-json3-dev)
-# What building the Debian package adds: dpkg-shlibdeps works out the
-# runtime dependencies, and CPack asks file(1) which files are programs.
-ZUX_PACKAGE_PACKAGES=(dpkg-dev file)
+# What building the Debian packages adds (scripts/package): the debhelper
+# tool chain, fakeroot for builds that ask for it, lintian to check them.
+ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper fakeroot lintian)
 # What the tests add: GoogleTest; Google Benchmark, because the test tree
 # builds the benchmarks too, so they keep compiling; the terminal emulator
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python
 # for the include-layer check; the package tools, since the tests build
-# and inspect the package; ansible-core for the playbook that sets options
-# on many machines; groff and mandoc to check the manual pages; strace to
-# deliver a signal or an error at every system call of a save; acl and attr
-# to check that a save keeps the file's ACL and extended attributes;
+# the packages, with hardening-check (devscripts), autopkgtest, and man-db
+# to find the installed manual pages; ansible-core for the playbook that
+# sets options on many machines; groff and mandoc to check the manual
+# pages; strace to deliver a signal or an error at every system call of a
+# save; acl and attr to check that a save keeps the file's ACL and extended
+# attributes;
 # bash-completion to try the completion as an interactive bash loads it; a
 # real xterm under a virtual X server with its fonts, xdotool to type and
 # click there, xwd (x11-apps) for its screenshots.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
-    "${ZUX_PACKAGE_PACKAGES[@]}" ansible-core groff-base mandoc strace acl attr bash-completion
-    xvfb xfonts-base xterm xdotool x11-apps)
+    "${ZUX_PACKAGE_PACKAGES[@]}" devscripts autopkgtest man-db ansible-core groff-base mandoc strace
+    acl attr bash-completion xvfb xfonts-base xterm xdotool x11-apps)
 # The benchmarks compare with dialog(1) and awk.
 ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 

@@ -70,7 +70,7 @@ int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& 
     return code;
 }
 
-bool PrepareEditorStart(TCliRequest& request, std::ostream& err) {
+bool PrepareEditorStart(TCliRequest& request, std::string& problem) {
     if (!request.FileGiven) {
         return true;
     }
@@ -79,8 +79,8 @@ bool PrepareEditorStart(TCliRequest& request, std::ostream& err) {
         return true;  // a file, or nothing there: the editor says so in its box
     }
     if (::chdir(request.File.c_str()) != 0) {
-        err << "zux: " << request.File
-            << ": Verzeichnis kann nicht betreten werden: " << ReasonForError(errno) << '\n';
+        problem = "zux: " + request.File +
+                  ": Verzeichnis kann nicht betreten werden: " + ReasonForError(errno) + '\n';
         return false;
     }
     request.File.clear();

@@ -14,7 +14,11 @@ TCliRequest InterpretCommandLine(const std::vector<std::string>& args);
 // Carries out a request that is not the editor and returns the exit code.
 int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err);
 
+// The same on the process's standard output and error.
+int RunCommandLineOnStdio(const TCliRequest& request);
+
 // For "zux VERZEICHNIS": changes into the directory so that the editor works
 // as if started there. "zux DATEI" leaves `request.File` as the file to load.
-// False (with the message on `err`) when the directory cannot be entered.
-bool PrepareEditorStart(TCliRequest& request, std::ostream& err);
+// False (with the message in `problem`) when the directory cannot be
+// entered. No stream: the editor's start stays clear of the C++ streams.
+bool PrepareEditorStart(TCliRequest& request, std::string& problem);

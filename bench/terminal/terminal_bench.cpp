@@ -46,6 +46,7 @@ struct Figures {
     std::string ToggleSent;
     double EscMs = -1;
     double ResizeMs = -1;
+    long StartRssKb = -1;  // on its first screen, the clock running
     long PeakRssKb = -1;
 };
 
@@ -207,6 +208,8 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     f.WakeupsPerSecond = static_cast<double>(b.Switches - a.Switches) / secs;
     f.PreemptionsPerSecond = static_cast<double>(b.Preemptions - a.Preemptions) / secs;
     f.CpuPercent = static_cast<double>(b.RunNs - a.RunNs) / (secs * 1e9) * 100.0;
+    f.StartRssKb =
+        StatusField("/proc/" + std::to_string(s.Pid()) + "/status", "VmRSS").value_or(-1);
 
     // One toggled check box, sent right after a clock tick so the next tick
     // cannot fall into the count.
@@ -378,6 +381,9 @@ int main(int argc, char** argv) {
         [](const Figures& f) { return Fmt(static_cast<double>(f.ToggleBytes), "%.0f"); });
     row("lone Esc to change ms (<= 25)", [](const Figures& f) { return Fmt(f.EscMs, "%.1f"); });
     row("resize repaint ms (<= 10)", [](const Figures& f) { return Fmt(f.ResizeMs, "%.1f"); });
+    row("RSS at start MB (<= 3.4)", [](const Figures& f) {
+        return Fmt(f.StartRssKb < 0 ? -1.0 : static_cast<double>(f.StartRssKb) / 1024.0, "%.2f");
+    });
     row("peak RSS MB (<= 4.2)", [](const Figures& f) {
         return Fmt(f.PeakRssKb < 0 ? -1.0 : static_cast<double>(f.PeakRssKb) / 1024.0, "%.2f");
     });

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs COMMAND as root in a throw-away root: this machine's own file system
+# under an overlay whose changes go to a tmpfs, in a mount namespace of its
+# own, so that installing, testing and purging a package there leaves the
+# real system as it was. DIR is bound at /srv/zux; the overlay's upper
+# layer (what the command changed) is shown read-only at /srv/changes, the
+# untouched root below it at /srv/lower.
+#   throwaway_root.sh DIR COMMAND...
+# Needs root (or sudo).
+set -euo pipefail
+dir="$(readlink -f "$1")"
+shift
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo -- "$0" "$dir" "$@"
+fi
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/zux-root-XXXXXX")"
+trap 'rmdir "$scratch"' EXIT
+unshare --mount --propagation private -- bash -euo pipefail -c '
+    dir=$1 scratch=$2
+    shift 2
+    mount -t tmpfs -o size=2g,mode=0755 zux-root "$scratch"
+    mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
+    mount -t overlay overlay -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" "$scratch/root"
+    root=$scratch/root
+    mount --rbind /dev "$root/dev"
+    mount -t proc proc "$root/proc"
+    mount -t tmpfs tmpfs "$root/tmp"
+    mount -t tmpfs tmpfs "$root/run"
+    mkdir -p "$root/srv/zux" "$root/srv/changes" "$root/srv/lower"
+    mount --bind "$dir" "$root/srv/zux"
+    mount --bind -o ro "$scratch/upper" "$root/srv/changes"
+    mount --bind -o ro / "$root/srv/lower"
+    exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        TERM="${TERM:-xterm}" "$@"
+' bash "$dir" "$scratch" "$@"
