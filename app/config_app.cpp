@@ -30,10 +30,8 @@
 
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
                        std::string startFile)
-    : TProgram(display, input),
-      options_(OptionRoots()),
-      messages_(*this, [this] { UseDefaultIniPath(false); }) {
-    state_.Options = &options_;
+    : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
+    state_.Options = [this]() -> const TOptionIndex& { return Options(); };
     state_.FileFindings = [this] {
         return onDisk_ ? CheckIniBytes(onDisk_->Bytes, false) : std::vector<TIniFinding>();
     };
@@ -45,6 +43,12 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
         clock_->KeepRightOf(bar->TitleStarts().back());
     clock_->Update();
     FindIniFile(startFile);
+}
+
+const TOptionIndex& TConfigApp::Options() const {
+    if (!options_)
+        options_ = std::make_unique<TOptionIndex>(OptionRoots());
+    return *options_;
 }
 
 TConfigApp::~TConfigApp() {
@@ -258,7 +262,7 @@ std::string TConfigApp::ExitLine() const {
 void TConfigApp::FindOption() {
     if (Desktop() == nullptr)
         return;
-    const TOptionEntry* entry = RunOptionSearch(*Desktop(), options_, state_.Record, nullptr);
+    const TOptionEntry* entry = RunOptionSearch(*Desktop(), Options(), state_.Record, nullptr);
     if (entry == nullptr)
         return;
     // Opened as the user would open them: the menu's command, then each

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,7 +60,8 @@ class TConfigApp : public TProgram {
     std::string ExitLine() const;
     // The terminal's title: the file and whether it has unsaved changes.
     std::string Title() const;
-    const TOptionIndex& Options() const { return options_; }
+    // Every option and the dialogs on the way to it, made on first use.
+    const TOptionIndex& Options() const;
     // The file as it was loaded or last saved.
     const std::optional<TFileSnapshot>& OnDisk() const { return onDisk_; }
     // The record and the toggle flags of this run, edited by the dialogs.
@@ -81,7 +83,7 @@ class TConfigApp : public TProgram {
     void MapKey(TEvent& event);
     void FindOption();
 
-    TOptionIndex options_;
+    mutable std::unique_ptr<TOptionIndex> options_;
     TRunState state_;
     TIniMessages messages_;
     std::optional<TSaveResult> finalSave_;

@@ -27,8 +27,7 @@ std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& re
     for (size_t i = 0; i < keys.size() && i < before.size() && i < now.size(); ++i) {
         if (before[i] == now[i])
             continue;
-        const TOptionEntry* entry =
-            state.Options != nullptr ? state.Options->EntryOfKey(i) : nullptr;
+        const TOptionEntry* entry = state.Options ? state.Options().EntryOfKey(i) : nullptr;
         std::string line = entry != nullptr ? entry->Label : Cp437ToUtf8(keys[i].Text.AsWritten);
         line += ": " + before[i] + " -> " + now[i];
         if (entry != nullptr)

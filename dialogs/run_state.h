@@ -25,6 +25,8 @@ struct TRunState {
     // written. Asked for only when shown, as the check reads the whole file.
     std::function<std::vector<TIniFinding>()> FileFindings;
     // Every option with the dialogs on the way to it, for the search; set by
-    // the application, which knows the menus the dialogs hang from.
-    const TOptionIndex* Options = nullptr;
+    // the application, which knows the menus the dialogs hang from. Built on
+    // the first search: walking every dialog's table at start would page in
+    // code and heap that a run without a search never needs.
+    std::function<const TOptionIndex&()> Options;
 };

@@ -423,7 +423,7 @@ TEST_F(ChangesTest, FindingsFollowTheChanges) {
     TSettings edited = state.Record;
     edited.ComXAddr = "02F8";
     const TOptionIndex index(OptionRoots());
-    state.Options = &index;
+    state.Options = [&index]() -> const TOptionIndex& { return index; };
     EXPECT_EQ(ChangeLines(state, edited),
               (std::vector<std::string>{"COM-Benutzerdefiniert: XXXX -> 02F8 "
                                         "(Schnittstellen-Diagnose)",
