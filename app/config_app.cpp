@@ -1,5 +1,7 @@
 #include "app/config_app.h"
 
+#include <algorithm>
+
 #include "app/about_box.h"
 #include "app/commands.h"
 #include "app/enter_path_dialog.h"
@@ -24,6 +26,7 @@
 #include "tui/controls/msgbox.h"
 #include "tui/controls/status_line.h"
 #include "tui/core/desktop.h"
+#include "tui/core/dialog.h"
 #include "tui/core/keys.h"
 #include "tui/core/window.h"
 #include "tui/filedialog/file_dialog.h"
@@ -84,8 +87,15 @@ std::string TConfigApp::Title() const {
     const std::string& path = state_.Record.IniPath;
     if (path.empty())
         return "ZUX";
+    // Asked on every idle call: while no dialog is open, the record is all
+    // there is, and the dialogs' code stays out of the editor's start.
+    const TGroup* desktop = Desktop();
+    const bool dialogOpen =
+        desktop != nullptr &&
+        std::any_of(desktop->Children().begin(), desktop->Children().end(),
+                    [](const TView* v) { return dynamic_cast<const TDialog*>(v) != nullptr; });
     const TSettings closed =
-        Desktop() != nullptr ? RecordOfClosedDialogs(*Desktop(), state_.Record) : state_.Record;
+        dialogOpen ? RecordOfClosedDialogs(*desktop, state_.Record) : state_.Record;
     return "ZUX - " + path + (HasUnsavedChanges(state_, closed) ? " *" : "");
 }
 

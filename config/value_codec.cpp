@@ -172,6 +172,13 @@ std::string ValueText(const TIniLine& line, const TSettings& s) {
     return {};
 }
 
+bool SameFileValues(const TSettings& a, const TSettings& b) {
+    for (const TIniLine& line : IniKeyLines())
+        if (ValueText(line, a) != ValueText(line, b))
+            return false;
+    return true;
+}
+
 TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings& s) {
     const std::string_view value = LineRest(upperLine, line.Text.UpperCase.size() + 1);
     switch (line.Kind) {

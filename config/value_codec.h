@@ -17,6 +17,10 @@
 // (code page 437). Empty for the lines without a value.
 std::string ValueText(const TIniLine& line, const TSettings& s);
 
+// True when the writer writes the same value on every key line for a and
+// b: what differs between them is nothing the file would carry.
+bool SameFileValues(const TSettings& a, const TSettings& b);
+
 // What reading one matched line did.
 struct TValueRead {
     // False: the value is none the kind knows; the record keeps what it

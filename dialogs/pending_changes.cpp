@@ -11,10 +11,6 @@ constexpr std::string_view kNoChanges = "Keine Änderungen.";
 constexpr std::string_view kNotSavedYet = "Noch nicht gespeichert: ";
 }  // namespace
 
-bool HasUnsavedChanges(const TRunState& state, const TSettings& record) {
-    return !state.Saved || KeyValues(*state.Saved) != KeyValues(record);
-}
-
 std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& record) {
     std::vector<std::string> lines;
     if (!state.Saved) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "config/value_codec.h"
 #include "dialogs/run_state.h"
 #include "tui/core/group.h"
 
@@ -11,8 +12,12 @@
 // title marks it.
 
 // Whether the record differs from the file as loaded or last saved in any
-// value the file holds, or there is no such file yet.
-bool HasUnsavedChanges(const TRunState& state, const TSettings& record);
+// value the file holds, or there is no such file yet. Inline, as the title
+// asks it from the start on, and the rest of this unit is needed only when
+// the changes are shown.
+inline bool HasUnsavedChanges(const TRunState& state, const TSettings& record) {
+    return !state.Saved || !SameFileValues(*state.Saved, record);
+}
 
 // "Label: alt -> neu (Dialog)" for every option whose value differs, in file
 // order; then the lines of the file that were not read as written; or
