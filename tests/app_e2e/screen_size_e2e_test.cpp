@@ -61,9 +61,13 @@ TEST_F(ScreenSizeEndToEnd, TooSmallForTheDialogSaysTheSizeAndKeysStillWork) {
     EXPECT_NE(s.Row(7).find(" nötig"), std::string::npos) << s.Row(7);
     s.Key("Enter");  // closes the about box although its button is out of sight
     s.Resize(80, 25);
-    ASSERT_TRUE(s.WaitForText("Alt-X")) << s.Screen();
+    // The resize may be drawn before the Enter is read: wait for both.
+    ASSERT_TRUE(s.WaitUntil([&] {
+        const std::string screen = s.Screen();
+        return screen.find("Alt-X") != std::string::npos &&
+               screen.find("Konfigurationsprogramm") == std::string::npos;
+    })) << s.Screen();
     EXPECT_EQ(s.Screen().find("Fenster zu klein"), std::string::npos) << s.Screen();
-    EXPECT_EQ(s.Screen().find("Konfigurationsprogramm"), std::string::npos) << s.Screen();
 }
 
 }  // namespace
