@@ -82,8 +82,13 @@ wait_for "Option suchen"
 tm send-keys -t t -l cmos-setup
 wait_for "CMOS-Setup"
 tm send-keys -t t Enter
+# Each key once the dialog it is meant for is in front: a key sent early
+# lands in the search's input line or in the dialog beneath.
+wait_gone "Option suchen"
 wait_for "CMOS-Register"
-tm send-keys -t t Space Enter Escape
+tm send-keys -t t Space Enter
+wait_gone "CMOS-Register"
+tm send-keys -t t Escape
 wait_gone "Menüauswahl"
 wait_title "ZUX - $ini *"
 tm send-keys -t t C-s
