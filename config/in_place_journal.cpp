@@ -32,26 +32,6 @@ std::string In(const std::string& directory, const std::string& name) {
     return directory + name;
 }
 
-bool PutAll(TFileSystem& fs, int fd, std::string_view bytes, bool at) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            at ? fs.WriteAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done))
-               : fs.Write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 std::optional<std::string> ReadWhole(TFileSystem& fs, const std::string& path) {
     const int fd = fs.OpenForReading(path);
     if (fd < 0) {
@@ -85,9 +65,8 @@ bool BeginInPlaceRewrite(TFileSystem& fs, const std::string& directory, const st
     if (fd < 0) {
         return false;
     }
-    const bool written =
-        PutAll(fs, fd, Header(content.size(), Checksum(content), old.size()), false) &&
-        PutAll(fs, fd, old, false) && fs.Fsync(fd) == 0;
+    const bool written = WriteAll(fs, fd, Header(content.size(), Checksum(content), old.size())) &&
+                         WriteAll(fs, fd, old) && fs.Fsync(fd) == 0;
     const int error = errno;
     if (fs.Close(fd) != 0 || !written) {
         fs.Unlink(path);
@@ -142,7 +121,7 @@ void MendInterruptedRewrite(TFileSystem& fs, const std::string& directory, const
         if (fd < 0) {
             return;
         }
-        const bool mended = PutAll(fs, fd, old, true) &&
+        const bool mended = WriteAllAt(fs, fd, old) &&
                             fs.Truncate(fd, static_cast<off_t>(old.size())) == 0 &&
                             fs.Fsync(fd) == 0;
         fs.Close(fd);

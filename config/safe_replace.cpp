@@ -13,7 +13,6 @@
 #include "config/in_place_journal.h"
 #include "config/link_guard.h"
 #include "config/save_cleanup.h"
-#include "os/write_all.h"
 
 namespace {
 
@@ -51,18 +50,6 @@ std::string TempSuffix(int attempt) {
         mix /= 36;
     }
     return suffix;
-}
-
-bool WriteAll(TFileSystem& fs, int fd, std::string_view content) {
-    return WriteAllWith(content, [&fs, fd](const char* data, size_t size, size_t) {
-        return fs.Write(fd, data, size);
-    });
-}
-
-bool WriteAllAt(TFileSystem& fs, int fd, std::string_view content) {
-    return WriteAllWith(content, [&fs, fd](const char* data, size_t size, size_t done) {
-        return fs.WriteAt(fd, data, size, static_cast<off_t>(done));
-    });
 }
 
 // Descriptor closed with the scope; Close() reports the error of the last

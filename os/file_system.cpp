@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "os/write_all.h"
+
 int TFileSystem::Lstat(const std::string& path, struct stat& info) {
     return ::lstat(path.c_str(), &info);
 }
@@ -131,4 +133,16 @@ int TFileSystem::CopyAttributes(const std::string& from, int toFd) {
         }
     }
     return 0;
+}
+
+bool WriteAll(TFileSystem& fs, int fd, std::string_view content) {
+    return WriteAllWith(content, [&fs, fd](const char* data, size_t size, size_t) {
+        return fs.Write(fd, data, size);
+    });
+}
+
+bool WriteAllAt(TFileSystem& fs, int fd, std::string_view content) {
+    return WriteAllWith(content, [&fs, fd](const char* data, size_t size, size_t done) {
+        return fs.WriteAt(fd, data, size, static_cast<off_t>(done));
+    });
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The few file operations a save needs, as a seam: the default methods call
 // the OS; tests override single ones to make a write, a flush or the rename
@@ -43,3 +44,8 @@ class TFileSystem {
     // Makes a rename in the directory durable; failures are not fatal.
     virtual void SyncDirectory(const std::string& directory);
 };
+
+// All of content to fd through fs, after interrupted and partial writes; at
+// the descriptor's offset, or from offset 0 on with WriteAllAt.
+bool WriteAll(TFileSystem& fs, int fd, std::string_view content);
+bool WriteAllAt(TFileSystem& fs, int fd, std::string_view content);
