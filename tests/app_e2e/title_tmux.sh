@@ -6,28 +6,10 @@
 set -euo pipefail
 
 binary="$(readlink -f "$1")"
-work="$(mktemp -d)"
-socket="zux-title-$$-$RANDOM"
-tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-    tm kill-server >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- title: $(tm display -p -t t '#{pane_title}' 2>/dev/null || true)" >&2
-    tm capture-pane -p -t t >&2 || true
-    exit 1
-}
-
-cat >"$work/tmux.conf" <<'CONF'
-set -g remain-on-exit on
-set -g default-terminal tmux-256color
-set -g status off
-set -g escape-time 0
-CONF
+pane=t
+show_more() { echo "--- title: $(tm display -p -t t '#{pane_title}' 2>/dev/null || true)"; }
+# shellcheck source=tests/support/tmux_pane.sh
+. "$(dirname "$(readlink -f "$0")")/../support/tmux_pane.sh"
 
 title() { tm display -p -t t '#{pane_title}'; }
 wait_title() {
@@ -37,22 +19,6 @@ wait_title() {
         sleep 0.05
     done
     fail "title is not \"$want\""
-}
-wait_for() {
-    local text="$1" i
-    for ((i = 0; i < 200; i++)); do
-        tm capture-pane -p -t t | grep -qF -- "$text" && return 0
-        sleep 0.05
-    done
-    fail "\"$text\" did not appear"
-}
-wait_gone() {
-    local text="$1" i
-    for ((i = 0; i < 200; i++)); do
-        tm capture-pane -p -t t | grep -qF -- "$text" || return 0
-        sleep 0.05
-    done
-    fail "\"$text\" did not go away"
 }
 wait_status() {
     local i

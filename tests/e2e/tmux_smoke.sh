@@ -6,52 +6,9 @@ set -euo pipefail
 
 mode="$1"
 binary="$(readlink -f "$2")"
-work="$(mktemp -d)"
-socket="zux-e2e-$$-$RANDOM"
-tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-    tm kill-server >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- screen:" >&2
-    tm capture-pane -p -t smoke >&2 || true
-    exit 1
-}
-
-# The pane stays after the program ends, so what it left on the screen can be read.
-cat >"$work/tmux.conf" <<'EOF'
-set -g remain-on-exit on
-set -g default-terminal tmux-256color
-set -g status off
-set -g escape-time 0
-EOF
-
-# Polls the pane until it shows the text; the program paints asynchronously.
-wait_for() {
-    local text="$1" i
-    for ((i = 0; i < 200; i++)); do
-        if tm capture-pane -p -t smoke | grep -qF -- "$text"; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "\"$text\" did not appear"
-}
-
-wait_gone() {
-    local text="$1" i
-    for ((i = 0; i < 200; i++)); do
-        if ! tm capture-pane -p -t smoke | grep -qF -- "$text"; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "\"$text\" did not go away"
-}
+pane=smoke
+# shellcheck source=tests/support/tmux_pane.sh
+. "$(dirname "$(readlink -f "$0")")/../support/tmux_pane.sh"
 
 # A shell around the program writes its exit status to a file: the status
 # tmux keeps for a dead pane is not always there for a sanitizer build,
