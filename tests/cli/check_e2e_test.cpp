@@ -6,19 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "config/ini_format.h"
-#include "config/settings.h"
 #include "tests/cli/cli_run.h"
+#include "tests/cli/ini_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-std::string DefaultBytes() {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
-    return FormatIniFile(s);
-}
 
 // Where line `number` (from 1) of the default file starts.
 size_t LineStart(const std::string& bytes, unsigned number) {
@@ -280,8 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "x.ini:1: Die Datei ist für Version 2.70, ZUX liest Version 2.80; beim Laden "
                    "bietet der Editor an, eine Datei für Version 2.80 zu erstellen "
                    "(Standardwerte, geändert durch die Zeilen der Datei)\n"}),
-    [](const testing::TestParamInfo<TCheckCase>& info) {
-    return info.param.Name; });
+    [](const testing::TestParamInfo<TCheckCase>& info) { return info.param.Name; });
 
 TEST(CheckJson, GivesTheSameFindingsAsObjects) {
     TTempDir temp;

@@ -12,19 +12,11 @@
 #include <string>
 #include <thread>
 
-#include "config/ini_format.h"
-#include "config/settings.h"
 #include "tests/cli/cli_run.h"
+#include "tests/cli/ini_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-std::string DefaultBytes() {
-    TSettings s;
-    ClearSettings(s);
-    SetDefaults(s);
-    return FormatIniFile(s);
-}
 
 // 200 pairs of `zux set` on two different keys of one file, each pair
 // started at the same moment: after each pair both changes are in the file.
