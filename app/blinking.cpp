@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/blinking.h"
 
 // A terminal has no blinking attribute bit to switch: the terminal backend

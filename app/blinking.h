@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Whether attribute bit 7 makes text blink (on) or selects a bright

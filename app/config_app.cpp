@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/config_app.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/enter_path_dialog.h"
 
 #include "tui/controls/button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ini_file_dialog.h"
 
 #include "app/commands.h"

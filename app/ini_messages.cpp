@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ini_messages.h"
 
 #include "app/path_in_box.h"

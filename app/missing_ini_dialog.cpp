@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/missing_ini_dialog.h"
 
 #include "app/commands.h"

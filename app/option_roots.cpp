@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/option_roots.h"
 
 #include "app/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/path_in_box.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/save_report.h"
 
 #include "config/ini_location.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, in the places GNUInstallDirs names (so
 # CMAKE_INSTALL_PREFIX and DESTDIR decide the rest): the program, its manual
 # pages, the bash completion, the user guide and the Ansible collection.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/address_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/backup_name.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/file_problems.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/file_snapshot.h"
 
 #include <fcntl.h>

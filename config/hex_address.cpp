@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/hex_address.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/in_place_journal.h"
 
 #include <unistd.h>

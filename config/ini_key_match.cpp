@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/ini_key_match.h"
 
 #include <algorithm>

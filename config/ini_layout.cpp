@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/ini_layout.h"
 
 #include <algorithm>

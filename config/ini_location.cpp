@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/ini_location.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/ini_writer.h"
 
 #include <optional>

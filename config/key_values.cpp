@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/key_values.h"
 
 #include "config/ini_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/link_guard.h"
 
 #include <unistd.h>

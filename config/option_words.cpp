@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/option_words.h"
 
 void SetDefaults(TSettings& s) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/safe_replace.h"
 
 #include <linux/magic.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/save_cleanup.h"
 
 #include <dirent.h>

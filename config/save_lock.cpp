@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/save_lock.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/settings.h"
 
 void AssignText(std::string& field, std::string_view value, size_t maxChars) {

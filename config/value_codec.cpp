@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/value_codec.h"
 
 #include <algorithm>

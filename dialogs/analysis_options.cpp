@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/analysis_options.h"
 
 #include "dialogs/boxes.h"

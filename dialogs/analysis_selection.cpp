@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/analysis_selection.h"
 
 #include "dialogs/analysis_options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/boxes.h"
 
 #include <string_view>

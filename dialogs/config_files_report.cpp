@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/config_files_report.h"
 
 #include <string>

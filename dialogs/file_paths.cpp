@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/file_paths.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/hardware_report.h"
 
 #include <string>

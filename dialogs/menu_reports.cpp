@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/menu_reports.h"
 
 #include "dialogs/one_cluster_dialog.h"

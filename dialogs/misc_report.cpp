@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/misc_report.h"
 
 #include <string>

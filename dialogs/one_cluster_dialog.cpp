@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/one_cluster_dialog.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/openers.h"
 
 #include "tui/core/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/option_index.h"
 
 #include <algorithm>

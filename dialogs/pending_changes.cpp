@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/pending_changes.h"
 
 #include "config/ini_layout.h"

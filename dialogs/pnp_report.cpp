@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/pnp_report.h"
 
 #include "dialogs/boxes.h"

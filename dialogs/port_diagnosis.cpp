@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/port_diagnosis.h"
 
 #include <string>

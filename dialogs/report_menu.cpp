@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/report_menu.h"
 
 #include "dialogs/boxes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/table_dialog.h"
 
 #include <memory>

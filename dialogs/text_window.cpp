@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/text_window.h"
 
 #include <algorithm>

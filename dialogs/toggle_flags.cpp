@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/toggle_flags.h"
 
 #include <cstdio>

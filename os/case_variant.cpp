@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "os/case_variant.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "os/current_directory.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the other scripts: installs the Debian packages a step needs.
 # Usage: zux_need_packages pkg...
 # Runs apt-get as root, through sudo otherwise; stays quiet when all is there.

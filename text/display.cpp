@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/display.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/search_text.h"
 
 #include "text/utf8.h"

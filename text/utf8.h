@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The UTF-8 codec: sequences, code points, encoding. It depends on nothing

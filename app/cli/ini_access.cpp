@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/ini_access.h"
 
 #include <sys/stat.h>

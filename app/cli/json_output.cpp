@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/json_output.h"
 
 #include <nlohmann/json.hpp>

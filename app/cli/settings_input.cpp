@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/settings_input.h"
 
 #include <fcntl.h>

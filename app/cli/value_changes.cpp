@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/value_changes.h"
 
 #include "config/ini_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/value_rules.h"
 
 #include <algorithm>

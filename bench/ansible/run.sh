@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Wall time of the shipped playbook (the zentrova.zux.settings module) on 20
 # PCs that are all this machine, beside the same run with the command-module
 # playbook it replaced: a first run that changes every file and a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times "zux get" and "zux set" on the default file against the tools a
 // script would otherwise use on the same file: grep for one key line and
 // sed -i for one line. Every figure is whole processes, start to exit, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads big INI files of random lines and prints, per file, the time of
 // ReadIniFile and the peak resident memory of the process that read it. Each
 // file is read by a fresh process (this program run again with --read), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lists a directory of many files the way the INI file dialog does when it
 // opens, and prints how long that takes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures of work that grows: the file dialog on directories of 10 to
 // 1,000,000 entries beside dialog(1) --fselect, the start-up in such a
 // directory, and reading INI files of 10 kB to 100 MB beside awk doing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option search: how long the list takes to be rebuilt on a key, for all
 // 157 options, beside the time of one full-screen frame of the program; and
 // the bytes the terminal receives when the search opens, beside those of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints the terminal figures of ZUX, the demo and dialog(1).
 #   bench/terminal/run.sh [BUILD_DIR] [--seconds N]
 # BUILD_DIR defaults to build-release in the repository; build it first

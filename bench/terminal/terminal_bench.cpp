@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terminal figures of a full-screen program on an 80x25 pseudo terminal:
 // idle cost with the clock running, first frame, bytes per toggled check box,
 // Esc latency, resize repaint time and peak memory, printed as a table beside

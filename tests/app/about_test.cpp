@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/about_box.h"
 #include "app/commands.h"
 #include "tests/app/app_support.h"

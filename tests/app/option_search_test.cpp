@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Option suchen" (F3, "/"), "Änderungen" (F4), "Speichern" (Ctrl+S), the
 // terminal title and the line left on the shell.
 #include <algorithm>

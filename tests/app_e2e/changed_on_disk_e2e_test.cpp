@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor and another writer on one file, on a pseudo terminal: the
 // question before a file changed on disk is written over, both answers, the
 // file and its backup after each; a save past the file-size limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search, the list of changes, saving with Ctrl+S and the window title,
 // in the real program on a pseudo terminal.
 #include <sys/wait.h>

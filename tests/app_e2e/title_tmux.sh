@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window title in a real tmux: the open file while the editor runs,
 # with "*" while there are unsaved changes, and the title found before put
 # back when the editor ends, by Alt+X and by a signal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A ZENTROVA.INI that an editor saved as UTF-8, through the real program.
 
 #include <iconv.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The real program on a pseudo terminal, as the end-to-end suites of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random keys, bytes, mouse events and resizes into the real programs, built
 // with AddressSanitizer and UndefinedBehaviorSanitizer. A run passes when the
 // program never crashes, no sanitizer speaks up, and every time it ends the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the Ansible test and benchmark: a fleet of PCs that are all this
 # machine (ansible_connection=local), each with its own ZENTROVA.INI in
 # $work/pcNN, and what ansible-playbook needs to run without a home or a

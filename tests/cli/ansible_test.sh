@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The collection and the playbook of deploy/ansible with ansible-core, on 20
 # PCs that are all this machine, each with its own file and other starting
 # values: the documentation renders, the playbook parses, a first run changes

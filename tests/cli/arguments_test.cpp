@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/arguments.h"
 
 #include "app/cli/command_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `zux check` through the real binary on files edited by hand: one fixture
 // line each, the exact report and the exit code.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line through the real binary, without a terminal: standard
 // output, standard error, exit code and the file's bytes.
 #include <sys/stat.h>

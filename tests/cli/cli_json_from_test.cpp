@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --json outputs and set --from through the real binary: standard output,
 // standard error, exit code and the file's bytes.
 #include <sys/stat.h>

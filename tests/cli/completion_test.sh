@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The bash completion as a user meets it: an interactive bash with Debian's
 # bash-completion, driven through tmux, keys typed (Tab among them) and the
 # screen read. Completed names must reach zux as one argument each and run

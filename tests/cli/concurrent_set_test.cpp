@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Several writers of one file at once, through the real binary: every
 // `zux set` holds the writers' lock from its read to its write, so none
 // undoes another's change, and one that cannot get the lock says so.

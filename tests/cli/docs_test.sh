@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The manual pages and the bash completion against the real binary. Each
 # page (English in MAN_DIR, each translation in MAN_DIR/LANG/) is clean
 # under groff and mandoc, carries the build's version, lists in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "zux DATEI" and "zux VERZEICHNIS" on a real pseudo terminal.
 #include <sys/stat.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Crash consistency of every save path, through the real binary.
 
 For each save path (a new file, the rename over an existing file, the rewrite

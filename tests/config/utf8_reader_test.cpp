@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that an editor or `iconv -f CP437 -t UTF-8` turned into UTF-8.
 
 #include <gtest/gtest.h>

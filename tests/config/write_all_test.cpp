@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one loop that writes a whole buffer, for the save and the terminal:
 // short writes and interruptions go on, an error or a write that takes
 // nothing stops it with errno set.

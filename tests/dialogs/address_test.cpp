@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The address texts of "Schnittstellen-Diagnose" and "Sonstiges": the check
 // after OK with its messages and the reopened dialog, and the toggle that
 // moves a real address between its line and its kept text.

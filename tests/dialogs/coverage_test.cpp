@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One fact, one place: the option dialogs, the layout's key lines and the
 // command numbers are kept apart in the code, and this test holds them
 // together. A dialog row without its key line, a key line no dialog edits, a

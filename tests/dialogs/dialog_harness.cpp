@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/dialogs/dialog_harness.h"
 
 #include <cstdio>

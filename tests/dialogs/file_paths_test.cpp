@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Dateipfade": how it ends, what it stores, and what its lines accept.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each dialog as built, control by control, against its layout table: kind,
 // bounds, text, label link and command, in insertion order; and its data
 // record, field by field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which dialog ends how, and what the settings record holds afterwards:
 // the standard opener restores on cancel, the sub-dialogs' openers keep what
 // the toggle wrote, "Menüauswahl" takes ReportOverview only on OK.

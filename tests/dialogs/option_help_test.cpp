@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // F2 in an option dialog shows what the INI file says of the focused option.
 #include <gtest/gtest.h>
 

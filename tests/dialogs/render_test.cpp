@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogs as they appear on the screen: frame texts in the highlighted
 // label colour wherever no later control covers them, static texts in the
 // normal colour, the rows where boxes, labels and columns meet, the focus at

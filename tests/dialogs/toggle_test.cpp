@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toggle of every option dialog: its title chosen at construction, and
 // a press that writes all sixteen bits of every toggled word at once,
 // retitles the button with the hot key following and leaves the rest alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Options changed through the menus of the real program reach exactly their
 // lines of the file written on Alt+X; confirming every dialog unchanged
 // writes the file as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The framework's demo program on a pseudo terminal: the whole stack from
 // key bytes to painted cells.
 

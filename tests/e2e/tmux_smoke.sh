@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a program inside a real tmux at 80x25 on a private server socket,
 # drives it with send-keys and reads it back with capture-pane.
 #   tmux_smoke.sh demo|zux BINARY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real ZUX on a pseudo terminal: it starts, shows its frame, and leaves
 // without saving cleanly.
 

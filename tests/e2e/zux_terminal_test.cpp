@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real ZUX on a pseudo terminal, attacked the way flaky lines, pastes,
 // closed windows and stray signals attack it.
 

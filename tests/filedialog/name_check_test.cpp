@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/file_name_check.h"
 
 #include <gtest/gtest.h>

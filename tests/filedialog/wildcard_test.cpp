@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/wildcard.h"
 
 #include <gtest/gtest.h>

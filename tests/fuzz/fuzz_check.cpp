@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check on any bytes. The first byte picks whether the lines the next
 // save drops are listed too.
 

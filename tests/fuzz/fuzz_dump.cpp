@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CheckDumpRange on any text.
 
 #include <cstddef>

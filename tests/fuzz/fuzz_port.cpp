@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CheckPortAddress on any text, for both selectors.
 
 #include <cstddef>

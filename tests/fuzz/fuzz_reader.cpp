@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader on any bytes. The first byte picks the answer to the version
 // question and the size of the pieces the bytes arrive in.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target over files and directories of inputs, so that the seed
 // corpus is checked in every build, also without a fuzzing compiler.
 

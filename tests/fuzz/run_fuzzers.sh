@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the configuration store's fuzz targets with clang and libFuzzer
 # (AddressSanitizer and UndefinedBehaviorSanitizer on) in build-fuzz/, then
 # runs each target for a bounded time. Exits non-zero on any finding.

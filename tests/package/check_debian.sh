@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian packages, checked the way Debian checks them: scripts/package
 # builds the source and binary packages and runs lintian on them (an error
 # or warning fails it); the binary is stripped, its symbols in zux-dbgsym;

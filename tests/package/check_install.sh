@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a built tree into a DESTDIR with `cmake --install`, as the Debian
 # package's build does, and runs the installed program: the files are the
 # expected ones, the manual pages and the guide are the tree's own.

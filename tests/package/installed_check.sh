@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Inside a throw-away root (throwaway_root.sh): installs the package from
 # /srv/zux, checks the installed program, its hardening, manual pages and
 # documentation, purges it and checks that nothing of it is left.

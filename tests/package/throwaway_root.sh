@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs COMMAND as root in a throw-away root: this machine's own file system
 # under an overlay whose changes go to a tmpfs, in a mount namespace of its
 # own, so that installing, testing and purging a package there leaves the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the screens into a folder of the build tree and compares them, byte
 # for byte, with the pictures committed under docs/screens.
 #   check_screens.sh ZUX_SCREENS ZUX COMMITTED_DIR DRAWN_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the main screens of the real ZUX as SVG pictures for the README:
 //   zux_screens ZUX_BINARY OUT_DIR
 // The program runs on a pseudo terminal of 80 x 25 in an empty directory and

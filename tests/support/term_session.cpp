@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/term_session.h"
 
 #include <errno.h>

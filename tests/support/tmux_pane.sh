@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the tests that drive a program in a real tmux: a scratch
 # folder, a private server socket with the configuration they share, and
 # helpers that poll the pane. The test sets pane (its session's name)

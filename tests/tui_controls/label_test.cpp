@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/label.h"
 
 #include "fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/status_line.h"
 
 #include "fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/text_viewer.h"
 
 #include "fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/core/canvas.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/core/desktop.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/core/group.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/core/window.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/curses/curses_terminal.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/curses/curses_writer.h"
 #include "text/display.h"
 

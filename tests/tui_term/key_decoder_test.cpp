@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/curses/key_decoder.h"
 
 #include <gtest/gtest.h>

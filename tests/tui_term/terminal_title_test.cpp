@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window title's bytes: a file name can never end the string early or
 // send a control of its own.
 #include <gtest/gtest.h>

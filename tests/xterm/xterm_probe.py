@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """What the xterm the program ran in is left in, asked through its tty:
 the cursor position (CSI 6n) and whether Alt sends ESC (DECRQM for mode
 1036: 1 set, 2 reset). Prints "row col mode"; a missing answer is "?"."""

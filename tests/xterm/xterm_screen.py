@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks on what the program showed in xterm.
 
   xterm_screen.py bytes TYPESCRIPT LETTERS

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program in a real xterm under Xvfb, with the resources Debian gives
 # xterm (metaSendsEscape off: Alt sets the eighth bit, in UTF-8 "ï" for
 # Alt+O), keys and a click sent the way X sends them (XTEST, through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/cluster.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/input_line.h"
 #include "text/display.h"
 

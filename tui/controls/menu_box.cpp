@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/menu_box.h"
 
 #include <algorithm>

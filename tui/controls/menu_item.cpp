@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/menu_item.h"
 
 TMenuItem TMenuItem::CommandItem(std::string text, uint16_t command, uint16_t keyCode,

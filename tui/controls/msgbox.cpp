@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/msgbox.h"
 #include "text/display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/controls/static_text.h"
 #include "text/display.h"
 

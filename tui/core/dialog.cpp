@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/core/dialog.h"
 
 #include "tui/core/colors.h"

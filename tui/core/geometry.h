@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Points and rectangles in character cells. A rectangle is (a.x, a.y) to

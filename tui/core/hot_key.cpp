@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/core/hot_key.h"
 
 #include "tui/core/keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/core/view.h"
 
 #include "tui/core/commands.h"

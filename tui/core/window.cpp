@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/core/window.h"
 #include "text/display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/curses/curses_signals.h"
 #include "os/write_all.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/curses/curses_terminfo.h"
 
 #define NCURSES_WIDECHAR 1

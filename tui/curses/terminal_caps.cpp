@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/curses/terminal_caps.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/curses/terminal_title.h"
 
 #include <cstdlib>

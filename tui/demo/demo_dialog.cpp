@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/demo/demo_dialog.h"
 
 #include "tui/controls/button.h"

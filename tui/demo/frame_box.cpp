@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/demo/frame_box.h"
 
 #include "tui/controls/label.h"

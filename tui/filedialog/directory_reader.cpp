@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/directory_reader.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/file_info_pane.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/file_input_line.h"
 
 TFileInputLine::TFileInputLine(const TRect& bounds, size_t maxChars)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/file_list.h"
 
 TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)

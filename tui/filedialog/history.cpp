@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/history.h"
 
 #include <algorithm>

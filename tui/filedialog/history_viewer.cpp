@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/history_viewer.h"
 
 #include "tui/core/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/history_window.h"
 
 #include "tui/core/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/list_viewer.h"
 
 #include "tui/core/colors.h"

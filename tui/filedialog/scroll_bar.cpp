@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/filedialog/scroll_bar.h"
 
 #include "tui/core/colors.h"

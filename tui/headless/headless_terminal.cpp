@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tui/headless/headless_terminal.h"
 #include "text/display.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # -*- coding: utf-8 -*-
 # Running the zux command line for the modules of this collection. Every check
 # of a key or a value is zux's own: the modules only pass values on and read
