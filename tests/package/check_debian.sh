@@ -56,4 +56,4 @@ if ! "$here/throwaway_root.sh" "$work/out" bash -c '
 fi
 echo "autopkgtest passed in $((SECONDS - started)) s"
 
-"$here/throwaway_root.sh" "$work/out" bash "$here/installed_check.sh" "$version" || exit 1
+"$here/throwaway_root.sh" "$work/out" bash /run/zux-tests/installed_check.sh "$version" || exit 1
