@@ -214,18 +214,19 @@ TEST(SaveLockTest, AclAndExtendedAttributesCarryOver) {
             ("setfattr -n user.zentrova -v kept " + Quoted(path) + " 2>/dev/null").c_str()) != 0) {
         GTEST_SKIP() << "the file system here takes no ACL or user attributes";
     }
-    const std::string acl = OutputOf("getfacl -cp " + Quoted(path));
+    // Numeric ids (-n): getfacl names a uid that has a user on this machine.
+    const std::string acl = OutputOf("getfacl -cpn " + Quoted(path));
     ASSERT_NE(acl.find("user:1001:rw-"), std::string::npos) << acl;
     ASSERT_NE(acl.find("group::r--"), std::string::npos) << acl;
     const ino_t before = InfoOf(path).st_ino;
     TFakeIniUi ui;
     ASSERT_EQ(WriteIniFile(ui, Record(path)).Outcome, TSaveOutcome::Written) << ui.Errors[0];
     EXPECT_NE(InfoOf(path).st_ino, before);  // the rename path, not in place
-    EXPECT_EQ(OutputOf("getfacl -cp " + Quoted(path)), acl);
+    EXPECT_EQ(OutputOf("getfacl -cpn " + Quoted(path)), acl);
     EXPECT_EQ(OutputOf("getfattr --only-values -n user.zentrova " + Quoted(path) + " 2>/dev/null"),
               "kept");
     const std::string backup = dir.File("ZENTROVA.BAK");
-    EXPECT_EQ(OutputOf("getfacl -cp " + Quoted(backup)), acl);
+    EXPECT_EQ(OutputOf("getfacl -cpn " + Quoted(backup)), acl);
     EXPECT_EQ(ModeOf(backup) & 0007, 0u);
 }
 
