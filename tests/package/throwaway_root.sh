@@ -39,4 +39,4 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     mount --bind -o ro "$tests" "$root/run/zux-tests"
     exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
         TERM="${TERM:-xterm}" "$@"
-' bash "$dir" "$scratch" "$@"
+' bash "$dir" "$scratch" "$tests" "$@"
