@@ -306,7 +306,8 @@ def main():
 
     file_args = module.load_file_common_arguments(module.params, path=os.path.realpath(path))
     attribute_diff = {}
-    changed = module.set_fs_attributes_if_different(file_args, bool(changes), diff=attribute_diff)
+    changed = module.set_fs_attributes_if_different(file_args, bool(changes) or result['written'],
+                                                    diff=attribute_diff)
 
     response = dict(changed=changed, changes=changes, written=result['written'])
     if 'target' in result:
