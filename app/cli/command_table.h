@@ -50,11 +50,8 @@ using TSubcommandRun = int (*)(const TCliRequest& request, TCliStreams& io);
 // one does not compile, nor does one with nullptr.
 class TSubcommandHandler {
   public:
-    consteval TSubcommandHandler(TSubcommandRun run) : run_(run) {
-        if (run == nullptr) {
-            throw "a subcommand row needs the function that runs it";
-        }
-    }
+    constexpr TSubcommandHandler(TSubcommandRun run) : run_(run) {}
+    TSubcommandHandler(std::nullptr_t) = delete;
     int operator()(const TCliRequest& request, TCliStreams& io) const { return run_(request, io); }
 
   private:
