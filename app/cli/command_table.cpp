@@ -67,6 +67,7 @@ constexpr std::array kSubcommands = {
     TSubcommand{.Word = "check",
                 .Action = TCliAction::Check,
                 .Run = RunCheck,
+                .Trouble = 2,
                 .Help = "melden, was anders gelesen wird"},
     TSubcommand{.Word = "diff",
                 .Action = TCliAction::Diff,

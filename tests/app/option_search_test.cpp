@@ -416,8 +416,9 @@ TEST_F(ChangesTest, FindingsFollowTheChanges) {
     TRunState state;
     state.Saved = state.Record;
     state.FileFindings = [] {
-        return std::vector<TIniFinding>{{12, "Mainboard", "..."},
-                                        {std::nullopt, std::nullopt, "Datei"}};
+        return std::vector<TIniFinding>{
+            {12, "Mainboard", "...", TFindingCode::BadYesNo},
+            {std::nullopt, std::nullopt, "Datei", TFindingCode::EmptyFile}};
     };
     EXPECT_EQ(ChangeLines(state, state.Record),
               (std::vector<std::string>{"Keine Änderungen.", "", "Zeile 12: ...", "Datei"}));
