@@ -93,7 +93,7 @@ def main():
     refuse_standard_input(module, 'path')
     zux = Zux(module)
     rc, out, err = zux.run(['show', '-f', module.params['path'], '--json'])
-    values = zux.json_output(rc, out, err)
+    values = zux.json_output(rc, out, err)['values']
     for line in err.splitlines():
         module.warn(line)
     module.exit_json(changed=False, ansible_facts=dict(zux_values=values))
