@@ -7,6 +7,7 @@
 #include "config/upcase.h"
 #include "text/cp437.h"
 #include "text/edit_distance.h"
+#include "text/shown_input.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TKeyMatch FindKeyCp437(std::string_view cp437Name) {
 }
 
 std::string UnknownKeyText(std::string_view utf8Name, const TKeyMatch& match) {
-    std::string text = "unbekannter Schlüssel \u201E" + std::string(utf8Name) + "\u201C";
+    std::string text = "unbekannter Schlüssel \u201E" + ShownInput(utf8Name) + "\u201C";
     if (!match.Nearest.empty()) {
         text += " (gemeint: \u201E" + match.Nearest + "\u201C?)";
     }
