@@ -55,8 +55,9 @@ TKeyMatch FindKeyCp437(std::string_view cp437Name) {
         if (!IsCloseTypo(wanted, std::max(wanted.size(), name.size()) - shorter)) {
             continue;
         }
-        const size_t d = EditDistance(wanted, name);
-        if (IsCloseTypo(wanted, d) && d < best) {
+        const size_t limit = std::min(std::max<size_t>(1, wanted.size() / 3), best - 1);
+        const size_t d = EditDistanceWithin(wanted, name, limit);
+        if (d <= limit && IsCloseTypo(wanted, d) && d < best) {
             best = d;
             match.Nearest = KeyLabel(key);
         }
