@@ -10,11 +10,12 @@
 
 #include "config/fields.h"
 #include "config/settings.h"
-#include "dialogs/run_state.h"
 #include "tui/controls/button.h"
 #include "tui/core/geometry.h"
 #include "tui/core/group.h"
 #include "tui/core/program.h"
+
+struct TRunState;
 
 // One control of a dialog layout table. The rows of a table are inserted in
 // their order, which is the Tab order and, for the rows that carry a field,

@@ -8,6 +8,7 @@
 
 #include "app/option_roots.h"
 #include "app/save_report.h"
+#include "config/ini_format.h"
 #include "config/ini_layout.h"
 #include "dialogs/option_dialog.h"
 #include "dialogs/option_dialogs.h"
@@ -195,7 +196,7 @@ TEST_F(OptionSearchTest, EnterOpensTheDialogsOnTheWayWithTheFocusOnTheControl) {
 TEST_F(OptionSearchTest, EveryOptionIsReachedFromTheDesktop) {
     WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
-    const auto& entries = app->Options().Entries();
+    const auto& entries = app->State().Options.Index().Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         Then([&, i] {
             if (i % 2 == 0)
@@ -414,21 +415,21 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
 // The lines the reader did not read as written follow the changes.
 TEST_F(ChangesTest, FindingsFollowTheChanges) {
     TRunState state;
-    state.Saved = state.Record;
-    state.FileFindings = [] {
-        return std::vector<TIniFinding>{{12, "Mainboard", "..."},
-                                        {std::nullopt, std::nullopt, "Datei"}};
-    };
-    EXPECT_EQ(ChangeLines(state, state.Record),
-              (std::vector<std::string>{"Keine Änderungen.", "", "Zeile 12: ...", "Datei"}));
+    std::string bytes = FormatIniFile(state.Record);
+    bytes.insert(bytes.find("\r\n", bytes.find("Mainboard......=")), " ");
+    SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = bytes}, state.Record);
+    const std::vector<std::string> unchanged = ChangeLines(state, state.Record);
+    ASSERT_EQ(unchanged.size(), 3u);
+    EXPECT_EQ(unchanged[0], "Keine Änderungen.");
+    EXPECT_EQ(unchanged[1], "");
+    EXPECT_EQ(unchanged[2].rfind("Zeile ", 0), 0u) << unchanged[2];
     TSettings edited = state.Record;
     edited.ComXAddr = "02F8";
-    const TOptionIndex index(OptionRoots());
-    state.Options = [&index]() -> const TOptionIndex& { return index; };
-    EXPECT_EQ(ChangeLines(state, edited),
-              (std::vector<std::string>{"COM-Benutzerdefiniert: XXXX -> 02F8 "
-                                        "(Schnittstellen-Diagnose)",
-                                        "", "Zeile 12: ...", "Datei"}));
+    state.Options = TOptionIndexOwner(OptionRoots());
+    std::vector<std::string> lines = ChangeLines(state, edited);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "COM-Benutzerdefiniert: XXXX -> 02F8 (Schnittstellen-Diagnose)");
+    EXPECT_EQ(lines[2], unchanged[2]);
     state.Saved.reset();
     state.Record.IniPath = "/x/ZENTROVA.INI";
     EXPECT_EQ(ChangeLines(state, state.Record),
