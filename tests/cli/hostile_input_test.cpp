@@ -2,8 +2,11 @@
 // Input made to break the command line: each case gets a German refusal,
 // exit code 1, a short message with no control byte in it, and the file
 // stays as it was.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,6 +145,53 @@ TEST(HostileInputCheck, NamesAFileItCannotFindWithEscapes) {
     EXPECT_NE((r.Out + r.Err).find("\\x1B[31mrot"), std::string::npos) << r.Out << r.Err;
     EXPECT_EQ(FirstControlByte(r.Err), "");
     EXPECT_EQ(FirstControlByte(r.Out), "");
+}
+
+}  // namespace
+
+namespace {
+
+// check on a file of thousands of damaged lines: the first findings and how
+// many more there are, so that time and memory stay in proportion.
+class HostileCheck : public testing::Test {
+  protected:
+    TCliRun Check(const std::string& bytes) {
+        WriteBytes(temp_.File("ZENTROVA.INI"), bytes);
+        return RunZux({"check"}, temp_.Path().string());
+    }
+    static size_t Lines(const std::string& text) {
+        return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+    TTempDir temp_;
+};
+
+TEST_F(HostileCheck, ListsTheFirstThousandFindingsAndCountsTheRest) {
+    const TCliRun r = Check(DefaultBytes() + Repeated("kaputt\r\n", 5000));
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(Lines(r.Out), 1001u) << r.Err;
+    EXPECT_NE(r.Out.find("ZENTROVA.INI: Weitere 4000 Befunde werden nicht einzeln aufgeführt"),
+              std::string::npos)
+        << r.Out.substr(r.Out.size() - 300);
+}
+
+TEST_F(HostileCheck, AKeyInManyLinesNamesTheFirstTenOfThem) {
+    const TCliRun r = Check(DefaultBytes() + Repeated("Mainboard......=Ja\r\n", 50));
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(Lines(r.Out), 50u);
+    const size_t first = r.Out.find("steht mehrfach (Zeilen ");
+    ASSERT_NE(first, std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find(", \u2026; 51 Zeilen), es gilt Zeile ", first), std::string::npos)
+        << r.Out.substr(first, 200);
+    EXPECT_LT(r.Out.size(), 50u * 250u);
+}
+
+TEST_F(HostileCheck, RefusesAFileLargerThanSixteenMebibytesUnread) {
+    const std::string path = temp_.File("GROSS.INI");
+    WriteBytes(path, DefaultBytes());
+    ASSERT_EQ(truncate(path.c_str(), 16 * 1024 * 1024 + 1), 0);
+    const TCliRun r = RunZux({"check", "-f", "GROSS.INI"}, temp_.Path().string());
+    EXPECT_NE(r.ExitCode, 0);
+    EXPECT_NE((r.Out + r.Err).find("größer als 16 MiB"), std::string::npos) << r.Out << r.Err;
 }
 
 }  // namespace
