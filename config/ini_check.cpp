@@ -21,6 +21,12 @@
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
+// A file of a million damaged lines would otherwise give a million findings,
+// and the memory and the time to make and print them; past this many only
+// their number is told.
+constexpr size_t kFindingsListedMax = 1000;
+// A key that stands in thousands of lines names the first of them.
+constexpr size_t kDuplicateLinesNamedMax = 10;
 
 class TMemorySource : public TByteSource {
   public:
@@ -183,15 +189,28 @@ class TChecker {
             Add(std::nullopt, std::string(kUtf8ConvertedMessage));
         }
         Missing();
+        if (unlisted_ > 0) {
+            findings_.push_back({std::nullopt, std::nullopt,
+                                 "Weitere " + std::to_string(unlisted_) +
+                                     " Befunde werden nicht einzeln aufgeführt (gezeigt werden "
+                                     "die ersten " +
+                                     std::to_string(kFindingsListedMax) + ")"});
+        }
     }
 
     std::vector<TIniFinding> Take() { return std::move(findings_); }
 
   private:
+    bool Full() const { return findings_.size() >= kFindingsListedMax; }
+
     void Add(std::optional<std::string> key, std::string text) {
+        ++lineFindings_;
+        if (Full()) {
+            ++unlisted_;
+            return;
+        }
         findings_.push_back({number_ == 0 ? std::nullopt : std::optional<unsigned>(number_),
                              std::move(key), std::move(text)});
-        ++lineFindings_;
     }
 
     static std::string Label(size_t key) { return KeyLabel(IniKeyLines()[key]); }
@@ -382,6 +401,10 @@ class TChecker {
     }
 
     void Unknown(std::string_view line) {
+        if (Full()) {
+            Add(std::nullopt, {});  // counted only: no need to look for what was meant
+            return;
+        }
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
             Add(std::nullopt,
@@ -416,8 +439,11 @@ class TChecker {
                 continue;
             }
             std::string lines;
-            for (unsigned line : seen.Lines) {
-                lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+            for (size_t i = 0; i < seen.Lines.size() && i < kDuplicateLinesNamedMax; ++i) {
+                lines += (lines.empty() ? "" : ", ") + std::to_string(seen.Lines[i]);
+            }
+            if (seen.Lines.size() > kDuplicateLinesNamedMax) {
+                lines += ", \u2026; " + std::to_string(seen.Lines.size()) + " Zeilen";
             }
             const std::string counts = seen.Counting == 0
                                            ? "keine davon wird gelesen"
@@ -430,6 +456,10 @@ class TChecker {
                     continue;
                 }
                 number_ = line;
+                if (Full()) {
+                    Add(std::nullopt, {});
+                    continue;
+                }
                 Add(Label(key), Named(key) + " steht mehrfach (Zeilen " + lines + "), " + counts);
             }
         }
@@ -463,6 +493,7 @@ class TChecker {
     std::vector<TIniFinding> findings_;
     unsigned number_ = 0;
     unsigned lineFindings_ = 0;
+    size_t unlisted_ = 0;  // findings past kFindingsListedMax
     bool headerSeen_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "app/cli/ini_access.h"
 #include "app/cli/value_rules.h"
 #include "config/file_problems.h"
+#include "config/input_limits.h"
 #include "config/ini_layout.h"
 #include "config/key_names.h"
 #include "text/shown_input.h"
@@ -23,9 +24,6 @@
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-// A show output is about 5 kB and a ZENTROVA.INI about 12 kB; far more is
-// not a settings file, and reading on would only fill the memory.
-constexpr size_t kSourceMax = 16 * 1024 * 1024;
 
 std::string Quoted(std::string_view text) {
     return "\u201E" + std::string(text) + "\u201C";
@@ -349,8 +347,8 @@ std::optional<std::string> ReadSettingsSource(const std::string& path, std::stri
             problem = "Lesefehler: " + ReasonForError(errno);
             break;
         }
-        if (bytes.size() + static_cast<size_t>(n) > kSourceMax) {
-            problem = "größer als 16 MiB, keine Einstellungsdatei";
+        if (bytes.size() + static_cast<size_t>(n) > kInputBytesMax) {
+            problem = kInputTooLarge;
             break;
         }
         bytes.append(buffer, static_cast<size_t>(n));
