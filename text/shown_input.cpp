@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+bool IsControl(char32_t ch) {
+    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+}
 
 // One sequence of `utf8` at `i`: appends its shown form, returns its length.
 size_t AppendShown(std::string& out, std::string_view utf8, size_t i) {

@@ -38,7 +38,11 @@ std::string Repeated(const std::string& part, size_t times) {
 std::string FirstControlByte(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        const size_t n = lead < 0x80    ? 1
+                         : lead >= 0xF0 ? 4
+                         : lead >= 0xE0 ? 3
+                         : lead >= 0xC2 ? 2
+                                        : 0;
         if (n == 0 || i + n > text.size()) {
             return "byte " + std::to_string(lead) + " at " + std::to_string(i);
         }
@@ -78,17 +82,20 @@ TEST_P(HostileInput, IsRefusedInAShortCleanMessage) {
     EXPECT_EQ(ReadBytes(temp_.File("ZENTROVA.INI")), DefaultBytes());
 }
 
-void PrintTo(const THostileCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const THostileCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 const std::string kEsc = "\x1B]2;PWNED\x07";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HostileInput,
     testing::Values(
-        THostileCase{"DeepJson",
-                     [] { return "{\"Mainboard\": " + Repeated("[", 50000) + Repeated("]", 50000) + "}"; },
-                     {"set", "--from", "in.txt"},
-                     "verschachtelt"},
+        THostileCase{
+            "DeepJson",
+            [] { return "{\"Mainboard\": " + Repeated("[", 50000) + Repeated("]", 50000) + "}"; },
+            {"set", "--from", "in.txt"},
+            "verschachtelt"},
         THostileCase{"NumberOutOfRange",
                      [] { return std::string("{\"Mainboard\": 1e999}"); },
                      {"set", "--from", "in.txt"},
@@ -114,18 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
                      {"set", "--from", "in.txt"},
                      "\\x1B]2;PWNED"},
         THostileCase{"EscapeInAKeyOfTheCommandLine", nullptr, {"set", kEsc + "=1"}, "\\x1B"},
-        THostileCase{"C1InAKeyOfTheCommandLine", nullptr, {"set", "Main\xC2\x9B" "board=1"}, "\\u009B"},
-        THostileCase{"LoneC1ByteInAValue", nullptr, {"set", "DATEINAME1=A\x9B" "B"}, "\\x9B"},
+        THostileCase{"C1InAKeyOfTheCommandLine",
+                     nullptr,
+                     {"set",
+                      "Main\xC2\x9B"
+                      "board=1"},
+                     "\\u009B"},
+        THostileCase{"LoneC1ByteInAValue",
+                     nullptr,
+                     {"set",
+                      "DATEINAME1=A\x9B"
+                      "B"},
+                     "\\x9B"},
         THostileCase{"EscapeInAFileName", nullptr, {"set", "-f", kEsc, "Mainboard=Ja"}, "\\x1B"},
         THostileCase{"EscapeInASourceName", nullptr, {"set", "--from", kEsc}, "\\x1B"},
         THostileCase{"SameKeyTwiceOnTheCommandLine",
                      nullptr,
                      {"set", "Mainboard=Nein", "MAINBOARD=Ja"},
                      "„MAINBOARD“ nennt denselben Schlüssel wie „Mainboard“"},
-        THostileCase{"SameKeyTwiceInLines",
-                     [] { return std::string("Mainboard=Nein\n; dazwischen\nmainboard......=Ja\n"); },
-                     {"set", "--from", "in.txt"},
-                     "in.txt:3: „mainboard......“ nennt denselben Schlüssel wie „Mainboard“ in Zeile 1"},
+        THostileCase{
+            "SameKeyTwiceInLines",
+            [] { return std::string("Mainboard=Nein\n; dazwischen\nmainboard......=Ja\n"); },
+            {"set", "--from", "in.txt"},
+            "in.txt:3: „mainboard......“ nennt denselben Schlüssel wie „Mainboard“ in Zeile 1"},
         THostileCase{"SameKeyTwiceInJson",
                      [] { return std::string(R"({"Mainboard": "Nein", "MAINBOARD": "Ja"})"); },
                      {"set", "--from", "in.txt"},

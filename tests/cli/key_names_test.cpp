@@ -7,8 +7,8 @@
 #include <string>
 
 #include "config/ini_layout.h"
-#include "text/edit_distance.h"
 #include "tests/support/case_name.h"
+#include "text/edit_distance.h"
 
 namespace {
 
@@ -73,8 +73,9 @@ TEST(KeyNamesTest, The157KeysAreUniqueWithoutCaseAndPadding) {
 // The bounded distance that the lookup uses stops early; below its limit it
 // must say what the whole table says, above it only that it is more.
 TEST(KeyNamesTest, BoundedDistanceAgreesWithTheWholeTable) {
-    std::vector<std::string> words{"", "A", "AB", "BA", "CPUID", "CPUDI", "MAINBOARD", "MAINBAORD",
-                                   "MAINBORD", "XMAINBOARDX", "DIAGNOSE COMX", "DIAGNOSE LPTX"};
+    std::vector<std::string> words{
+        "",          "A",         "AB",       "BA",          "CPUID",         "CPUDI",
+        "MAINBOARD", "MAINBAORD", "MAINBORD", "XMAINBOARDX", "DIAGNOSE COMX", "DIAGNOSE LPTX"};
     for (const TIniLine& line : IniKeyLines()) {
         words.emplace_back(line.Text.UpperCase);
     }
