@@ -182,19 +182,29 @@ std::string JsonSyntaxProblem(std::string_view bytes, std::string_view name, siz
 void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& input) {
     using TJson = nlohmann::ordered_json;
     const std::string origin(name);
-    TKeysNamed named{origin};
     // The object keeps the last of two equal keys; the keys are seen here
-    // as they come, each spelling of a key once.
+    // as they come, each spelling of a key once: those of the object itself,
+    // and those of its "values" for the form of show --json.
+    TKeysNamed namedAtTop{origin};
+    TKeysNamed namedInValues{origin};
+    std::vector<std::string> twiceAtTop;
+    std::vector<std::string> twiceInValues;
+    std::string topKey;
     const auto watch = [&](int depth, TJson::parse_event_t event, TJson& parsed) {
         if (depth > kJsonDepthMax) {
             throw TJsonTooDeep{};
         }
-        if (event == TJson::parse_event_t::key && depth == 1) {
-            const std::string& key = parsed.get_ref<const std::string&>();
-            if (const TKeyMatch match = FindKey(key); match.Index) {
-                if (std::optional<std::string> twice = named.Named(*match.Index, key, 0)) {
-                    input.Problems.push_back(std::move(*twice));
-                }
+        if (event != TJson::parse_event_t::key || depth > 2 || (depth == 2 && topKey != "values")) {
+            return true;
+        }
+        const std::string& key = parsed.get_ref<const std::string&>();
+        if (depth == 1) {
+            topKey = key;
+        }
+        if (const TKeyMatch match = FindKey(key); match.Index) {
+            TKeysNamed& named = depth == 1 ? namedAtTop : namedInValues;
+            if (std::optional<std::string> twice = named.Named(*match.Index, key, 0)) {
+                (depth == 1 ? twiceAtTop : twiceInValues).push_back(std::move(*twice));
             }
         }
         return true;
@@ -222,8 +232,17 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
         input.Problems.push_back(origin + ": JSON ist kein Objekt {\"SCHLÜSSEL\": \"WERT\", ...}");
         return;
     }
-    if (!input.Problems.empty()) {
-        return;  // a key given twice: which of the two was meant is not known
+    // The output of show --json or get --json: its values; its "file" is
+    // where they came from, no key.
+    std::vector<std::string>* twice = &twiceAtTop;
+    if (const auto values = object.find("values"); values != object.end() && values->is_object()) {
+        object = nlohmann::ordered_json(*values);
+        twice = &twiceInValues;
+    }
+    if (!twice->empty()) {
+        // A key given twice: which of the two was meant is not known.
+        input.Problems.insert(input.Problems.end(), twice->begin(), twice->end());
+        return;
     }
     for (const auto& [key, value] : object.items()) {
         const TKeyMatch match = FindKey(key);

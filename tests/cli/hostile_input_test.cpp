@@ -148,6 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return std::string(R"({"Mainboard": "Nein", "MAINBOARD": "Ja"})"); },
                      {"set", "--from", "in.txt"},
                      "„MAINBOARD“ nennt denselben Schlüssel wie „Mainboard“"},
+        THostileCase{
+            "SameKeyTwiceInTheValuesOfShowJson",
+            [] {
+                return std::string(
+                    R"({"file": "A.INI", "values": {"Mainboard": "Nein", "mainboard": "Ja"}})");
+            },
+            {"set", "--from", "in.txt"},
+            "„mainboard“ nennt denselben Schlüssel wie „Mainboard“"},
         THostileCase{"SameSpellingTwiceInJson",
                      [] { return std::string(R"({"Mainboard": "Nein", "Mainboard": "Ja"})"); },
                      {"set", "--from", "in.txt"},
