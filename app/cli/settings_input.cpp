@@ -13,11 +13,11 @@
 #include <utility>
 
 #include "app/cli/ini_access.h"
-#include "app/cli/value_rules.h"
 #include "config/file_problems.h"
 #include "config/ini_layout.h"
 #include "config/input_limits.h"
 #include "config/key_names.h"
+#include "config/value_codec.h"
 #include "text/shown_input.h"
 #include "text/utf8.h"
 
@@ -314,14 +314,14 @@ std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& 
     const std::string label = KeyLabel(line);
     switch (value.Type) {
         case TInputType::Text:
-            if (const std::optional<std::string> rule = ApplyValue(line, value.Text, s)) {
+            if (const std::optional<std::string> rule = SetValue(line, value.Text, s)) {
                 return label + ": " + Quoted(ShownInput(value.Text)) + " abgelehnt: " + *rule;
             }
             return std::nullopt;
         case TInputType::Bool:
             if (line.Kind == TLineKind::YesNo) {
                 const std::optional<std::string> rule =
-                    ApplyValue(line, value.Yes ? "Ja" : "Nein", s);
+                    SetValue(line, value.Yes ? "Ja" : "Nein", s);
                 return rule ? std::optional<std::string>(label + ": " + *rule) : std::nullopt;
             }
             return label + ": " + value.Text +
