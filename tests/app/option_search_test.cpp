@@ -268,9 +268,10 @@ TEST_F(OptionSearchTest, OpenedDialogsCancelAndToggleAsIfOpenedByHand) {
     EXPECT_TRUE(StepsDone());
 }
 
-// Inside an option dialog the search focuses an option of that dialog and
-// refuses one of another, saying why; nothing of the open dialog is lost.
-TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
+// Inside a dialog the search focuses an option of that dialog, opens one of
+// a dialog behind its buttons on top of it, and refuses any other, saying
+// why; nothing of the open dialog is lost.
+TEST_F(OptionSearchTest, InsideADialogItsOwnOptionsAndThoseBehindItAreChosen) {
     WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
     Then([&] { term_.PushCommand(cmReportOptions); });
@@ -280,7 +281,7 @@ TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
         term_.PushKey(kbSpace);  // the first check box changes, not yet taken
         term_.PushKey(kbF3);
     });
-    Then([&] { term_.PushText("pnp-escd"); });
+    Then([&] { term_.PushText("cyrix"); });
     Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
         ASSERT_NE(Search(*app), nullptr) << "an option of another dialog closed the search";
@@ -291,14 +292,26 @@ TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
     Then([&] {
         EXPECT_FALSE(ScreenHas(term_, kCloseThisDialogFirst));
         term_.PushKey(kbHome);
-        for (int i = 0; i < 8; ++i) term_.PushKey(kbDel);
+        for (int i = 0; i < 5; ++i) term_.PushKey(kbDel);
         term_.PushText("modem");
     });
     Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
         EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü"}));
         EXPECT_EQ(FocusedControl(*app), "Modem");
+        term_.PushKey(kbF3);
+    });
+    Then([&] { term_.PushText("pnp-escd"); });
+    Then([&] { term_.PushKey(kbEnter); });
+    Then([&] {
+        EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü",
+                                                                "Plug&Play-Optionen"}));
+        EXPECT_EQ(FocusedControl(*app), "PnP-ESCD");
+        term_.PushKey(kbEsc);
+    });
+    Then([&] {
         // The first check box still holds the edit: OK takes it.
+        EXPECT_EQ(TopTitle(*app), "Hardwaremenü");
         term_.PushKey(kbEnter);
     });
     Then([&] {
@@ -310,6 +323,44 @@ TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
     app->Run();
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(app->State().Record.HardwareReport.Mainboard, before ^ 1u);
+}
+
+// The selection dialogs and the file paths search too: from there every
+// option behind their buttons is opened on top.
+TEST_F(OptionSearchTest, SelectionDialogsOpenTheOptionsBehindThem) {
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
+    const struct {
+        uint16_t menu;
+        std::string_view query;
+        std::vector<std::string> windows;
+        std::string focused;
+    } cases[] = {
+        {cmAnalysisOptions, "cyrix", {"Analyseauswahl", "Prozessoroptionen"},
+         "Cyrix-Bit für CPUID setzen"},
+        {cmReportOptions, "comx", {"Menüauswahl", "Hardwaremenü", "Schnittstellen-Diagnose"},
+         "~C~OM-Benutzerdefiniert"},
+        {cmReportOptions, "systemueberblick", {"Menüauswahl"}, "Systemüberblick"},
+        {cmFilePaths, "dateiname7", {"Dateipfade"}, "Datei ~7~"},
+    };
+    auto app = MakeApp();
+    for (const auto& c : cases) {
+        Then([&] { term_.PushCommand(c.menu); });
+        Then([&] { term_.PushKey(kbF3); });
+        Then([&] {
+            ASSERT_NE(Search(*app), nullptr) << c.query;
+            term_.PushText(c.query);
+        });
+        Then([&] { term_.PushKey(kbEnter); });
+        Then([&] {
+            EXPECT_EQ(WindowTitles(*app), c.windows) << c.query;
+            EXPECT_EQ(FocusedControl(*app), c.focused) << c.query;
+            for (size_t i = 0; i < c.windows.size(); ++i) term_.PushKey(kbEsc);
+        });
+        Then([&] { EXPECT_TRUE(WindowTitles(*app).empty()); });
+    }
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
 }
 
 TEST_F(OptionSearchTest, HelpWindowEndsWithTheKeysForEveryOption) {
@@ -346,7 +397,7 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     auto app = MakeApp();
     const std::string path = app->State().Record.IniPath;
     std::vector<std::string> shown;
-    auto lines = [&] { return ChangeLines(app->State(), app->State().Record); };
+    auto lines = [&] { return ChangeLines(app->State(), app->State().Record, app->State().Record); };
     EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
     EXPECT_EQ(app->Title(), "ZUX - " + path);
     // Edited in the order opposite to the file's.
@@ -354,12 +405,13 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     Then([&] { term_.PushAlt('H'); });
     Then([&] { term_.PushKey(kbSpace); });
     Then([&] {
-        // Still open: not counted yet.
+        // Still open: listed as waiting for its OK, and not in the title.
         term_.PushKey(kbF4);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Änderungen");
-        EXPECT_TRUE(ScreenHas(term_, "Keine Änderungen."));
+        EXPECT_TRUE(ScreenHas(term_, "Mainboard: Nein -> Ja (Hardwaremenü, wartet auf OK)"));
+        EXPECT_FALSE(ScreenHas(term_, "Keine Änderungen."));
         EXPECT_EQ(app->Title(), "ZUX - " + path);
         term_.PushKey(kbEsc);
     });
@@ -418,7 +470,7 @@ TEST_F(ChangesTest, FindingsFollowTheChanges) {
     std::string bytes = FormatIniFile(state.Record);
     bytes.insert(bytes.find("\r\n", bytes.find("Mainboard......=")), " ");
     SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = bytes}, state.Record);
-    const std::vector<std::string> unchanged = ChangeLines(state, state.Record);
+    const std::vector<std::string> unchanged = ChangeLines(state, state.Record, state.Record);
     ASSERT_EQ(unchanged.size(), 3u);
     EXPECT_EQ(unchanged[0], "Keine Änderungen.");
     EXPECT_EQ(unchanged[1], "");
@@ -426,13 +478,13 @@ TEST_F(ChangesTest, FindingsFollowTheChanges) {
     TSettings edited = state.Record;
     edited.ComXAddr = "02F8";
     state.Options = TOptionIndexOwner(OptionRoots());
-    std::vector<std::string> lines = ChangeLines(state, edited);
+    std::vector<std::string> lines = ChangeLines(state, edited, edited);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "COM-Benutzerdefiniert: XXXX -> 02F8 (Schnittstellen-Diagnose)");
     EXPECT_EQ(lines[2], unchanged[2]);
     state.Saved.reset();
     state.Record.IniPath = "/x/ZENTROVA.INI";
-    EXPECT_EQ(ChangeLines(state, state.Record),
+    EXPECT_EQ(ChangeLines(state, state.Record, state.Record),
               std::vector<std::string>{"Noch nicht gespeichert: /x/ZENTROVA.INI"});
     EXPECT_TRUE(HasUnsavedChanges(state, state.Record));
 }
@@ -448,7 +500,7 @@ TEST_F(ChangesTest, FindingsOfTheLoadedFile) {
     bytes.insert(bytes.find("\r\n", at), " ");
     { std::ofstream(path, std::ios::binary) << bytes; }
     auto app = MakeApp();
-    const std::vector<std::string> lines = ChangeLines(app->State(), app->State().Record);
+    const std::vector<std::string> lines = ChangeLines(app->State(), app->State().Record, app->State().Record);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Keine Änderungen.");
     EXPECT_EQ(lines[1], "");
@@ -457,7 +509,7 @@ TEST_F(ChangesTest, FindingsOfTheLoadedFile) {
     Then([&] { term_.PushKey(GetCtrlCode(U'S')); });
     ThenQuit();
     app->Run();
-    EXPECT_EQ(ChangeLines(app->State(), app->State().Record),
+    EXPECT_EQ(ChangeLines(app->State(), app->State().Record, app->State().Record),
               std::vector<std::string>{"Keine Änderungen."});
 }
 

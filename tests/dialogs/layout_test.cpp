@@ -112,7 +112,7 @@ std::vector<TLayoutCase> Cases() {
     cases.push_back(
         {"Analyseauswahl",
          [](TRunState& s) -> std::unique_ptr<TDialog> {
-             return std::make_unique<TTableDialog>(AnalysisSelectionDef(), s);
+             return std::make_unique<TRunStateDialog>(AnalysisSelectionDef(), s);
          },
          "Analyseauswahl",
          {1, 0, 32, 17},
@@ -198,7 +198,7 @@ std::vector<TLayoutCase> Cases() {
     cases.push_back(
         {"Menüauswahl",
          [](TRunState& s) -> std::unique_ptr<TDialog> {
-             return std::make_unique<TTableDialog>(ReportSelectionDef(), s);
+             return std::make_unique<TRunStateDialog>(ReportSelectionDef(), s);
          },
          "Menüauswahl",
          {1, 0, 32, 23},
@@ -428,7 +428,7 @@ std::vector<TLayoutCase> Cases() {
                  Btn(22, 13, 36, 15, "~O~K", 10, true), Btn(37, 13, 51, 15, "~A~bbruch", 11)});
         fp = All({fp, rest, tail});
         cases.push_back({"Dateipfade",
-                         [](TRunState& s) { return NewFilePathsDialog(s.Record); },
+                         [](TRunState& s) { return NewFilePathsDialog(s); },
                          "Dateipfade",
                          {1, 0, 74, 16},
                          fp,

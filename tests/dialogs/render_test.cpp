@@ -41,7 +41,7 @@ TRunner Standard(const TOptionDialogDef& (*def)()) {
 }
 
 void FilePaths(TProgram& app, TRunState& state) {
-    RunFilePathsDialog(app, state.Record);
+    RunFilePathsDialog(app, state);
 }
 
 std::vector<TScreenCase> Cases() {
