@@ -402,7 +402,7 @@ constexpr bool IsKeyLine(const TIniLine& line) {
 }
 
 constexpr auto kKeyLines = [] {
-    std::array<TIniLine, 157> keys{};
+    std::array<TIniLine, std::count_if(std::begin(kLayout), std::end(kLayout), IsKeyLine)> keys{};
     size_t n = 0;
     for (const TIniLine& line : kLayout) {
         if (IsKeyLine(line)) {

@@ -66,7 +66,6 @@ TEST(OptionIndexTest, EveryKeyLineHasOneControl) {
         EXPECT_EQ(IniKeyLines()[e.KeyIndex].Text.AsWritten, e.Line->Text.AsWritten) << e.Key;
     }
     EXPECT_EQ(index.Entries().size(), IniKeyLines().size());
-    EXPECT_EQ(index.Entries().size(), 157u);
     // Every listed option dialog is behind some button on the way.
     for (TOptionDialogDefFn def : kOptionDialogs) {
         const bool reached =
@@ -116,7 +115,7 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsInFileOrder) {
             rows.push_back(index.Entries()[i].Label + " | " + index.Entries()[i].Path);
         EXPECT_EQ(rows, c.rows) << c.query;
     }
-    EXPECT_EQ(index.Find("").size(), 157u);
+    EXPECT_EQ(index.Find("").size(), IniKeyLines().size());
 }
 
 using OptionSearchTest = AppTest;

@@ -15,6 +15,7 @@
 
 #include "app/cli/command_table.h"
 #include "config/ini_format.h"
+#include "config/ini_layout.h"
 #include "config/settings.h"
 #include "tests/cli/cli_run.h"
 #include "tests/cli/ini_bytes.h"
@@ -229,7 +230,8 @@ TEST_F(CliEndToEnd, ShowPrintsTheKeyLinesInUtf8) {
     EXPECT_NE(r.Out.find("\nMainboard......=Ja\n"), std::string::npos);
     EXPECT_NE(r.Out.find("\nDATEINAME10.=\n"), std::string::npos);
     EXPECT_EQ(r.Out.find('\r'), std::string::npos);
-    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 157);
+    EXPECT_EQ(static_cast<size_t>(std::count(r.Out.begin(), r.Out.end(), '\n')),
+              IniKeyLines().size());
     EXPECT_TRUE(r.Out.ends_with("\nDump angepasst.=XXXX,XXXX-XXXX\n"));
 }
 
@@ -293,7 +295,7 @@ TEST_F(CliEndToEnd, ShowJsonIsOneObjectInFileOrder) {
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     const nlohmann::ordered_json object = nlohmann::ordered_json::parse(r.Out);
     ASSERT_TRUE(object.is_object());
-    EXPECT_EQ(object.size(), 157u);
+    EXPECT_EQ(object.size(), IniKeyLines().size());
     EXPECT_EQ(object.begin().key(), "Grafikkartenerkennung");
     EXPECT_EQ(object["Monitor über VESA-DDC ermitteln"], "Ja");
     EXPECT_EQ(object["Mainboard"], "Ja");

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     Named);
 
 // The lookup drops the padding; the keys must stay apart without it.
-TEST(KeyNamesTest, The157KeysAreUniqueWithoutCaseAndPadding) {
+TEST(KeyNamesTest, TheKeysAreUniqueWithoutCaseAndPadding) {
     std::set<std::string> seen;
     for (const TIniLine& line : IniKeyLines()) {
         const TKeyMatch match = FindKey(KeyLabel(line));
@@ -66,7 +66,7 @@ TEST(KeyNamesTest, The157KeysAreUniqueWithoutCaseAndPadding) {
         EXPECT_EQ(&IniKeyLines()[*match.Index], &line) << KeyLabel(line);
         seen.insert(KeyLabel(line));
     }
-    EXPECT_EQ(seen.size(), 157u);
+    EXPECT_EQ(seen.size(), IniKeyLines().size());
 }
 
 }  // namespace

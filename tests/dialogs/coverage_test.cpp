@@ -16,37 +16,11 @@
 
 #include "config/ini_layout.h"
 #include "config/option_words.h"
-#include "dialogs/analysis_selection.h"
-#include "dialogs/file_paths.h"
 #include "dialogs/option_dialog.h"
-#include "dialogs/option_dialogs.h"
-#include "dialogs/report_menu.h"
+#include "tests/dialogs/all_dialogs.h"
 #include "text/cp437.h"
 
 namespace {
-
-// A dialog as this test sees it: its title, its rows, and the toggle's
-// titles when it has a toggle.
-struct TDialogView {
-    std::string Title;
-    const TDialogTable* Controls;
-    std::vector<std::string> ToggleTitles;
-};
-
-// Every dialog that edits the record: the listed option dialogs and the
-// three dialogs that are only their tables.
-std::vector<TDialogView> AllDialogs() {
-    std::vector<TDialogView> all;
-    for (TOptionDialogDefFn def : kOptionDialogs) {
-        const TOptionDialogDef& d = def();
-        all.push_back(
-            {d.Title, &d.Controls, {std::string(d.Titles.On), std::string(d.Titles.Off)}});
-    }
-    for (const TTableDialogDef* d :
-         {&AnalysisSelectionDef(), &ReportSelectionDef(), &FilePathsDef()})
-        all.push_back({d->Title, &d->Controls, {}});
-    return all;
-}
 
 std::string KeyOf(const TIniLine& line) {
     return Cp437ToUtf8(line.Text.AsWritten);
