@@ -159,6 +159,11 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
                                  ": JSON ist kein Objekt {\"SCHLÜSSEL\": \"WERT\", ...}");
         return;
     }
+    // The output of show --json or get --json: its values; its "file" is
+    // where they came from, no key.
+    if (const auto values = object.find("values"); values != object.end() && values->is_object()) {
+        object = nlohmann::ordered_json(*values);
+    }
     const std::string origin(name);
     for (const auto& [key, value] : object.items()) {
         const TKeyMatch match = FindKey(key);

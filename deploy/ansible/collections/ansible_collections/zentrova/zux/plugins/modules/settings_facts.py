@@ -103,7 +103,7 @@ def main():
     )
     zux = Zux(module)
     rc, out, err = zux.run(['show', '-f', module.params['path'], '--json'])
-    values = zux.json_output(rc, out, err)
+    values = zux.json_output(rc, out, err)['values']
     for line in err.splitlines():
         module.warn(line)
     module.exit_json(changed=False, ansible_facts=dict(zux_values=values))
