@@ -43,6 +43,12 @@ class Changes : public TZuxRun {
         return session_->WaitUntil([&] { return !Shows(text); });
     }
     std::string StatusRow() const { return session_->Row(session_->Rows() - 1); }
+    // Cells of a UTF-8 text of one-cell characters.
+    static size_t Cells(std::string_view utf8) {
+        size_t n = 0;
+        for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return n;
+    }
 };
 
 // At 80 columns the status line is the three keys and nothing else; at 120
@@ -77,10 +83,9 @@ TEST_F(Changes, StatusLineNamesTheKeysWhereThereIsRoom) {
             s.Key("Alt+H");
             ASSERT_TRUE(s.WaitForText("═ Hardwaremenü ═")) << s.Screen();
         }
-        ASSERT_TRUE(s.WaitUntil([&] { return StatusRow().rfind(c.row, 0) == 0; }))
-            << StatusRow();
-        EXPECT_EQ(StatusRow().find_first_not_of(' ', c.row.size()), std::string::npos)
-            << StatusRow();
+        // The row, blank after it (the desktop's row starts as the dialogs' do).
+        const std::string padded = c.row + std::string(120 - Cells(c.row), ' ');
+        ASSERT_TRUE(s.WaitUntil([&] { return StatusRow() == padded; })) << StatusRow();
     }
     // "F4 Änderungen" clicked in "Hardwaremenü".
     s.Click(static_cast<int>(parts.size()) + 24, s.Rows() - 1);
