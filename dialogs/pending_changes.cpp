@@ -6,6 +6,7 @@
 #include "config/ini_layout.h"
 #include "config/key_values.h"
 #include "dialogs/option_index.h"
+#include "dialogs/pending_changes_rewrites.h"
 #include "dialogs/text_window.h"
 #include "text/cp437.h"
 
@@ -14,6 +15,9 @@ constexpr std::string_view kNoChanges = "Keine Änderungen.";
 constexpr std::string_view kNotSavedYet = "Noch nicht gespeichert: ";
 // After the dialog's title, for the edits in a dialog that is still open.
 constexpr std::string_view kWaitsForOk = ", wartet auf OK";
+constexpr std::string_view kRewritten =
+    "Beim Speichern neu geschrieben, weil nicht so gelesen, wie sie dastehen:";
+constexpr std::string_view kFindings = "Was beim Lesen der Datei anders war:";
 }  // namespace
 
 namespace {
@@ -48,12 +52,24 @@ std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& cl
     }
     AddEdits(state, *state.Saved, closed, {}, lines);
     AddEdits(state, closed, shown, kWaitsForOk, lines);
+    if (state.OnDisk && state.OnDiskRewritten) {
+        const std::vector<std::string> rewritten =
+            RewrittenLines(state.OnDisk->Bytes, FormatIniFile(*state.Saved));
+        if (!rewritten.empty()) {
+            if (!lines.empty())
+                lines.emplace_back();
+            lines.emplace_back(kRewritten);
+            lines.insert(lines.end(), rewritten.begin(), rewritten.end());
+        }
+    }
     if (lines.empty())
         lines.emplace_back(kNoChanges);
     const std::vector<TIniFinding> findings =
         state.OnDisk ? CheckIniBytes(state.OnDisk->Bytes, false) : std::vector<TIniFinding>();
-    if (!findings.empty())
+    if (!findings.empty()) {
         lines.emplace_back();
+        lines.emplace_back(kFindings);
+    }
     for (const TIniFinding& f : findings)
         lines.push_back(f.Line ? "Zeile " + std::to_string(*f.Line) + ": " + f.Text : f.Text);
     return lines;

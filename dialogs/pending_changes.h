@@ -35,7 +35,9 @@ void SettleFile(TRunState& state, TFileSnapshot onDisk, std::optional<TSettings>
 // record as the closed dialogs left it) differs from the file as loaded or
 // last saved, in file order; then those that `shown` (what the open dialogs
 // hold) changes further, marked as waiting for their dialog's OK; then the
-// lines of the file that were not read as written; or "Keine Änderungen.".
+// lines a save rewrites because they were not read as written; or "Keine
+// Änderungen." when a save writes nothing new; then what the check finds in
+// the file.
 std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& closed,
                                      const TSettings& shown);
 

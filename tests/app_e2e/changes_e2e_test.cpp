@@ -148,4 +148,48 @@ TEST_F(Changes, OpenDialogsEditsWaitForTheirOk) {
     EXPECT_EQ(ReadBytes(path), expected);
 }
 
+// A file the save rewrites although nothing was edited (a trailing blank,
+// "3f8" for "03F8"): the title has its "*", F4 lists each line as it is and
+// as it will be, wrapped to the window; after Ctrl+S the file holds the
+// lines as listed, F4 has nothing to say and the "*" is gone.
+TEST_F(Changes, RewrittenLinesAreListedWrappedUntilSaved) {
+    std::string bytes = Defaults();
+    const auto replaceValue = [&](std::string_view key, std::string_view value) {
+        const size_t at = bytes.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        bytes.replace(at + key.size(), bytes.find("\r\n", at) - at - key.size(), value);
+    };
+    replaceValue("Mainboard......=", "Ja ");
+    replaceValue("Diagnose COMX..=", "3f8");
+    const std::string path = Sub("ZENTROVA.INI");
+    TTermSession& s = StartOn(bytes);
+    ASSERT_TRUE(s.WaitUntil([&] { return s.Title() == "ZUX - " + path + " *"; })) << s.Title();
+    s.Key("F4");
+    ASSERT_TRUE(s.WaitForText("Beim Speichern neu geschrieben")) << s.Screen();
+    // Each line of the list in the window, the rest of a long one on the
+    // row below it, indented.
+    const int mainboard = s.RowOf("„Mainboard......=Ja “ -> „Mainboard......=Nein“");
+    ASSERT_GE(mainboard, 0) << s.Screen();
+    const int comx = s.RowOf("„Diagnose COMX..=3f8“ -> „Diagnose COMX..=03F8“");
+    EXPECT_GT(comx, mainboard) << s.Screen();
+    const int finding = s.RowOf("Schlüssel „Mainboard“: Wert „Ja “ ist keines der Wörter");
+    ASSERT_GT(finding, comx) << s.Screen();
+    EXPECT_NE(s.Row(finding + 1).find("║   "), std::string::npos) << s.Screen();
+    EXPECT_NE(s.Row(finding + 1).find("gelesen wird „Nein“"), std::string::npos) << s.Screen();
+    s.Key("Esc");
+    ASSERT_TRUE(WaitGone("Beim Speichern neu geschrieben"));
+    s.Key("Ctrl+S");
+    ASSERT_TRUE(s.WaitUntil([&] { return s.Title() == "ZUX - " + path; })) << s.Title();
+    s.Key("F4");
+    ASSERT_TRUE(s.WaitForText("Keine Änderungen.")) << s.Screen();
+    s.Key("Esc");
+    ASSERT_TRUE(WaitGone("Keine Änderungen."));
+    const std::string saved = ReadBytes(path);
+    EXPECT_NE(saved.find("Mainboard......=Nein\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Diagnose COMX..=03F8\r\n"), std::string::npos);
+    EXPECT_EQ(saved.size(), bytes.size() + 2);  // "Ja " -> "Nein", "3f8" -> "03F8"
+    LeaveWithoutSaving();
+    EXPECT_EQ(ReadBytes(path), saved);
+}
+
 }  // namespace
