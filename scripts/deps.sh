@@ -42,13 +42,14 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper fakeroot lintian)
 # sets options on many machines; groff and mandoc to check the manual
 # pages; strace to deliver a signal or an error at every system call of a
 # save; acl and attr to check that a save keeps the file's ACL and extended
-# attributes;
+# attributes; passwd (useradd, groupadd) and util-linux (runuser, flock) for
+# the throw-away users and group of the shared-folder tests;
 # bash-completion to try the completion as an interactive bash loads it; a
 # real xterm under a virtual X server with its fonts, xdotool to type and
 # click there, xwd (x11-apps) for its screenshots.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
     "${ZUX_PACKAGE_PACKAGES[@]}" devscripts autopkgtest man-db ansible-core groff-base mandoc strace
-    acl attr bash-completion xvfb xfonts-base xterm xdotool x11-apps)
+    acl attr passwd util-linux bash-completion xvfb xfonts-base xterm xdotool x11-apps)
 # The benchmarks compare with dialog(1) and awk.
 ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 
