@@ -59,6 +59,9 @@ class TConfigApp : public TProgram {
     // The line left on the shell after the run: where the settings went, or
     // that the last edits were not saved; "" when there is nothing to say.
     std::string ExitLine() const;
+    // A save of this run could not remove its journal: the run ends with its
+    // own exit code.
+    bool JournalLeft() const { return journalLeft_; }
     // The terminal's title: the file and whether it has unsaved changes.
     std::string Title() const;
     // Every option and the dialogs on the way to it, made on first use.
@@ -83,6 +86,7 @@ class TConfigApp : public TProgram {
     // The keys that have no menu item: their commands, while enabled.
     void MapKey(TEvent& event);
     void FindOption();
+    std::string SaveExitLine() const;
 
     mutable std::unique_ptr<TOptionIndex> options_;
     TRunState state_;
@@ -99,6 +103,9 @@ class TConfigApp : public TProgram {
     unsigned pathMoves_ = 0;
     std::string shownTitle_;
     std::string saveNote_;
+    // Said on the shell before the save's line: files mended on the way.
+    std::string exitNotes_;
+    bool journalLeft_ = false;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
 };

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "app/cli/command_table.h"
 #include "app/cli/help_text.h"
 #include "config/file_problems.h"
+#include "config/ini_messages.h"
 
 namespace {
 
@@ -54,7 +56,14 @@ TCliRequest InterpretCommandLine(const std::vector<std::string>& args) {
 
 int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err) {
     TCliStreams io{out, err};
-    int code = Dispatch(request, io);
+    int code = 0;
+    try {
+        code = Dispatch(request, io);
+    } catch (const std::bad_alloc&) {
+        // Every save is whole or not made: what is left to do is say so.
+        err << "zux " << request.Command << ": " << kOutOfMemoryMessage << '\n';
+        return 1;
+    }
     // A full disk or a closed pipe behind stdout must not pass for success.
     if (!out.flush()) {
         if (io.Saved) {

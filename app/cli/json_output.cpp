@@ -36,10 +36,14 @@ std::string ChangesJson(const std::vector<TValueChange>& changes) {
     return Text(ChangesArray(changes));
 }
 
-std::string SetResultJson(const std::vector<TValueChange>& changes, bool written) {
+std::string SetResultJson(const std::vector<TValueChange>& changes, bool written,
+                          const std::optional<std::string>& target) {
     TJson object = TJson::object();
     object["changes"] = ChangesArray(changes);
     object["written"] = written;
+    if (target) {
+        object["target"] = *target;
+    }
     return Text(object);
 }
 

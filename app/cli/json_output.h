@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ std::string ValuesJson(const std::vector<std::string>& keys,
 // diff: [{"key": ..., "old": ..., "new": ...}, ...] in file order.
 std::string ChangesJson(const std::vector<TValueChange>& changes);
 
-// set: {"changes": [as diff], "written": whether the file was written}.
-std::string SetResultJson(const std::vector<TValueChange>& changes, bool written);
+// set: {"changes": [as diff], "written": whether the file was written}, and
+// "target": the file written where that is not the path given (a link).
+std::string SetResultJson(const std::vector<TValueChange>& changes, bool written,
+                          const std::optional<std::string>& target = std::nullopt);
 
 // check: [{"file": ..., "line": number or null, "key": ... or null,
 // "text": ...}, ...] in the order of the plain report.
