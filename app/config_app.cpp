@@ -37,10 +37,7 @@
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
                        std::string startFile)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
-    state_.Options = [this]() -> const TOptionIndex& { return Options(); };
-    state_.FileFindings = [this] {
-        return onDisk_ ? CheckIniBytes(onDisk_->Bytes, false) : std::vector<TIniFinding>();
-    };
+    state_.Options = TOptionIndexOwner(OptionRoots());
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
     const int width = Size().X;
@@ -49,12 +46,6 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
         clock_->KeepRightOf(bar->TitleStarts().back());
     clock_->Update();
     FindIniFile(startFile);
-}
-
-const TOptionIndex& TConfigApp::Options() const {
-    if (!options_)
-        options_ = std::make_unique<TOptionIndex>(OptionRoots());
-    return *options_;
 }
 
 TConfigApp::~TConfigApp() {
@@ -242,8 +233,8 @@ class TRedrawWhileWaiting : public TLockWaiter {
 
 bool TConfigApp::SaveIniFile() {
     const TSettings& record = state_.Record;
-    const bool edited = HasUnsavedChanges(state_, record);
-    std::optional<TFileSnapshot> expected = onDisk_;
+    const bool edited = HasEdits(state_, record);
+    std::optional<TFileSnapshot> expected = state_.OnDisk;
     for (;;) {
         TSaveResult saved;
         TMendReport mend;
@@ -283,8 +274,7 @@ bool TConfigApp::SaveIniFile() {
         if (!saved) {
             return false;
         }
-        onDisk_ = saved.Left;
-        state_.Saved = record;
+        SettleFile(state_, saved.Left, record);
         if (saved.Outcome == TSaveOutcome::Written)
             lastWritten_ = saved;
         lastSave_ = std::move(saved);
@@ -314,7 +304,8 @@ std::string TConfigApp::SaveExitLine() const {
 void TConfigApp::FindOption() {
     if (Desktop() == nullptr)
         return;
-    const TOptionEntry* entry = RunOptionSearch(*Desktop(), Options(), state_.Record, nullptr);
+    const TOptionEntry* entry =
+        RunOptionSearch(*Desktop(), state_.Options.Index(), state_.Record, nullptr);
     if (entry == nullptr)
         return;
     // Opened as the user would open them: the menu's command, then each
@@ -329,8 +320,7 @@ void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
     // directory on a case-sensitive file system.
     state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
     // Whatever is there now is what the first save may replace.
-    onDisk_ = SnapshotOf(state_.Record.IniPath);
-    state_.Saved.reset();
+    SettleFile(state_, SnapshotOf(state_.Record.IniPath), std::nullopt);
     ++pathMoves_;
     EnableIniCommands();
     if (closeMissingDialog)
@@ -411,10 +401,8 @@ void TConfigApp::ReadSettledIniFile() {
     const TReadResult result = ReadIniFile(messages_, state_.Record, &seen);
     // A file of another version converted moves the path on: then the
     // snapshot of the new path stands.
-    if (pathMoves_ == movesBefore) {
-        onDisk_ = std::move(seen);
-        state_.Saved = state_.Record;
-    }
+    if (pathMoves_ == movesBefore)
+        SettleFile(state_, std::move(seen), state_.Record);
     if (result == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
 }

@@ -59,6 +59,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     // On the shell's screen, after the program's own is gone.
-    std::fputs(exitLine.c_str(), stdout);
+    std::fputs(terminal.ShellText(exitLine).c_str(), stdout);
     return journalLeft ? kExitJournalLeft : 0;
 }

@@ -90,12 +90,12 @@ void TOptionDialog::HandleEvent(TEvent& event) {
 
 void TOptionDialog::FindOption() {
     TGroup* desktop = Owner();
-    if (desktop == nullptr || !state_.Options)
+    if (desktop == nullptr)
         return;
     // The search shows the values of the record; what this dialog holds in
     // its controls is still to be taken or dropped by OK or Abbruch.
     if (const TOptionEntry* entry =
-            RunOptionSearch(*desktop, state_.Options(),
+            RunOptionSearch(*desktop, state_.Options.Index(),
                             RecordOfClosedDialogs(*desktop, state_.Record), &def_.Controls))
         FocusOption(*entry);
 }

@@ -60,8 +60,10 @@ std::string PlainTitle(std::string_view title) {
 
 TOptionIndex::TOptionIndex(const std::vector<TOptionRoot>& roots) {
     for (const TOptionRoot& root : roots)
-        if (root.Def != nullptr)
-            Walk(root.Def->Controls, nullptr, root.Def->Title, root.Name, {root.Command});
+        if (root.Def != nullptr) {
+            const TTableDialogDef& def = root.Def();
+            Walk(def.Controls, nullptr, def.Title, root.Name, {root.Command});
+        }
     std::sort(entries_.begin(), entries_.end(),
               [](const TOptionEntry& a, const TOptionEntry& b) { return a.Line < b.Line; });
     // IniKeyLines() holds the key lines in layout order: count those above.
@@ -176,4 +178,18 @@ const TOptionEntry* TOptionIndex::EntryOfKey(size_t keyIndex) const {
         if (e.KeyIndex == keyIndex)
             return &e;
     return nullptr;
+}
+
+// The owner lives with the index it makes: the run state holds one, and
+// only this unit needs to know what an index is made of.
+TOptionIndexOwner::TOptionIndexOwner() = default;
+TOptionIndexOwner::TOptionIndexOwner(std::vector<TOptionRoot> roots) : roots_(std::move(roots)) {}
+TOptionIndexOwner::TOptionIndexOwner(TOptionIndexOwner&&) noexcept = default;
+TOptionIndexOwner& TOptionIndexOwner::operator=(TOptionIndexOwner&&) noexcept = default;
+TOptionIndexOwner::~TOptionIndexOwner() = default;
+
+const TOptionIndex& TOptionIndexOwner::Index() const {
+    if (!index_)
+        index_ = std::make_unique<TOptionIndex>(roots_);
+    return *index_;
 }

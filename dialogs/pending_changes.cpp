@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/pending_changes.h"
 
+#include "config/ini_check.h"
+#include "config/ini_format.h"
 #include "config/ini_layout.h"
 #include "config/key_values.h"
 #include "dialogs/option_index.h"
@@ -24,7 +26,7 @@ std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& re
     for (size_t i = 0; i < keys.size() && i < before.size() && i < now.size(); ++i) {
         if (before[i] == now[i])
             continue;
-        const TOptionEntry* entry = state.Options ? state.Options().EntryOfKey(i) : nullptr;
+        const TOptionEntry* entry = state.Options.Index().EntryOfKey(i);
         std::string line = entry != nullptr ? entry->Label : Cp437ToUtf8(keys[i].Text.AsWritten);
         line += ": " + before[i] + " -> " + now[i];
         if (entry != nullptr)
@@ -34,7 +36,7 @@ std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& re
     if (lines.empty())
         lines.emplace_back(kNoChanges);
     const std::vector<TIniFinding> findings =
-        state.FileFindings ? state.FileFindings() : std::vector<TIniFinding>();
+        state.OnDisk ? CheckIniBytes(state.OnDisk->Bytes, false) : std::vector<TIniFinding>();
     if (!findings.empty())
         lines.emplace_back();
     for (const TIniFinding& f : findings)
@@ -44,4 +46,10 @@ std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& re
 
 void ShowChanges(TGroup& desktop, const TRunState& state, const TSettings& record) {
     ShowTextWindow(desktop, "Änderungen", ChangeLines(state, record));
+}
+
+void SettleFile(TRunState& state, TFileSnapshot onDisk, std::optional<TSettings> saved) {
+    state.OnDiskRewritten = saved && FormatIniFile(*saved) != onDisk.Bytes;
+    state.OnDisk = std::move(onDisk);
+    state.Saved = std::move(saved);
 }

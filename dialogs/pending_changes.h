@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,23 @@
 // What a save would change, as "Änderungen" (F4) lists it and the terminal
 // title marks it.
 
-// Whether the record differs from the file as loaded or last saved in any
-// value the file holds, or there is no such file yet. Inline, as the title
-// asks it from the start on, and the rest of this unit is needed only when
-// the changes are shown.
-inline bool HasUnsavedChanges(const TRunState& state, const TSettings& record) {
+// HasEdits: whether the record differs from the file as loaded or last saved
+// in a value the file holds, or there is no such file yet. HasUnsavedChanges:
+// whether a save of the record would write other bytes than the file holds:
+// it differs from the file as loaded or last saved in a value the file
+// holds, the file has lines that were not read as written, or there is no
+// such file yet. Inline, as the title asks it from the start on, and the rest
+// of this unit is needed only when the changes are shown.
+inline bool HasEdits(const TRunState& state, const TSettings& record) {
     return !state.Saved || !SameFileValues(*state.Saved, record);
 }
+inline bool HasUnsavedChanges(const TRunState& state, const TSettings& record) {
+    return state.OnDiskRewritten || HasEdits(state, record);
+}
+
+// The file was read or saved: what it held, and the record it was read into
+// or saved from (none: defaults were set, which counts as an edit).
+void SettleFile(TRunState& state, TFileSnapshot onDisk, std::optional<TSettings> saved);
 
 // "Label: alt -> neu (Dialog)" for every option whose value differs, in file
 // order; then the lines of the file that were not read as written; or

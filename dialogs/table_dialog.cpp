@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dialogs/commands.h"
+#include "dialogs/run_state.h"
 #include "tui/controls/cluster.h"
 #include "tui/core/commands.h"
 #include "tui/core/view.h"

@@ -7,11 +7,12 @@
 #include "config/settings.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/option_entry.h"
-#include "dialogs/run_state.h"
 #include "tui/controls/button.h"
 #include "tui/core/dialog.h"
 #include "tui/core/event.h"
 #include "tui/core/program.h"
+
+struct TRunState;
 
 // Where the focus rests when a table dialog opens.
 enum class TStartFocus {

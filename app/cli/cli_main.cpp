@@ -9,6 +9,7 @@
 #include <new>
 
 #include "app/cli/command_table.h"
+#include "app/cli/escaping_stream.h"
 #include "app/cli/help_text.h"
 #include "config/file_problems.h"
 #include "config/ini_messages.h"
@@ -54,7 +55,14 @@ TCliRequest InterpretCommandLine(const std::vector<std::string>& args) {
     return wrong;
 }
 
-int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostream& rawErr) {
+    // What zux prints may repeat what it was given (a file name, a key, a
+    // line of a file). JSON escapes its control characters itself.
+    TEscapingBuffer escapedErr(*rawErr.rdbuf());
+    TEscapingBuffer escapedOut(*rawOut.rdbuf());
+    std::ostream err(&escapedErr);
+    std::ostream plainOut(&escapedOut);
+    std::ostream& out = request.Json ? rawOut : plainOut;
     TCliStreams io{out, err};
     int code = 0;
     try {
@@ -65,7 +73,7 @@ int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& 
         return 1;
     }
     // A full disk or a closed pipe behind stdout must not pass for success.
-    if (!out.flush()) {
+    if (!out.flush() || !rawOut.flush()) {
         if (io.Saved) {
             // The file changed: a configuration tool must not take the host
             // for one where nothing happened.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/cli/command_table.h"
+#include "config/ini_layout.h"
 
 #ifndef ZUX_VERSION
 #error "ZUX_VERSION comes from the project version in CMake"
@@ -80,14 +81,26 @@ std::string OptionLine(const TCliOption& o, const TSubcommand* sub) {
         left += " " + std::string(o.Argument);
     }
     std::string help;
-    if (sub == nullptr && !o.For.empty()) {
-        for (const char c : o.For) {
-            help += c == ' ' ? std::string(", ") : std::string(1, c);
+    if (const std::vector<std::string_view> takers = SubcommandsTaking(o);
+        sub == nullptr && !takers.empty() && takers.size() < Subcommands().size()) {
+        for (const std::string_view word : takers) {
+            help += std::string(help.empty() ? "" : ", ") + std::string(word);
         }
         help += ": ";
     }
     help += o.Help;
     return Columns(left, kOptionColumn, help);
+}
+
+// The longest name every file-name line takes.
+size_t FileNameMax() {
+    size_t most = kTextMax;
+    for (const TIniLine& line : IniKeyLines()) {
+        if (line.Kind == TLineKind::FileName) {
+            most = std::min(most, ValueMax(line));
+        }
+    }
+    return most;
 }
 
 size_t LongestWord() {
@@ -126,7 +139,9 @@ std::string Overview() {
         "Füllpunkte zählen nicht (Mainboard, MAINBOARD......).\n"
         "WERT: Ja, J, Yes, Y oder Nein, No, N (jede Schreibweise; geschrieben wird Ja\n"
         "oder Nein), 1 bis 3 für den Bildschirmmodus, Port-Adresse (03F8, XXXX),\n"
-        "Dump-Bereich (C000,0000-1000), Dateiname (höchstens 242 Zeichen).\n"
+        "Dump-Bereich (C000,0000-1000), Dateiname (höchstens " +
+        std::to_string(FileNameMax()) +
+        " Zeichen).\n"
         "\n"
         "Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf; diff: 0 gleich,\n"
         "1 verschieden, 2 Fehler; set: 3 gespeichert, aber die Ausgabe nicht schreibbar.\n"

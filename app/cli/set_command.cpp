@@ -127,7 +127,8 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
             }
         }
     }
-    io.Out << (request.Json ? SetResultJson(changes, written, target) : ChangesText(changes));
+    io.Out << (request.Json ? SetResultJson(*path, changes, written, target)
+                            : ChangesText(changes));
     if (request.DryRun && !request.Json) {
         // Standard output stays the list of changes a script reads.
         io.Err << "zux set: --dry-run: nichts geschrieben\n";

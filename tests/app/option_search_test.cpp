@@ -8,6 +8,7 @@
 
 #include "app/option_roots.h"
 #include "app/save_report.h"
+#include "config/ini_format.h"
 #include "config/ini_layout.h"
 #include "dialogs/option_dialog.h"
 #include "dialogs/option_dialogs.h"
@@ -65,7 +66,6 @@ TEST(OptionIndexTest, EveryKeyLineHasOneControl) {
         EXPECT_EQ(IniKeyLines()[e.KeyIndex].Text.AsWritten, e.Line->Text.AsWritten) << e.Key;
     }
     EXPECT_EQ(index.Entries().size(), IniKeyLines().size());
-    EXPECT_EQ(index.Entries().size(), 157u);
     // Every listed option dialog is behind some button on the way.
     for (TOptionDialogDefFn def : kOptionDialogs) {
         const bool reached =
@@ -115,7 +115,7 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsInFileOrder) {
             rows.push_back(index.Entries()[i].Label + " | " + index.Entries()[i].Path);
         EXPECT_EQ(rows, c.rows) << c.query;
     }
-    EXPECT_EQ(index.Find("").size(), 157u);
+    EXPECT_EQ(index.Find("").size(), IniKeyLines().size());
 }
 
 using OptionSearchTest = AppTest;
@@ -195,7 +195,7 @@ TEST_F(OptionSearchTest, EnterOpensTheDialogsOnTheWayWithTheFocusOnTheControl) {
 TEST_F(OptionSearchTest, EveryOptionIsReachedFromTheDesktop) {
     WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
-    const auto& entries = app->Options().Entries();
+    const auto& entries = app->State().Options.Index().Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         Then([&, i] {
             if (i % 2 == 0)
@@ -414,21 +414,21 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
 // The lines the reader did not read as written follow the changes.
 TEST_F(ChangesTest, FindingsFollowTheChanges) {
     TRunState state;
-    state.Saved = state.Record;
-    state.FileFindings = [] {
-        return std::vector<TIniFinding>{{12, "Mainboard", "..."},
-                                        {std::nullopt, std::nullopt, "Datei"}};
-    };
-    EXPECT_EQ(ChangeLines(state, state.Record),
-              (std::vector<std::string>{"Keine Änderungen.", "", "Zeile 12: ...", "Datei"}));
+    std::string bytes = FormatIniFile(state.Record);
+    bytes.insert(bytes.find("\r\n", bytes.find("Mainboard......=")), " ");
+    SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = bytes}, state.Record);
+    const std::vector<std::string> unchanged = ChangeLines(state, state.Record);
+    ASSERT_EQ(unchanged.size(), 3u);
+    EXPECT_EQ(unchanged[0], "Keine Änderungen.");
+    EXPECT_EQ(unchanged[1], "");
+    EXPECT_EQ(unchanged[2].rfind("Zeile ", 0), 0u) << unchanged[2];
     TSettings edited = state.Record;
     edited.ComXAddr = "02F8";
-    const TOptionIndex index(OptionRoots());
-    state.Options = [&index]() -> const TOptionIndex& { return index; };
-    EXPECT_EQ(ChangeLines(state, edited),
-              (std::vector<std::string>{"COM-Benutzerdefiniert: XXXX -> 02F8 "
-                                        "(Schnittstellen-Diagnose)",
-                                        "", "Zeile 12: ...", "Datei"}));
+    state.Options = TOptionIndexOwner(OptionRoots());
+    std::vector<std::string> lines = ChangeLines(state, edited);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "COM-Benutzerdefiniert: XXXX -> 02F8 (Schnittstellen-Diagnose)");
+    EXPECT_EQ(lines[2], unchanged[2]);
     state.Saved.reset();
     state.Record.IniPath = "/x/ZENTROVA.INI";
     EXPECT_EQ(ChangeLines(state, state.Record),
