@@ -235,13 +235,14 @@ TEST(SaveJournalTellsTest, MendAndJournalLeftAreTold) {
     EXPECT_EQ(r.Out, "CPUID: Ja -> Nein\n");
     EXPECT_FALSE(fs::exists(journal));
 
+    // The leak checker of a sanitizer build cannot work under ptrace.
     if (::system("command -v strace >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "needs strace to make the journal's removal fail";
     }
     r = RunWithoutTty(
         "/usr/bin/env",
-        {"strace", "-qq", "-o", "/dev/null", "-P", journal, "-e", "inject=unlink:error=EACCES",
-         ZUX_BINARY, "set", "-f", path, "Mainboard=Ja", "CPUID=Ja"},
+        {"ASAN_OPTIONS=detect_leaks=0", "strace", "-qq", "-o", "/dev/null", "-P", journal, "-e",
+         "inject=unlink:error=EACCES", ZUX_BINARY, "set", "-f", path, "Mainboard=Ja", "CPUID=Ja"},
         dir.Path(), 20000);
     EXPECT_EQ(r.ExitCode, 4) << r.Err;
     EXPECT_TRUE(Contains(r.Err, "Warnung: gespeichert, aber das Journal " + journal +
