@@ -3,6 +3,16 @@
 
 #include <cerrno>
 
+#include "text/shown_input.h"
+
+std::string PlantedLinkReason(std::string_view link, std::string_view pointsTo) {
+    // Anyone who may write to the folder chose these names.
+    return "Die symbolische Verknüpfung " + EscapeControls(link) + " (zeigt auf " +
+           EscapeControls(pointsTo) +
+           ") gehört einem anderen Benutzer; in einem Verzeichnis, in das auch andere "
+           "schreiben dürfen, wird ihr nicht gefolgt.";
+}
+
 std::string ReasonForError(int error) {
     switch (error) {
         case ENOSPC:

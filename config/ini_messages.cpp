@@ -3,6 +3,7 @@
 
 #include "config/settings.h"
 #include "text/cp437.h"
+#include "text/shown_input.h"
 
 std::string OpenErrorMessage(std::string_view iniPathUtf8) {
     return std::string(kOpenErrorPrefix) + std::string(iniPathUtf8);
@@ -20,4 +21,23 @@ std::string VersionQuestion(std::string_view fileVersionCp437) {
     text += " ist nicht mit dieser INI-Version kompatibel. ";
     text += "Soll eine zur ZUX-Version kompatible INI-Datei erstellt werden ?";
     return text;
+}
+
+std::string MendedMessage(std::string_view journalUtf8) {
+    return "Die Datei war von einem abgebrochenen Speichern unvollständig und wurde aus " +
+           EscapeControls(journalUtf8) + " wiederhergestellt.";
+}
+
+std::string MendFailedMessage(std::string_view journalUtf8, std::string_view reason) {
+    return "Ein abgebrochenes Speichern hat die Datei womöglich unvollständig hinterlassen, und "
+           "das Journal " +
+           EscapeControls(journalUtf8) +
+           " mit ihrer vorigen Fassung lässt sich nicht anwenden: " + std::string(reason) +
+           " Nichts geschrieben.";
+}
+
+std::string JournalLeftMessage(std::string_view journalUtf8, std::string_view reason) {
+    return "Warnung: gespeichert, aber das Journal " + EscapeControls(journalUtf8) +
+           " lässt sich nicht entfernen: " + std::string(reason) +
+           " Das nächste Speichern entfernt es.";
 }
