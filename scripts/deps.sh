@@ -31,8 +31,11 @@ zux_need_packages() {
 # the JSON library of the command line.
 ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-json3-dev)
 # What building the Debian packages adds (scripts/package): the debhelper
-# tool chain, fakeroot for builds that ask for it, lintian to check them.
-ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper fakeroot lintian)
+# tool chain; build-essential, which dpkg-buildpackage checks for as an
+# implied build dependency (dpkg-dev only recommends it, and we install
+# without recommends); fakeroot for builds that ask for it, lintian to
+# check them.
+ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian)
 # What the tests add: GoogleTest; Google Benchmark, because the test tree
 # builds the benchmarks too, so they keep compiling; the terminal emulator
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python

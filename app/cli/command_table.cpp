@@ -37,15 +37,19 @@ std::string CheckDiffSides(const TCliRequest& request) {
     return {};
 }
 
-// A new subcommand: a TCliAction (before New), a row here, its Run function
-// declared in subcommands.h and written in a file of its own, and its
-// synopsis and section in both manual pages (docs/man/zux.1 and
-// docs/man/de/zux.1; the docs test names what is missing). The completion
-// takes the word and the options from --help; only what its operands are
-// (keys, files) goes into the case at the end of docs/completion/zux.
+using enum TCliOptionId;
+
+// A new subcommand: a TCliAction (before New), a row here with the options
+// it takes, its Run function declared in subcommands.h and written in a file
+// of its own, and its synopsis and section in both manual pages
+// (docs/man/zux.1 and docs/man/de/zux.1; the docs test names what is
+// missing). The completion takes the word and the options from --help; only
+// what its operands are (keys, files) goes into the case at the end of
+// docs/completion/zux.
 constexpr std::array kSubcommands = {
     TSubcommand{.Word = "show",
                 .Action = TCliAction::Show,
+                .Options = {File, Json},
                 .Run = RunShow,
                 .Help = "alle Schlüssel mit ihren Werten"},
     TSubcommand{.Word = "get",
@@ -54,6 +58,7 @@ constexpr std::array kSubcommands = {
                 .MaxOperands = kManyOperands,
                 .OperandName = "SCHLÜSSEL",
                 .Operands = "SCHLÜSSEL...",
+                .Options = {File, Json},
                 .Run = RunGet,
                 .Help = "die Werte, einer je Zeile"},
     TSubcommand{.Word = "set",
@@ -61,11 +66,13 @@ constexpr std::array kSubcommands = {
                 .MaxOperands = kManyOperands,
                 .OperandName = "SCHLÜSSEL=WERT",
                 .Operands = "[SCHLÜSSEL=WERT...]",
+                .Options = {File, DryRun, Json, From},
                 .CheckOperands = CheckSetInput,
                 .Run = RunSet,
                 .Help = "Werte setzen, alle oder keinen"},
     TSubcommand{.Word = "check",
                 .Action = TCliAction::Check,
+                .Options = {File, Json, All},
                 .Run = RunCheck,
                 .Help = "melden, was anders gelesen wird"},
     TSubcommand{.Word = "diff",
@@ -73,67 +80,85 @@ constexpr std::array kSubcommands = {
                 .MaxOperands = 1,
                 .OperandName = "ANDERE_DATEI",
                 .Operands = "(--defaults | ANDERE_DATEI)",
+                .Options = {File, Json, Defaults},
                 .CheckOperands = CheckDiffSides,
                 .Run = RunDiff,
                 .Trouble = 2,
                 .Help = "abweichende Werte zeigen"},
     TSubcommand{.Word = "new",
                 .Action = TCliAction::New,
+                .Options = {File, Force},
                 .Run = RunNew,
                 .Help = "Datei mit Standardwerten schreiben"},
 };
 
-// A new option: a field in TCliRequest and a row here. An option the
+// A new option: a field in TCliRequest, its TCliOptionId, a row here and its
+// name in the rows of the subcommands that take it. An option the
 // subcommand's operands name already ("(--defaults | ANDERE_DATEI)") is not
 // repeated in its synopsis.
 constexpr std::array kOptions = {
-    TCliOption{.Short = 'f',
+    TCliOption{.Id = File,
+               .Short = 'f',
                .Long = "file",
                .Argument = "DATEI",
                .Given = &TCliRequest::FileGiven,
                .Value = &TCliRequest::File,
                .Help = "diese INI-Datei statt ZENTROVA.INI aus dem Verzeichnis"},
-    TCliOption{.Short = 'n',
+    TCliOption{.Id = DryRun,
+               .Short = 'n',
                .Long = "dry-run",
-               .For = "set",
                .Given = &TCliRequest::DryRun,
                .Help = "Änderungen nur zeigen, nichts schreiben"},
-    TCliOption{.Long = "json",
-               .For = "show get set diff check",
-               .Given = &TCliRequest::Json,
-               .Help = "als JSON ausgeben"},
-    TCliOption{.Long = "alle",
-               .For = "check",
+    TCliOption{
+        .Id = Json, .Long = "json", .Given = &TCliRequest::Json, .Help = "als JSON ausgeben"},
+    TCliOption{.Id = All,
+               .Long = "alle",
                .Given = &TCliRequest::All,
                .Help = "auch Zeilen, die das Speichern nicht übernimmt"},
-    TCliOption{.Long = "from",
+    TCliOption{.Id = From,
+               .Long = "from",
                .Argument = "DATEI",
-               .For = "set",
                .Values = &TCliRequest::From,
                .Help = "Werte aus DATEI nehmen, - für die Standardeingabe"},
-    TCliOption{.Long = "defaults",
-               .For = "diff",
+    TCliOption{.Id = Defaults,
+               .Long = "defaults",
                .Given = &TCliRequest::Defaults,
                .Help = "mit den Standardwerten vergleichen"},
-    TCliOption{.Long = "force",
-               .For = "new",
+    TCliOption{.Id = Force,
+               .Long = "force",
                .Given = &TCliRequest::Force,
                .Help = "eine vorhandene Datei ersetzen"},
 };
 
-constexpr TCliOption kHelp{.Short = 'h', .Long = "help", .Help = "diese Hilfe zeigen"};
-constexpr TCliOption kVersion{.Short = 'V', .Long = "version", .Help = "die Version zeigen"};
+constexpr TCliOption kHelp{.Id = {}, .Short = 'h', .Long = "help", .Help = "diese Hilfe zeigen"};
+constexpr TCliOption kVersion{
+    .Id = {}, .Short = 'V', .Long = "version", .Help = "die Version zeigen"};
 
-bool ListNames(std::string_view list, std::string_view word) {
-    while (!list.empty()) {
-        const size_t end = list.find(' ');
-        if (list.substr(0, end) == word) {
-            return true;
+// The option table is indexed by TCliOptionId, and each subcommand action
+// has its row.
+constexpr bool OptionsInIdOrder() {
+    for (size_t i = 0; i < kOptions.size(); ++i) {
+        if (static_cast<size_t>(kOptions[i].Id) != i) {
+            return false;
         }
-        list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
     }
-    return false;
+    return kOptions.size() == static_cast<size_t>(Force) + 1;
 }
+static_assert(OptionsInIdOrder(),
+              "kOptions holds each TCliOptionId once, in the order of the enum");
+
+constexpr bool EveryActionHasOneRow() {
+    for (auto a = static_cast<int>(TCliAction::Show); a <= static_cast<int>(TCliAction::New); ++a) {
+        if (std::count_if(kSubcommands.begin(), kSubcommands.end(), [a](const TSubcommand& sub) {
+                return sub.Action == static_cast<TCliAction>(a);
+            }) != 1) {
+            return false;
+        }
+    }
+    return kSubcommands.size() ==
+           static_cast<size_t>(TCliAction::New) - static_cast<size_t>(TCliAction::Show) + 1;
+}
+static_assert(EveryActionHasOneRow(), "each subcommand action has exactly one row in kSubcommands");
 
 }  // namespace
 
@@ -172,8 +197,17 @@ const TSubcommand* SubcommandFor(TCliAction action) {
 }
 
 bool TakesOption(const TSubcommand& sub, const TCliOption& option) {
-    return &option == &kHelp ||
-           (&option != &kVersion && (option.For.empty() || ListNames(option.For, sub.Word)));
+    return &option == &kHelp || (&option != &kVersion && sub.Options.Has(option.Id));
+}
+
+std::vector<std::string_view> SubcommandsTaking(const TCliOption& option) {
+    std::vector<std::string_view> words;
+    for (const TSubcommand& sub : kSubcommands) {
+        if (TakesOption(sub, option)) {
+            words.push_back(sub.Word);
+        }
+    }
+    return words;
 }
 
 std::string_view NearestSubcommand(std::string_view word) {

@@ -80,9 +80,10 @@ std::string OptionLine(const TCliOption& o, const TSubcommand* sub) {
         left += " " + std::string(o.Argument);
     }
     std::string help;
-    if (sub == nullptr && !o.For.empty()) {
-        for (const char c : o.For) {
-            help += c == ' ' ? std::string(", ") : std::string(1, c);
+    if (const std::vector<std::string_view> takers = SubcommandsTaking(o);
+        sub == nullptr && !takers.empty() && takers.size() < Subcommands().size()) {
+        for (const std::string_view word : takers) {
+            help += std::string(help.empty() ? "" : ", ") + std::string(word);
         }
         help += ": ";
     }

@@ -125,14 +125,14 @@ TEST(ArgumentsTest, KeepsTheFileAndTheOperandsAsTyped) {
     EXPECT_EQ(from.From, (std::vector<std::string>{"a.txt", "-"}));
 }
 
-// The table's rows must make a parser getopt can run: one row per
-// subcommand action, and no option twice for a subcommand.
+// The table's rows must make a parser getopt can run: no option twice for
+// a subcommand. (A row without a handler, an action without a row and an
+// option listed twice in a row do not compile.)
 TEST(CommandTable, EverySubcommandOnceAndItsOptionsApart) {
     std::set<std::string_view> words;
     for (const TSubcommand& sub : Subcommands()) {
         EXPECT_TRUE(words.insert(sub.Word).second) << sub.Word;
         EXPECT_EQ(SubcommandFor(sub.Action), &sub) << sub.Word;
-        EXPECT_NE(sub.Run, nullptr) << sub.Word;
         EXPECT_FALSE(sub.Help.empty()) << sub.Word;
         EXPECT_LE(sub.MinOperands, sub.MaxOperands) << sub.Word;
         EXPECT_EQ(sub.MaxOperands == 0, sub.OperandName.empty()) << sub.Word;
@@ -149,20 +149,12 @@ TEST(CommandTable, EverySubcommandOnceAndItsOptionsApart) {
         EXPECT_FALSE(longs.contains(HelpOption().Long)) << sub.Word;
         EXPECT_FALSE(shorts.contains(HelpOption().Short)) << sub.Word;
     }
-    for (int a = static_cast<int>(TCliAction::Show); a <= static_cast<int>(TCliAction::New); ++a) {
-        EXPECT_NE(SubcommandFor(static_cast<TCliAction>(a)), nullptr) << "action " << a;
-    }
     for (const TCliOption& o : SubcommandOptions()) {
         // A repeated option is told by its list of arguments.
         EXPECT_TRUE(o.Given != nullptr || o.Values != nullptr) << o.Long;
         EXPECT_EQ(o.Argument.empty(), o.Value == nullptr && o.Values == nullptr) << o.Long;
         EXPECT_TRUE(o.Value == nullptr || o.Values == nullptr) << o.Long;
-        for (size_t at = 0; at < o.For.size();) {
-            const size_t end = std::min(o.For.find(' ', at), o.For.size());
-            EXPECT_NE(FindSubcommand(o.For.substr(at, end - at)), nullptr)
-                << o.Long << ": " << o.For;
-            at = end + 1;
-        }
+        EXPECT_FALSE(SubcommandsTaking(o).empty()) << o.Long << " is taken by no subcommand";
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/command_table.h"
 #include "config/ini_format.h"
 #include "config/settings.h"
 #include "tests/cli/cli_run.h"
@@ -167,8 +168,14 @@ TEST_F(CliEndToEnd, HelpNeedsNoTerminal) {
     const TCliRun r = Zux({"--help"});
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_EQ(r.Out.rfind("Aufruf: zux [DATEI | VERZEICHNIS]\n", 0), 0u) << r.Out;
-    for (const char* word : {"show", "get", "set", "check", "diff", "new", "--dry-run", "--json",
-                             "--defaults", "--force", "zux(1)"}) {
+    std::vector<std::string> words = {"zux(1)"};
+    for (const TSubcommand& sub : Subcommands()) {
+        words.emplace_back("\n  " + std::string(sub.Word) + " ");
+    }
+    for (const TCliOption& o : SubcommandOptions()) {
+        words.emplace_back("--" + std::string(o.Long));
+    }
+    for (const std::string& word : words) {
         EXPECT_NE(r.Out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(r.Err, "");
@@ -187,11 +194,15 @@ TEST_F(CliEndToEnd, EverySubcommandOfTheHelpHasItsOwn) {
             words.push_back(line.substr(2, line.find(' ', 2) - 2));
         }
     }
-    EXPECT_EQ(words, (std::vector<std::string>{"show", "get", "set", "check", "diff", "new"}));
+    std::vector<std::string> table;
+    for (const TSubcommand& sub : Subcommands()) {
+        table.emplace_back(sub.Word);
+    }
+    EXPECT_EQ(words, table);
     for (const std::string& word : words) {
         const TCliRun r = Zux({word, "--help"});
         EXPECT_EQ(r.ExitCode, 0) << word;
-        EXPECT_EQ(r.Out.rfind("Aufruf: zux " + word + " [-f DATEI]", 0), 0u) << r.Out;
+        EXPECT_EQ(r.Out.rfind("Aufruf: zux " + word + " ", 0), 0u) << r.Out;
         EXPECT_NE(r.Out.find("  -h, --help "), std::string::npos) << r.Out;
         EXPECT_EQ(r.Out.find("BEFEHL"), std::string::npos) << r.Out;
         EXPECT_EQ(r.Err, "");

@@ -60,7 +60,17 @@ for entry in "${pages[@]}"; do
         [[ -n $option ]] && problem "$name: $option is in section ${options_heading[$lang]} but not in zux --help"
     done < <(comm -13 <(echo "$help_options") <(echo "$page_options"))
     for sub in $help_commands; do
-        grep -q "^\.SY \"zux $sub\"" "$page" || problem "$name: no synopsis for command $sub of zux --help"
+        if ! grep -q "^\.SY \"zux $sub\"" "$page"; then
+            problem "$name: no synopsis for command $sub of zux --help"
+            continue
+        fi
+        # The synopsis names the options of the command's own usage line.
+        page_synopsis=$(awk -v h=".SY \"zux $sub\"" '$0 == h {on = 1; next} /^\.YS/ {on = 0} on' "$page" |
+            grep -oE -- '\\-(\\-)?[A-Za-z]([A-Za-z]|\\-)*' | sed 's/\\-/-/g' | sort -u)
+        help_synopsis=$("$zux" "$sub" --help | head -n 1 | grep -oE -- '(^|[][ (|,])--?[A-Za-z][A-Za-z-]*' |
+            sed 's/^[^-]*//' | sort -u)
+        [[ $page_synopsis == "$help_synopsis" ]] ||
+            problem "$name: synopsis of $sub names '${page_synopsis//$'\n'/ }', zux $sub --help '${help_synopsis//$'\n'/ }'"
     done
 
     for file in ZENTROVA.INI ZENTROVA.BAK; do
