@@ -38,13 +38,16 @@ const char* FindLineEnd(const char* p, const char* limit) {
 }  // namespace
 
 TIniLineReader::TIniLineReader(TByteSource& source)
-    : source_(source), chunk_(new char[kChunkSize]) {}
+    : source_(&source), chunk_(new char[kChunkSize]), data_(chunk_.get()) {}
+
+TIniLineReader::TIniLineReader(std::string_view bytes)
+    : data_(bytes.data()), end_(bytes.size()), atEnd_(true) {}
 
 bool TIniLineReader::Fill() {
     if (atEnd_) {
         return false;
     }
-    const ssize_t n = source_.Read(chunk_.get(), kChunkSize);
+    const ssize_t n = source_->Read(chunk_.get(), kChunkSize);
     if (n <= 0) {
         atEnd_ = true;
         failed_ = n < 0;
@@ -55,34 +58,46 @@ bool TIniLineReader::Fill() {
     return true;
 }
 
-bool TIniLineReader::Next(std::string& line) {
-    line.clear();
+bool TIniLineReader::Next(std::string_view& line) {
+    line = {};
+    long_.clear();
     cut_ = false;
-    bool any = false;  // a line was started, even an empty one
+    bool any = false;        // a line was started, even an empty one
+    bool continued = false;  // it is collected in long_
     for (;;) {
         if (pos_ == end_ && !Fill()) {
+            if (continued) {
+                line = long_;
+            }
             return any;
         }
         if (afterCr_) {
             afterCr_ = false;
-            if (chunk_[pos_] == '\n') {
+            if (data_[pos_] == '\n') {
                 ++pos_;
                 continue;
             }
         }
-        const char* begin = chunk_.get() + pos_;
-        const char* limit = chunk_.get() + end_;
-        const char* stop = FindLineEnd(begin, limit);
+        const char* begin = data_ + pos_;
+        const char* stop = FindLineEnd(begin, data_ + end_);
         const size_t length = static_cast<size_t>(stop - begin);
-        const size_t room = kTextMax - std::min(line.size(), kTextMax);
-        line.append(begin, std::min(length, room));
-        cut_ = cut_ || length > room;
         pos_ += length;
         any = true;
-        if (pos_ == end_) {
-            continue;  // the line goes on in the next chunk
+        if (!continued && pos_ < end_) {
+            // The whole line lies in the bytes at hand.
+            line = std::string_view(begin, std::min(length, kTextMax));
+            cut_ = length > kTextMax;
+        } else {
+            const size_t room = kTextMax - std::min(long_.size(), kTextMax);
+            long_.append(begin, std::min(length, room));
+            cut_ = cut_ || length > room;
+            continued = true;
+            if (pos_ == end_) {
+                continue;  // the line goes on in the next chunk
+            }
+            line = long_;
         }
-        const char terminator = chunk_[pos_++];
+        const char terminator = data_[pos_++];
         if (terminator == kCtrlZ) {
             atEnd_ = true;
             pos_ = end_;

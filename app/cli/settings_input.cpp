@@ -15,6 +15,7 @@
 #include "config/file_problems.h"
 #include "config/ini_layout.h"
 #include "config/key_names.h"
+#include "os/read_all.h"
 #include "text/utf8.h"
 
 namespace {
@@ -266,24 +267,15 @@ std::optional<std::string> ReadSettingsSource(const std::string& path, std::stri
     // A pipe or a terminal is read to its end, as standard input is: the
     // process substitution <(zux show -f A.INI) works too.
     std::optional<std::string> problem;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) {
+    switch (ReadAll(fd, bytes, kSourceMax)) {
+        case TReadAll::Done:
             break;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        case TReadAll::Failed:
             problem = "Lesefehler: " + ReasonForError(errno);
             break;
-        }
-        if (bytes.size() + static_cast<size_t>(n) > kSourceMax) {
+        case TReadAll::TooLarge:
             problem = "größer als 16 MiB, keine Einstellungsdatei";
             break;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
     }
     if (fd != 0) {
         ::close(fd);
