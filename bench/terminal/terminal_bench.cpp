@@ -459,25 +459,37 @@ int main(int argc, char** argv) {
         std::printf("\n");
     };
     const auto mb = [](long kb) { return kb < 0 ? -1.0 : static_cast<double>(kb) / 1024.0; };
-    row("idle wake-ups/s (<= 1.2)", [](const Figures& f) { return f.WakeupsPerSecond; }, "%.2f",
+    row(
+        "idle wake-ups/s (<= 1.2)", [](const Figures& f) { return f.WakeupsPerSecond; }, "%.2f",
         false);
-    row("idle preemptions/s", [](const Figures& f) { return f.PreemptionsPerSecond; }, "%.2f",
+    row(
+        "idle preemptions/s", [](const Figures& f) { return f.PreemptionsPerSecond; }, "%.2f",
         false);
-    row("idle CPU % (<= 0.05)", [](const Figures& f) { return f.CpuPercent; }, "%.3f", false);
-    row("first frame bytes (<= 5300)",
+    row(
+        "idle CPU % (<= 0.05)", [](const Figures& f) { return f.CpuPercent; }, "%.3f", false);
+    row(
+        "first frame bytes (<= 5300)",
         [](const Figures& f) { return static_cast<double>(f.FirstFrameBytes); }, "%.0f", false);
-    row("start to first frame ms (<= 0.85 x)", [](const Figures& f) { return f.FirstFrameMs; },
+    row(
+        "start to first frame ms (<= 0.85 x)", [](const Figures& f) { return f.FirstFrameMs; },
         "%.1f", true);
-    row("cells painted twice (0)",
+    row(
+        "cells painted twice (0)",
         [](const Figures& f) { return static_cast<double>(f.CellsPaintedTwice); }, "%.0f", false);
-    row("cells never painted (0)",
+    row(
+        "cells never painted (0)",
         [](const Figures& f) { return static_cast<double>(f.CellsNeverPainted); }, "%.0f", false);
-    row("lone Esc to change ms (<= 25)", [](const Figures& f) { return f.EscMs; }, "%.1f", false);
-    row("resize repaint ms (<= 10)", [](const Figures& f) { return f.ResizeMs; }, "%.1f", false);
-    row("private memory MB (<= 1.0 x)", [&](const Figures& f) { return mb(f.StartPrivateKb); },
+    row(
+        "lone Esc to change ms (<= 25)", [](const Figures& f) { return f.EscMs; }, "%.1f", false);
+    row(
+        "resize repaint ms (<= 10)", [](const Figures& f) { return f.ResizeMs; }, "%.1f", false);
+    row(
+        "private memory MB (<= 1.0 x)", [&](const Figures& f) { return mb(f.StartPrivateKb); },
         "%.2f", true);
-    row("RSS at start MB", [&](const Figures& f) { return mb(f.StartRssKb); }, "%.2f", true);
-    row("peak RSS MB", [&](const Figures& f) { return mb(f.PeakRssKb); }, "%.2f", true);
+    row(
+        "RSS at start MB", [&](const Figures& f) { return mb(f.StartRssKb); }, "%.2f", true);
+    row(
+        "peak RSS MB", [&](const Figures& f) { return mb(f.PeakRssKb); }, "%.2f", true);
     std::printf("  memory on the first screen, idle; private: Private_Clean + Private_Dirty\n");
 
     std::printf("\nbytes per toggled check box (<= 12), after a clock tick / at once again\n");
