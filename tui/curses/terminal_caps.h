@@ -31,6 +31,7 @@ struct TTerminalCaps {
     bool LateWrap = true;    // xenl
     std::string Cup, Cub1, Sgr0, Setaf, Setab, Bold, Rev, Smacs, Rmacs;
     std::string Civis, Cnorm, Cvvis, Rep;
+    std::string Smcup, Enacs, Csr, Rmir, Smam, Smkx;  // what starts the screen
     std::string Rmkx, Rmcup, Clear;
     // An xterm outside tmux and screen (which take Alt themselves): Alt is
     // asked to send ESC (DECSET 1036), its setting saved and put back.
@@ -62,6 +63,6 @@ struct TTerminalCaps {
 // switched by smacs where the terminal has it.
 TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs);
 
-// Reads the entry ncurses was set up for (newterm or setupterm before), TMUX
+// Reads the entry terminfo was set up for (setupterm before), TMUX
 // and STY from the environment, and the locale's character set.
 TTerminalCaps ReadTerminalCaps(const char* term);
