@@ -35,10 +35,7 @@
 TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTimeSource now,
                        std::string startFile)
     : TProgram(display, input), messages_(*this, [this] { UseDefaultIniPath(false); }) {
-    state_.Options = [this]() -> const TOptionIndex& { return Options(); };
-    state_.FileFindings = [this] {
-        return onDisk_ ? CheckIniBytes(onDisk_->Bytes, false) : std::vector<TIniFinding>();
-    };
+    state_.Options = TOptionIndexOwner(OptionRoots());
     InitScreen();
     // The right end of the menu-bar row at any width: (71, 0, 80, 1) at 80.
     const int width = Size().X;
@@ -47,12 +44,6 @@ TConfigApp::TConfigApp(TDisplay& display, TInputSource& input, TClockView::TTime
         clock_->KeepRightOf(bar->TitleStarts().back());
     clock_->Update();
     FindIniFile(startFile);
-}
-
-const TOptionIndex& TConfigApp::Options() const {
-    if (!options_)
-        options_ = std::make_unique<TOptionIndex>(OptionRoots());
-    return *options_;
 }
 
 TConfigApp::~TConfigApp() {
@@ -128,12 +119,8 @@ void TConfigApp::MapKey(TEvent& event) {
         return;
     const TKeyEvent& key = event.KeyDown;
     uint16_t command = 0;
-    if (key.KeyCode == kbF3 || (key.CharCode == U'/' && key.Modifiers == 0))
+    if (key.CharCode == U'/' && key.Modifiers == 0)
         command = cmFindOption;
-    else if (key.KeyCode == kbF4)
-        command = cmShowChanges;
-    else if (key.KeyCode == GetCtrlCode(U'S'))
-        command = cmSave;
     if (command != 0 && CommandEnabled(command))
         event = TEvent::Command(command);
 }
@@ -149,7 +136,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
                 RunAnalysisSelection(*this, state_);
                 break;
             case cmFilePaths:
-                RunFilePathsDialog(*this, state_.Record);
+                RunFilePathsDialog(*this, state_);
                 break;
             case cmReportOptions:
                 RunReportSelection(*this, state_);
@@ -173,7 +160,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
                 break;
             case cmShowChanges:
                 if (Desktop() != nullptr)
-                    ShowChanges(*Desktop(), state_, state_.Record);
+                    ShowChanges(*Desktop(), state_, state_.Record, state_.Record);
                 break;
             case cmExitWithoutSaving:
                 ExitWithoutSaving();
@@ -219,8 +206,8 @@ void TConfigApp::DisableIniCommands() {
 
 bool TConfigApp::SaveIniFile() {
     const TSettings& record = state_.Record;
-    const bool edited = HasUnsavedChanges(state_, record);
-    std::optional<TFileSnapshot> expected = onDisk_;
+    const bool edited = HasEdits(state_, record);
+    std::optional<TFileSnapshot> expected = state_.OnDisk;
     for (;;) {
         TSaveResult saved;
         {
@@ -246,8 +233,7 @@ bool TConfigApp::SaveIniFile() {
         if (!saved) {
             return false;
         }
-        onDisk_ = saved.Left;
-        state_.Saved = record;
+        SettleFile(state_, saved.Left, record);
         if (saved.Outcome == TSaveOutcome::Written)
             lastWritten_ = saved;
         lastSave_ = std::move(saved);
@@ -273,14 +259,10 @@ std::string TConfigApp::ExitLine() const {
 void TConfigApp::FindOption() {
     if (Desktop() == nullptr)
         return;
-    const TOptionEntry* entry = RunOptionSearch(*Desktop(), Options(), state_.Record, nullptr);
-    if (entry == nullptr)
-        return;
-    // Opened as the user would open them: the menu's command, then each
-    // button on the way, each run by the dialog below from the queue; the
-    // last dialog puts the focus on the option.
-    for (uint16_t command : entry->Commands) PutEvent(TEvent::Command(command));
-    PutEvent(TEvent::Command(cmFocusOption, const_cast<TOptionEntry*>(entry)));
+    const TOptionEntry* entry =
+        RunOptionSearch(*Desktop(), state_.Options.Index(), state_.Record, nullptr);
+    if (entry != nullptr)
+        OpenOption(*this, *entry, nullptr);
 }
 
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
@@ -288,8 +270,7 @@ void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {
     // directory on a case-sensitive file system.
     state_.Record.IniPath = JoinIniPath(CurrentDirectory(), DefaultIniEntry());
     // Whatever is there now is what the first save may replace.
-    onDisk_ = SnapshotOf(state_.Record.IniPath);
-    state_.Saved.reset();
+    SettleFile(state_, SnapshotOf(state_.Record.IniPath), std::nullopt);
     ++pathMoves_;
     EnableIniCommands();
     if (closeMissingDialog)
@@ -370,10 +351,8 @@ void TConfigApp::ReadSettledIniFile() {
     const TReadResult result = ReadIniFile(messages_, state_.Record, &seen);
     // A file of another version converted moves the path on: then the
     // snapshot of the new path stands.
-    if (pathMoves_ == movesBefore) {
-        onDisk_ = std::move(seen);
-        state_.Saved = state_.Record;
-    }
+    if (pathMoves_ == movesBefore)
+        SettleFile(state_, std::move(seen), state_.Record);
     if (result == TReadResult::Quit)
         PutEvent(TEvent::Command(cmQuit));
 }

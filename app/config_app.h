@@ -7,7 +7,6 @@
 
 #include "app/ini_messages.h"
 #include "config/save_result.h"
-#include "dialogs/option_index.h"
 #include "dialogs/run_state.h"
 #include "tui/controls/clock_view.h"
 #include "tui/core/program.h"
@@ -61,10 +60,8 @@ class TConfigApp : public TProgram {
     std::string ExitLine() const;
     // The terminal's title: the file and whether it has unsaved changes.
     std::string Title() const;
-    // Every option and the dialogs on the way to it, made on first use.
-    const TOptionIndex& Options() const;
     // The file as it was loaded or last saved.
-    const std::optional<TFileSnapshot>& OnDisk() const { return onDisk_; }
+    const std::optional<TFileSnapshot>& OnDisk() const { return state_.OnDisk; }
     // The record and the toggle flags of this run, edited by the dialogs.
     TRunState& State() { return state_; }
     const TRunState& State() const { return state_; }
@@ -80,11 +77,10 @@ class TConfigApp : public TProgram {
     // Reads the record from IniPath and remembers what the file held.
     void ReadSettledIniFile();
     void CloseMissingIniDialog();
-    // The keys that have no menu item: their commands, while enabled.
+    // "/", the search's second key: a character, so no status key.
     void MapKey(TEvent& event);
     void FindOption();
 
-    mutable std::unique_ptr<TOptionIndex> options_;
     TRunState state_;
     TIniMessages messages_;
     std::optional<TSaveResult> finalSave_;
@@ -92,10 +88,6 @@ class TConfigApp : public TProgram {
     // The last save of this run that wrote the file.
     std::optional<TSaveResult> lastWritten_;
     bool quitWithoutSaving_ = false;
-    // What the file held when it was read or last saved; the record as it
-    // was then is the run state's Saved (none: defaults were set, which
-    // counts as an edit).
-    std::optional<TFileSnapshot> onDisk_;
     unsigned pathMoves_ = 0;
     std::string shownTitle_;
     std::string saveNote_;

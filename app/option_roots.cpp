@@ -38,7 +38,7 @@ std::vector<TOptionRoot> OptionRoots() {
     for (const auto& d : dialogs) {
         const TMenuItem* item = ItemOf(menus, d.command);
         roots.push_back(
-            {item != nullptr ? PlainTitle(item->Text) : std::string(), d.command, &d.def()});
+            {item != nullptr ? PlainTitle(item->Text) : std::string(), d.command, d.def});
     }
     return roots;
 }

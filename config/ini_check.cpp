@@ -2,6 +2,7 @@
 #include "config/ini_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>
@@ -21,6 +22,12 @@
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
+// A file of a million damaged lines would otherwise give a million findings,
+// and the memory and the time to make and print them; past this many only
+// their number is told.
+constexpr size_t kFindingsListedMax = 1000;
+// A key that stands in thousands of lines names the first of them.
+constexpr size_t kDuplicateLinesNamedMax = 10;
 
 // The reader's answers as the editor gives them when the user takes a file
 // of another version: its lines are then read over the defaults.
@@ -155,9 +162,9 @@ class TChecker {
         const size_t ctrlZ = bytes.find(kCtrlZ);
         if (ctrlZ != std::string_view::npos && ctrlZ + 1 < bytes.size()) {
             number_ = lines;
-            Add(std::nullopt, "Strg+Z (Byte 0x1A) beendet hier das Lesen, die folgenden " +
-                                  std::to_string(bytes.size() - ctrlZ - 1) +
-                                  " Bytes werden nicht gelesen");
+            Add(TFindingCode::CtrlZ, std::nullopt,
+                "Strg+Z (Byte 0x1A) beendet hier das Lesen, die folgenden " +
+                    std::to_string(bytes.size() - ctrlZ - 1) + " Bytes werden nicht gelesen");
         }
         Duplicates();
         std::stable_sort(
@@ -166,18 +173,32 @@ class TChecker {
         // The whole file's findings after those of its lines.
         number_ = 0;
         if (utf8) {
-            Add(std::nullopt, std::string(kUtf8ConvertedMessage));
+            Add(TFindingCode::Utf8File, std::nullopt, std::string(kUtf8ConvertedMessage));
         }
         Missing();
+        if (unlisted_ > 0) {
+            findings_.push_back({std::nullopt, std::nullopt,
+                                 "Weitere " + std::to_string(unlisted_) +
+                                     " Befunde werden nicht einzeln aufgeführt (gezeigt werden "
+                                     "die ersten " +
+                                     std::to_string(kFindingsListedMax) + ")",
+                                 TFindingCode::MoreFindings});
+        }
     }
 
     std::vector<TIniFinding> Take() { return std::move(findings_); }
 
   private:
-    void Add(std::optional<std::string> key, std::string text) {
-        findings_.push_back({number_ == 0 ? std::nullopt : std::optional<unsigned>(number_),
-                             std::move(key), std::move(text)});
+    bool Full() const { return findings_.size() >= kFindingsListedMax; }
+
+    void Add(TFindingCode code, std::optional<std::string> key, std::string text) {
         ++lineFindings_;
+        if (Full()) {
+            ++unlisted_;
+            return;
+        }
+        findings_.push_back({number_ == 0 ? std::nullopt : std::optional<unsigned>(number_),
+                             std::move(key), std::move(text), code});
     }
 
     static std::string Label(size_t key) { return KeyLabel(IniKeyLines()[key]); }
@@ -188,8 +209,9 @@ class TChecker {
         for (size_t i = 0; i < line.size(); ++i) {
             const auto byte = static_cast<unsigned char>(line[i]);
             if (byte < 0x20 && byte != '\t') {
-                Add(std::nullopt, "Die Zeile enthält das Steuerzeichen " + Hex(byte) + " (Spalte " +
-                                      std::to_string(i + 1) + ")");
+                Add(TFindingCode::ControlByte, std::nullopt,
+                    "Die Zeile enthält das Steuerzeichen " + Hex(byte) + " (Spalte " +
+                        std::to_string(i + 1) + ")");
                 return;
             }
         }
@@ -198,7 +220,7 @@ class TChecker {
     void Header(std::string_view line) {
         const std::string_view version = HeaderVersion(line);
         if (version != IniVersion) {
-            Add(std::nullopt,
+            Add(TFindingCode::OtherVersion, std::nullopt,
                 "Die Datei ist für Version " + Cp437ToUtf8(version) + ", ZUX liest Version " +
                     std::string(IniVersion) +
                     "; beim Laden bietet der Editor an, eine Datei für Version " +
@@ -207,9 +229,9 @@ class TChecker {
             return;
         }
         if (all_ && lineFindings_ == 0 && !written_.Writes(line)) {
-            Add(std::nullopt, "Die Kopfzeile wird beim nächsten Speichern als " +
-                                  Quoted(std::string(kHeaderPrefix) + std::string(IniVersion)) +
-                                  " geschrieben");
+            Add(TFindingCode::HeaderRewritten, std::nullopt,
+                "Die Kopfzeile wird beim nächsten Speichern als " +
+                    Quoted(std::string(kHeaderPrefix) + std::string(IniVersion)) + " geschrieben");
         }
     }
 
@@ -223,7 +245,7 @@ class TChecker {
                 const TKeyLineMatch& match = probe.Match(line.substr(start));
                 if (!match.Hits().empty()) {
                     const size_t key = match.Hits().front();
-                    Add(Label(key),
+                    Add(TFindingCode::IndentedKey, Label(key),
                         "Die Zeile beginnt mit einem Leerzeichen und gilt deshalb als "
                         "Kommentar; " +
                             Named(key) + " wird hier nicht gelesen");
@@ -232,7 +254,8 @@ class TChecker {
             }
         }
         if (all_ && lineFindings_ == 0 && !written_.Writes(line)) {
-            Add(std::nullopt, "Die Zeile wird beim nächsten Speichern nicht übernommen");
+            Add(TFindingCode::LineDropped, std::nullopt,
+                "Die Zeile wird beim nächsten Speichern nicht übernommen");
         }
     }
 
@@ -255,8 +278,9 @@ class TChecker {
         if (all_ && lineFindings_ == 0) {
             const std::string_view writes = written_.KeyLine(match.Hits().front());
             if (match.Text != writes) {
-                Add(Label(match.Hits().front()), "Die Zeile wird beim nächsten Speichern als " +
-                                                     Quoted(writes) + " geschrieben");
+                Add(TFindingCode::LineRewritten, Label(match.Hits().front()),
+                    "Die Zeile wird beim nächsten Speichern als " + Quoted(writes) +
+                        " geschrieben");
             }
         }
     }
@@ -280,26 +304,27 @@ class TChecker {
             case TLineKind::YesNo:
                 counts = result.Understood;
                 if (!counts) {
-                    Add(Label(key), Named(key) + ": Wert " + written +
-                                        " ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die "
-                                        "Zeile wird übergangen, gelesen wird " +
-                                        Quoted(readAs));
+                    Add(TFindingCode::BadYesNo, Label(key),
+                        Named(key) + ": Wert " + written +
+                            " ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die "
+                            "Zeile wird übergangen, gelesen wird " +
+                            Quoted(readAs));
                 }
                 break;
             case TLineKind::ScreenMode:
                 if (!result.Understood) {
-                    Add(Label(key), Named(key) + ": Wert " + written +
-                                        " ist nicht 1, 2 oder 3 und wird als " + Quoted(readAs) +
-                                        " gelesen");
+                    Add(TFindingCode::BadScreenMode, Label(key),
+                        Named(key) + ": Wert " + written + " ist nicht 1, 2 oder 3 und wird als " +
+                            Quoted(readAs) + " gelesen");
                 }
                 break;
             case TLineKind::FileName:
                 counts = match.Upper.size() > after;  // an empty name leaves the entry alone
                 if (counts && cut) {
-                    Add(Label(key), Named(key) + ": Die Zeile ist länger als " +
-                                        std::to_string(kTextMax) +
-                                        " Zeichen, vom Dateinamen werden nur die ersten " +
-                                        std::to_string(kTextMax - after) + " Zeichen gelesen");
+                    Add(TFindingCode::FileNameCut, Label(key),
+                        Named(key) + ": Die Zeile ist länger als " + std::to_string(kTextMax) +
+                            " Zeichen, vom Dateinamen werden nur die ersten " +
+                            std::to_string(kTextMax - after) + " Zeichen gelesen");
                 }
                 break;
             case TLineKind::ComAddress:
@@ -324,14 +349,16 @@ class TChecker {
               const std::string& readAs) {
         const std::string notSet = Quoted(kPortPlaceholder) + " (nicht gesetzt)";
         if (upper.empty()) {
-            Add(Label(key), Named(key) + ": Der leere Wert wird als Adresse " + Quoted(readAs) +
-                                " gelesen, nicht als " + notSet);
+            Add(TFindingCode::EmptyAddress, Label(key),
+                Named(key) + ": Der leere Wert wird als Adresse " + Quoted(readAs) +
+                    " gelesen, nicht als " + notSet);
         } else if (!understood) {
-            Add(Label(key), Named(key) + ": Wert " + Quoted(asWritten) +
-                                " ist keine Adresse aus bis zu 4 Hex-Stellen und wird als " +
-                                notSet + " gelesen");
+            Add(TFindingCode::BadAddress, Label(key),
+                Named(key) + ": Wert " + Quoted(asWritten) +
+                    " ist keine Adresse aus bis zu 4 Hex-Stellen und wird als " + notSet +
+                    " gelesen");
         } else if (readAs == kPortPlaceholder && upper != kPortPlaceholder) {
-            Add(Label(key),
+            Add(TFindingCode::AddressNotSet, Label(key),
                 Named(key) + ": Wert " + Quoted(asWritten) + " wird als " + notSet + " gelesen");
         }
     }
@@ -341,21 +368,25 @@ class TChecker {
         const std::string notSet = Quoted(kDumpPlaceholder) + " (nicht gesetzt)";
         const std::string named = Named(key) + ": Wert " + Quoted(asWritten);
         if (!understood && ApplyDumpRule(upper).Result == 2) {
-            Add(Label(key), named +
-                                ": Der Start-Offset ist nicht kleiner als der End-Offset, "
-                                "gelesen wird " +
-                                notSet);
+            Add(TFindingCode::DumpBackwards, Label(key),
+                named +
+                    ": Der Start-Offset ist nicht kleiner als der End-Offset, "
+                    "gelesen wird " +
+                    notSet);
         } else if (!understood) {
-            Add(Label(key), named +
-                                " ist kein Bereich SEGMENT,START-ENDE aus je bis zu 4 "
-                                "Hex-Stellen und wird als " +
-                                notSet + " gelesen");
+            Add(TFindingCode::BadDumpRange, Label(key),
+                named +
+                    " ist kein Bereich SEGMENT,START-ENDE aus je bis zu 4 "
+                    "Hex-Stellen und wird als " +
+                    notSet + " gelesen");
         } else if (readAs == kDumpPlaceholder) {
             if (upper != kDumpPlaceholder) {
-                Add(Label(key), named + " wird als " + notSet + " gelesen");
+                Add(TFindingCode::DumpNotSet, Label(key),
+                    named + " wird als " + notSet + " gelesen");
             }
         } else if (!PartsFit(upper)) {
-            Add(Label(key), named + " wird als " + Quoted(readAs) + " gelesen");
+            Add(TFindingCode::DumpCut, Label(key),
+                named + " wird als " + Quoted(readAs) + " gelesen");
         }
     }
 
@@ -368,9 +399,13 @@ class TChecker {
     }
 
     void Unknown(std::string_view line) {
+        if (Full()) {
+            Add(TFindingCode::UnknownKey, std::nullopt, {});  // counted only: not what was meant
+            return;
+        }
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            Add(std::nullopt,
+            Add(TFindingCode::NotAKeyLine, std::nullopt,
                 "Die Zeile ist weder leer noch Kommentar noch Schlüsselzeile und wird übergangen");
             return;
         }
@@ -378,19 +413,20 @@ class TChecker {
         const std::string_view trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
         const TKeyMatch match = FindKeyCp437(trimmed);
         if (match.Index && trimmed.size() != name.size()) {
-            Add(Label(*match.Index),
+            Add(TFindingCode::BlankBeforeEquals, Label(*match.Index),
                 Named(*match.Index) + ": Leerzeichen vor „=“, die Zeile wird übergangen");
         } else if (match.Index) {
             // The reader compares the key with its padding dots.
-            Add(Label(*match.Index), Named(*match.Index) + " steht als " + Quoted(name) +
-                                         " statt " +
-                                         Quoted(IniKeyLines()[*match.Index].Text.AsWritten) +
-                                         ", die Zeile wird übergangen");
+            Add(TFindingCode::KeyPadding, Label(*match.Index),
+                Named(*match.Index) + " steht als " + Quoted(name) + " statt " +
+                    Quoted(IniKeyLines()[*match.Index].Text.AsWritten) +
+                    ", die Zeile wird übergangen");
         } else if (!match.Nearest.empty()) {
-            Add(std::nullopt, "Unbekannter Schlüssel " + Quoted(name) + " (gemeint: " + kOpen +
-                                  match.Nearest + kClose + "?), die Zeile wird übergangen");
+            Add(TFindingCode::UnknownKey, std::nullopt,
+                "Unbekannter Schlüssel " + Quoted(name) + " (gemeint: " + kOpen + match.Nearest +
+                    kClose + "?), die Zeile wird übergangen");
         } else {
-            Add(std::nullopt,
+            Add(TFindingCode::UnknownKey, std::nullopt,
                 "Unbekannter Schlüssel " + Quoted(name) + ", die Zeile wird übergangen");
         }
     }
@@ -402,8 +438,11 @@ class TChecker {
                 continue;
             }
             std::string lines;
-            for (unsigned line : seen.Lines) {
-                lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+            for (size_t i = 0; i < seen.Lines.size() && i < kDuplicateLinesNamedMax; ++i) {
+                lines += (lines.empty() ? "" : ", ") + std::to_string(seen.Lines[i]);
+            }
+            if (seen.Lines.size() > kDuplicateLinesNamedMax) {
+                lines += ", \u2026; " + std::to_string(seen.Lines.size()) + " Zeilen";
             }
             const std::string counts = seen.Counting == 0
                                            ? "keine davon wird gelesen"
@@ -416,7 +455,12 @@ class TChecker {
                     continue;
                 }
                 number_ = line;
-                Add(Label(key), Named(key) + " steht mehrfach (Zeilen " + lines + "), " + counts);
+                if (Full()) {
+                    Add(TFindingCode::DuplicateKey, std::nullopt, {});
+                    continue;
+                }
+                Add(TFindingCode::DuplicateKey, Label(key),
+                    Named(key) + " steht mehrfach (Zeilen " + lines + "), " + counts);
             }
         }
     }
@@ -426,7 +470,7 @@ class TChecker {
                                       [](const TKeySeen& seen) { return seen.Lines.empty(); });
         const std::string cleared = otherVersion_ ? "Standardwert" : "gelöschten Wert";
         if (none) {
-            Add(std::nullopt,
+            Add(TFindingCode::NoKeyLines, std::nullopt,
                 "Die Datei enthält keine Schlüsselzeile; jede Einstellung wird mit "
                 "ihrem " +
                     cleared + " gelesen");
@@ -434,7 +478,8 @@ class TChecker {
         }
         for (size_t key = 0; key < seen_.size(); ++key) {
             if (seen_[key].Lines.empty()) {
-                Add(Label(key), Named(key) + " fehlt, gelesen wird " + ReadAs(key));
+                Add(TFindingCode::MissingKey, Label(key),
+                    Named(key) + " fehlt, gelesen wird " + ReadAs(key));
             }
         }
     }
@@ -449,15 +494,68 @@ class TChecker {
     std::vector<TIniFinding> findings_;
     unsigned number_ = 0;
     unsigned lineFindings_ = 0;
+    size_t unlisted_ = 0;  // findings past kFindingsListedMax
     bool headerSeen_ = false;
 };
 
+// Scripts match on these names: a name, once given, never changes.
+constexpr std::array kFindingCodeNames = {
+    TFindingCodeName{TFindingCode::EmptyFile, "empty-file"},
+    TFindingCodeName{TFindingCode::NoKeyLines, "no-key-lines"},
+    TFindingCodeName{TFindingCode::MissingKey, "missing-key"},
+    TFindingCodeName{TFindingCode::DuplicateKey, "duplicate-key"},
+    TFindingCodeName{TFindingCode::UnknownKey, "unknown-key"},
+    TFindingCodeName{TFindingCode::NotAKeyLine, "not-a-key-line"},
+    TFindingCodeName{TFindingCode::BlankBeforeEquals, "blank-before-equals"},
+    TFindingCodeName{TFindingCode::KeyPadding, "key-padding"},
+    TFindingCodeName{TFindingCode::IndentedKey, "indented-key"},
+    TFindingCodeName{TFindingCode::BadYesNo, "bad-yes-no"},
+    TFindingCodeName{TFindingCode::BadScreenMode, "bad-screen-mode"},
+    TFindingCodeName{TFindingCode::FileNameCut, "file-name-cut"},
+    TFindingCodeName{TFindingCode::EmptyAddress, "empty-address"},
+    TFindingCodeName{TFindingCode::BadAddress, "bad-address"},
+    TFindingCodeName{TFindingCode::AddressNotSet, "address-not-set"},
+    TFindingCodeName{TFindingCode::BadDumpRange, "bad-dump-range"},
+    TFindingCodeName{TFindingCode::DumpBackwards, "dump-backwards"},
+    TFindingCodeName{TFindingCode::DumpNotSet, "dump-not-set"},
+    TFindingCodeName{TFindingCode::DumpCut, "dump-cut"},
+    TFindingCodeName{TFindingCode::ControlByte, "control-byte"},
+    TFindingCodeName{TFindingCode::CtrlZ, "ctrl-z"},
+    TFindingCodeName{TFindingCode::OtherVersion, "other-version"},
+    TFindingCodeName{TFindingCode::Utf8File, "utf8-file"},
+    TFindingCodeName{TFindingCode::HeaderRewritten, "header-rewritten"},
+    TFindingCodeName{TFindingCode::LineRewritten, "line-rewritten"},
+    TFindingCodeName{TFindingCode::LineDropped, "line-dropped"},
+    TFindingCodeName{TFindingCode::MoreFindings, "more-findings"},
+};
+
+// The table is in the order of the enumeration, so a code is its index;
+// a code added without its row fails here.
+constexpr bool InEnumOrder() {
+    for (size_t i = 0; i < kFindingCodeNames.size(); ++i) {
+        if (static_cast<size_t>(kFindingCodeNames[i].Code) != i) {
+            return false;
+        }
+    }
+    return static_cast<size_t>(TFindingCode::MoreFindings) + 1 == kFindingCodeNames.size();
+}
+static_assert(InEnumOrder(), "kFindingCodeNames must list every TFindingCode in its order");
+
 }  // namespace
+
+std::span<const TFindingCodeName> FindingCodeNames() {
+    return kFindingCodeNames;
+}
+
+std::string_view FindingCodeName(TFindingCode code) {
+    return kFindingCodeNames[static_cast<size_t>(code)].Name;
+}
 
 std::vector<TIniFinding> CheckIniBytes(std::string_view bytes, bool all) {
     if (bytes.empty()) {
         return {{std::nullopt, std::nullopt,
-                 "Die Datei ist leer; jede Einstellung wird mit ihrem gelöschten Wert gelesen"}};
+                 "Die Datei ist leer; jede Einstellung wird mit ihrem gelöschten Wert gelesen",
+                 TFindingCode::EmptyFile}};
     }
     // What the editor holds after loading the file: the values the
     // findings name as read.

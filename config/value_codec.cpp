@@ -8,6 +8,7 @@
 #include "config/hex_address.h"
 #include "config/ini_key_match.h"
 #include "config/upcase.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ std::string LineSafe(std::string_view text) {
     return safe;
 }
 
+// No value holds a control byte, whether typed as the control character or
+// as its glyph in code page 437 (such as ☺ for 0x01): in the file CR, LF and
+// Ctrl-Z would end the line or the file, and the others no key takes. The
+// same test serves UTF-8 and code page 437, where both keep such a byte as
+// it is.
 bool HasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
@@ -76,14 +82,9 @@ std::optional<std::string> SetScreenMode(const TIniLine& line, std::string_view 
 }
 
 std::optional<std::string> SetFileName(const TIniLine& line, std::string_view value, TSettings& s) {
-    if (value.size() > kFileNameValueMax) {
-        return "höchstens 242 Zeichen";
-    }
-    // The glyphs of code page 437's control bytes (such as ☺ for 0x01) can
-    // be typed, but in the file CR, LF and Ctrl-Z would end the line or the
-    // file.
-    if (HasControlCharacter(value)) {
-        return "keine Steuerzeichen";
+    // Refused rather than cut: the writer could not write it whole.
+    if (value.size() > ValueMax(line)) {
+        return "höchstens " + std::to_string(ValueMax(line)) + " Zeichen";
     }
     // Stored as the reader would store it when it reads the file back, so a
     // second call with the same name changes nothing.
@@ -161,8 +162,7 @@ std::string ValueText(const TIniLine& line, const TSettings& s) {
         case TLineKind::FileName: {
             // The reader keeps 255 characters of a line, so a longer name
             // could never come back; the line is cut to what can be read.
-            const size_t room = kTextMax - line.Text.AsWritten.size() - 1;
-            return LineSafe(line.Field.Of(s)).substr(0, room);
+            return LineSafe(line.Field.Of(s)).substr(0, ValueMax(line));
         }
         case TLineKind::ComAddress:
         case TLineKind::LptAddress:
@@ -228,7 +228,16 @@ TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings
     return {.Understood = false};
 }
 
-std::optional<std::string> SetValue(const TIniLine& line, std::string_view value, TSettings& s) {
+std::optional<std::string> SetValue(const TIniLine& line, std::string_view utf8Value,
+                                    TSettings& s) {
+    const std::optional<std::string> cp437 = Utf8ToCp437(utf8Value);
+    if (HasControlCharacter(utf8Value) || (cp437 && HasControlCharacter(*cp437))) {
+        return "keine Steuerzeichen";
+    }
+    if (!cp437) {
+        return "nur Zeichen der Codepage 437";
+    }
+    const std::string_view value = *cp437;
     switch (line.Kind) {
         case TLineKind::Header:
         case TLineKind::Comment:

@@ -6,14 +6,16 @@
 
 #include "dialogs/box_chars.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/option_dialog.h"
 #include "tui/core/commands.h"
 
 namespace {
 
-// Entry n: its input line, then its label, linked to it.
+// Entry n: its input line, then its label, linked to it. The line takes
+// what the file-name line leaves, so no entry loses its end when saved.
 TDialogTable Entry(size_t n, TRect line, TRect label, std::string text) {
     return Table({
-        InputLine(line, kFileNameEntryMax, TTextField::FileName(n)),
+        InputLine(line, TTextField::FileName(n)),
         Label(label, std::move(text)),
     });
 }
@@ -57,10 +59,10 @@ const TTableDialogDef& FilePathsDef() {
     return def;
 }
 
-std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s) {
-    return std::make_unique<TTableDialog>(FilePathsDef(), s);
+std::unique_ptr<TDialog> NewFilePathsDialog(TRunState& state) {
+    return std::make_unique<TRunStateDialog>(FilePathsDef(), state);
 }
 
-void RunFilePathsDialog(TProgram& app, TSettings& s) {
-    RunTableDialog(app, FilePathsDef(), s);
+void RunFilePathsDialog(TProgram& app, TRunState& state) {
+    RunRunStateDialog(app, FilePathsDef(), state);
 }

@@ -5,20 +5,16 @@
 #include <memory>
 
 #include "config/settings.h"
+#include "dialogs/run_state.h"
 #include "dialogs/table_dialog.h"
 #include "tui/core/dialog.h"
 #include "tui/core/program.h"
-
-// An entry takes at most this many characters: the writer cuts a file-name
-// line (key included) to 255 characters, so a longer entry would lose its
-// end without a word when saved.
-inline constexpr size_t kFileNameEntryMax = 242;
 
 // "Dateipfade": ten input lines for ExtraFileNames.
 const TTableDialogDef& FilePathsDef();
 
 // The dialog, built and loaded.
-std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s);
+std::unique_ptr<TDialog> NewFilePathsDialog(TRunState& state);
 
 // Command 101: OK takes the ten texts, any other end leaves them.
-void RunFilePathsDialog(TProgram& app, TSettings& s);
+void RunFilePathsDialog(TProgram& app, TRunState& state);

@@ -60,8 +60,10 @@ std::string PlainTitle(std::string_view title) {
 
 TOptionIndex::TOptionIndex(const std::vector<TOptionRoot>& roots) {
     for (const TOptionRoot& root : roots)
-        if (root.Def != nullptr)
-            Walk(root.Def->Controls, nullptr, root.Def->Title, root.Name, {root.Command});
+        if (root.Def != nullptr) {
+            const TTableDialogDef& def = root.Def();
+            Walk(def.Controls, nullptr, def.Title, root.Name, {root.Command}, {&def.Controls});
+        }
     std::sort(entries_.begin(), entries_.end(),
               [](const TOptionEntry& a, const TOptionEntry& b) { return a.Line < b.Line; });
     // IniKeyLines() holds the key lines in layout order: count those above.
@@ -77,13 +79,15 @@ TOptionIndex::TOptionIndex(const std::vector<TOptionRoot>& roots) {
 
 void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optionDialog,
                         const std::string& title, const std::string& path,
-                        const std::vector<uint16_t>& commands) {
+                        const std::vector<uint16_t>& commands,
+                        const std::vector<const TDialogTable*>& tables) {
     for (size_t r = 0; r < table.size(); ++r) {
         const TControlRow& row = table[r];
         TOptionEntry entry{.Path = path,
                            .DialogTitle = title,
                            .Commands = commands,
                            .Dialog = &table,
+                           .Tables = tables,
                            .OptionDialog = optionDialog,
                            .Row = r};
         switch (row.Kind) {
@@ -111,8 +115,10 @@ void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optio
                     std::vector<uint16_t> deeper = commands;
                     deeper.push_back(row.Command);
                     const TOptionDialogDef& def = row.Opens();
+                    std::vector<const TDialogTable*> way = tables;
+                    way.push_back(&def.Controls);
                     Walk(def.Controls, &def, def.Title, path + " > " + PlainTitle(row.Text),
-                         deeper);
+                         deeper, way);
                 }
                 break;
             case TRowKind::Label:
@@ -176,4 +182,18 @@ const TOptionEntry* TOptionIndex::EntryOfKey(size_t keyIndex) const {
         if (e.KeyIndex == keyIndex)
             return &e;
     return nullptr;
+}
+
+// The owner lives with the index it makes: the run state holds one, and
+// only this unit needs to know what an index is made of.
+TOptionIndexOwner::TOptionIndexOwner() = default;
+TOptionIndexOwner::TOptionIndexOwner(std::vector<TOptionRoot> roots) : roots_(std::move(roots)) {}
+TOptionIndexOwner::TOptionIndexOwner(TOptionIndexOwner&&) noexcept = default;
+TOptionIndexOwner& TOptionIndexOwner::operator=(TOptionIndexOwner&&) noexcept = default;
+TOptionIndexOwner::~TOptionIndexOwner() = default;
+
+const TOptionIndex& TOptionIndexOwner::Index() const {
+    if (!index_)
+        index_ = std::make_unique<TOptionIndex>(roots_);
+    return *index_;
 }

@@ -9,16 +9,7 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/option_entry.h"
-
-struct TTableDialogDef;
-
-// One way into the dialogs: a menu item of the application and the dialog
-// it runs.
-struct TOptionRoot {
-    std::string Name;  // as the menu shows it, without hot-key marks and "..."
-    uint16_t Command = 0;
-    const TTableDialogDef* Def = nullptr;
-};
+#include "dialogs/option_index_owner.h"
 
 // Every option that the dialogs behind the roots edit, in the order of the
 // file, walked from the dialog tables: a new control or dialog is found
@@ -40,7 +31,8 @@ class TOptionIndex {
   private:
     void Walk(const TDialogTable& table, const TOptionDialogDef* optionDialog,
               const std::string& title, const std::string& path,
-              const std::vector<uint16_t>& commands);
+              const std::vector<uint16_t>& commands,
+              const std::vector<const TDialogTable*>& tables);
     void Add(TOptionEntry entry);
 
     std::vector<TOptionEntry> entries_;

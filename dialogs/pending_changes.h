@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,19 +13,34 @@
 // What a save would change, as "Änderungen" (F4) lists it and the terminal
 // title marks it.
 
-// Whether the record differs from the file as loaded or last saved in any
-// value the file holds, or there is no such file yet. Inline, as the title
-// asks it from the start on, and the rest of this unit is needed only when
-// the changes are shown.
-inline bool HasUnsavedChanges(const TRunState& state, const TSettings& record) {
+// HasEdits: whether the record differs from the file as loaded or last saved
+// in a value the file holds, or there is no such file yet. HasUnsavedChanges:
+// whether a save of the record would write other bytes than the file holds:
+// it differs from the file as loaded or last saved in a value the file
+// holds, the file has lines that were not read as written, or there is no
+// such file yet. Inline, as the title asks it from the start on, and the rest
+// of this unit is needed only when the changes are shown.
+inline bool HasEdits(const TRunState& state, const TSettings& record) {
     return !state.Saved || !SameFileValues(*state.Saved, record);
 }
+inline bool HasUnsavedChanges(const TRunState& state, const TSettings& record) {
+    return state.OnDiskRewritten || HasEdits(state, record);
+}
 
-// "Label: alt -> neu (Dialog)" for every option whose value differs, in file
-// order; then the lines of the file that were not read as written; or
-// "Keine Änderungen.".
-std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& record);
+// The file was read or saved: what it held, and the record it was read into
+// or saved from (none: defaults were set, which counts as an edit).
+void SettleFile(TRunState& state, TFileSnapshot onDisk, std::optional<TSettings> saved);
 
-// F4: the lines above for the record (as the closed dialogs left it) in a
-// window on top; Esc closes it.
-void ShowChanges(TGroup& desktop, const TRunState& state, const TSettings& record);
+// "Label: alt -> neu (Dialog)" for every option whose value in `closed` (the
+// record as the closed dialogs left it) differs from the file as loaded or
+// last saved, in file order; then those that `shown` (what the open dialogs
+// hold) changes further, marked as waiting for their dialog's OK; then the
+// lines a save rewrites because they were not read as written; or "Keine
+// Änderungen." when a save writes nothing new; then what the check finds in
+// the file.
+std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& closed,
+                                     const TSettings& shown);
+
+// F4: the lines above in a window on top; Esc closes it.
+void ShowChanges(TGroup& desktop, const TRunState& state, const TSettings& closed,
+                 const TSettings& shown);

@@ -34,8 +34,9 @@ ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-jso
 # tool chain; build-essential, which dpkg-buildpackage checks for as an
 # implied build dependency (dpkg-dev only recommends it, and we install
 # without recommends); fakeroot for builds that ask for it, lintian to
-# check them.
-ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian)
+# check them; ansible-core for ansible-galaxy, which builds the collection's
+# archive.
+ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian ansible-core)
 # What the tests add: GoogleTest; Google Benchmark, because the test tree
 # builds the benchmarks too, so they keep compiling; the terminal emulator
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python
@@ -48,10 +49,17 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian)
 # attributes;
 # bash-completion to try the completion as an interactive bash loads it; a
 # real xterm under a virtual X server with its fonts, xdotool to type and
-# click there, xwd (x11-apps) for its screenshots.
+# click there, xwd (x11-apps) for its screenshots;
+# for the collection's own gates offline (tests/ansible): python3-venv for
+# the environments of ansible-test sanity, which take pylint, pycodestyle,
+# yamllint, shellcheck and voluptuous (validate-modules) from Debian;
+# pytest with pytest-xdist and pytest-forked, as ansible-test units runs it;
+# ansible-lint.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
     "${ZUX_PACKAGE_PACKAGES[@]}" devscripts autopkgtest man-db ansible-core groff-base mandoc strace
-    acl attr bash-completion xvfb xfonts-base xterm xdotool x11-apps)
+    acl attr bash-completion xvfb xfonts-base xterm xdotool x11-apps
+    python3-venv pylint pycodestyle yamllint shellcheck python3-voluptuous
+    python3-pytest python3-pytest-xdist python3-pytest-forked ansible-lint)
 # The benchmarks compare with dialog(1) and awk.
 ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 

@@ -5,19 +5,18 @@
 #include "config/ini_check.h"
 
 int RunCheck(const TCliRequest& request, TCliStreams& io) {
+    // As grep and diff(1): 1 is the answer "there are findings", 2 trouble,
+    // so that a script can tell a file with findings from none at all.
     const std::optional<std::string> path = LocateIniFile(request, io.Err);
     if (!path) {
-        return 1;
+        return 2;
     }
     const TFileBytes file = ReadFileBytes(*path);
-    std::vector<TIniFinding> findings;
-    if (file.Bytes) {
-        findings = CheckIniBytes(*file.Bytes, request.All);
-    } else {
-        // A file that cannot be read is reported as its only finding, so a
-        // script sees the same shape of output either way.
-        findings.push_back({std::nullopt, std::nullopt, file.Problem.Text});
+    if (!file.Bytes) {
+        io.Err << "zux " << request.Command << ": " << FormatProblem(*path, file.Problem) << '\n';
+        return 2;
     }
+    const std::vector<TIniFinding> findings = CheckIniBytes(*file.Bytes, request.All);
     if (request.Json) {
         io.Out << FindingsJson(*path, findings);
     } else {

@@ -74,6 +74,7 @@ constexpr std::array kSubcommands = {
                 .Action = TCliAction::Check,
                 .Options = {File, Json, All},
                 .Run = RunCheck,
+                .Trouble = 2,
                 .Help = "melden, was anders gelesen wird"},
     TSubcommand{.Word = "diff",
                 .Action = TCliAction::Diff,

@@ -91,7 +91,7 @@ struct TSubcommand {
     TOperandCheck CheckOperands = nullptr;
     TSubcommandHandler Run;
     // The exit code for trouble, as output that cannot be written: diff
-    // keeps 1 for "they differ".
+    // and check keep 1 for "they differ" and "there are findings".
     int Trouble = 1;
     std::string_view Help = {};  // one line
 };

@@ -22,6 +22,6 @@ int RunDiff(const TCliRequest& request, TCliStreams& io) {
         right = *other;
     }
     const std::vector<TValueChange> changes = ValueChanges(*left, right);
-    io.Out << (request.Json ? ChangesJson(changes) : ChangesText(changes));
+    io.Out << (request.Json ? ChangesJson(left->IniPath, changes) : ChangesText(changes));
     return changes.empty() ? 0 : 1;
 }

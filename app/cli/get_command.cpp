@@ -37,7 +37,7 @@ int RunGet(const TCliRequest& request, TCliStreams& io) {
             labels.push_back(KeyLabel(IniKeyLines()[index]));
             asked.push_back(values[index]);
         }
-        io.Out << ValuesJson(labels, asked);
+        io.Out << ValuesJson(record->IniPath, labels, asked);
         return 0;
     }
     for (size_t index : *keys) {

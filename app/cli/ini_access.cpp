@@ -11,6 +11,7 @@
 #include "config/ini_location.h"
 #include "config/ini_messages.h"
 #include "config/ini_reader.h"
+#include "config/input_limits.h"
 #include "config/link_guard.h"
 #include "os/file_system.h"
 #include "os/read_all.h"
@@ -160,12 +161,28 @@ TFileBytes ReadFileBytes(const std::string& path) {
         file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, "")};
         return file;
     }
-    std::string bytes;
-    if (ReadAll(fd, bytes) != TReadAll::Done) {
-        const int error = errno;
+    // Told before a byte is read, so that a file of gigabytes is refused at
+    // once; the count while reading holds for one that grows meanwhile.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<size_t>(info.st_size) > kInputBytesMax) {
         ::close(fd);
-        file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, ReasonForError(error))};
+        file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, kInputTooLarge)};
         return file;
+    }
+    std::string bytes;
+    switch (ReadAll(fd, bytes, kInputBytesMax)) {
+        case TReadAll::Done:
+            break;
+        case TReadAll::Failed: {
+            const int error = errno;
+            ::close(fd);
+            file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, ReasonForError(error))};
+            return file;
+        }
+        case TReadAll::TooLarge:
+            ::close(fd);
+            file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, kInputTooLarge)};
+            return file;
     }
     ::close(fd);
     file.Bytes = std::move(bytes);

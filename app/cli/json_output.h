@@ -1,25 +1,38 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/value_changes.h"
 #include "config/ini_check.h"
 
-// What --json prints, each a whole JSON text with its line end. Keys are
-// named as show --json names them; values are as the writer writes them.
+// What --json prints: every output is one JSON object, "file" first (the
+// file as given or found, "-" for standard input), then what the subcommand
+// tells. Keys are named as show --json names them; values are as the writer
+// writes them. Each text ends with its line end.
 
-// get: {"Key": "value", ...} in the order asked for.
-std::string ValuesJson(const std::vector<std::string>& keys,
+// show and get: {"file": ..., "values": {"Key": "value", ...}}, in the order
+// given.
+std::string ValuesJson(std::string_view file, const std::vector<std::string>& keys,
                        const std::vector<std::string>& values);
 
-// diff: [{"key": ..., "old": ..., "new": ...}, ...] in file order.
-std::string ChangesJson(const std::vector<TValueChange>& changes);
+// diff: {"file": ..., "changes": [{"key": ..., "old": ..., "new": ...}, ...]}
+// in file order.
+std::string ChangesJson(std::string_view file, const std::vector<TValueChange>& changes);
 
-// set: {"changes": [as diff], "written": whether the file was written}.
-std::string SetResultJson(const std::vector<TValueChange>& changes, bool written);
+// set: {"file": ..., "changes": [as diff], "written": whether the file was
+// written}.
+std::string SetResultJson(std::string_view file, const std::vector<TValueChange>& changes,
+                          bool written);
 
-// check: [{"file": ..., "line": number or null, "key": ... or null,
-// "text": ...}, ...] in the order of the plain report.
-std::string FindingsJson(const std::string& path, const std::vector<TIniFinding>& findings);
+// check: {"file": ..., "findings": [{"code": ..., "line": number or null,
+// "key": ... or null, "text": ...}, ...]} in the order of the plain report.
+std::string FindingsJson(std::string_view file, const std::vector<TIniFinding>& findings);
+
+// Trouble: {"file": the file it is about or null, "error": {"code": ...,
+// "text": the message without "zux BEFEHL: "}}.
+std::string ErrorJson(const std::optional<std::string>& file, std::string_view code,
+                      std::string_view text);

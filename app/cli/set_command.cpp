@@ -110,7 +110,7 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
         written = saved.Outcome == TSaveOutcome::Written;
         io.Saved = written;
     }
-    io.Out << (request.Json ? SetResultJson(changes, written) : ChangesText(changes));
+    io.Out << (request.Json ? SetResultJson(*path, changes, written) : ChangesText(changes));
     if (request.DryRun && !request.Json) {
         // Standard output stays the list of changes a script reads.
         io.Err << "zux set: --dry-run: nichts geschrieben\n";

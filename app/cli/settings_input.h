@@ -11,8 +11,9 @@
 
 // Values for `zux set` from a file or standard input (`--from`), and from the
 // pairs on the command line. Three forms are taken, told apart by their
-// start: the JSON object of `zux show --json` ("{"), another ZENTROVA.INI (its
-// header line comes first) or the KEY=VALUE lines of `zux show`.
+// start: a JSON object ("{": that of `zux show --json`, or one of key to
+// value), another ZENTROVA.INI (its header line comes first) or the
+// KEY=VALUE lines of `zux show`.
 
 enum class TInputType {
     Text,   // a string: checked by the value rules

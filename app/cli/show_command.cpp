@@ -19,7 +19,7 @@ int RunShow(const TCliRequest& request, TCliStreams& io) {
         for (const TIniLine& key : keys) {
             labels.push_back(KeyLabel(key));
         }
-        io.Out << ValuesJson(labels, values);
+        io.Out << ValuesJson(record->IniPath, labels, values);
         return 0;
     }
     for (size_t i = 0; i < keys.size(); ++i) {

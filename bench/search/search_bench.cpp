@@ -57,7 +57,7 @@ void InProcess() {
     TConfigApp app(term, term, nullptr, path);
     TDesktop& desktop = *app.Desktop();
     auto* search = desktop.Insert(std::make_unique<TOptionSearchDialog>(
-        desktop.Size(), app.Options(), app.State().Record, nullptr));
+        desktop.Size(), app.State().Options.Index(), app.State().Record, nullptr));
     std::vector<double> perKey;
     std::vector<double> findOnly;
     std::vector<size_t> found;
@@ -77,7 +77,7 @@ void InProcess() {
                 search->SetQuery(q.substr(0, n));
                 perKey.push_back(Micros(Clock::now() - t0));
                 const auto t1 = Clock::now();
-                app.Options().Find(q.substr(0, n), found);
+                app.State().Options.Index().Find(q.substr(0, n), found);
                 findOnly.push_back(Micros(Clock::now() - t1));
                 rows += search->Found().size();
             }
@@ -93,7 +93,7 @@ void InProcess() {
     const double key = Median(perKey);
     const double frame = Median(frames);
     std::printf("Option search, %zu options (median of %zu keys, %zu frames)\n",
-                app.Options().Entries().size(), perKey.size(), frames.size());
+                app.State().Options.Index().Entries().size(), perKey.size(), frames.size());
     std::printf("  list rebuilt per key           %8.1f us\n", key);
     std::printf("  of it the matching alone       %8.1f us\n", Median(findOnly));
     std::printf("  one full-screen frame (80x25)  %8.1f us\n", frame);

@@ -50,6 +50,8 @@ struct TCheckCase {
     std::vector<std::string> Options;
     int Exit;
     std::string Out;  // exact; each line "x.ini:..."
+    // The code of each finding, as --json gives them beside the same texts.
+    std::vector<std::string> Codes = {};
 };
 
 void PrintTo(const TCheckCase& c, std::ostream* os) {
@@ -71,6 +73,20 @@ TEST_P(CheckTable, ReportsWhatTheReaderMakesOfTheFile) {
     EXPECT_EQ(r.ExitCode, c.Exit);
     EXPECT_EQ(r.Err, "");
     EXPECT_EQ(ReadBytes(temp_.File("x.ini")), c.Bytes);
+
+    args.push_back("--json");
+    const TCliRun json = RunZux(args, temp_.Path().string());
+    EXPECT_EQ(json.ExitCode, c.Exit);
+    const nlohmann::json object = nlohmann::json::parse(json.Out);
+    std::vector<std::string> codes;
+    std::string lines;
+    for (const nlohmann::json& finding : object.at("findings")) {
+        codes.push_back(finding.at("code"));
+        lines += "x.ini" + (finding.at("line").is_null() ? "" : ":" + finding.at("line").dump()) +
+                 ": " + finding.at("text").get<std::string>() + "\n";
+    }
+    EXPECT_EQ(codes, c.Codes);
+    EXPECT_EQ(lines, c.Out);
 }
 
 const std::string kMainboard = "Mainboard......=";
@@ -99,23 +115,49 @@ INSTANTIATE_TEST_SUITE_P(
                    Inserted(3, ";von Hand geändert"),
                    {"--alle"},
                    1,
-                   "x.ini:3: Die Zeile wird beim nächsten Speichern nicht übernommen\n"},
+                   "x.ini:3: Die Zeile wird beim nächsten Speichern nicht übernommen\n",
+                   {"line-dropped"}},
         TCheckCase{"LowerCaseWordAll",
                    Replaced(188, "mainboard......=j"),
                    {"--alle"},
                    1,
                    "x.ini:188: Die Zeile wird beim nächsten Speichern als "
-                   "„Mainboard......=Ja“ geschrieben\n"},
+                   "„Mainboard......=Ja“ geschrieben\n",
+                   {"line-rewritten"}},
         TCheckCase{"DefaultsAll", DefaultBytes(), {"--alle"}, 0, ""},
         // Yes/no values that are none of the reader's words.
-        TCheckCase{"BlankAfterValue", Replaced(188, kMainboard + "Ja "), {}, 1, YesNo("Ja ")},
-        TCheckCase{"BlankAfterEquals", Replaced(188, kMainboard + " Ja"), {}, 1, YesNo(" Ja")},
-        TCheckCase{"TabAfterValue", Replaced(188, kMainboard + "Ja\t"), {}, 1, YesNo("Ja\\t")},
-        TCheckCase{"CommentAfterValue", Replaced(188, kMainboard + "Ja;x"), {}, 1, YesNo("Ja;x")},
-        TCheckCase{
-            "OtherWord", Replaced(188, kMainboard + "Vielleicht"), {}, 1, YesNo("Vielleicht")},
-        TCheckCase{"Digit", Replaced(188, kMainboard + "1"), {}, 1, YesNo("1")},
-        TCheckCase{"EmptyValue", Replaced(188, kMainboard), {}, 1, YesNo("")},
+        TCheckCase{"BlankAfterValue",
+                   Replaced(188, kMainboard + "Ja "),
+                   {},
+                   1,
+                   YesNo("Ja "),
+                   {"bad-yes-no"}},
+        TCheckCase{"BlankAfterEquals",
+                   Replaced(188, kMainboard + " Ja"),
+                   {},
+                   1,
+                   YesNo(" Ja"),
+                   {"bad-yes-no"}},
+        TCheckCase{"TabAfterValue",
+                   Replaced(188, kMainboard + "Ja\t"),
+                   {},
+                   1,
+                   YesNo("Ja\\t"),
+                   {"bad-yes-no"}},
+        TCheckCase{"CommentAfterValue",
+                   Replaced(188, kMainboard + "Ja;x"),
+                   {},
+                   1,
+                   YesNo("Ja;x"),
+                   {"bad-yes-no"}},
+        TCheckCase{"OtherWord",
+                   Replaced(188, kMainboard + "Vielleicht"),
+                   {},
+                   1,
+                   YesNo("Vielleicht"),
+                   {"bad-yes-no"}},
+        TCheckCase{"Digit", Replaced(188, kMainboard + "1"), {}, 1, YesNo("1"), {"bad-yes-no"}},
+        TCheckCase{"EmptyValue", Replaced(188, kMainboard), {}, 1, YesNo(""), {"bad-yes-no"}},
         // Values the reader changes or replaces.
         TCheckCase{"ScreenMode",
                    Replaced(31,
@@ -124,106 +166,123 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    1,
                    "x.ini:31: Schlüssel „Höchster Bildschirmmodus“: Wert „4“ ist nicht 1, 2 "
-                   "oder 3 und wird als „1“ gelesen\n"},
+                   "oder 3 und wird als „1“ gelesen\n",
+                   {"bad-screen-mode"}},
         TCheckCase{"PortWithBlank",
                    Replaced(230, "Diagnose COMX..=3F8 "),
                    {},
                    1,
                    "x.ini:230: Schlüssel „Diagnose COMX“: Wert „3F8 “ ist keine Adresse aus "
-                   "bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) gelesen\n"},
+                   "bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) gelesen\n",
+                   {"bad-address"}},
         TCheckCase{"PortWithX",
                    Replaced(234, "Diagnose LPTX..=2X8"),
                    {},
                    1,
                    "x.ini:234: Schlüssel „Diagnose LPTX“: Wert „2X8“ wird als „XXXX“ "
-                   "(nicht gesetzt) gelesen\n"},
+                   "(nicht gesetzt) gelesen\n",
+                   {"address-not-set"}},
         TCheckCase{"EmptyPort",
                    Replaced(230, "Diagnose COMX..="),
                    {},
                    1,
                    "x.ini:230: Schlüssel „Diagnose COMX“: Der leere Wert wird als Adresse "
-                   "„0000“ gelesen, nicht als „XXXX“ (nicht gesetzt)\n"},
+                   "„0000“ gelesen, nicht als „XXXX“ (nicht gesetzt)\n",
+                   {"empty-address"}},
         TCheckCase{"DumpMalformed",
                    Replaced(320, "Dump angepasst.=C000,0000"),
                    {},
                    1,
                    "x.ini:320: Schlüssel „Dump angepasst“: Wert „C000,0000“ ist kein Bereich "
                    "SEGMENT,START-ENDE aus je bis zu 4 Hex-Stellen und wird als "
-                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n"},
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n",
+                   {"bad-dump-range"}},
         TCheckCase{"DumpBackwards",
                    Replaced(320, "Dump angepasst.=C000,8000-4000"),
                    {},
                    1,
                    "x.ini:320: Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
                    "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
-                   "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n"},
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n",
+                   {"dump-backwards"}},
         TCheckCase{"DumpCut",
                    Replaced(320, "Dump angepasst.=C0000,0-FFFF"),
                    {},
                    1,
                    "x.ini:320: Schlüssel „Dump angepasst“: Wert „C0000,0-FFFF“ wird als "
-                   "„C000,0000-FFFF“ gelesen\n"},
+                   "„C000,0000-FFFF“ gelesen\n",
+                   {"dump-cut"}},
         TCheckCase{"DumpWithX",
                    Replaced(320, "Dump angepasst.=F000,X-1"),
                    {},
                    1,
                    "x.ini:320: Schlüssel „Dump angepasst“: Wert „F000,X-1“ wird als "
-                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n"},
+                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n",
+                   {"dump-not-set"}},
         TCheckCase{"LongFileName",
                    Replaced(173, "DATEINAME2..=C:\\" + std::string(250, 'A')),
                    {},
                    1,
                    "x.ini:173: Schlüssel „DATEINAME2“: Die Zeile ist länger als 255 Zeichen, "
-                   "vom Dateinamen werden nur die ersten 242 Zeichen gelesen\n"},
+                   "vom Dateinamen werden nur die ersten 242 Zeichen gelesen\n",
+                   {"file-name-cut"}},
         // Key lines the reader does not see.
         TCheckCase{"Deleted",
                    Removed(188),
                    {},
                    1,
-                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n"},
+                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n",
+                   {"missing-key"}},
         TCheckCase{"Misspelled",
                    Replaced(190, "CPUDI..........=Ja"),
                    {},
                    1,
                    "x.ini:190: Unbekannter Schlüssel „CPUDI..........“ (gemeint: „CPUID“?), die "
                    "Zeile wird übergangen\n"
-                   "x.ini: Schlüssel „CPUID“ fehlt, gelesen wird „Nein“\n"},
+                   "x.ini: Schlüssel „CPUID“ fehlt, gelesen wird „Nein“\n",
+                   {"unknown-key", "missing-key"}},
         TCheckCase{"UnknownKey",
                    Inserted(3, "Farbe=blau"),
                    {},
                    1,
-                   "x.ini:3: Unbekannter Schlüssel „Farbe“, die Zeile wird übergangen\n"},
+                   "x.ini:3: Unbekannter Schlüssel „Farbe“, die Zeile wird übergangen\n",
+                   {"unknown-key"}},
         TCheckCase{"NoKeyLine",
                    Inserted(3, "Hallo"),
                    {},
                    1,
                    "x.ini:3: Die Zeile ist weder leer noch Kommentar noch Schlüsselzeile und "
-                   "wird übergangen\n"},
+                   "wird übergangen\n",
+                   {"not-a-key-line"}},
         TCheckCase{"BlankBeforeEquals",
                    Inserted(3, "Mainboard...... =Nein"),
                    {},
                    1,
                    "x.ini:3: Schlüssel „Mainboard“: Leerzeichen vor „=“, die Zeile wird "
-                   "übergangen\n"},
+                   "übergangen\n",
+                   {"blank-before-equals"}},
         TCheckCase{"WithoutDots",
                    Inserted(3, "Mainboard=Nein"),
                    {},
                    1,
                    "x.ini:3: Schlüssel „Mainboard“ steht als „Mainboard“ statt "
-                   "„Mainboard......“, die Zeile wird übergangen\n"},
+                   "„Mainboard......“, die Zeile wird übergangen\n",
+                   {"key-padding"}},
         TCheckCase{"BlankInFront",
                    Replaced(188, " Mainboard......=Ja"),
                    {},
                    1,
                    "x.ini:188: Die Zeile beginnt mit einem Leerzeichen und gilt deshalb als "
                    "Kommentar; Schlüssel „Mainboard“ wird hier nicht gelesen\n"
-                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n"},
+                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n",
+                   {"indented-key", "missing-key"}},
         TCheckCase{"Twice",
                    Inserted(3, "Mainboard......=Nein"),
                    {},
                    1,
                    "x.ini:3: Schlüssel „Mainboard“ steht mehrfach (Zeilen 3, 189), es gilt "
-                   "Zeile 189\n"},
+                   "Zeile 189\n",
+                   {"duplicate-key"}},
         TCheckCase{"TwiceLastIgnored",
                    Inserted(321, "Mainboard......=Nein "),
                    {},
@@ -232,14 +291,16 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(" ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile "
                                    "wird übergangen, gelesen wird „Ja“\n") +
                        "x.ini:321: Schlüssel „Mainboard“ steht mehrfach (Zeilen 188, 321), es "
-                       "gilt Zeile 188\n"},
+                       "gilt Zeile 188\n",
+                   {"bad-yes-no", "duplicate-key"}},
         // Files that are no INI file, or not all of one.
         TCheckCase{"Empty",
                    "",
                    {},
                    1,
                    "x.ini: Die Datei ist leer; jede Einstellung wird mit ihrem gelöschten Wert "
-                   "gelesen\n"},
+                   "gelesen\n",
+                   {"empty-file"}},
         TCheckCase{"PasswdLike",
                    "root:x:0:0:root:/root:/bin/bash\n",
                    {},
@@ -247,17 +308,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "x.ini:1: Die Zeile ist weder leer noch Kommentar noch Schlüsselzeile und "
                    "wird übergangen\n"
                    "x.ini: Die Datei enthält keine Schlüsselzeile; jede Einstellung wird mit "
-                   "ihrem gelöschten Wert gelesen\n"},
+                   "ihrem gelöschten Wert gelesen\n",
+                   {"not-a-key-line", "no-key-lines"}},
         TCheckCase{"Nul",
                    Replaced(2, std::string(";\0", 2)),
                    {},
                    1,
-                   "x.ini:2: Die Zeile enthält das Steuerzeichen 0x00 (Spalte 2)\n"},
+                   "x.ini:2: Die Zeile enthält das Steuerzeichen 0x00 (Spalte 2)\n",
+                   {"control-byte"}},
         TCheckCase{"ControlByte",
                    Replaced(3, ";\x1B[2J"),
                    {},
                    1,
-                   "x.ini:3: Die Zeile enthält das Steuerzeichen 0x1B (Spalte 2)\n"},
+                   "x.ini:3: Die Zeile enthält das Steuerzeichen 0x1B (Spalte 2)\n",
+                   {"control-byte"}},
         TCheckCase{"CtrlZ",
                    Replaced(319, "Dump F-Bereich.=Ja\x1A"),
                    {},
@@ -265,17 +329,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "x.ini:319: Strg+Z (Byte 0x1A) beendet hier das Lesen, die folgenden 34 "
                    "Bytes werden nicht gelesen\n"
                    "x.ini: Schlüssel „Dump angepasst“ fehlt, gelesen wird "
-                   "„XXXX,XXXX-XXXX“\n"},
+                   "„XXXX,XXXX-XXXX“\n",
+                   {"ctrl-z", "missing-key"}},
         TCheckCase{"OtherVersion",
                    Replaced(1, ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION 2.70"),
                    {},
                    1,
                    "x.ini:1: Die Datei ist für Version 2.70, ZUX liest Version 2.80; beim Laden "
                    "bietet der Editor an, eine Datei für Version 2.80 zu erstellen "
-                   "(Standardwerte, geändert durch die Zeilen der Datei)\n"}),
+                   "(Standardwerte, geändert durch die Zeilen der Datei)\n",
+                   {"other-version"}}),
     [](const testing::TestParamInfo<TCheckCase>& info) { return info.param.Name; });
 
-TEST(CheckJson, GivesTheSameFindingsAsObjects) {
+// The object of --json: the file, then each finding with its code, line,
+// key and text; a clean file has an empty list, and a file that cannot be
+// read is trouble (2), no finding.
+TEST(CheckJson, IsOneObjectWithTheFileAndItsFindings) {
     TTempDir temp;
     std::string bytes = Removed(190);  // CPUID
     const size_t mainboard = LineStart(bytes, 188);
@@ -284,24 +353,23 @@ TEST(CheckJson, GivesTheSameFindingsAsObjects) {
     TCliRun r = RunZux({"check", "-f", "x.ini", "--json"}, temp.Path().string());
     EXPECT_EQ(r.ExitCode, 1);
     EXPECT_EQ(r.Err, "");
-    const nlohmann::json expected = nlohmann::json::parse(R"([
-        {"file": "x.ini", "line": 188, "key": "Mainboard",
+    const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(R"({"file": "x.ini",
+        "findings": [
+        {"code": "bad-yes-no", "line": 188, "key": "Mainboard",
          "text": "Schlüssel „Mainboard“: Wert „Ja “ ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile wird übergangen, gelesen wird „Nein“"},
-        {"file": "x.ini", "line": null, "key": "CPUID",
-         "text": "Schlüssel „CPUID“ fehlt, gelesen wird „Nein“"}])");
-    EXPECT_EQ(nlohmann::json::parse(r.Out), expected);
+        {"code": "missing-key", "line": null, "key": "CPUID",
+         "text": "Schlüssel „CPUID“ fehlt, gelesen wird „Nein“"}]})");
+    EXPECT_EQ(nlohmann::ordered_json::parse(r.Out), expected);
 
     WriteBytes(temp.File("x.ini"), DefaultBytes());
     r = RunZux({"check", "-f", "x.ini", "--json"}, temp.Path().string());
     EXPECT_EQ(r.ExitCode, 0);
-    EXPECT_EQ(r.Out, "[]\n");
+    EXPECT_EQ(nlohmann::ordered_json::parse(r.Out),
+              nlohmann::ordered_json::parse(R"({"file": "x.ini", "findings": []})"));
 
-    // A file that cannot be read is the one finding, still as JSON.
     r = RunZux({"check", "-f", "missing.ini", "--json"}, temp.Path().string());
-    EXPECT_EQ(r.ExitCode, 1);
-    EXPECT_EQ(nlohmann::json::parse(r.Out),
-              nlohmann::json::parse(R"([{"file": "missing.ini", "line": null, "key": null,
-                                         "text": "Datei existiert nicht"}])"));
+    EXPECT_EQ(r.ExitCode, 2);
+    EXPECT_EQ(r.Err, "zux check: missing.ini: Datei existiert nicht\n");
 }
 
 // set takes the words the file names in its line 5 and writes Ja or Nein;

@@ -15,6 +15,7 @@
 
 #include "app/cli/command_table.h"
 #include "config/ini_format.h"
+#include "config/ini_layout.h"
 #include "config/settings.h"
 #include "tests/cli/cli_run.h"
 #include "tests/cli/ini_bytes.h"
@@ -125,9 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Adresse aus bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) "
                   "gelesen\n",
                   ""},
-        TExitCase{{"check", "-f", "missing.ini"}, 1, "missing.ini: Datei existiert nicht\n", ""},
-        TExitCase{{"check", "-f", "fifo"}, 1, "fifo: ist keine reguläre Datei\n", ""},
-        TExitCase{{"check", "-f", "dir"}, 1, "dir: ist ein Verzeichnis, keine Datei\n", ""},
+        TExitCase{
+            {"check", "-f", "missing.ini"}, 2, "", "zux check: missing.ini: Datei existiert nicht"},
+        TExitCase{{"check", "-f", "fifo"}, 2, "", "zux check: fifo: ist keine reguläre Datei"},
+        TExitCase{
+            {"check", "-f", "dir"}, 2, "", "zux check: dir: ist ein Verzeichnis, keine Datei"},
         TExitCase{{"diff", "other.ini"}, 1, "Mainboard: Ja -> Nein\n", ""},
         TExitCase{{"diff", "-f", "other.ini", "ZENTROVA.INI"}, 1, "Mainboard: Nein -> Ja\n", ""},
         TExitCase{{"diff", "--defaults"}, 0, "", ""},
@@ -229,7 +232,8 @@ TEST_F(CliEndToEnd, ShowPrintsTheKeyLinesInUtf8) {
     EXPECT_NE(r.Out.find("\nMainboard......=Ja\n"), std::string::npos);
     EXPECT_NE(r.Out.find("\nDATEINAME10.=\n"), std::string::npos);
     EXPECT_EQ(r.Out.find('\r'), std::string::npos);
-    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 157);
+    EXPECT_EQ(static_cast<size_t>(std::count(r.Out.begin(), r.Out.end(), '\n')),
+              IniKeyLines().size());
     EXPECT_TRUE(r.Out.ends_with("\nDump angepasst.=XXXX,XXXX-XXXX\n"));
 }
 
@@ -291,9 +295,9 @@ TEST_F(CliEndToEnd, SavedButOutputFailedHasItsOwnExitCode) {
 TEST_F(CliEndToEnd, ShowJsonIsOneObjectInFileOrder) {
     const TCliRun r = Zux({"show", "--json"});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
-    const nlohmann::ordered_json object = nlohmann::ordered_json::parse(r.Out);
+    const nlohmann::ordered_json object = nlohmann::ordered_json::parse(r.Out).at("values");
     ASSERT_TRUE(object.is_object());
-    EXPECT_EQ(object.size(), 157u);
+    EXPECT_EQ(object.size(), IniKeyLines().size());
     EXPECT_EQ(object.begin().key(), "Grafikkartenerkennung");
     EXPECT_EQ(object["Monitor über VESA-DDC ermitteln"], "Ja");
     EXPECT_EQ(object["Mainboard"], "Ja");
@@ -442,7 +446,7 @@ TEST_F(CliEndToEnd, WithoutAFileEverySubcommandSaysSo) {
          std::vector<std::pair<std::vector<std::string>, int>>{{{"show"}, 1},
                                                                {{"get", "Mainboard"}, 1},
                                                                {{"set", "Mainboard=Ja"}, 1},
-                                                               {{"check"}, 1},
+                                                               {{"check"}, 2},
                                                                {{"diff", "--defaults"}, 2}}) {
         const TCliRun r = RunZux(args, empty);
         EXPECT_EQ(r.ExitCode, code) << args[0];
@@ -474,7 +478,8 @@ TEST_F(CliEndToEnd, UnreadableFileAndFailedSave) {
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
     const int code = RunAsNobody([&] {
         const TCliRun check = RunZux({"check", "-f", "locked.ini"}, dir);
-        if (check.ExitCode != 1 || check.Out != "locked.ini: keine Leseberechtigung\n") {
+        if (check.ExitCode != 2 || !check.Out.empty() ||
+            check.Err != "zux check: locked.ini: keine Leseberechtigung\n") {
             return 10;
         }
         // The directory takes no new file, so the safe save cannot go on.

@@ -71,43 +71,50 @@ INSTANTIATE_TEST_SUITE_P(
                    "Monitor über VESA-DDC "
                    "ermitteln"},
                   0,
-                  R"({"Diagnose COMX": "XXXX", "Mainboard": "Ja",
-                      "Monitor über VESA-DDC ermitteln": "Ja"})"},
+                  R"({"file": "ZENTROVA.INI",
+                      "values": {"Diagnose COMX": "XXXX", "Mainboard": "Ja",
+                                 "Monitor über VESA-DDC ermitteln": "Ja"}})"},
         TJsonCase{"GetOtherFile",
                   {"get", "--json", "-f", "other.ini", "Mainboard"},
                   0,
-                  R"({"Mainboard": "Nein"})"},
+                  R"({"file": "other.ini", "values": {"Mainboard": "Nein"}})"},
         TJsonCase{"GetUnknownKey", {"get", "--json", "Mainbord"}, 1, ""},
         TJsonCase{"DiffFiles",
                   {"diff", "--json", "other.ini"},
                   1,
-                  R"([{"key": "Mainboard", "old": "Ja", "new": "Nein"}])"},
-        TJsonCase{"DiffSame", {"diff", "--json", "--defaults"}, 0, "[]"},
+                  R"({"file": "ZENTROVA.INI",
+                      "changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"}]})"},
+        TJsonCase{"DiffSame",
+                  {"diff", "--json", "--defaults"},
+                  0,
+                  R"({"file": "ZENTROVA.INI", "changes": []})"},
         TJsonCase{"DiffMissing", {"diff", "--json", "missing.ini"}, 2, ""},
         TJsonCase{"SetDryRun",
                   {"set", "--json", "--dry-run", "Mainboard=Nein", "Diagnose COMX=3f8"},
                   0,
-                  R"({"changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"},
+                  R"({"file": "ZENTROVA.INI",
+                      "changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"},
                                   {"key": "Diagnose COMX", "old": "XXXX", "new": "03F8"}],
                       "written": false})"},
         TJsonCase{"SetNothingToDo",
                   {"set", "--json", "Mainboard=Ja"},
                   0,
-                  R"({"changes": [], "written": false})"},
+                  R"({"file": "ZENTROVA.INI", "changes": [], "written": false})"},
         TJsonCase{"SetRefused", {"set", "--json", "Mainboard=Nein", "Diagnose COMX=12345"}, 1, ""}),
     [](const testing::TestParamInfo<TJsonCase>& info) { return info.param.Name; });
 
 TEST_F(CliJsonFrom, SetJsonSaysWhetherItWrote) {
     TCliRun r = Zux({"set", "--json", "Mainboard=Nein", "DATEINAME1=c:\\ärger.txt"});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
-    EXPECT_EQ(TJson::parse(r.Out), TJson::parse(R"({"changes": [
+    EXPECT_EQ(TJson::parse(r.Out), TJson::parse(R"({"file": "ZENTROVA.INI", "changes": [
         {"key": "DATEINAME1", "old": "", "new": "C:\\ÄRGER.TXT"},
         {"key": "Mainboard", "old": "Ja", "new": "Nein"}], "written": true})"));
     const std::string written = Bytes();
     EXPECT_EQ(written, WithLine(WithLine(DefaultBytes(), "Mainboard......", "Nein"), "DATEINAME1..",
                                 "C:\\\x8ERGER.TXT"));
     r = Zux({"set", "--json", "mainboard=NEIN"});
-    EXPECT_EQ(TJson::parse(r.Out), TJson::parse(R"({"changes": [], "written": false})"));
+    EXPECT_EQ(TJson::parse(r.Out),
+              TJson::parse(R"({"file": "ZENTROVA.INI", "changes": [], "written": false})"));
     EXPECT_EQ(Bytes(), written);
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "config/ini_format.h"
+#include "config/ini_layout.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -40,6 +42,13 @@ std::string LineOf(const std::string& bytes, size_t number) {
     return lines.at(number - 1);
 }
 
+// How many lines of the layout are of one of the kinds.
+std::ptrdiff_t LinesOfKind(std::initializer_list<TLineKind> kinds) {
+    return std::count_if(IniLayout().begin(), IniLayout().end(), [&](const TIniLine& line) {
+        return std::find(kinds.begin(), kinds.end(), line.Kind) != kinds.end();
+    });
+}
+
 TSettings Cleared() {
     TSettings s;
     ClearSettings(s);
@@ -64,17 +73,18 @@ TEST(IniFormatTest, GoldenFilesHaveTheFileShape) {
         const std::string bytes = Golden(name);
         std::vector<std::string> lines;
         ASSERT_TRUE(SplitCrLf(bytes, lines));
-        ASSERT_EQ(lines.size(), 320u);
+        ASSERT_EQ(lines.size(), IniLayout().size());
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const std::string& l) { return l.starts_with(';'); }),
-                  133);
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string()), 30);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& l) {
-                                    return !l.empty() && l[0] != ';' &&
-                                           l.find('=') != std::string::npos;
-                                }),
-                  157);
+                  LinesOfKind({TLineKind::Header, TLineKind::Comment}));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string()),
+                  LinesOfKind({TLineKind::Empty}));
+        EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                                    [](const std::string& l) {
+                                                        return !l.empty() && l[0] != ';' &&
+                                                               l.find('=') != std::string::npos;
+                                                    })),
+                  IniKeyLines().size());
         EXPECT_EQ(lines[0], ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION 2.80");
         EXPECT_EQ(lines[0].size(), 48u);
         EXPECT_EQ(lines[0].substr(44), "2.80");

@@ -1,25 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The dialogs as they appear on the screen: frame texts in the highlighted
 // label colour wherever no later control covers them, static texts in the
-// normal colour, the rows where boxes, labels and columns meet, the focus at
-// the start and the Tab order.
+// normal colour, the rows where boxes, labels and columns meet.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "dialogs/analysis_options.h"
-#include "dialogs/analysis_selection.h"
 #include "dialogs/config_files_report.h"
 #include "dialogs/file_paths.h"
 #include "dialogs/hardware_report.h"
-#include "dialogs/menu_reports.h"
 #include "dialogs/misc_report.h"
 #include "dialogs/openers.h"
-#include "dialogs/pnp_report.h"
 #include "dialogs/port_diagnosis.h"
 #include "dialogs/report_menu.h"
+#include "tests/dialogs/all_dialogs.h"
 #include "tests/dialogs/dialog_harness.h"
 #include "text/utf8.h"
 #include "tui/controls/static_text.h"
@@ -30,69 +26,12 @@ namespace {
 
 using TRunner = std::function<void(TProgram&, TRunState&)>;
 
-struct TScreenCase {
-    const char* Name;
-    TRunner Run;
-    std::vector<std::string> TabOrder;  // focus at the start, then after each Tab
-};
-
 TRunner Standard(const TOptionDialogDef& (*def)()) {
     return [def](TProgram& app, TRunState& state) { RunStandardOpener(app, def(), state); };
 }
 
 void FilePaths(TProgram& app, TRunState& state) {
-    RunFilePathsDialog(app, state.Record);
-}
-
-std::vector<TScreenCase> Cases() {
-    const std::string on = "Alles a~n~";
-    return {
-        {"Analyseauswahl",
-         RunAnalysisSelection,
-         {"~O~K", "~G~rafikoptionen", "~P~rozessoroptionen", "~I~nterruptoptionen",
-          "I/O-Po~r~toptionen", "~S~onstige Optionen", "~O~K"}},
-        {"Grafikoptionen",
-         Standard(GraphicsOptionsDef),
-         {"Grafikkartenerkennung", "VGA-Modi", "~O~K", "~A~bbruch", on, "Grafikkartenerkennung"}},
-        {"Prozessoroptionen", Standard(ProcessorOptionsDef), {"CPU-Fehleranalyse", "~O~K"}},
-        {"Interruptoptionen", Standard(InterruptOptionsDef), {"IRQ-Infos über PCI", "~O~K"}},
-        {"I/O-Portoptionen", Standard(PortOptionsDef), {"Port-Standardbereich scannen", "~O~K"}},
-        {"Sonstige Optionen", Standard(OtherOptionsDef), {"Hardwarecache", "~O~K"}},
-        {"Menüauswahl",
-         RunReportSelection,
-         {"Systemüberblick", "~H~ardwaremenü", "~S~peichermenü", "~L~aufwerksmenü",
-          "So~f~twaremenü", "~B~enchmarkmenü", "~K~onfigurationsdateien", "So~n~stiges", "~O~K",
-          "Systemüberblick"}},
-        {"Hardwaremenü",
-         RunHardwareReport,
-         {"Mainboard", "BIOS", "CMOS-Setup   ", "PCI", "~P~nP", "Port-~D~iag.", "Grafikkarte",
-          "Schnittstellen", "Tastatur", "Netzwerküberblick", "Hardware-IRQ", "~O~K", "~A~bb.",
-          "A. a~n~", "Mainboard"}},
-        {"Plug&Play-Optionen",
-         RunPnpReport,
-         {"PnP-OnBoard Geräte", "~O~K", "~A~bbruch", on, "PnP-OnBoard Geräte"}},
-        {"Schnittstellen-Diagnose",
-         RunPortDiagnosis,
-         {"Diagnose COM1", "~C~OM-Benutzerdefiniert", "Diagnose LPT1", "~L~PT-Benutzerdefiniert",
-          "~O~K", "~A~bbruch", on, "Diagnose COM1"}},
-        {"Speichermenü", Standard(MemoryReportDef), {"Speicher-Überblick", "~O~K"}},
-        {"Laufwerksmenü", Standard(DriveReportDef), {"Laufwerks-Überblick", "~O~K"}},
-        {"Softwaremenü", Standard(SoftwareReportDef), {"Umgebungsvariablen", "~O~K"}},
-        {"Benchmarkmenü",
-         Standard(BenchmarkReportDef),
-         {"CPU-/Mainboard", "~O~K", "~A~bbruch", on, "CPU-/Mainboard"}},
-        {"Konfigurationsdateien",
-         Standard(ConfigFilesReportDef),
-         {"AUTOEXEC.BAT", "Datei 1     ", "~O~K", "~A~bbruch", on, "AUTOEXEC.BAT"}},
-        {"Sonstiges",
-         RunMiscReport,
-         {"Dump C-Bereich", "An~g~epasst", "Seriennummern", "~O~K", "~A~bbruch", on,
-          "Dump C-Bereich"}},
-        {"Dateipfade",
-         FilePaths,
-         {"Datei ~1~", "Datei ~2~", "Datei ~3~", "Datei ~4~", "Datei ~5~", "Datei ~6~", "Datei ~7~",
-          "Datei ~8~", "Datei ~9~", "Datei 1~0~", "~O~K", "~A~bbruch", "Datei ~1~"}},
-    };
+    RunFilePathsDialog(app, state);
 }
 
 // Whether a control inserted after index k covers the cell.
@@ -141,24 +80,18 @@ class DialogScreen : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(DialogScreen, FrameAndStaticTextsShowInTheirColoursWithFocusAndTabOrder) {
-    for (const TScreenCase& c : Cases()) {
-        SCOPED_TRACE(c.Name);
+// Every dialog; its focus at the start and its Tab order are in its golden
+// text (golden_test.cpp).
+TEST_F(DialogScreen, FrameAndStaticTextsShowInTheirColours) {
+    for (const TDialogView& d : AllDialogs()) {
+        SCOPED_TRACE(d.Title);
         h_.Then([&] {
             ASSERT_NE(h_.Front(), nullptr);
-            EXPECT_EQ(h_.Front()->Title(), c.Name);
+            EXPECT_EQ(h_.Front()->Title(), d.Title);
             CheckStaticTexts(h_);
-            EXPECT_EQ(h_.FocusName(), c.TabOrder.front());
-            h_.Term.PushKey(kbTab);
+            h_.Term.PushKey(kbEsc);
         });
-        for (size_t i = 1; i < c.TabOrder.size(); ++i)
-            h_.Then([&, i] {
-                EXPECT_EQ(h_.FocusName(), c.TabOrder[i]) << "after Tab " << i;
-                h_.Term.PushKey(i + 1 < c.TabOrder.size() ? kbTab : kbEsc);
-            });
-        if (c.TabOrder.size() == 1)
-            h_.Then([&] { h_.Term.PushKey(kbEsc); });
-        c.Run(h_.App, h_.State);
+        h_.App.ExecDialog(d.Make(h_.State));
         EXPECT_TRUE(h_.AllStepsRan());
     }
 }

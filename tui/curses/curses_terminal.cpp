@@ -46,9 +46,9 @@ int64_t NowNs() {
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Looked up before any screen is made: ncurses keeps memory it never gives
-// back when newterm() fails on an unknown name. An empty reason means the
-// terminal can draw a screen.
+// Looked up first, with nothing of the lookup kept: a name without an entry
+// or a terminal without cursor addressing gets its own message. An empty
+// reason means the terminal can draw a screen.
 std::string CheckDescription(const char* term) {
     switch (LookUpDescription(term, kOut)) {
         case TDescription::Missing:
@@ -140,6 +140,11 @@ bool TCursesTerminal::Open() {
     start += kPasteOn;
     if (caps_.AltEscape)
         start += kAltEscapeOn;
+    // Which terminal it is, for what its terminfo entry cannot say: whether
+    // its repeat works for any character. Nothing waits for the answer; the
+    // frames until it comes repeat only ASCII, which works everywhere.
+    if (!caps_.Rep.empty())
+        start += kVersionQuery;
     KeepStopHandler(programModes_, start);
     // A terminal that takes no bytes at start shows its failure in the
     // first frame.
@@ -186,6 +191,10 @@ void TCursesTerminal::Close() {
     valid_ = false;
 }
 
+std::string TCursesTerminal::ShellText(std::string_view utf8) const {
+    return caps_.Utf8 ? std::string(utf8) : AsciiText(utf8);
+}
+
 void TCursesTerminal::SetTitle(std::string_view utf8) {
     if (open_)
         WriteAll(kOut, TitleBytes(title_, utf8));
@@ -226,6 +235,14 @@ void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCurso
     // Cut short, the terminal shows part of the frame: the next one is drawn
     // whole instead of against what it was meant to show.
     valid_ = WriteAll(kOut, out);
+}
+
+void TCursesTerminal::TakeVersion(std::string_view reply) {
+    const bool any = RepeatsAnyCharacter(reply);
+    if (any == caps_.RepeatsAnyCharacter)
+        return;
+    caps_.RepeatsAnyCharacter = any;
+    writer_ = TCursesWriter(caps_);
 }
 
 bool TCursesTerminal::ReadInput(int64_t nowMs) {
@@ -283,6 +300,8 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
         if (r > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
             ReadInput(nowMs);
         decoder_.Timeout(nowMs);
+        if (const auto version = decoder_.TakeVersionReply())
+            TakeVersion(*version);
         if (auto e = decoder_.Take())
             return *e;
         if (end >= 0 && now >= end)
