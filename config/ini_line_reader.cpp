@@ -7,6 +7,10 @@
 
 #include "config/settings.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
@@ -14,6 +18,26 @@ constexpr char kCtrlZ = '\x1A';
 bool EndsLine(char c) {
     return c == '\r' || c == '\n' || c == kCtrlZ;
 }
+
+#if defined(__SSE2__)
+
+// The first CR, LF or Ctrl-Z, sixteen bytes at a time while there is none.
+const char* FindLineEnd(const char* p, const char* limit) {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
+    while (limit - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i ends = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, ctrlZ));
+        if (const int mask = _mm_movemask_epi8(ends); mask != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+    return std::find_if(p, limit, EndsLine);
+}
+
+#else
 
 // Whether any byte of w is zero (the classic bit trick).
 constexpr bool HasZeroByte(uint64_t w) {
@@ -34,6 +58,8 @@ const char* FindLineEnd(const char* p, const char* limit) {
     }
     return std::find_if(p, limit, EndsLine);
 }
+
+#endif
 
 }  // namespace
 
