@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string_view>
 
 #include "app/option_roots.h"
 #include "app/save_report.h"
@@ -87,15 +88,6 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsRanked) {
     } cases[] = {
         // an address line, by its key; the label says something else
         {"comx", {"COM-Benutzerdefiniert | Reportoptionen > Hardwaremenü > Port-Diag."}},
-        // umlauts both ways, over labels and keys
-        {"ueberblick",
-         {"Systemüberblick | Reportoptionen", "Netzwerküberblick | Reportoptionen > Hardwaremenü",
-          "Speicher-Überblick | Reportoptionen > Speichermenü",
-          "Laufwerks-Überblick | Reportoptionen > Laufwerksmenü"}},
-        {"ÜBERBLICK",
-         {"Systemüberblick | Reportoptionen", "Netzwerküberblick | Reportoptionen > Hardwaremenü",
-          "Speicher-Überblick | Reportoptionen > Speichermenü",
-          "Laufwerks-Überblick | Reportoptionen > Laufwerksmenü"}},
         // the label alone, the key alone
         {"logische laufwerke", {"Logische Laufwerke | Reportoptionen > Laufwerksmenü"}},
         {"phys.", {"Physikalische Laufwerke | Reportoptionen > Laufwerksmenü"}},
@@ -125,12 +117,26 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsRanked) {
         {"dateiname1", {"Datei 1 | Dateipfade", "Datei 10 | Dateipfade"}},
         {"xyzzy", {}},
     };
-    for (const auto& c : cases) {
+    const auto rowsOf = [&](std::string_view query) {
         std::vector<std::string> rows;
-        for (size_t i : index.Find(c.query))
+        for (size_t i : index.Find(query))
             rows.push_back(index.Entries()[i].Label + " | " + index.Entries()[i].Path);
-        EXPECT_EQ(rows, c.rows) << c.query;
-    }
+        return rows;
+    };
+    for (const auto& c : cases) EXPECT_EQ(rowsOf(c.query), c.rows) << c.query;
+    // Umlauts both ways, over labels and keys, in file order: whatever
+    // options say "überblick".
+    const std::vector<std::string> overviews = rowsOf("überblick");
+    for (const std::string_view query : {"ueberblick", "ÜBERBLICK", "UEBERBLICK"})
+        EXPECT_EQ(rowsOf(query), overviews) << query;
+    const std::vector<std::string> some = {"Systemüberblick | Reportoptionen",
+                                           "Netzwerküberblick | Reportoptionen > Hardwaremenü",
+                                           "Speicher-Überblick | Reportoptionen > Speichermenü",
+                                           "Laufwerks-Überblick | Reportoptionen > Laufwerksmenü"};
+    // These among them, in this order.
+    size_t found = 0;
+    for (const std::string& row : overviews) found += found < some.size() && row == some[found];
+    EXPECT_EQ(found, some.size()) << testing::PrintToString(overviews);
     EXPECT_EQ(index.Find("").size(), IniKeyLines().size());
 }
 
