@@ -119,12 +119,8 @@ void TConfigApp::MapKey(TEvent& event) {
         return;
     const TKeyEvent& key = event.KeyDown;
     uint16_t command = 0;
-    if (key.KeyCode == kbF3 || (key.CharCode == U'/' && key.Modifiers == 0))
+    if (key.CharCode == U'/' && key.Modifiers == 0)
         command = cmFindOption;
-    else if (key.KeyCode == kbF4)
-        command = cmShowChanges;
-    else if (key.KeyCode == GetCtrlCode(U'S'))
-        command = cmSave;
     if (command != 0 && CommandEnabled(command))
         event = TEvent::Command(command);
 }
@@ -140,7 +136,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
                 RunAnalysisSelection(*this, state_);
                 break;
             case cmFilePaths:
-                RunFilePathsDialog(*this, state_.Record);
+                RunFilePathsDialog(*this, state_);
                 break;
             case cmReportOptions:
                 RunReportSelection(*this, state_);
@@ -164,7 +160,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
                 break;
             case cmShowChanges:
                 if (Desktop() != nullptr)
-                    ShowChanges(*Desktop(), state_, state_.Record);
+                    ShowChanges(*Desktop(), state_, state_.Record, state_.Record);
                 break;
             case cmExitWithoutSaving:
                 ExitWithoutSaving();
@@ -265,13 +261,8 @@ void TConfigApp::FindOption() {
         return;
     const TOptionEntry* entry =
         RunOptionSearch(*Desktop(), state_.Options.Index(), state_.Record, nullptr);
-    if (entry == nullptr)
-        return;
-    // Opened as the user would open them: the menu's command, then each
-    // button on the way, each run by the dialog below from the queue; the
-    // last dialog puts the focus on the option.
-    for (uint16_t command : entry->Commands) PutEvent(TEvent::Command(command));
-    PutEvent(TEvent::Command(cmFocusOption, const_cast<TOptionEntry*>(entry)));
+    if (entry != nullptr)
+        OpenOption(*this, *entry, nullptr);
 }
 
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {

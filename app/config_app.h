@@ -77,7 +77,7 @@ class TConfigApp : public TProgram {
     // Reads the record from IniPath and remembers what the file held.
     void ReadSettledIniFile();
     void CloseMissingIniDialog();
-    // The keys that have no menu item: their commands, while enabled.
+    // "/", the search's second key: a character, so no status key.
     void MapKey(TEvent& event);
     void FindOption();
 
