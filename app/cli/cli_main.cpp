@@ -9,6 +9,7 @@
 
 #include "app/cli/command_table.h"
 #include "app/cli/help_text.h"
+#include "app/cli/json_output.h"
 #include "config/file_problems.h"
 
 namespace {
@@ -23,6 +24,9 @@ int Dispatch(const TCliRequest& request, TCliStreams& io) {
             return 0;
         case TCliAction::Usage:
             io.Err << request.Problem << " (Hilfe: zux --help)\n";
+            // For the error object, without the "zux BEFEHL: " in front.
+            io.Trouble = TCliTrouble{TTroubleCode::Usage,
+                                     request.Problem.substr(request.Problem.find(": ") + 2)};
             return 2;
         case TCliAction::Editor:
             return 2;
@@ -53,8 +57,16 @@ TCliRequest InterpretCommandLine(const std::vector<std::string>& args) {
 }
 
 int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err) {
-    TCliStreams io{out, err};
+    TCliStreams io{out, err, request.Command};
+    if (request.FileGiven) {
+        io.File = request.File;
+    }
     int code = Dispatch(request, io);
+    // What a script reads when it pipes --json on: the message stays on
+    // standard error, and standard output has the same as an object.
+    if (request.Json && io.Trouble && code != 0) {
+        out << ErrorJson(io.File, TroubleCodeName(io.Trouble->Code), io.Trouble->Text);
+    }
     // A full disk or a closed pipe behind stdout must not pass for success.
     if (!out.flush()) {
         if (io.Saved) {

@@ -26,6 +26,6 @@ int RunNew(const TCliRequest& request, TCliStreams& io) {
     ClearSettings(s);
     SetDefaults(s);
     s.IniPath = path;
-    TSaveMessages messages(io.Err, request.Command);
+    TSaveMessages messages(io);
     return WriteIniFileLocked(lock, messages, s) ? 0 : 1;
 }

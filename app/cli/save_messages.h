@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "app/cli/cli_streams.h"
 #include "app/cli/ini_access.h"
 #include "config/ini_io.h"
 
@@ -12,11 +12,10 @@
 // save.
 class TSaveMessages : public TIniUserInterface {
   public:
-    TSaveMessages(std::ostream& err, std::string command)
-        : err_(err), command_(std::move(command)) {}
+    explicit TSaveMessages(TCliStreams& io) : io_(io) {}
 
     void ShowError(std::string_view text) override {
-        err_ << "zux " << command_ << ": " << text << '\n';
+        io_.Fail(TTroubleCode::SaveFailed, std::string(text));
     }
     void ShowFileError(std::string_view before, std::string_view path,
                        std::string_view after) override {
@@ -32,6 +31,5 @@ class TSaveMessages : public TIniUserInterface {
     void UseDefaultIniPath() override {}
 
   private:
-    std::ostream& err_;
-    std::string command_;
+    TCliStreams& io_;
 };

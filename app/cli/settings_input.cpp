@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/settings_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "app/cli/ini_access.h"
 #include "app/cli/value_rules.h"
-#include "config/file_problems.h"
 #include "config/ini_layout.h"
 #include "config/key_names.h"
 #include "text/utf8.h"
@@ -20,9 +14,6 @@
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-// A show output is about 5 kB and a ZENTROVA.INI about 12 kB; far more is
-// not a settings file, and reading on would only fill the memory.
-constexpr size_t kSourceMax = 16 * 1024 * 1024;
 
 std::string Quoted(std::string_view text) {
     return "\u201E" + std::string(text) + "\u201C";
@@ -84,13 +75,15 @@ void AddPair(std::string_view pair, const std::string& origin, TSettingsInput& i
     const size_t equals = pair.find('=');
     if (equals == std::string_view::npos) {
         input.Problems.push_back(
-            WithOrigin(origin, Quoted(pair) + " ist kein Paar SCHLÜSSEL=WERT"));
+            {TTroubleCode::BadInput,
+             WithOrigin(origin, Quoted(pair) + " ist kein Paar SCHLÜSSEL=WERT")});
         return;
     }
     const std::string_view key = pair.substr(0, equals);
     const TKeyMatch match = FindKey(key);
     if (!match.Index) {
-        input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
+        input.Problems.push_back(
+            {TTroubleCode::UnknownKey, WithOrigin(origin, UnknownKeyText(key, match))});
         return;
     }
     input.Values.push_back(
@@ -113,9 +106,10 @@ void ParseLines(std::string_view bytes, std::string_view name, TSettingsInput& i
         }
         if (!IsUtf8(line)) {
             // Most likely a ZENTROVA.INI whose header line was cut off.
-            input.Problems.push_back(At(name, number) +
-                                     ": keine UTF-8-Zeile (eine ZENTROVA.INI wird an ihrer "
-                                     "Kopfzeile erkannt)");
+            input.Problems.push_back(
+                {TTroubleCode::BadInput, At(name, number) +
+                                             ": keine UTF-8-Zeile (eine ZENTROVA.INI wird an ihrer "
+                                             "Kopfzeile erkannt)"});
             continue;
         }
         AddPair(line, At(name, number), input);
@@ -150,13 +144,15 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
         const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
         const size_t lineStart = before.rfind('\n');
         const size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        input.Problems.push_back(At(name, line) + ": kein gültiges JSON (Spalte " +
-                                 std::to_string(column) + ")");
+        input.Problems.push_back(
+            {TTroubleCode::BadInput,
+             At(name, line) + ": kein gültiges JSON (Spalte " + std::to_string(column) + ")"});
         return;
     }
     if (!object.is_object()) {
-        input.Problems.push_back(std::string(name) +
-                                 ": JSON ist kein Objekt {\"SCHLÜSSEL\": \"WERT\", ...}");
+        input.Problems.push_back(
+            {TTroubleCode::BadInput,
+             std::string(name) + ": JSON ist kein Objekt {\"SCHLÜSSEL\": \"WERT\", ...}"});
         return;
     }
     // The output of show --json or get --json: its values; its "file" is
@@ -168,7 +164,8 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
     for (const auto& [key, value] : object.items()) {
         const TKeyMatch match = FindKey(key);
         if (!match.Index) {
-            input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
+            input.Problems.push_back(
+                {TTroubleCode::UnknownKey, WithOrigin(origin, UnknownKeyText(key, match))});
             continue;
         }
         TInputValue v{origin, *match.Index, TInputType::Other,
@@ -191,8 +188,12 @@ void ReadIni(std::string_view bytes, std::string_view name, TSettingsInput& inpu
         if (problem.Notice) {
             continue;
         }
-        const std::string text = FormatProblem(std::string(name), problem);
-        (outcome.Loaded ? input.Warnings : input.Problems).push_back(text);
+        std::string text = FormatProblem(std::string(name), problem);
+        if (outcome.Loaded) {
+            input.Warnings.push_back(std::move(text));
+        } else {
+            input.Problems.push_back({TTroubleCode::BadInput, std::move(text)});
+        }
     }
     if (outcome.Loaded) {
         input.Record = std::move(outcome.Record);
@@ -252,46 +253,4 @@ std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& 
     // 0370 as 248, and an empty YAML value as null.
     return label + ": " + Shortened(value.Text) +
            " abgelehnt: den Wert als Text in Anführungszeichen angeben (\"\" für leer)";
-}
-
-std::optional<std::string> ReadSettingsSource(const std::string& path, std::string& bytes) {
-    int fd = 0;
-    if (path != "-") {
-        fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) {
-            return errno == ENOENT ? std::string("Datei existiert nicht")
-                                   : "kann nicht geöffnet werden: " + ReasonForError(errno);
-        }
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-            ::close(fd);
-            return std::string("ist ein Verzeichnis, keine Datei");
-        }
-    }
-    // A pipe or a terminal is read to its end, as standard input is: the
-    // process substitution <(zux show -f A.INI) works too.
-    std::optional<std::string> problem;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) {
-            break;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            problem = "Lesefehler: " + ReasonForError(errno);
-            break;
-        }
-        if (bytes.size() + static_cast<size_t>(n) > kSourceMax) {
-            problem = "größer als 16 MiB, keine Einstellungsdatei";
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    if (fd != 0) {
-        ::close(fd);
-    }
-    return problem;
 }

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/input_source.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "config/file_problems.h"
+
+namespace {
+
+// A show output is about 5 kB and a ZENTROVA.INI about 12 kB; far more is
+// not a settings file, and reading on would only fill the memory.
+constexpr size_t kSourceMax = 16 * 1024 * 1024;
+
+}  // namespace
+
+std::optional<std::string> ReadSettingsSource(const std::string& path, std::string& bytes) {
+    int fd = 0;
+    if (path != "-") {
+        fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            return errno == ENOENT ? std::string("Datei existiert nicht")
+                                   : "kann nicht geöffnet werden: " + ReasonForError(errno);
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            ::close(fd);
+            return std::string("ist ein Verzeichnis, keine Datei");
+        }
+    }
+    // A pipe or a terminal is read to its end, as standard input is: the
+    // process substitution <(zux show -f A.INI) works too.
+    std::optional<std::string> problem;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            problem = "Lesefehler: " + ReasonForError(errno);
+            break;
+        }
+        if (bytes.size() + static_cast<size_t>(n) > kSourceMax) {
+            problem = "größer als 16 MiB, keine Einstellungsdatei";
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    if (fd != 0) {
+        ::close(fd);
+    }
+    return problem;
+}
