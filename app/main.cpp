@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
     terminal.Close();
     SetSignalCleanup(nullptr);
     // On the shell's screen, after the program's own is gone.
-    std::fputs(exitLine.c_str(), stdout);
+    std::fputs(terminal.ShellText(exitLine).c_str(), stdout);
     return 0;
 }

@@ -22,9 +22,13 @@ constexpr TIniLine YesNo(TKeyText key, TWordField word, unsigned bit) {
 constexpr TIniLine ScreenMode(TKeyText key) {
     return {TLineKind::ScreenMode, key, TWordField(&TSettings::ScreenModeLimit), 0, {}, {}};
 }
+// A free text: key "=" the text, as long as the line leaves (ValueMax).
+constexpr TIniLine Text(TKeyText key, TTextField field) {
+    return {TLineKind::FileName, key, {}, 0, field, {}};
+}
 // Entry n (1 to kFileNameCount) of ExtraFileNames.
 constexpr TIniLine FileName(TKeyText key, size_t n) {
-    return {TLineKind::FileName, key, {}, 0, TTextField::FileName(n), {}};
+    return Text(key, TTextField::FileName(n));
 }
 constexpr TIniLine Address(TLineKind kind, TKeyText key, std::string TSettings::*field,
                            std::string TSettings::*kept) {
@@ -379,7 +383,7 @@ static_assert(CountOf(TLineKind::FileName) == kFileNameCount);
 static_assert(CountOf(TLineKind::ScreenMode) == 1 && CountOf(TLineKind::ComAddress) == 1 &&
               CountOf(TLineKind::LptAddress) == 1 && CountOf(TLineKind::DumpRange) == 1);
 static_assert(std::all_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {
-    return line.Text.AsWritten.size() <= kTextMax && line.Bit < 16;
+    return line.Text.AsWritten.size() < kTextMax && line.Bit < 16;
 }));
 // Each line binds the fields its kind needs, and no others.
 static_assert(std::all_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {
@@ -420,4 +424,13 @@ std::span<const TIniLine> IniLayout() {
 
 std::span<const TIniLine> IniKeyLines() {
     return kKeyLines;
+}
+
+const TIniLine* KeyLineOf(TTextField field) {
+    for (const TIniLine& line : kKeyLines) {
+        if (line.Field == field) {
+            return &line;
+        }
+    }
+    return nullptr;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -45,3 +46,13 @@ inline constexpr std::string_view kHeaderMark = "ZENTROVAXIS KONFIGURATIONSDATEI
 std::span<const TIniLine> IniLayout();
 // The key lines of IniLayout alone, in the same order.
 std::span<const TIniLine> IniKeyLines();
+
+// The most characters a value of the key line can have: the reader keeps
+// kTextMax characters of a line, key and "=" included, so a longer value
+// would not come back whole. Each line's own, from the length of its key.
+constexpr size_t ValueMax(const TIniLine& line) {
+    return kTextMax - line.Text.AsWritten.size() - 1;
+}
+
+// The key line that carries a text field, or nullptr.
+const TIniLine* KeyLineOf(TTextField field);

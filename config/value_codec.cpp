@@ -76,8 +76,9 @@ std::optional<std::string> SetScreenMode(const TIniLine& line, std::string_view 
 }
 
 std::optional<std::string> SetFileName(const TIniLine& line, std::string_view value, TSettings& s) {
-    if (value.size() > kFileNameValueMax) {
-        return "höchstens 242 Zeichen";
+    // Refused rather than cut: the writer could not write it whole.
+    if (value.size() > ValueMax(line)) {
+        return "höchstens " + std::to_string(ValueMax(line)) + " Zeichen";
     }
     // The glyphs of code page 437's control bytes (such as ☺ for 0x01) can
     // be typed, but in the file CR, LF and Ctrl-Z would end the line or the
@@ -161,8 +162,7 @@ std::string ValueText(const TIniLine& line, const TSettings& s) {
         case TLineKind::FileName: {
             // The reader keeps 255 characters of a line, so a longer name
             // could never come back; the line is cut to what can be read.
-            const size_t room = kTextMax - line.Text.AsWritten.size() - 1;
-            return LineSafe(line.Field.Of(s)).substr(0, room);
+            return LineSafe(line.Field.Of(s)).substr(0, ValueMax(line));
         }
         case TLineKind::ComAddress:
         case TLineKind::LptAddress:

@@ -58,7 +58,3 @@ std::string DumpTextToWrite(std::string_view kept, std::string_view field);
 // The words the reader takes for yes and for no (upper-cased, whole).
 bool IsYesWord(std::string_view upperValue);
 bool IsNoWord(std::string_view upperValue);
-
-// The longest file name the writer keeps whole (255 characters a line less
-// the 13 of the key and "=").
-inline constexpr size_t kFileNameValueMax = 242;

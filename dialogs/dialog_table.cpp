@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "config/ini_layout.h"
 #include "dialogs/box_chars.h"
 #include "dialogs/commands.h"
 #include "tui/controls/cluster.h"
@@ -52,6 +53,12 @@ TDialogTable InputLine(TRect bounds, size_t maxChars, TTextField field) {
     row.MaxChars = maxChars;
     row.Field = field;
     return One(std::move(row));
+}
+
+TDialogTable InputLine(TRect bounds, TTextField field) {
+    // A field without a key line takes nothing; the coverage test names it.
+    const TIniLine* line = KeyLineOf(field);
+    return InputLine(bounds, line != nullptr ? ValueMax(*line) : 0, field);
 }
 
 TDialogTable AddressLine(TRect bounds, size_t maxChars, TTextField field, TTextField kept,

@@ -70,6 +70,9 @@ TDialogTable CheckBoxes(TRect bounds, std::vector<std::string> items, TWordField
 TDialogTable RadioButtons(TRect bounds, std::vector<std::string> items, TWordField word);
 // Input lines hold code page 437 text (INI values).
 TDialogTable InputLine(TRect bounds, size_t maxChars, TTextField field);
+// An input line for a free text: it takes as many characters as the
+// field's key line leaves for its value (ValueMax).
+TDialogTable InputLine(TRect bounds, TTextField field);
 // An input line that the toggle empties and refills through its kept text.
 TDialogTable AddressLine(TRect bounds, size_t maxChars, TTextField field, TTextField kept,
                          std::string_view placeholder);

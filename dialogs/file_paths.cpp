@@ -10,10 +10,11 @@
 
 namespace {
 
-// Entry n: its input line, then its label, linked to it.
+// Entry n: its input line, then its label, linked to it. The line takes
+// what the file-name line leaves, so no entry loses its end when saved.
 TDialogTable Entry(size_t n, TRect line, TRect label, std::string text) {
     return Table({
-        InputLine(line, kFileNameEntryMax, TTextField::FileName(n)),
+        InputLine(line, TTextField::FileName(n)),
         Label(label, std::move(text)),
     });
 }

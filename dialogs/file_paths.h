@@ -9,11 +9,6 @@
 #include "tui/core/dialog.h"
 #include "tui/core/program.h"
 
-// An entry takes at most this many characters: the writer cuts a file-name
-// line (key included) to 255 characters, so a longer entry would lose its
-// end without a word when saved.
-inline constexpr size_t kFileNameEntryMax = 242;
-
 // "Dateipfade": ten input lines for ExtraFileNames.
 const TTableDialogDef& FilePathsDef();
 

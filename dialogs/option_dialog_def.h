@@ -31,6 +31,12 @@ inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
 //     kOptionWords with its default (config/option_words.h) and, one line
 //     per check box, into the layout (config/ini_layout.cpp, whose counts
 //     then say how the file's shape changed).
+//  5. An input line of free text: a std::string in TSettings, its default
+//     in kTextDefaults (config/option_words.h), a Text() line in the layout
+//     (its key's length sets how long the text may be: ValueMax in
+//     config/ini_layout.h), and the rows InputLine(bounds, TTextField(...))
+//     and its Label, which take that length from the key line. The command
+//     line, the check and the search follow from the layout.
 // The coverage test (tests/dialogs/coverage_test.cpp) fails for a row
 // without its key line, a key line no dialog edits, a word missing from
 // kOptionWords, a hot key used twice and a command number used twice. What

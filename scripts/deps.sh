@@ -48,10 +48,17 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian)
 # attributes;
 # bash-completion to try the completion as an interactive bash loads it; a
 # real xterm under a virtual X server with its fonts, xdotool to type and
-# click there, xwd (x11-apps) for its screenshots.
+# click there, xwd (x11-apps) for its screenshots;
+# for the collection's own gates offline (tests/ansible): python3-venv for
+# the environments of ansible-test sanity, which take pylint, pycodestyle,
+# yamllint, shellcheck and voluptuous (validate-modules) from Debian;
+# pytest with pytest-xdist and pytest-forked, as ansible-test units runs it;
+# ansible-lint.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
     "${ZUX_PACKAGE_PACKAGES[@]}" devscripts autopkgtest man-db ansible-core groff-base mandoc strace
-    acl attr bash-completion xvfb xfonts-base xterm xdotool x11-apps)
+    acl attr bash-completion xvfb xfonts-base xterm xdotool x11-apps
+    python3-venv pylint pycodestyle yamllint shellcheck python3-voluptuous
+    python3-pytest python3-pytest-xdist python3-pytest-forked ansible-lint)
 # The benchmarks compare with dialog(1) and awk.
 ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/cli/command_table.h"
+#include "config/ini_layout.h"
 
 #ifndef ZUX_VERSION
 #error "ZUX_VERSION comes from the project version in CMake"
@@ -91,6 +92,17 @@ std::string OptionLine(const TCliOption& o, const TSubcommand* sub) {
     return Columns(left, kOptionColumn, help);
 }
 
+// The longest name every file-name line takes.
+size_t FileNameMax() {
+    size_t most = kTextMax;
+    for (const TIniLine& line : IniKeyLines()) {
+        if (line.Kind == TLineKind::FileName) {
+            most = std::min(most, ValueMax(line));
+        }
+    }
+    return most;
+}
+
 size_t LongestWord() {
     size_t n = 0;
     for (const TSubcommand& sub : Subcommands()) {
@@ -127,7 +139,9 @@ std::string Overview() {
         "Füllpunkte zählen nicht (Mainboard, MAINBOARD......).\n"
         "WERT: Ja, J, Yes, Y oder Nein, No, N (jede Schreibweise; geschrieben wird Ja\n"
         "oder Nein), 1 bis 3 für den Bildschirmmodus, Port-Adresse (03F8, XXXX),\n"
-        "Dump-Bereich (C000,0000-1000), Dateiname (höchstens 242 Zeichen).\n"
+        "Dump-Bereich (C000,0000-1000), Dateiname (höchstens " +
+        std::to_string(FileNameMax()) +
+        " Zeichen).\n"
         "\n"
         "Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf; diff: 0 gleich,\n"
         "1 verschieden, 2 Fehler; set: 3 gespeichert, aber die Ausgabe nicht schreibbar.\n"

@@ -21,8 +21,8 @@ done
 command -v ansible-playbook >/dev/null || { echo "ansible bench: ansible-playbook missing" >&2; exit 0; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=tests/cli/ansible_fleet.sh
-. "$repo/tests/cli/ansible_fleet.sh"
+# shellcheck source=deploy/ansible/collections/ansible_collections/zentrova/zux/tests/integration/targets/settings/fleet.sh
+. "$repo/deploy/ansible/collections/ansible_collections/zentrova/zux/tests/integration/targets/settings/fleet.sh"
 settings='{"zux_settings": {"Mainboard": "Nein", "Diagnose COMX": "03F8"}}'
 
 seconds() {

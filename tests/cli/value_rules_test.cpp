@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "config/cp437_literal.h"
 #include "config/ini_layout.h"
 #include "config/key_names.h"
 #include "config/key_values.h"
@@ -107,5 +109,36 @@ INSTANTIATE_TEST_SUITE_P(
                     TValueCase{"DATEINAME1", "\u20AC.txt", "", "Codepage 437"},
                     TValueCase{"Mainboard", "\xC3", "", "Codepage 437"}),
     Named);
+
+// A text line's limit is its own: a longer key leaves less room for the
+// value, and a value that would not fit the line is refused, never cut when
+// written. A line of 15 characters of key beside the file's 13.
+TEST(ValueRules, ATextLineTakesWhatItsKeyLeavesAndNoMore) {
+    const TIniLine longKey{
+        TLineKind::FileName, "DRUCKERNAME...."_key, {}, 0, TTextField::FileName(1), {}};
+    std::vector<const TIniLine*> lines = {&longKey};
+    for (const TIniLine& line : IniKeyLines()) {
+        if (line.Kind == TLineKind::FileName) {
+            lines.push_back(&line);
+        }
+    }
+    for (const TIniLine* line : lines) {
+        const size_t key = line->Text.AsWritten.size();
+        for (size_t length = 236; length <= 244; ++length) {
+            SCOPED_TRACE(std::string(line->Text.AsWritten) + " value of " + std::to_string(length));
+            TSettings s;
+            ClearSettings(s);
+            const std::optional<std::string> rule = ApplyValue(*line, std::string(length, 'a'), s);
+            // The reader keeps 255 characters of a line, "=" included.
+            const bool fits = key + 1 + length <= 255;
+            EXPECT_EQ(!rule.has_value(), fits);
+            if (rule) {
+                EXPECT_EQ(*rule, "höchstens " + std::to_string(255 - key - 1) + " Zeichen");
+            } else {
+                EXPECT_EQ(ValueText(*line, s), std::string(length, 'A'));
+            }
+        }
+    }
+}
 
 }  // namespace

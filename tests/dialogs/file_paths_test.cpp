@@ -85,6 +85,6 @@ TEST_F(FilePathsTest, LineTakesAtMost242CharactersAndOnlyCodePage437) {
         h_.Term.PushAlt('O');
     });
     RunFilePathsDialog(h_.App, h_.State.Record);
-    EXPECT_EQ(h_.State.Record.ExtraFileNames[0], std::string(kFileNameEntryMax, 'a'));
+    EXPECT_EQ(h_.State.Record.ExtraFileNames[0], std::string(242, 'a'));
     EXPECT_EQ(h_.State.Record.ExtraFileNames[1], "\x84\x81");
 }

@@ -14,6 +14,7 @@
 
 #include "tests/support/program_test.h"
 #include "tests/support/term_session.h"
+#include "tui/core/colors.h"
 
 namespace {
 
@@ -50,30 +51,31 @@ TEST_F(Demo, KeysToggleFocusAndEditAndAltXLeavesCleanly) {
     ASSERT_GT(mark, 0) << s.Row(y);
     // The focused check box: its current item highlighted, the cursor on
     // its mark; the label of the group highlighted, the other one not.
-    EXPECT_EQ(s.AttrAt(mark, y), 0x3F);
-    EXPECT_EQ(s.AttrAt(mark, y + 1), 0x30);
-    EXPECT_EQ(s.AttrAt(mark + 3, y + 1), 0x3E) << "hot letter of Maus";
+    EXPECT_EQ(s.AttrAt(mark, y), Colors::ClusterSelected);
+    EXPECT_EQ(s.AttrAt(mark, y + 1), Colors::ClusterNormal);
+    EXPECT_EQ(s.AttrAt(mark + 3, y + 1), Colors::ClusterShortcut) << "hot letter of Maus";
     EXPECT_EQ(s.CursorPos().X, mark);
     EXPECT_EQ(s.CursorPos().Y, y);
     EXPECT_TRUE(s.CursorVisible());
     int labelRow = s.RowOf("Proben");
     int proben = s.ColumnOf(labelRow, "Proben");
     int betrieb = s.ColumnOf(labelRow, "Betrieb");
-    EXPECT_EQ(s.AttrAt(proben + 1, labelRow), 0x7F);
-    EXPECT_EQ(s.AttrAt(betrieb + 1, labelRow), 0x70);
+    EXPECT_EQ(s.AttrAt(proben + 1, labelRow), Colors::LabelHighlight);
+    EXPECT_EQ(s.AttrAt(betrieb + 1, labelRow), Colors::LabelNormal);
 
     s.Key("Space");
     ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "[ ] Grafik"); })) << s.Row(y);
     s.Key("Down");
     s.Key("Space");
     ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "[X] Maus"); })) << s.Row(y + 1);
-    EXPECT_EQ(s.AttrAt(mark, y + 1), 0x3F);
-    EXPECT_EQ(s.AttrAt(mark, y), 0x30);
+    EXPECT_EQ(s.AttrAt(mark, y + 1), Colors::ClusterSelected);
+    EXPECT_EQ(s.AttrAt(mark, y), Colors::ClusterNormal);
 
     // Tab moves the focus, and the highlight of the group labels with it.
     s.Key("Tab");
-    ASSERT_TRUE(s.WaitUntil([&] { return s.AttrAt(betrieb + 1, labelRow) == 0x7F; }));
-    EXPECT_EQ(s.AttrAt(proben + 1, labelRow), 0x70);
+    ASSERT_TRUE(
+        s.WaitUntil([&] { return s.AttrAt(betrieb + 1, labelRow) == Colors::LabelHighlight; }));
+    EXPECT_EQ(s.AttrAt(proben + 1, labelRow), Colors::LabelNormal);
     s.Key("Down");
     s.Key("Space");
     ASSERT_TRUE(s.WaitUntil([&] { return Shows(s, "(•) Vorsichtig"); })) << s.Screen();

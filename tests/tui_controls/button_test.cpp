@@ -26,7 +26,7 @@ TEST_F(ButtonTest, DrawsFaceTitleAndShadow) {
     Draw();
     // "~O~K" on a face of 11 cells starts at cell 4 of the button.
     EXPECT_EQ(Text(2, 3, 12), "    OK     ▄");
-    EXPECT_EQ(Cell(6, 3).Attr, Colors::ButtonShortcut);
+    EXPECT_EQ(Cell(6, 3).Attr, Colors::ButtonSelShortcut);
     EXPECT_EQ(Cell(7, 3).Attr, Colors::ButtonDefault);
     EXPECT_EQ(Cell(12, 3).Attr, Colors::ButtonDefault);
     EXPECT_EQ(Cell(13, 3), (TCell{U'▄', Colors::ButtonShadow}));

@@ -32,7 +32,7 @@ TEST_F(ClusterTest, DrawsIconsMarksTextAndColours) {
     EXPECT_EQ(Text(3, 6, 10), " (•) zwei ");
     // The item with the cursor is highlighted while the cluster has the focus.
     EXPECT_EQ(Cell(3, 2).Attr, Colors::ClusterSelected);
-    EXPECT_EQ(Cell(8, 2).Attr, Colors::ClusterShortcut);
+    EXPECT_EQ(Cell(8, 2).Attr, Colors::ClusterSelShortcut);
     EXPECT_EQ(Cell(9, 2).Attr, Colors::ClusterSelected);
     EXPECT_EQ(Cell(3, 3).Attr, Colors::ClusterNormal);
     EXPECT_EQ(Cell(29, 3).Attr, Colors::ClusterNormal);

@@ -104,9 +104,9 @@ TEST_F(MenuTest, OpenMenuDrawsItsBox) {
     EXPECT_EQ(s.At(3, 4).Attr, Colors::MenuNormal);
     EXPECT_EQ(s.At(2, 4).Attr, Colors::MenuShortcut);
     // A shadow to the right and below.
-    EXPECT_EQ(s.At(34, 2).Attr, 0x08);
-    EXPECT_EQ(s.At(35, 10).Attr, 0x08);
-    EXPECT_EQ(s.At(2, 11).Attr, 0x08);
+    EXPECT_EQ(s.At(34, 2).Attr, Colors::Shadow);
+    EXPECT_EQ(s.At(35, 10).Attr, Colors::Shadow);
+    EXPECT_EQ(s.At(2, 11).Attr, Colors::Shadow);
     // Closed again: the box is gone, nothing was chosen.
     EXPECT_EQ(program_.Children().size(), views);
     EXPECT_EQ(static_cast<TMenuBar*>(program_.MenuBar())->OpenMenu(), -1);

@@ -54,7 +54,7 @@ TEST(Window, DrawsItsFrameTitleIconAndShadow) {
     EXPECT_EQ(term.CellAt(11, 5), (TCell{U' ', Colors::DialogBack}));
     // Two columns right and one row below, offset by one and two cells.
     for (TPoint p : {TPoint{30, 5}, TPoint{31, 5}, TPoint{31, 11}, TPoint{12, 11}})
-        EXPECT_EQ(term.CellAt(p.X, p.Y), (TCell{U'░', 0x08})) << p.X << "," << p.Y;
+        EXPECT_EQ(term.CellAt(p.X, p.Y), (TCell{U'░', Colors::Shadow})) << p.X << "," << p.Y;
     for (TPoint p : {TPoint{30, 4}, TPoint{11, 11}, TPoint{32, 6}})
         EXPECT_EQ(term.CellAt(p.X, p.Y), (TCell{U'░', Colors::DesktopBack})) << p.X << "," << p.Y;
 

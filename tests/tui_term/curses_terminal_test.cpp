@@ -216,10 +216,13 @@ TEST(CursesTerminal, SendsOnlyWhatChanged) {
     EXPECT_NE(closing.find("\x1B[?1049l"), std::string::npos);
 }
 
-// tmux and screen pass a TERM that offers xterm's repeat, but tmux repeats only
-// ASCII: a repeated desktop pattern would leave every row short there.
-TEST(CursesTerminal, RepeatsNonAsciiOnlyOutsideTmuxAndScreen) {
-    const auto firstFrame = [](const char* multiplexer) {
+// A TERM that offers xterm's repeat says nothing of the terminal behind it:
+// tmux repeats only ASCII (and says xterm-256color where TMUX is gone, after
+// ssh, sudo or env -i), and a repeated desktop pattern would leave every row
+// short there. A non-ASCII character is repeated only once the terminal has
+// named itself as xterm.
+TEST(CursesTerminal, RepeatsNonAsciiOnlyWhereTheTerminalSaidItCan) {
+    const auto firstFrame = [](std::string_view answer, const char* multiplexer) {
         TChild child = Spawn([multiplexer] {
             unsetenv("TMUX");
             unsetenv("STY");
@@ -229,12 +232,17 @@ TEST(CursesTerminal, RepeatsNonAsciiOnlyOutsideTmuxAndScreen) {
             if (!t.Open())
                 return 2;
             Mark(0);
+            // The answer, if any, comes before the key that ends the wait.
+            while (t.WaitEvent(10000).What != evKeyDown) {
+            }
             t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
             Mark(1);
             t.Close();
             return 0;
         });
-        child.UntilMark(0);
+        const std::string start = child.UntilMark(0);
+        EXPECT_NE(start.find("\x1B[>0q"), std::string::npos) << "no version query";
+        child.Send(std::string(answer) + "q");
         std::string first = child.UntilMark(1);
         child.Rest();
         EXPECT_EQ(child.Wait(), 0);
@@ -250,11 +258,22 @@ TEST(CursesTerminal, RepeatsNonAsciiOnlyOutsideTmuxAndScreen) {
         }
         return false;
     };
-    EXPECT_TRUE(repeatsPattern(firstFrame(nullptr)));
-    for (const char* multiplexer : {"TMUX", "STY"}) {
-        const std::string out = firstFrame(multiplexer);
-        EXPECT_FALSE(repeatsPattern(out)) << multiplexer;
-        EXPECT_NE(out.find("VGA-Karte"), std::string::npos) << multiplexer;
+    const struct {
+        std::string_view Answer;
+        const char* Multiplexer;
+        bool Repeats;
+    } cases[] = {
+        {"\x1BP>|XTerm(379)\x1B\\", nullptr, true},
+        {"\x1BP>|tmux 3.3a\x1B\\", nullptr, false},
+        {"", nullptr, false},
+        {"", "TMUX", false},
+        {"", "STY", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.Answer)));
+        const std::string out = firstFrame(c.Answer, c.Multiplexer);
+        EXPECT_EQ(repeatsPattern(out), c.Repeats);
+        EXPECT_NE(out.find("VGA-Karte"), std::string::npos);
     }
 }
 

@@ -59,7 +59,7 @@ TEST(CursesWriter, FirstFrames) {
     const auto eight = [](TTerminalCaps& c) { c.Colors = 8; };
     const auto mono = [](TTerminalCaps& c) { c.Colors = 0; };
     const auto ascii = [](TTerminalCaps& c) { c.Utf8 = false; };
-    const auto tmux = [](TTerminalCaps& c) { c.Multiplexer = true; };
+    const auto any = [](TTerminalCaps& c) { c.RepeatsAnyCharacter = true; };
     const auto noRep = [](TTerminalCaps& c) { c.Rep.clear(); };
     const std::string home = "\x1B[1;1H\x1B(B\x1B[m";
     const TCase cases[] = {
@@ -70,9 +70,10 @@ TEST(CursesWriter, FirstFrames) {
         {"none: bright text bold", mono, Row("A", 0x0F), home + "\x1B[1mA"},
         {"a run repeated", none, Row("------"), home + "\x1B[37;40m-\x1B[5b"},
         {"a short run is cheaper plain", none, Row("--"), home + "\x1B[37;40m--"},
-        {"a non-ASCII run repeated", none, Row("░░░░░░"), home + "\x1B[37;40m░\x1B[5b"},
-        {"inside tmux: not repeated", tmux, Row("░░░░"), home + "\x1B[37;40m░░░░"},
-        {"inside tmux: ASCII still repeated", tmux, Row("      "), home + "\x1B[37;40m \x1B[5b"},
+        {"a non-ASCII run repeated where any is", any, Row("░░░░░░"), home + "\x1B[37;40m░\x1B[5b"},
+        {"not known to repeat any: not repeated", none, Row("░░░░"), home + "\x1B[37;40m░░░░"},
+        {"not known to repeat any: ASCII repeated", none, Row("      "),
+         home + "\x1B[37;40m \x1B[5b"},
         {"no repeat at all", noRep, Row("      "), home + "\x1B[37;40m      "},
         {"controls never raw", none, Row("\x1B\x07"), home + "\x1B[37;40m←•"},
         // Without UTF-8: the line set, letters spelt out, the next blank
@@ -135,6 +136,54 @@ TEST(CursesWriter, LineSetOnlyAsAcscDeclares) {
     }
 }
 
+// What goes out in xterm's line-drawing set (between ESC ( 0 and ESC ( B).
+std::string SentAsLines(std::string_view out) {
+    std::string lines;
+    bool on = false;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out.substr(i).starts_with("\x1B(")) {
+            on = i + 2 < out.size() && out[i + 2] == '0';
+            i += 2;
+        } else if (out.substr(i).starts_with("\x1B[")) {
+            for (i += 2; i < out.size() && !(out[i] >= '@' && out[i] <= '~');) ++i;
+        } else if (on) {
+            lines.push_back(out[i]);
+        }
+    }
+    return lines;
+}
+
+// Without UTF-8, letters after a line character leave the line set first,
+// also the unchanged ones sent again on the way to a change (text under a
+// shadow came out as shades and scan lines).
+TEST(CursesWriter, LettersNeverGoOutInTheLineSet) {
+    TTerminalCaps caps = Xterm();
+    caps.Utf8 = false;
+    const TScreenBuffer before = Row("─Hardware-IRQ");
+    TScreenBuffer after = before;
+    after.At(0, 0).Ch = U'│';
+    after.At(3, 0).Attr = 0x07;
+    after.At(3, 0).Ch = U'R';
+    TCursesWriter writer(caps);
+    std::string out;
+    writer.Frame(before, nullptr, before.Width(), 1, out);
+    EXPECT_EQ(SentAsLines(out), "q");
+    out.clear();
+    writer.Frame(after, &before, before.Width(), 1, out);
+    EXPECT_EQ(SentAsLines(out), "x") << testing::PrintToString(out);
+}
+
+TEST(CursesWriter, TextForTheShellIsSpeltAsTheScreenSpellsIt) {
+    const struct {
+        std::string_view Utf8, Ascii;
+    } cases[] = {
+        {"ZENTROVA.INI gespeichert.\n", "ZENTROVA.INI gespeichert.\n"},
+        {"Änderungen in /tmp/Über größe\n", "Aenderungen in /tmp/Ueber groesse\n"},
+        {"─│╔ ░█ €\t\x1B\xFF", "-|+ :  ?\t??"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AsciiText(c.Utf8), c.Ascii) << c.Utf8;
+}
+
 // With 256 colours the 16 are drawn in their VGA shades from the fixed
 // part of the palette: the nearest of xterm's cube and grey ramp.
 TEST(CursesWriter, VgaColoursOn256ColourTerminals) {
@@ -151,7 +200,7 @@ TEST(CursesWriter, VgaColoursOn256ColourTerminals) {
         {5, "magenta", 127},         // #af00af
         {6, "brown", 130},           // #af5f00
         {7, "light grey", 248},      // #a8a8a8
-        {8, "dark grey", 240},       // #585858
+        {8, "dark grey", 239},       // #4e4e4e, a step darker than the nearest
         {9, "light blue", 63},       // #5f5fff
         {10, "light green", 83},     // #5fff5f
         {11, "light cyan", 87},      // #5fffff

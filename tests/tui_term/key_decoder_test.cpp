@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tui/core/keys.h"
 
@@ -251,18 +253,14 @@ TEST(KeyDecoder, BrokenSequencesAreDroppedWhole) {
     };
     for (const auto& c : restarted) Check(c);
 
-    // One broken off without a final byte: its tail is dropped while it
-    // may still come; keys after that are keys.
-    for (const int64_t late : {int64_t{50}, TKeyDecoder::kTailMs - 1}) {
+    // One broken off without a final byte: its tail is dropped whenever it
+    // comes; keys after that are keys.
+    for (const int64_t late : {int64_t{50}, int64_t{5000}, int64_t{100000}}) {
         TKeyDecoder d;
         d.Feed("\x1B[<0;-1;-1", 0);
         d.Feed("Mq", late);
         EXPECT_EQ(Drain(d), "k0071 c71") << late;
     }
-    TKeyDecoder d;
-    d.Feed("\x1B[<0;-1;-1", 0);
-    d.Feed("M", TKeyDecoder::kTailMs);
-    EXPECT_EQ(Drain(d), "k004D c4D");
 }
 
 TEST(KeyDecoder, EscAloneBecomesEscAfterTheDelay) {
@@ -294,8 +292,10 @@ TEST(KeyDecoder, EscAloneBecomesEscAfterTheDelay) {
 }
 
 // What is left when nothing more comes: a lone ESC and ESC with a letter
-// (Alt+O, Alt+P are keys) after the short delay, a sequence that has begun
-// only after the long one, and then nothing of it.
+// (Alt+P, Alt+X are keys) after the short delay; a sequence that has begun,
+// ESC O included, only after the long one, and then nothing of it. The rest
+// of a sequence given up is dropped when it comes, however late; a string's
+// only while its bytes keep coming.
 TEST(KeyDecoder, WhatIsPendingAtTheDeadline) {
     constexpr int64_t kShort = TKeyDecoder::kEscDelayMs;
     constexpr int64_t kLong = TKeyDecoder::kSequenceMs;
@@ -303,22 +303,28 @@ TEST(KeyDecoder, WhatIsPendingAtTheDeadline) {
         std::string_view Bytes;
         int64_t Deadline;
         std::string_view Events;
+        std::string_view Rest;  // what would have completed it
     } cases[] = {
-        {"\x1B", kShort, "k011B"},     {"\x1B\x1B", kShort, "k011B m8"},
-        {"\x1BO", kShort, "k1800 m8"}, {"\x1BP", kShort, "k1900 m8"},
-        {"\x1BX", kShort, "k2D00 m8"}, {"\xE2\x82", kShort, ""},
-        {"\x1B\xE2\x82", kShort, ""},  {"\x1B[", kLong, ""},
-        {"\x1B]", kLong, ""},          {"\x1B\x1B[", kLong, ""},
-        {"\x1BO5", kLong, ""},         {"\x1BP1", kLong, ""},
-        {"\x1B[1;3", kLong, ""},       {"\x1B[<0;1", kLong, ""},
-        {"\x1B[M", kLong, ""},         {"\x1B[M!", kLong, ""},
-        {"\x1B[[", kLong, ""},         {"\x1B[200", kLong, ""},
-        {"\x1B]0;title", kLong, ""},
+        {"\x1B", kShort, "k011B", ""},     {"\x1B\x1B", kShort, "k011B m8", ""},
+        {"\x1BP", kShort, "k1900 m8", ""}, {"\x1BX", kShort, "k2D00 m8", ""},
+        {"\x1Bo", 0, "k1800 m8", ""},      {"\xE2\x82", kShort, "", ""},
+        {"\x1B\xE2\x82", kShort, "", ""},  {"\x1BO", kLong, "", "P"},
+        {"\x1B\x1BO", kLong, "", "S"},     {"\x1BO5", kLong, "", "P"},
+        {"\x1B[", kLong, "", "A"},         {"\x1B\x1B[", kLong, "", "A"},
+        {"\x1B[1;3", kLong, "", "S"},      {"\x1B[<0;1", kLong, "", ";1M"},
+        {"\x1B[M", kLong, "", "!!!"},      {"\x1B[M!", kLong, "", "!!"},
+        {"\x1B[[", kLong, "", "A"},        {"\x1B[200", kLong, "", "~\x1B[201~"},
+        {"\x1B]", kLong, "", ""},          {"\x1BP1", kLong, "", ""},
+        {"\x1B]0;title", kLong, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.Bytes)));
         TKeyDecoder d;
         d.Feed(c.Bytes, 0);
+        if (c.Deadline == 0) {
+            EXPECT_EQ(Drain(d), c.Events);
+            continue;
+        }
         EXPECT_EQ(Drain(d), "");
         ASSERT_TRUE(d.Deadline().has_value());
         EXPECT_EQ(*d.Deadline(), c.Deadline);
@@ -326,8 +332,7 @@ TEST(KeyDecoder, WhatIsPendingAtTheDeadline) {
         EXPECT_EQ(Drain(d), "");
         d.Timeout(c.Deadline);
         EXPECT_EQ(Drain(d), c.Events);
-        // Once the tail's time is over as well, keys are keys.
-        d.Feed("q", c.Deadline + TKeyDecoder::kTailMs);
+        d.Feed(std::string(c.Rest) + "q", c.Deadline + 100000);
         EXPECT_EQ(Drain(d), "k0071 c71");
     }
 }
@@ -349,10 +354,19 @@ std::string Timed(std::initializer_list<TPiece> pieces) {
     return Drain(d);
 }
 
+// Where a sequence has begun, so that a pause can no longer make keys of its
+// head: after ESC [, ESC O or ESC ], or one byte after ESC P and the other
+// string introducers; one further with ESC before it.
+size_t Begun(std::string_view b) {
+    const size_t alt = b.starts_with("\x1B\x1B") ? 1 : 0;
+    const char c = b[alt + 1];
+    return alt + (c == '[' || c == ']' || c == 'O' ? 2 : 3);
+}
+
 // A sequence that arrives in pieces, split anywhere after it has begun and
 // paused for any time shorter than the wait for its end, is read as if it
-// had come whole; split right after ESC (or ESC and a letter) it comes
-// whole only within the Esc delay, the most a lone Esc may wait.
+// had come whole; split before that it comes whole only within the Esc
+// delay, the most a lone Esc may wait.
 TEST(KeyDecoder, SequencesInPieces) {
     const TCase whole[] = {
         {"\x1B[A", "k4800"},
@@ -372,10 +386,7 @@ TEST(KeyDecoder, SequencesInPieces) {
     };
     for (const TCase& c : whole) {
         const std::string_view b = c.Bytes;
-        // Where the sequence has begun: after ESC [ or ESC ], or one byte
-        // after ESC O or ESC P; one further with ESC before it.
-        const size_t alt = b.starts_with("\x1B\x1B") ? 1 : 0;
-        const size_t begun = alt + (b[alt + 1] == '[' || b[alt + 1] == ']' ? 2 : 3);
+        const size_t begun = Begun(b);
         for (size_t cut = 1; cut < b.size(); ++cut)
             for (const int64_t pause : {int64_t{0}, int64_t{10}, int64_t{30}, int64_t{50},
                                         int64_t{150}, TKeyDecoder::kSequenceMs - 1}) {
@@ -400,37 +411,65 @@ TEST(KeyDecoder, SequencesInPieces) {
 // dropped through its final byte or terminator and never typed.
 TEST(KeyDecoder, TheLateTailOfAGivenUpSequenceIsDropped) {
     constexpr int64_t kLate = TKeyDecoder::kSequenceMs + 100;
+    constexpr int64_t kStringLast = TKeyDecoder::kSequenceMs + TKeyDecoder::kStringTailMs - 1;
     const struct {
         std::string_view Head, Tail, Events;
+        int64_t Latest;  // how late the tail may come
     } cases[] = {
         // The saving "M" of a mouse report (the menu's hot key).
-        {"\x1B[<0;30;12", "Mq", "k0071 c71"},
-        {"\x1B[<0;30", ";12Mq", "k0071 c71"},
-        {"\x1B[", "<0;30;12Mq", "k0071 c71"},
+        {"\x1B[<0;30;12", "Mq", "k0071 c71", 100000},
+        {"\x1B[<0;30", ";12Mq", "k0071 c71", 100000},
+        {"\x1B[", "<0;30;12Mq", "k0071 c71", 100000},
+        // X10: the M of the report, then its three bytes.
+        {"\x1B[", "M +,q", "k0071 c71", 100000},
+        {"\x1B[M ", "!!q", "k0071 c71", 100000},
         // A paste's start: its text stays text, its line break presses nothing.
-        {"\x1B[20", "0~ab\rcd", "p61|p62|p63|p64"},
-        {"\x1B[1;", "3Sq", "k0071 c71"},
-        {"\x1B\x1B[1", ";3Sq", "k0071 c71"},
-        {"\x1BO5", "Pq", "k0071 c71"},
-        {"\x1B[[", "Aq", "k0071 c71"},
-        {"\x1B[M ", "!!q", "k0071 c71"},
-        {"\x1B]11;rgb:00", "00/0000/0000\x07q", "k0071 c71"},
-        {"\x1BP1$r", "0m\x1B\\q", "k0071 c71"},
+        {"\x1B[20", "0~ab\rcd", "p61|p62|p63|p64", 100000},
+        {"\x1B[1;", "3Sq", "k0071 c71", 100000},
+        {"\x1B\x1B[1", ";3Sq", "k0071 c71", 100000},
+        // SS3: the keypad's minus and Enter ("m" and "M" save and quit in
+        // the open menu), F1, Up.
+        {"\x1BO", "mq", "k0071 c71", 100000},
+        {"\x1BO", "Mq", "k0071 c71", 100000},
+        {"\x1BO", "Pq", "k0071 c71", 100000},
+        {"\x1BO", "Aq", "k0071 c71", 100000},
+        {"\x1BO5", "Pq", "k0071 c71", 100000},
+        {"\x1B[[", "Aq", "k0071 c71", 100000},
+        {"\x1B]11;rgb:00", "00/0000/0000\x07q", "k0071 c71", kStringLast},
+        {"\x1BP1$r", "0m\x1B\\q", "k0071 c71", kStringLast},
         // A new sequence in place of the tail stands on its own.
-        {"\x1B[1;", "\x1B[Aq", "k4800|k0071 c71"},
+        {"\x1B[1;", "\x1B[Aq", "k4800|k0071 c71", 100000},
+        {"\x1BO", "\x1Bx", "k2D00 m8", 100000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.Head)));
-        for (const int64_t at : {kLate, TKeyDecoder::kSequenceMs + TKeyDecoder::kTailMs - 1})
+        for (const int64_t at : {kLate, int64_t{700}, c.Latest})
             EXPECT_EQ(Timed({{0, c.Head}, {at, c.Tail}}), c.Events) << at;
     }
-    // The same cases with the time of the give-up seen by the caller: the
-    // tail counts from then, however late the call came.
+    // A string's tail counts from the give-up, however late the caller saw it.
     TKeyDecoder d;
-    d.Feed("\x1B[<0;30;12", 0);
+    d.Feed("\x1B]11;rgb", 0);
     d.Timeout(TKeyDecoder::kSequenceMs + 400);
-    d.Feed("M", TKeyDecoder::kSequenceMs + TKeyDecoder::kTailMs);
-    EXPECT_EQ(Drain(d), "k004D c4D");
+    d.Feed("x", TKeyDecoder::kSequenceMs + TKeyDecoder::kStringTailMs);
+    EXPECT_EQ(Drain(d), "k0078 c78");
+}
+
+// Cases users met: a keypad or mouse sequence split by a pause, whose tail
+// letter reached an open menu as its hot key. In one piece within the wait
+// they are the key they are; after it, nothing.
+TEST(KeyDecoder, SplitSequencesUsersMet) {
+    const struct {
+        std::string_view Head;
+        int64_t Pause;
+        std::string_view Tail, Events;
+    } cases[] = {
+        {"\x1BO", 100, "m", "k002D c2D"}, {"\x1BO", 700, "M", ""},      {"\x1B[", 700, "M !!", ""},
+        {"\x1B[M", 700, " !!", ""},       {"\x1BO", 100, "P", "k3B00"}, {"\x1BO", 700, "P", ""},
+        {"\x1BO", 100, "A", "k4800"},     {"\x1BO", 700, "A", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Timed({{0, c.Head}, {c.Pause, c.Tail}}), c.Events)
+            << testing::PrintToString(std::string(c.Head)) << " " << c.Pause << " " << c.Tail;
 }
 
 // xterm without metaSendsEscape, outside UTF-8: Alt sets the eighth bit.
@@ -586,6 +625,76 @@ TEST(KeyDecoder, NoControlCharacterEverComesOutAsTyped) {
                 << static_cast<uint32_t>(c);
         }
     }
+}
+
+// Every kind of sequence the decoder knows, cut at random places and paused
+// for random times up to a second: it comes out as it would whole, or not
+// at all, never as something else; and a key typed afterwards is that key.
+TEST(KeyDecoder, SplitSequenceFuzz) {
+    const TCase kinds[] = {
+        {"\x1B[A", "k4800"},
+        {"\x1B[1;3S", "k6B00 m8"},
+        {"\x1B[21;2~", "k5D00 m1"},
+        {"\x1B[2^", "k0400 m4"},
+        {"\x1B[Z", "k0F00 m1"},
+        {"\x1B[[B", "k3C00"},
+        {"\x1B[I", ""},
+        {"\x1B[?64;1;2c", ""},
+        {"\x1BOP", "k3B00"},
+        {"\x1BOA", "k4800"},
+        {"\x1BO2P", "k5400 m1"},
+        {"\x1BOm", "k002D c2D"},
+        {"\x1BOM", "k1C0D"},
+        {"\x1BOd", "k7300 m4"},
+        {"\x1B\x1BOS", "k6B00 m8"},
+        {"\x1B\x1B[A", "k9800 m8"},
+        {"\x1B[<0;30;12M", "down 29,11 b1"},
+        {"\x1B[<0;30;12m", "up 29,11 b0"},
+        {"\x1B[<64;5;6M", "wheel 4,5 b10"},
+        {"\x1B[M +,", "down 10,11 b1"},
+        {"\x1B[M#MM", "up 44,44 b0"},
+        {"\x1B[200~ab\x1B[201~", "p61|p62"},
+        {"\x1B]11;rgb:0000/0000/0000\x07", ""},
+        {"\x1B]0;mM\x1B\\", ""},
+        {"\x1BP>|XTerm(390)\x1B\\", ""},
+        {"\x1BP1$r0m\x1B\\", ""},
+        {"\x1B_apc\x07", ""},
+    };
+    std::mt19937 rng(34);
+    // 27 kinds, 13,500 trials.
+    for (int round = 0; round < 500; ++round)
+        for (const TCase& c : kinds) {
+            const std::string_view b = c.Bytes;
+            const size_t begun = Begun(b);
+            // One to three cuts, each followed by a pause.
+            std::vector<size_t> cuts;
+            const size_t ncuts = 1 + rng() % std::min<size_t>(3, b.size() - 1);
+            while (cuts.size() < ncuts) {
+                const size_t cut = 1 + rng() % (b.size() - 1);
+                if (std::find(cuts.begin(), cuts.end(), cut) == cuts.end())
+                    cuts.push_back(cut);
+            }
+            std::sort(cuts.begin(), cuts.end());
+            TKeyDecoder d;
+            int64_t t = 0;
+            size_t from = 0;
+            std::string trace;
+            for (const size_t cut : cuts) {
+                d.Feed(b.substr(from, cut - from), t);
+                // Before the sequence has begun a pause longer than the Esc
+                // delay means keys: Esc, or Alt with a letter.
+                const int64_t pause = cut < begun ? rng() % TKeyDecoder::kEscDelayMs : rng() % 1001;
+                trace += " " + std::to_string(cut) + "/" + std::to_string(pause);
+                t += pause;
+                from = cut;
+            }
+            d.Feed(b.substr(from), t);
+            d.Feed("q", t + 100000);
+            const std::string out = Drain(d);
+            const std::string whole = std::string(c.Events) + (c.Events.empty() ? "" : "|");
+            EXPECT_TRUE(out == whole + "k0071 c71" || out == "k0071 c71")
+                << testing::PrintToString(std::string(b)) << trace << " -> " << out;
+        }
 }
 
 }  // namespace

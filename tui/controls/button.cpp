@@ -33,15 +33,7 @@ bool TButton::Usable() const {
 void TButton::Draw(TCanvas& canvas) {
     const int w = Size().X;
     const int faceWidth = w > 1 ? w - 1 : w;
-    TAttr face = Colors::ButtonNormal;
-    TAttr hot = Colors::ButtonShortcut;
-    if (!Usable()) {
-        face = hot = Colors::ButtonDisabled;
-    } else if (GetState(sfFocused)) {
-        face = Colors::ButtonSelected;
-    } else if (amDefault_) {
-        face = Colors::ButtonDefault;
-    }
+    const auto [face, hot] = Colors::ButtonColors(Usable(), GetState(sfFocused), amDefault_);
 
     // Held down, the face moves one cell right onto its shadow.
     const int shift = down_ ? 1 : 0;

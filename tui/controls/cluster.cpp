@@ -94,8 +94,7 @@ void TCluster::Draw(TCanvas& canvas) {
         const int item = static_cast<int>(i);
         const int col = item / rows;
         const TPoint at{starts[col], item % rows};
-        const TAttr attr = !disabled && focused && item == sel_ ? Colors::ClusterSelected : normal;
-        const TAttr hot = disabled ? normal : Colors::ClusterShortcut;
+        const auto [attr, hot] = Colors::ClusterColors(disabled, focused && item == sel_);
         canvas.Fill({at.X, at.Y, starts[col + 1], at.Y + 1}, U' ', attr);
         canvas.Text(at.X, at.Y, Icon(), attr);
         if (Mark(item))

@@ -9,7 +9,6 @@
 namespace {
 constexpr int kShadowWidth = 2;
 constexpr int kShadowHeight = 1;
-constexpr TAttr kShadowAttr = 0x08;
 constexpr char32_t kSubMenuMark = U'\u25BA';
 
 TRect Place(TPoint at, TPoint limit, TPoint size) {
@@ -135,6 +134,6 @@ void TMenuBox::Draw(TCanvas& canvas) {
     }
 
     // The shadow darkens what lies under it, two cells right and one below.
-    canvas.Shade({w, 1, w + kShadowWidth, h + kShadowHeight}, kShadowAttr);
-    canvas.Shade({kShadowWidth, h, w, h + kShadowHeight}, kShadowAttr);
+    canvas.Shade({w, 1, w + kShadowWidth, h + kShadowHeight}, Colors::Shadow);
+    canvas.Shade({kShadowWidth, h, w, h + kShadowHeight}, Colors::Shadow);
 }

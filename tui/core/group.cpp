@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "tui/core/colors.h"
 #include "tui/core/commands.h"
 
 namespace {
 // The shadow keeps the characters and dims them to dark grey on black.
-constexpr TAttr kShadowAttr = 0x08;
 
 bool CanFocus(const TView* v) {
     return (v->Options & ofSelectable) != 0 && v->GetState(sfVisible) && !v->GetState(sfDisabled);
@@ -139,8 +139,8 @@ void TGroup::Draw(TCanvas& canvas) {
         child->Draw(sub);
         if (child->GetState(sfShadow)) {
             const TRect b = child->GetBounds();
-            canvas.Shade(TRect(b.B.X, b.A.Y + 1, b.B.X + 2, b.B.Y + 1), kShadowAttr);
-            canvas.Shade(TRect(b.A.X + 2, b.B.Y, b.B.X, b.B.Y + 1), kShadowAttr);
+            canvas.Shade(TRect(b.B.X, b.A.Y + 1, b.B.X + 2, b.B.Y + 1), Colors::Shadow);
+            canvas.Shade(TRect(b.A.X + 2, b.B.Y, b.B.X, b.B.Y + 1), Colors::Shadow);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "text/utf8.h"
 #include "tui/core/canvas.h"
+#include "tui/core/colors.h"
 #include "tui/core/commands.h"
 
 namespace {
@@ -32,13 +33,13 @@ void TWindow::SetTitle(std::string title) {
 }
 
 TAttr TWindow::FrameAttr(bool active) const {
-    return active ? 0x1F : 0x17;
+    return active ? Colors::WindowFrameActive : Colors::WindowFramePassive;
 }
 TAttr TWindow::BackAttr() const {
-    return 0x1E;
+    return Colors::WindowBack;
 }
 TAttr TWindow::IconAttr() const {
-    return 0x1A;
+    return Colors::WindowFrameIcon;
 }
 
 void TWindow::Draw(TCanvas& canvas) {

@@ -138,6 +138,11 @@ bool TCursesTerminal::Open() {
     start += kPasteOn;
     if (caps_.AltEscape)
         start += kAltEscapeOn;
+    // Which terminal it is, for what its terminfo entry cannot say: whether
+    // its repeat works for any character. Nothing waits for the answer; the
+    // frames until it comes repeat only ASCII, which works everywhere.
+    if (!caps_.Rep.empty())
+        start += kVersionQuery;
     // A terminal that takes no bytes at start shows its failure in the
     // first frame.
     (void)WriteAll(kOut, start);
@@ -185,6 +190,10 @@ void TCursesTerminal::Close() {
     valid_ = false;
 }
 
+std::string TCursesTerminal::ShellText(std::string_view utf8) const {
+    return caps_.Utf8 ? std::string(utf8) : AsciiText(utf8);
+}
+
 void TCursesTerminal::SetTitle(std::string_view utf8) {
     if (open_)
         WriteAll(kOut, TitleBytes(title_, utf8));
@@ -221,6 +230,14 @@ void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCurso
     // Cut short, the terminal shows part of the frame: the next one is drawn
     // whole instead of against what it was meant to show.
     valid_ = WriteAll(kOut, out);
+}
+
+void TCursesTerminal::TakeVersion(std::string_view reply) {
+    const bool any = RepeatsAnyCharacter(reply);
+    if (any == caps_.RepeatsAnyCharacter)
+        return;
+    caps_.RepeatsAnyCharacter = any;
+    writer_ = TCursesWriter(caps_);
 }
 
 bool TCursesTerminal::ReadInput(int64_t nowMs) {
@@ -278,6 +295,8 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
         if (r > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
             ReadInput(nowMs);
         decoder_.Timeout(nowMs);
+        if (const auto version = decoder_.TakeVersionReply())
+            TakeVersion(*version);
         if (auto e = decoder_.Take())
             return *e;
         if (end >= 0 && now >= end)

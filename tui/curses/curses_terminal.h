@@ -29,6 +29,10 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     // Why Open() failed, one line.
     const std::string& LastError() const { return error_; }
 
+    // Text for the shell's screen after Close() (the exit line), in the
+    // character set the screen was drawn in.
+    std::string ShellText(std::string_view utf8) const;
+
     // TDisplay
     TPoint Size() const override { return size_; }
     void Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) override;
@@ -44,6 +48,8 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     void ReleaseSignals();
     void ReadSize();
     bool ReadInput(int64_t nowMs);
+    // The terminal's answer to the version query.
+    void TakeVersion(std::string_view reply);
     std::string BuildRestoreBytes() const;
 
     bool open_ = false;

@@ -122,14 +122,34 @@ bool IsCheap(const TCell& c, int attr) {
 
 }  // namespace
 
+std::string AsciiText(std::string_view utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t len = Utf8SequenceLength(utf8, i);
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const char32_t ch =
+            len == 1 ? (lead < 0x80 ? lead : U'\uFFFD') : Utf8CodePoint(utf8.substr(i, len));
+        i += len;
+        if ((ch >= 0x20 && ch < 0x7F) || ch == U'\n' || ch == U'\t') {
+            out.push_back(static_cast<char>(ch));
+        } else if (const std::string_view spelt = SpeltOut(ch); !spelt.empty()) {
+            out += spelt;
+        } else if (const TGlyph* g = GlyphFor(ch)) {
+            out.push_back(IsBlock(g) ? ' ' : g->Ascii);
+        } else {
+            out.push_back('?');
+        }
+    }
+    return out;
+}
+
 TCursesWriter::TCursesWriter(TTerminalCaps caps) : caps_(std::move(caps)) {
     if (caps_.Setaf.empty() || caps_.Setab.empty())
         caps_.Colors = 0;
     repTail_ = caps_.Rep.starts_with("%p1%c") ? caps_.Rep.substr(5) : std::string();
-    // Inside tmux or screen the rows would come out short after a repeated
-    // non-ASCII character, so there such a run goes out character by
-    // character.
-    if (caps_.Multiplexer)
+    // Where a repeated non-ASCII character may not be repeated (tmux), the
+    // row would come out short: such a run goes out character by character.
+    if (!caps_.RepeatsAnyCharacter)
         repTail_.clear();
     // Whether sgr0 also leaves the line-drawing set (xterm's does: ESC ( B).
     sgr0Resets_ = !caps_.Rmacs.empty() && caps_.Sgr0.find(caps_.Rmacs) != std::string::npos;
@@ -271,7 +291,9 @@ void TCursesWriter::MoveTo(int x, int y, const TScreenBuffer& screen, std::strin
     }
     // A few unchanged cells in between are cheaper to send again than a
     // cursor address, if they need no change of attributes.
-    if (cy_ == y && cx_ >= 0 && x > cx_ && x - cx_ <= 4) {
+    // Not while the line-drawing set is on (or may be): the letters would
+    // come out as lines and shades.
+    if (cy_ == y && cx_ >= 0 && x > cx_ && x - cx_ <= 4 && (caps_.Utf8 || acs_ == 0)) {
         bool cheap = true;
         for (int i = cx_; i < x && cheap; ++i) cheap = IsCheap(screen.At(i, y), attr_);
         if (cheap) {

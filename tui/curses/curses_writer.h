@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tui/core/cell.h"
@@ -19,6 +20,11 @@
 // character when the cursor is already there, and nothing is reset after an
 // update (ncurses' doupdate() puts the attributes back to normal after every
 // update, which alone costs more than a whole toggled check box).
+// Text for a terminal without UTF-8, spelt as the screen spells it (Ä as
+// Ae, a line as - or |, anything else it cannot show as ?); line breaks
+// and tabs stay. For what is written outside the screen: the exit line.
+std::string AsciiText(std::string_view utf8);
+
 class TCursesWriter {
   public:
     TCursesWriter() = default;

@@ -13,7 +13,7 @@
 // Turns the bytes a terminal sends into key and mouse events. It does no I/O
 // and reads no clock: the caller hands in the bytes with the time they
 // arrived, and calls Timeout() once Deadline() has passed, so that a lone ESC
-// becomes the Esc key and an unfinished sequence is dropped.
+// becomes the Esc key and an unfinished sequence is given up.
 //
 // Keys come out in the PC form of tui/keys.h (Alt+X = 0x2D00, Alt+F4 = 0x6B00,
 // Ctrl+Left = 0x7300 ...) with the modifier bits set as well. Mouse events
@@ -24,26 +24,35 @@
 // string (OSC, DCS, APC, PM, SOS) through its terminator. A bracketed paste
 // comes out as evPaste events, one per character, with every control
 // character in it dropped.
+//
+// The grammar of each family is in a file of its own: key_decoder_csi.cpp
+// (CSI and the keys it carries), _ss3 (SS3), _mouse (X10 and SGR reports),
+// _string (OSC, DCS and the other strings, and the skipping of what is
+// dropped), _text (UTF-8, eight-bit Alt, bracketed paste); this file holds
+// the state machine that joins them: ESC, timing, giving up.
 class TKeyDecoder {
   public:
     // A lone ESC waits this long for a following byte before it is the Esc
     // key; a key within that time makes it Alt+key. Terminals send a key's
     // sequence in one write, so a pause this short already means a lone ESC,
     // and the Esc key still shows its effect within 25 ms. ESC and a letter
-    // (ESC O, ESC P: Alt+O, Alt+P are keys here) is Alt+letter after the same
-    // delay.
+    // is Alt+letter after the same delay, except ESC O (SS3, below): Alt+O
+    // as typed is ESC o; only Alt+Shift+O (or Caps Lock) sends ESC O.
     static constexpr int64_t kEscDelayMs = 20;
-    // Once a control sequence has begun (ESC [, ESC ], or an SS3 or string
+    // Once a control sequence has begun (ESC [, ESC O, ESC ], or a string
     // with a byte after its letter) it can only be the terminal's: its end
     // is awaited this long, so a sequence split by a slow line (ssh jitter)
     // still arrives whole. vim waits 100 ms (ttimeoutlen), tmux 500 ms
-    // (escape-time), ncurses a second.
+    // (escape-time), ncurses a second. Given up then, it makes no key, and
+    // what still comes of it is dropped by its grammar, however late: an
+    // SS3 through its one final byte, a CSI through its final byte, an X10
+    // mouse report through its three bytes. The late tail typed as keys
+    // could press anything ("m" and "M" save and quit in an open menu).
     static constexpr int64_t kSequenceMs = 500;
-    // A sequence given up at kSequenceMs drops what follows it through its
-    // final byte (or string terminator) for this long after the last byte:
-    // the late tail of a mouse report typed as keys could press anything
-    // ("M" saves and quits in an open menu).
-    static constexpr int64_t kTailMs = 1000;
+    // A string given up (OSC, DCS ...) is dropped through its terminator,
+    // but only while its bytes keep coming within this time: a lost
+    // terminator must not swallow the keyboard.
+    static constexpr int64_t kStringTailMs = 2000;
     // Two presses of the same button on the same cell within this time.
     static constexpr int64_t kDoubleClickMs = 400;
     // A paste that stops without its end mark is closed after this pause.
@@ -74,17 +83,20 @@ class TKeyDecoder {
 
     bool HasEvent() const { return !events_.empty(); }
     std::optional<TEvent> Take();
+    // The terminal's name and version from its answer to XTVERSION (DCS > |
+    // text ST), once it has come: which terminal it is, whatever TERM says.
+    std::optional<std::string> TakeVersionReply();
 
   private:
-    // What is being dropped: a CSI or SS3 through its final byte, a string
-    // through its terminator, or the rest of an X10 mouse report (three raw
-    // bytes).
-    enum class TSkip { None, Csi, String, Bytes };
+    // What is being dropped unbuffered: a broken or overlong CSI or SS3
+    // through its final byte, an overlong string through its terminator.
+    enum class TSkip { None, Csi, String };
 
     void Process(bool flush);
     size_t ParseOne(std::string_view s, bool flush, uint8_t mods);
     size_t ParseEscape(std::string_view s, bool flush);
     size_t ParseCsi(std::string_view s, bool flush, uint8_t mods);
+    size_t ParseX10(std::string_view s);
     size_t ParseSs3(std::string_view s, bool flush, uint8_t mods);
     size_t ParseString(std::string_view s, bool flush);
     size_t ParseUtf8(std::string_view s, bool flush, uint8_t mods);
@@ -93,16 +105,17 @@ class TKeyDecoder {
     size_t MatchExtra(std::string_view s, bool flush, uint8_t mods, bool& wait);
     size_t Skip(std::string_view s);
     // ESC and an introducer with nothing after it by the deadline: Alt with
-    // the introducer's character.
+    // the introducer's character, or a sequence given up.
     size_t AltIntroducer(std::string_view s, bool flush, uint8_t mods);
     // A CSI or SS3 whose byte at `at` does not belong there: dropped up to
     // and including its final byte.
     size_t Broken(std::string_view s, size_t at);
     // A CSI or SS3 of len bytes still without its final byte.
-    size_t Unfinished(std::string_view s, size_t len, bool flush);
-    // Drops a sequence whose end did not come in time; what still comes of
-    // it is dropped as `rest`.
-    size_t GiveUp(std::string_view s, size_t len, TSkip rest);
+    size_t Unfinished(size_t len, bool flush);
+    // A sequence whose end did not come in time, at the end of the input: it
+    // stays pending, makes no key, and the rest of it is read without
+    // effect when it comes (timed: only while its bytes keep coming).
+    size_t GiveUp(bool timed);
     // Whether pending_ holds a control sequence that has begun, which waits
     // kSequenceMs for its end rather than kEscDelayMs.
     bool SequenceBegun() const;
@@ -110,6 +123,7 @@ class TKeyDecoder {
     void DispatchCsi(char prefix, std::string_view params, char final, uint8_t mods);
     void DispatchMouse(int code, int x, int y, bool release, bool x10);
 
+    void Push(const TEvent& e);
     void EmitChar(char32_t ch, uint8_t mods);
     void EmitKey(uint16_t keyCode, uint8_t mods);
     void EmitNamed(int key, uint8_t mods);
@@ -122,10 +136,14 @@ class TKeyDecoder {
     int64_t sinceMs_ = 0;
     int64_t nowMs_ = 0;
     TSkip skip_ = TSkip::None;
-    size_t skipBytes_ = 0;  // TSkip::Bytes: how many are still to come
-    std::string givenUp_;   // TSkip::Csi after a give-up: the sequence so far
+    // pending_ begins with a sequence given up; what completes it is read
+    // with muted_ set, so that it changes no state a key would.
+    bool tail_ = false;
+    bool tailTimed_ = false;
+    bool muted_ = false;
     bool paste_ = false;
     bool eightBitMeta_ = false;
+    std::optional<std::string> version_;
 
     uint8_t buttons_ = 0;
     uint8_t lastClickButton_ = 0;

@@ -34,6 +34,12 @@ TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs) {
     return set;
 }
 
+bool RepeatsAnyCharacter(std::string_view versionReply) {
+    // xterm answers "XTerm(patch)"; its repeat (REP, since before it had
+    // XTVERSION) repeats whatever graphic character came last.
+    return versionReply.starts_with("XTerm(");
+}
+
 TTerminalCaps ReadTerminalCaps(const char* term) {
     TTerminalCaps c;
     c.Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;

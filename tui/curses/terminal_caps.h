@@ -35,10 +35,15 @@ struct TTerminalCaps {
     // An xterm outside tmux and screen (which take Alt themselves): Alt is
     // asked to send ESC (DECSET 1036), its setting saved and put back.
     bool AltEscape = false;
-    // tmux (3.3 tested) repeats only an ASCII character and ignores the
-    // repeat after any other; GNU screen has no repeat at all. Inside them a
-    // TERM that claims xterm still offers it (TMUX or STY is set there).
+    // Inside tmux or GNU screen (TMUX or STY is set), which take Alt and
+    // the title themselves.
     bool Multiplexer = false;
+    // The repeat (rep) works for any character, not only ASCII: tmux (3.3
+    // tested) repeats only an ASCII character and ignores the repeat after
+    // any other, and it says xterm-256color in TERM too (ssh or sudo from a
+    // tmux pane, env -i, where TMUX is gone). So only a terminal that named
+    // itself (XTVERSION) as one known to repeat anything gets it.
+    bool RepeatsAnyCharacter = false;
     // The terminal reports the mouse in the xterm way (kmous, or a TERM of
     // that family).
     bool Mouse = false;
@@ -61,6 +66,13 @@ struct TTerminalCaps {
 // character that draws it, as terminfo(5) has them), with the alternate set
 // switched by smacs where the terminal has it.
 TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs);
+
+// The query that asks the terminal its name and version (XTVERSION); those
+// that do not know it ignore it. The answer comes as a DCS string
+// (TKeyDecoder::TakeVersionReply).
+inline constexpr std::string_view kVersionQuery = "\x1B[>0q";
+// Whether the terminal that answered XTVERSION so repeats any character.
+bool RepeatsAnyCharacter(std::string_view versionReply);
 
 // Reads the entry ncurses was set up for (newterm or setupterm before), TMUX
 // and STY from the environment, and the locale's character set.

@@ -24,6 +24,14 @@ EXECUTABLE_OPTION = dict(type='path')
 PATH_OPTION = dict(type='path', required=True, aliases=['file'])
 
 
+def refuse_standard_input(module, *options):
+    """Fails the task when one of the file options is "-", which zux would
+    take for its standard input, where a module has nothing to give."""
+    for option in options:
+        if module.params.get(option) == '-':
+            module.fail_json(msg='%s: "-" (standard input) is no file here; give the path of a file' % option)
+
+
 class Zux(object):
     """The zux binary on the managed host."""
 
@@ -37,12 +45,11 @@ class Zux(object):
         else:
             self.binary = module.get_bin_path('zux', required=True)
 
-    def run(self, args, data=None):
-        """Runs zux with args; returns (rc, stdout, stderr) as text."""
-        # The values are passed on stdin, never in argv, so nothing in them is
-        # expanded and no value can pass for an option.
+    def run(self, args, data=None, cwd=None):
+        """Runs zux with args in cwd; returns (rc, stdout, stderr) as text."""
+        # Nothing in args is expanded, so no value can pass for an option.
         return self.module.run_command([self.binary] + args, data=data, binary_data=True,
-                                       expand_user_and_vars=False)
+                                       expand_user_and_vars=False, cwd=cwd)
 
     def fail(self, rc, out, err, **extra):
         """Fails the task with zux's own message."""

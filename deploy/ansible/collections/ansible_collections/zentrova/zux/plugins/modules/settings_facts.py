@@ -18,38 +18,27 @@ description:
   - To set values, see M(zentrova.zux.settings); its C(settings) option takes
     these facts as they are, so one PC's values can be set on others.
 version_added: "2.80.0"
-options:
-  path:
-    description:
-      - The C(ZENTROVA.INI) to read, on the managed host.
-    type: path
-    required: true
-    aliases: [ file ]
-  executable:
-    description:
-      - Path of the zux binary on the managed host.
-      - By default C(zux) is looked for in the C(PATH).
-    type: path
 notes:
   - A value the editor would replace (an address it refuses) is returned as the
     editor reads it; zux's warning is in the result's C(warnings).
 seealso:
   - module: zentrova.zux.settings
 author:
-  - ZUX developers
+  - ZUX developers (@zux)
+extends_documentation_fragment:
+  - zentrova.zux.zux
+  - ansible.builtin.action_common_attributes
+  - ansible.builtin.action_common_attributes.facts
 attributes:
   check_mode:
     support: full
-    description: Can run in check_mode and return changed status prediction without modifying target.
   diff_mode:
     support: none
-    description: Will return details on what has changed (or possibly needs changing in check_mode), when in diff mode.
   facts:
     support: full
-    description: Action returns an C(ansible_facts) dictionary that will update existing host facts.
   platform:
+    support: full
     platforms: posix
-    description: Target OS/families that can be operated against.
 '''
 
 EXAMPLES = r'''
@@ -90,7 +79,7 @@ ansible_facts:
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.zentrova.zux.plugins.module_utils.zux import (
-    EXECUTABLE_OPTION, PATH_OPTION, Zux)
+    EXECUTABLE_OPTION, PATH_OPTION, Zux, refuse_standard_input)
 
 
 def main():
@@ -101,6 +90,7 @@ def main():
         ),
         supports_check_mode=True,
     )
+    refuse_standard_input(module, 'path')
     zux = Zux(module)
     rc, out, err = zux.run(['show', '-f', module.params['path'], '--json'])
     values = zux.json_output(rc, out, err)['values']

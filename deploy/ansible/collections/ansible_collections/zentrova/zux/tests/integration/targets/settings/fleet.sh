@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
 # Sourced by the Ansible test and benchmark: a fleet of PCs that are all this
 # machine (ansible_connection=local), each with its own ZENTROVA.INI in
 # $work/pcNN, and what ansible-playbook needs to run without a home or a
-# configuration of its own.
+# configuration of its own. The caller sets work, a scratch folder.
+: "${work:?}"
 
 export HOME=$work ANSIBLE_LOCAL_TEMP=$work/tmp ANSIBLE_REMOTE_TEMP=$work/tmp
 export ANSIBLE_NOCOLOR=1 ANSIBLE_RETRY_FILES_ENABLED=0 ANSIBLE_PYTHON_INTERPRETER=/usr/bin/python3
