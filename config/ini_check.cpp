@@ -22,6 +22,12 @@
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
+// A file of a million damaged lines would otherwise give a million findings,
+// and the memory and the time to make and print them; past this many only
+// their number is told.
+constexpr size_t kFindingsListedMax = 1000;
+// A key that stands in thousands of lines names the first of them.
+constexpr size_t kDuplicateLinesNamedMax = 10;
 
 class TMemorySource : public TByteSource {
   public:
@@ -184,15 +190,29 @@ class TChecker {
             Add(TFindingCode::Utf8File, std::nullopt, std::string(kUtf8ConvertedMessage));
         }
         Missing();
+        if (unlisted_ > 0) {
+            findings_.push_back({std::nullopt, std::nullopt,
+                                 "Weitere " + std::to_string(unlisted_) +
+                                     " Befunde werden nicht einzeln aufgeführt (gezeigt werden "
+                                     "die ersten " +
+                                     std::to_string(kFindingsListedMax) + ")",
+                                 TFindingCode::MoreFindings});
+        }
     }
 
     std::vector<TIniFinding> Take() { return std::move(findings_); }
 
   private:
+    bool Full() const { return findings_.size() >= kFindingsListedMax; }
+
     void Add(TFindingCode code, std::optional<std::string> key, std::string text) {
+        ++lineFindings_;
+        if (Full()) {
+            ++unlisted_;
+            return;
+        }
         findings_.push_back({number_ == 0 ? std::nullopt : std::optional<unsigned>(number_),
                              std::move(key), std::move(text), code});
-        ++lineFindings_;
     }
 
     static std::string Label(size_t key) { return KeyLabel(IniKeyLines()[key]); }
@@ -393,6 +413,10 @@ class TChecker {
     }
 
     void Unknown(std::string_view line) {
+        if (Full()) {
+            Add(TFindingCode::UnknownKey, std::nullopt, {});  // counted only: not what was meant
+            return;
+        }
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
             Add(TFindingCode::NotAKeyLine, std::nullopt,
@@ -428,8 +452,11 @@ class TChecker {
                 continue;
             }
             std::string lines;
-            for (unsigned line : seen.Lines) {
-                lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+            for (size_t i = 0; i < seen.Lines.size() && i < kDuplicateLinesNamedMax; ++i) {
+                lines += (lines.empty() ? "" : ", ") + std::to_string(seen.Lines[i]);
+            }
+            if (seen.Lines.size() > kDuplicateLinesNamedMax) {
+                lines += ", \u2026; " + std::to_string(seen.Lines.size()) + " Zeilen";
             }
             const std::string counts = seen.Counting == 0
                                            ? "keine davon wird gelesen"
@@ -442,6 +469,10 @@ class TChecker {
                     continue;
                 }
                 number_ = line;
+                if (Full()) {
+                    Add(TFindingCode::DuplicateKey, std::nullopt, {});
+                    continue;
+                }
                 Add(TFindingCode::DuplicateKey, Label(key),
                     Named(key) + " steht mehrfach (Zeilen " + lines + "), " + counts);
             }
@@ -477,6 +508,7 @@ class TChecker {
     std::vector<TIniFinding> findings_;
     unsigned number_ = 0;
     unsigned lineFindings_ = 0;
+    size_t unlisted_ = 0;  // findings past kFindingsListedMax
     bool headerSeen_ = false;
 };
 
@@ -508,6 +540,7 @@ constexpr std::array kFindingCodeNames = {
     TFindingCodeName{TFindingCode::HeaderRewritten, "header-rewritten"},
     TFindingCodeName{TFindingCode::LineRewritten, "line-rewritten"},
     TFindingCodeName{TFindingCode::LineDropped, "line-dropped"},
+    TFindingCodeName{TFindingCode::MoreFindings, "more-findings"},
 };
 
 // The table is in the order of the enumeration, so a code is its index;
@@ -518,7 +551,7 @@ constexpr bool InEnumOrder() {
             return false;
         }
     }
-    return static_cast<size_t>(TFindingCode::LineDropped) + 1 == kFindingCodeNames.size();
+    return static_cast<size_t>(TFindingCode::MoreFindings) + 1 == kFindingCodeNames.size();
 }
 static_assert(InEnumOrder(), "kFindingCodeNames must list every TFindingCode in its order");
 

@@ -42,7 +42,8 @@ enum class TFindingCode : unsigned char {
     Utf8File,
     HeaderRewritten,
     LineRewritten,
-    LineDropped,  // the last: a new code goes after it, with its row in the table of names
+    LineDropped,
+    MoreFindings,  // the last: a new code goes after it, with its row in the table of names
 };
 
 struct TFindingCodeName {

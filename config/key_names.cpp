@@ -7,6 +7,7 @@
 #include "config/upcase.h"
 #include "text/cp437.h"
 #include "text/edit_distance.h"
+#include "text/shown_input.h"
 
 namespace {
 
@@ -54,8 +55,9 @@ TKeyMatch FindKeyCp437(std::string_view cp437Name) {
         if (!IsCloseTypo(wanted, std::max(wanted.size(), name.size()) - shorter)) {
             continue;
         }
-        const size_t d = EditDistance(wanted, name);
-        if (IsCloseTypo(wanted, d) && d < best) {
+        const size_t limit = std::min(std::max<size_t>(1, wanted.size() / 3), best - 1);
+        const size_t d = EditDistanceWithin(wanted, name, limit);
+        if (d <= limit && IsCloseTypo(wanted, d) && d < best) {
             best = d;
             match.Nearest = KeyLabel(key);
         }
@@ -64,7 +66,7 @@ TKeyMatch FindKeyCp437(std::string_view cp437Name) {
 }
 
 std::string UnknownKeyText(std::string_view utf8Name, const TKeyMatch& match) {
-    std::string text = "unbekannter Schlüssel \u201E" + std::string(utf8Name) + "\u201C";
+    std::string text = "unbekannter Schlüssel \u201E" + ShownInput(utf8Name) + "\u201C";
     if (!match.Nearest.empty()) {
         text += " (gemeint: \u201E" + match.Nearest + "\u201C?)";
     }

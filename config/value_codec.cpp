@@ -8,6 +8,7 @@
 #include "config/hex_address.h"
 #include "config/ini_key_match.h"
 #include "config/upcase.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ std::string LineSafe(std::string_view text) {
     return safe;
 }
 
+// No value holds a control byte, whether typed as the control character or
+// as its glyph in code page 437 (such as ☺ for 0x01): in the file CR, LF and
+// Ctrl-Z would end the line or the file, and the others no key takes. The
+// same test serves UTF-8 and code page 437, where both keep such a byte as
+// it is.
 bool HasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
@@ -79,12 +85,6 @@ std::optional<std::string> SetFileName(const TIniLine& line, std::string_view va
     // Refused rather than cut: the writer could not write it whole.
     if (value.size() > ValueMax(line)) {
         return "höchstens " + std::to_string(ValueMax(line)) + " Zeichen";
-    }
-    // The glyphs of code page 437's control bytes (such as ☺ for 0x01) can
-    // be typed, but in the file CR, LF and Ctrl-Z would end the line or the
-    // file.
-    if (HasControlCharacter(value)) {
-        return "keine Steuerzeichen";
     }
     // Stored as the reader would store it when it reads the file back, so a
     // second call with the same name changes nothing.
@@ -228,7 +228,16 @@ TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings
     return {.Understood = false};
 }
 
-std::optional<std::string> SetValue(const TIniLine& line, std::string_view value, TSettings& s) {
+std::optional<std::string> SetValue(const TIniLine& line, std::string_view utf8Value,
+                                    TSettings& s) {
+    const std::optional<std::string> cp437 = Utf8ToCp437(utf8Value);
+    if (HasControlCharacter(utf8Value) || (cp437 && HasControlCharacter(*cp437))) {
+        return "keine Steuerzeichen";
+    }
+    if (!cp437) {
+        return "nur Zeichen der Codepage 437";
+    }
+    const std::string_view value = *cp437;
     switch (line.Kind) {
         case TLineKind::Header:
         case TLineKind::Comment:

@@ -37,10 +37,11 @@ struct TValueRead {
 // whose key is line's, as the reader does.
 TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings& s);
 
-// Sets a typed value (code page 437) of a key line with the checks the
-// dialogs make. Returns the rule the value breaks (German, UTF-8), or
-// nothing when it was stored; a refused value leaves the record as it was.
-std::optional<std::string> SetValue(const TIniLine& line, std::string_view value, TSettings& s);
+// Sets a value typed as UTF-8 (the command line, a file of values) on a key
+// line with the checks the dialogs make: turned into code page 437 here,
+// once. Returns the rule the value breaks (German, UTF-8), or nothing when
+// it was stored; a refused value leaves the record as it was.
+std::optional<std::string> SetValue(const TIniLine& line, std::string_view utf8Value, TSettings& s);
 
 // "Ja" when bit k of w is set, otherwise "Nein".
 std::string_view YesNoText(uint16_t w, unsigned k);

@@ -39,7 +39,8 @@ inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
 //     line, the check and the search follow from the layout.
 // The coverage test (tests/dialogs/coverage_test.cpp) fails for a row
 // without its key line, a key line no dialog edits, a word missing from
-// kOptionWords, a hot key used twice and a command number used twice. What
+// kOptionWords, a hot key used twice, a command number used twice and an
+// opener button that opens another dialog than its row names. What
 // the toggle switches follows from the table: every check-box cluster, and
 // every address line with its kept text.
 struct TOptionDialogDef {

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "app/cli/command_table.h"
+#include "app/cli/escaping_stream.h"
 #include "app/cli/help_text.h"
 #include "app/cli/json_output.h"
 #include "config/file_problems.h"
@@ -56,7 +57,14 @@ TCliRequest InterpretCommandLine(const std::vector<std::string>& args) {
     return wrong;
 }
 
-int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostream& rawErr) {
+    // What zux prints may repeat what it was given (a file name, a key, a
+    // line of a file). JSON escapes its control characters itself.
+    TEscapingBuffer escapedErr(*rawErr.rdbuf());
+    TEscapingBuffer escapedOut(*rawOut.rdbuf());
+    std::ostream err(&escapedErr);
+    std::ostream plainOut(&escapedOut);
+    std::ostream& out = request.Json ? rawOut : plainOut;
     TCliStreams io{out, err, request.Command};
     if (request.FileGiven) {
         io.File = request.File;
@@ -68,7 +76,7 @@ int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& 
         out << ErrorJson(io.File, TroubleCodeName(io.Trouble->Code), io.Trouble->Text);
     }
     // A full disk or a closed pipe behind stdout must not pass for success.
-    if (!out.flush()) {
+    if (!out.flush() || !rawOut.flush()) {
         if (io.Saved) {
             // The file changed: a configuration tool must not take the host
             // for one where nothing happened.

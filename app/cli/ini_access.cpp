@@ -12,6 +12,7 @@
 #include "config/ini_location.h"
 #include "config/ini_messages.h"
 #include "config/ini_reader.h"
+#include "config/input_limits.h"
 #include "config/link_guard.h"
 #include "os/file_system.h"
 #include "os/regular_file.h"
@@ -202,12 +203,25 @@ TFileBytes ReadFileBytes(const std::string& path) {
         file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, "")};
         return file;
     }
+    // Told before a byte is read, so that a file of gigabytes is refused at
+    // once; the count while reading holds for one that grows meanwhile.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<size_t>(info.st_size) > kInputBytesMax) {
+        ::close(fd);
+        file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, kInputTooLarge)};
+        return file;
+    }
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
             continue;
+        }
+        if (n > 0 && bytes.size() + static_cast<size_t>(n) > kInputBytesMax) {
+            ::close(fd);
+            file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, kInputTooLarge)};
+            return file;
         }
         if (n < 0) {
             const int error = errno;

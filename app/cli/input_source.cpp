@@ -8,14 +8,7 @@
 #include <cerrno>
 
 #include "config/file_problems.h"
-
-namespace {
-
-// A show output is about 5 kB and a ZENTROVA.INI about 12 kB; far more is
-// not a settings file, and reading on would only fill the memory.
-constexpr size_t kSourceMax = 16 * 1024 * 1024;
-
-}  // namespace
+#include "config/input_limits.h"
 
 std::optional<std::string> ReadSettingsSource(const std::string& path, std::string& bytes) {
     int fd = 0;
@@ -47,8 +40,8 @@ std::optional<std::string> ReadSettingsSource(const std::string& path, std::stri
             problem = "Lesefehler: " + ReasonForError(errno);
             break;
         }
-        if (bytes.size() + static_cast<size_t>(n) > kSourceMax) {
-            problem = "größer als 16 MiB, keine Einstellungsdatei";
+        if (bytes.size() + static_cast<size_t>(n) > kInputBytesMax) {
+            problem = kInputTooLarge;
             break;
         }
         bytes.append(buffer, static_cast<size_t>(n));

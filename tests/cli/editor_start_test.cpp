@@ -82,4 +82,21 @@ TEST_F(EditorStart, DirectoryArgumentWorksAsIfStartedThere) {
     EXPECT_FALSE(std::filesystem::exists(temp_.File("ZENTROVA.INI")));
 }
 
+// A file name is data: the line the editor leaves on the shell's screen
+// shows the name, but none of its control characters reaches the terminal
+// (ESC ] 2 ; ... BEL would set the window title).
+TEST_F(EditorStart, ExitLineSendsNoControlCharacterOfTheName) {
+    const std::string name = "\x1B]2;PWNED\x07.ini";
+    std::string bytes = Defaults();
+    bytes.replace(bytes.find("Mainboard......=Ja"), 18, "Mainboard......=ja");
+    WriteBytes(temp_.File(name), bytes);
+    TTermSession& s = Start({name});
+    ASSERT_TRUE(s.WaitForText("Optionen")) << s.Screen();
+    s.Key("Alt+X");
+    ASSERT_TRUE(Ends());
+    s.Pump(200);
+    EXPECT_NE(s.Title(), "PWNED");
+    EXPECT_NE(s.Screen().find("]2;PWNED"), std::string::npos) << s.Screen();
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "config/ini_layout.h"
 #include "tests/support/case_name.h"
+#include "text/edit_distance.h"
 
 namespace {
 
@@ -67,6 +68,28 @@ TEST(KeyNamesTest, TheKeysAreUniqueWithoutCaseAndPadding) {
         seen.insert(KeyLabel(line));
     }
     EXPECT_EQ(seen.size(), IniKeyLines().size());
+}
+
+// The bounded distance that the lookup uses stops early; below its limit it
+// must say what the whole table says, above it only that it is more.
+TEST(KeyNamesTest, BoundedDistanceAgreesWithTheWholeTable) {
+    std::vector<std::string> words{
+        "",          "A",         "AB",       "BA",          "CPUID",         "CPUDI",
+        "MAINBOARD", "MAINBAORD", "MAINBORD", "XMAINBOARDX", "DIAGNOSE COMX", "DIAGNOSE LPTX"};
+    for (const TIniLine& line : IniKeyLines()) {
+        words.emplace_back(line.Text.UpperCase);
+    }
+    words.push_back(std::string(100, 'A'));
+    words.push_back(std::string(99, 'A') + "B");
+    for (const std::string& a : words) {
+        for (const std::string& b : words) {
+            const size_t whole = EditDistance(a, b);
+            for (size_t limit : {0u, 1u, 2u, 3u, 5u, 8u}) {
+                ASSERT_EQ(EditDistanceWithin(a, b, limit), std::min(whole, limit + 1))
+                    << a << " / " << b << " within " << limit;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // One fact, one place: the option dialogs, the layout's key lines and the
 // command numbers are kept apart in the code, and this test holds them
 // together. A dialog row without its key line, a key line no dialog edits, a
-// hot key used twice in one dialog or a command number used twice fails
-// here, with the place named.
+// hot key used twice in one dialog, a command number used twice or an opener
+// button that opens another dialog than its row names fails here, with the
+// place named.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,7 +19,9 @@
 #include "config/option_words.h"
 #include "dialogs/option_dialog.h"
 #include "tests/dialogs/all_dialogs.h"
+#include "tests/dialogs/dialog_harness.h"
 #include "text/cp437.h"
+#include "tui/core/keys.h"
 
 namespace {
 
@@ -164,6 +167,44 @@ TEST(CoverageTest, OptionDialogsLayoutAndCommandsAgree) {
             auto [it, fresh] = byNumber.emplace(number, name);
             EXPECT_TRUE(fresh) << name << " (" << header << ") has the number " << number << " of "
                                << it->second;
+        }
+    }
+}
+
+// Each button of a table sends a command of its own, and an opener row's
+// button, pressed, opens the dialog the row names. The dialog finds the row
+// by the button's command, so a command that stands twice in a table runs
+// the first row's opener for both buttons.
+TEST(CoverageTest, EveryOpenerButtonOpensTheDialogItsRowNames) {
+    for (const TDialogView& d : AllDialogs()) {
+        std::map<uint16_t, std::string> commands;  // command -> button title
+        for (const TControlRow& row : *d.Controls) {
+            if (row.Kind != TRowKind::Button && row.Kind != TRowKind::ToggleButton)
+                continue;
+            auto [it, fresh] = commands.emplace(row.Command, row.Text);
+            EXPECT_TRUE(fresh) << d.Title << ": the button \"" << row.Text
+                               << "\" sends the command " << row.Command << " of \"" << it->second
+                               << "\"";
+        }
+        for (const TControlRow& row : *d.Controls) {
+            if (row.Opener == nullptr)
+                continue;
+            SCOPED_TRACE(d.Title + ": \"" + row.Text + "\"");
+            ASSERT_NE(row.Opens, nullptr) << "an opener row names no dialog";
+            TDialogHarness h;
+            std::string opened;
+            h.Then([&] {
+                const TRect& b = row.Bounds;
+                h.Term.PushClick(h.Front()->MakeGlobal({(b.A.X + b.B.X) / 2, b.A.Y}));
+            });
+            h.Then([&] {
+                opened = h.Front()->Title();
+                h.Term.PushKey(kbEsc);
+            });
+            h.Then([&] { h.Term.PushKey(kbEsc); });
+            h.App.ExecDialog(d.Make(h.State));
+            EXPECT_TRUE(h.AllStepsRan());
+            EXPECT_EQ(opened, row.Opens().Title);
         }
     }
 }

@@ -10,7 +10,7 @@ repo="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../.." && pwd)"
 here="$repo/tests/fuzz"
 build="$repo/build-fuzz"
 cxx="${FUZZ_CXX:-clang++-14}"
-targets=(fuzz_reader fuzz_check fuzz_port fuzz_dump)
+targets=(fuzz_reader fuzz_check fuzz_port fuzz_dump fuzz_from)
 
 seconds="${1:-30}"
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
@@ -34,16 +34,17 @@ if ! command -v "$cxx" >/dev/null; then
 fi
 
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Werror
-       -fsanitize=address,undefined -fno-sanitize-recover=all -I"$repo")
+       -fsanitize=address,undefined -fno-sanitize-recover=all -I"$repo" -DZUX_VERSION=\"fuzz\")
 mkdir -p "$build/obj"
-sources=("$repo"/config/*.cpp "$repo"/os/*.cpp "$repo"/text/*.cpp)
+# The command line's sources too, for the --from target (fuzz_from).
+sources=("$repo"/config/*.cpp "$repo"/os/*.cpp "$repo"/text/*.cpp "$repo"/app/cli/*.cpp)
 objects=()
 pids=()
 for src in "${sources[@]}"; do
     obj="$build/obj/$(basename "$(dirname "$src")")_$(basename "$src" .cpp).o"
     objects+=("$obj")
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] ||
-        [ -n "$(find "$repo/config" "$repo/os" "$repo/text" -name '*.h' -newer "$obj" -print -quit)" ]; then
+        [ -n "$(find "$repo/config" "$repo/os" "$repo/text" "$repo/app/cli" -name '*.h' -newer "$obj" -print -quit)" ]; then
         "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj" &
         pids+=($!)
     fi
@@ -59,7 +60,7 @@ for target in "${targets[@]}"; do
     # Whole files are covered by the unit tests; short inputs keep the
     # reader's fuzzer fast.
     max_len=()
-    if [ "$target" = fuzz_reader ] || [ "$target" = fuzz_check ]; then
+    if [ "$target" = fuzz_reader ] || [ "$target" = fuzz_check ] || [ "$target" = fuzz_from ]; then
         max_len=(-max_len=4096)
     fi
     work="$build/corpus/$corpus"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/cli/value_rules.h"
+#include "config/value_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ struct TValueCase {
     std::string Rule;    // when refused: part of the rule named, and Stored is ""
 };
 
-class ValueRulesTest : public testing::TestWithParam<TValueCase> {};
+class ValueCodecTest : public testing::TestWithParam<TValueCase> {};
 
-TEST_P(ValueRulesTest, ChecksAndNormalisesLikeTheDialogs) {
+TEST_P(ValueCodecTest, ChecksAndNormalisesLikeTheDialogs) {
     const TValueCase& c = GetParam();
     const TKeyMatch key = FindKey(c.Key);
     ASSERT_TRUE(key.Index.has_value());
@@ -31,7 +31,7 @@ TEST_P(ValueRulesTest, ChecksAndNormalisesLikeTheDialogs) {
     ClearSettings(s);
     SetDefaults(s);
     const TSettings before = s;
-    const std::optional<std::string> rule = ApplyValue(IniKeyLines()[*key.Index], c.Value, s);
+    const std::optional<std::string> rule = SetValue(IniKeyLines()[*key.Index], c.Value, s);
     if (c.Rule.empty()) {
         ASSERT_FALSE(rule.has_value()) << *rule;
         EXPECT_EQ(KeyValues(s)[*key.Index], c.Stored);
@@ -52,7 +52,7 @@ std::string Named(const testing::TestParamInfo<TValueCase>& info) {
 }
 
 // The reader's words in any letter case, written as the writer writes them.
-INSTANTIATE_TEST_SUITE_P(YesNo, ValueRulesTest,
+INSTANTIATE_TEST_SUITE_P(YesNo, ValueCodecTest,
                          testing::Values(TValueCase{"Mainboard", "Nein", "Nein", ""},
                                          TValueCase{"Mainboard", "nein", "Nein", ""},
                                          TValueCase{"GravisUltrasound", "JA", "Ja", ""},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(YesNo, ValueRulesTest,
                                          TValueCase{"Mainboard", "", "", kYesNoRule}),
                          Named);
 
-INSTANTIATE_TEST_SUITE_P(ScreenMode, ValueRulesTest,
+INSTANTIATE_TEST_SUITE_P(ScreenMode, ValueCodecTest,
                          testing::Values(TValueCase{"Höchster Bildschirmmodus", "3", "3", ""},
                                          TValueCase{"Höchster Bildschirmmodus", "1", "1", ""},
                                          TValueCase{"Höchster Bildschirmmodus", "4", "", "1 (VGA"},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenMode, ValueRulesTest,
                          Named);
 
 INSTANTIATE_TEST_SUITE_P(
-    Addresses, ValueRulesTest,
+    Addresses, ValueCodecTest,
     testing::Values(TValueCase{"Diagnose COMX", "3f8", "03F8", ""},
                     TValueCase{"Diagnose LPTX..", "278", "0278", ""},
                     TValueCase{"Diagnose COMX", "XXXX", "XXXX", ""},
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Named);
 
 INSTANTIATE_TEST_SUITE_P(
-    FileNames, ValueRulesTest,
+    FileNames, ValueCodecTest,
     testing::Values(TValueCase{"DATEINAME3", "c:\\autoexec.bat", "C:\\AUTOEXEC.BAT", ""},
                     TValueCase{"dateiname10", "d:\\bücher.txt", "D:\\BÜCHER.TXT", ""},
                     TValueCase{"DATEINAME1", "", "", ""},
@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "b",
                                "", "Steuerzeichen"},
                     TValueCase{"DATEINAME1", "\u263A", "", "Steuerzeichen"},
+                    // One rule for every kind: a control byte, typed or as
+                    // its glyph, is named as such.
+                    TValueCase{"Mainboard", "\u263A", "", "Steuerzeichen"},
+                    TValueCase{"Diagnose COMX", "\x01", "", "Steuerzeichen"},
+                    TValueCase{"Dump angepasst", "\u2302", "", "Steuerzeichen"},
                     TValueCase{"DATEINAME1", "\u20AC.txt", "", "Codepage 437"},
                     TValueCase{"Mainboard", "\xC3", "", "Codepage 437"}),
     Named);
@@ -113,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A text line's limit is its own: a longer key leaves less room for the
 // value, and a value that would not fit the line is refused, never cut when
 // written. A line of 15 characters of key beside the file's 13.
-TEST(ValueRules, ATextLineTakesWhatItsKeyLeavesAndNoMore) {
+TEST(ValueCodec, ATextLineTakesWhatItsKeyLeavesAndNoMore) {
     const TIniLine longKey{
         TLineKind::FileName, "DRUCKERNAME...."_key, {}, 0, TTextField::FileName(1), {}};
     std::vector<const TIniLine*> lines = {&longKey};
@@ -128,7 +133,7 @@ TEST(ValueRules, ATextLineTakesWhatItsKeyLeavesAndNoMore) {
             SCOPED_TRACE(std::string(line->Text.AsWritten) + " value of " + std::to_string(length));
             TSettings s;
             ClearSettings(s);
-            const std::optional<std::string> rule = ApplyValue(*line, std::string(length, 'a'), s);
+            const std::optional<std::string> rule = SetValue(*line, std::string(length, 'a'), s);
             // The reader keeps 255 characters of a line, "=" included.
             const bool fits = key + 1 + length <= 255;
             EXPECT_EQ(!rule.has_value(), fits);
