@@ -7,7 +7,7 @@
 #include "tui/core/commands.h"
 
 // The program's commands. 1, 3, 10, 11, 12 and 13 are the framework's
-// (cmQuit, cmMenu, cmOK, cmCancel, cmYes, cmNo); 110 to 121 and 126 to 128
+// (cmQuit, cmMenu, cmOK, cmCancel, cmYes, cmNo); 107 to 121 and 126 to 129
 // belong to the option dialogs.
 enum : uint16_t {
     cmAnalysisOptions = 100,
@@ -16,10 +16,8 @@ enum : uint16_t {
     cmSaveAndExit = 103,
     cmExitWithoutSaving = 104,
     cmAbout = 105,
-    // Keys without a menu item or status text: Ctrl+S, F3 and "/", F4.
+    // Ctrl+S, a key without a menu item.
     cmSave = 106,
-    cmFindOption = 107,
-    cmShowChanges = 108,
     cmBrowseIni = 122,
     cmEnterIniPath = 123,
     cmCreateIni = 124,

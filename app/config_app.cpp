@@ -11,8 +11,10 @@
 #include "app/missing_ini_dialog.h"
 #include "app/option_roots.h"
 #include "app/save_report.h"
+#include "config/in_place_journal.h"
 #include "config/ini_format.h"
 #include "config/ini_location.h"
+#include "config/ini_messages.h"
 #include "config/settings.h"
 #include "dialogs/analysis_selection.h"
 #include "dialogs/commands.h"
@@ -119,12 +121,8 @@ void TConfigApp::MapKey(TEvent& event) {
         return;
     const TKeyEvent& key = event.KeyDown;
     uint16_t command = 0;
-    if (key.KeyCode == kbF3 || (key.CharCode == U'/' && key.Modifiers == 0))
+    if (key.CharCode == U'/' && key.Modifiers == 0)
         command = cmFindOption;
-    else if (key.KeyCode == kbF4)
-        command = cmShowChanges;
-    else if (key.KeyCode == GetCtrlCode(U'S'))
-        command = cmSave;
     if (command != 0 && CommandEnabled(command))
         event = TEvent::Command(command);
 }
@@ -140,7 +138,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
                 RunAnalysisSelection(*this, state_);
                 break;
             case cmFilePaths:
-                RunFilePathsDialog(*this, state_.Record);
+                RunFilePathsDialog(*this, state_);
                 break;
             case cmReportOptions:
                 RunReportSelection(*this, state_);
@@ -156,7 +154,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmSave:
                 if (SaveIniFile() && lastSave_) {
                     saveNote_ = SaveReportLine(*lastSave_);
-                    while (!saveNote_.empty() && saveNote_.back() == '\n') saveNote_.pop_back();
+                    saveNote_ = saveNote_.substr(0, saveNote_.find('\n'));
                 }
                 break;
             case cmFindOption:
@@ -164,7 +162,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
                 break;
             case cmShowChanges:
                 if (Desktop() != nullptr)
-                    ShowChanges(*Desktop(), state_, state_.Record);
+                    ShowChanges(*Desktop(), state_, state_.Record, state_.Record);
                 break;
             case cmExitWithoutSaving:
                 ExitWithoutSaving();
@@ -208,18 +206,53 @@ void TConfigApp::DisableIniCommands() {
                      cmFindOption, cmShowChanges});
 }
 
+namespace {
+
+// While a save waits for another writer, the clock goes on and the status
+// line says what for; the next idle call puts the usual hint back.
+class TRedrawWhileWaiting : public TLockWaiter {
+  public:
+    explicit TRedrawWhileWaiting(TConfigApp& app) : app_(app) {}
+    void Waiting(const std::string& file) override {
+        if (app_.Clock() != nullptr)
+            app_.Clock()->Update();
+        if (auto* status = dynamic_cast<TStatusLine*>(app_.StatusLine()))
+            status->SetHint(WaitingLine(file));
+        app_.Redraw();
+    }
+
+  private:
+    TConfigApp& app_;
+};
+
+}  // namespace
+
 bool TConfigApp::SaveIniFile() {
     const TSettings& record = state_.Record;
     const bool edited = HasEdits(state_, record);
     std::optional<TFileSnapshot> expected = state_.OnDisk;
     for (;;) {
         TSaveResult saved;
+        TMendReport mend;
         {
             // Held for the check and the write only: never while a box
             // waits for the user, which would stop every other writer.
-            const TSaveLock lock(record.IniPath);
-            saved = WriteIniFileLocked(lock, messages_, record, expected ? &*expected : nullptr);
+            TRedrawWhileWaiting waiting(*this);
+            const TSaveLock lock(record.IniPath, kSaveLockWait, &waiting);
+            TFileSystem fs;
+            if (lock.Ok())
+                mend = MendTornFile(fs, lock.Target());
+            if (mend.Outcome != TMendReport::TOutcome::Failed)
+                saved =
+                    WriteIniFileLocked(lock, messages_, record, expected ? &*expected : nullptr);
         }
+        if (mend.Mended())
+            exitNotes_ += MendedLine(record.IniPath, mend.Journal);
+        if (mend.Outcome == TMendReport::TOutcome::Failed) {
+            messages_.ShowError(MendFailedMessage(mend.Journal, mend.Reason));
+            return false;
+        }
+        journalLeft_ = !saved.JournalLeft.empty();
         if (saved.Outcome == TSaveOutcome::ChangedOnDisk) {
             if (!edited && saved.Found.Exists) {
                 // Nothing of ours to write over the newer file.
@@ -246,6 +279,10 @@ bool TConfigApp::SaveIniFile() {
 }
 
 std::string TConfigApp::ExitLine() const {
+    return exitNotes_ + SaveExitLine();
+}
+
+std::string TConfigApp::SaveExitLine() const {
     // A Ctrl+S earlier in the run wrote the file and the save that ended it
     // found nothing more to write: the shell hears of the write.
     if (quitWithoutSaving_) {
@@ -265,13 +302,8 @@ void TConfigApp::FindOption() {
         return;
     const TOptionEntry* entry =
         RunOptionSearch(*Desktop(), state_.Options.Index(), state_.Record, nullptr);
-    if (entry == nullptr)
-        return;
-    // Opened as the user would open them: the menu's command, then each
-    // button on the way, each run by the dialog below from the queue; the
-    // last dialog puts the focus on the option.
-    for (uint16_t command : entry->Commands) PutEvent(TEvent::Command(command));
-    PutEvent(TEvent::Command(cmFocusOption, const_cast<TOptionEntry*>(entry)));
+    if (entry != nullptr)
+        OpenOption(*this, *entry, nullptr);
 }
 
 void TConfigApp::UseDefaultIniPath(bool closeMissingDialog) {

@@ -25,12 +25,27 @@ std::vector<TMenuItem> ConfigMenus() {
 }
 
 std::vector<TStatusDef> ConfigStatusDefs() {
-    return {TStatusDef{0,
-                       0xFFFF,
-                       {
-                           {"~Alt-X~ Beenden mit Speichern", kbAltX, cmSaveAndExit},
-                           {"~Alt-F4~ Beenden ohne Speichern", kbAltF4, cmExitWithoutSaving},
-                           {"~F1~ Über ZUX", kbF1, cmAbout},
-                           {"", kbF10, cmMenu},
-                       }}};
+    // The same keys everywhere; on a terminal wider than 80 columns the keys
+    // that work where the focus is follow, so a newcomer finds them.
+    const std::vector<TStatusItem> always = {
+        {"~Alt-X~ Beenden mit Speichern", kbAltX, cmSaveAndExit},
+        {"~Alt-F4~ Beenden ohne Speichern", kbAltF4, cmExitWithoutSaving},
+        {"~F1~ Über ZUX", kbF1, cmAbout},
+        {"", kbF10, cmMenu},
+    };
+    constexpr int kWiderThan = 80;
+    const TStatusItem help{"~F2~ Hilfe", kbF2, cmOptionHelp, kWiderThan};
+    const TStatusItem find{"~F3~ Suchen", kbF3, cmFindOption, kWiderThan};
+    const TStatusItem changes{"~F4~ Änderungen", kbF4, cmShowChanges, kWiderThan};
+    const TStatusItem save{"~Strg+S~ Speichern", GetCtrlCode(U'S'), cmSave, kWiderThan};
+    const auto with = [&](std::initializer_list<TStatusItem> more) {
+        std::vector<TStatusItem> items = always;
+        items.insert(items.end(), more);
+        return items;
+    };
+    return {
+        TStatusDef{hcOptionDialog, hcOptionDialog, with({help, find, changes})},
+        TStatusDef{hcRunStateDialog, hcRunStateDialog, with({find, changes})},
+        TStatusDef{0, 0xFFFF, with({find, changes, save})},
+    };
 }

@@ -48,7 +48,8 @@ endif()
 
 # The Ansible collection zentrova.zux where ansible-core looks by default
 # (/usr/share/ansible/collections), so that a controller with the package
-# knows the modules and ansible-doc shows them.
+# knows the modules and ansible-doc shows them. Its tests stay behind.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/deploy/ansible/collections/ansible_collections
         DESTINATION ${CMAKE_INSTALL_DATADIR}/ansible/collections
-        PATTERN __pycache__ EXCLUDE PATTERN "*.pyc" EXCLUDE)
+        PATTERN __pycache__ EXCLUDE PATTERN "*.pyc" EXCLUDE
+        REGEX "/ansible_collections/zentrova/zux/tests$" EXCLUDE)

@@ -39,5 +39,5 @@ const TTableDialogDef& AnalysisSelectionDef() {
 }
 
 void RunAnalysisSelection(TProgram& app, TRunState& state) {
-    RunTableDialog(app, AnalysisSelectionDef(), state);
+    RunRunStateDialog(app, AnalysisSelectionDef(), state);
 }

@@ -6,6 +6,7 @@
 
 #include "dialogs/box_chars.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/option_dialog.h"
 #include "tui/core/commands.h"
 
 namespace {
@@ -58,10 +59,10 @@ const TTableDialogDef& FilePathsDef() {
     return def;
 }
 
-std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s) {
-    return std::make_unique<TTableDialog>(FilePathsDef(), s);
+std::unique_ptr<TDialog> NewFilePathsDialog(TRunState& state) {
+    return std::make_unique<TRunStateDialog>(FilePathsDef(), state);
 }
 
-void RunFilePathsDialog(TProgram& app, TSettings& s) {
-    RunTableDialog(app, FilePathsDef(), s);
+void RunFilePathsDialog(TProgram& app, TRunState& state) {
+    RunRunStateDialog(app, FilePathsDef(), state);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "config/settings.h"
+#include "dialogs/run_state.h"
 #include "dialogs/table_dialog.h"
 #include "tui/core/dialog.h"
 #include "tui/core/program.h"
@@ -13,7 +14,7 @@
 const TTableDialogDef& FilePathsDef();
 
 // The dialog, built and loaded.
-std::unique_ptr<TDialog> NewFilePathsDialog(TSettings& s);
+std::unique_ptr<TDialog> NewFilePathsDialog(TRunState& state);
 
 // Command 101: OK takes the ten texts, any other end leaves them.
-void RunFilePathsDialog(TProgram& app, TSettings& s);
+void RunFilePathsDialog(TProgram& app, TRunState& state);

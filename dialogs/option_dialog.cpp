@@ -8,6 +8,7 @@
 #include "dialogs/option_search.h"
 #include "dialogs/pending_changes.h"
 #include "dialogs/toggle_flags.h"
+#include "tui/core/commands.h"
 #include "tui/controls/cluster.h"
 #include "tui/core/keys.h"
 #include "tui/core/view.h"
@@ -56,48 +57,82 @@ void SwitchText(const TControlRow& row, TSettings& s, bool on) {
 
 }  // namespace
 
-TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
-    : TTableDialog(def.Title, def.Bounds, def.Controls, state.Record, &state,
-                   TitleAtStart(def, state), TStartFocus::FirstControl),
-      def_(def),
-      state_(state),
-      opened_(def.Controls, state.Record) {}
+TRunStateDialog::TRunStateDialog(const TTableDialogDef& def, TRunState& state)
+    : TRunStateDialog(def.Title, def.Bounds, def.Controls, state, {}, def.Focus,
+                      hcRunStateDialog) {}
 
-void TOptionDialog::HandleEvent(TEvent& event) {
+TRunStateDialog::TRunStateDialog(const std::string& title, TRect bounds,
+                                 const TDialogTable& controls, TRunState& state,
+                                 std::string_view toggleTitle, TStartFocus focus,
+                                 uint16_t helpContext)
+    : TTableDialog(title, bounds, controls, state.Record, &state, toggleTitle, focus),
+      state_(state),
+      opened_(controls, state.Record) {
+    HelpCtx = helpContext;
+}
+
+void TRunStateDialog::HandleEvent(TEvent& event) {
     TTableDialog::HandleEvent(event);
-    if (event.What == evCommand && event.Message.Command == cmToggleAll)
-        SwitchAll();
-    if (event.What != evKeyDown)
-        return;
-    switch (event.KeyDown.KeyCode) {
-        case kbF2:
-            ClearEvent(event);
-            ShowHelp();
-            break;
-        case kbF3:
-            ClearEvent(event);
-            FindOption();
-            break;
-        case kbF4:
-            ClearEvent(event);
-            if (TGroup* desktop = Owner(); desktop != nullptr)
-                ShowChanges(*desktop, state_, RecordOfClosedDialogs(*desktop, state_.Record));
-            break;
-        default:
-            break;
+    // The status line turns the keys into their commands; without one (or
+    // with the key's command disabled) the key itself arrives.
+    uint16_t command = 0;
+    if (event.What == evCommand)
+        command = event.Message.Command;
+    else if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF3)
+        command = cmFindOption;
+    else if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF4)
+        command = cmShowChanges;
+    if (command == cmFindOption) {
+        ClearEvent(event);
+        FindOption();
+    } else if (command == cmShowChanges) {
+        ClearEvent(event);
+        ShowChanges();
     }
 }
 
-void TOptionDialog::FindOption() {
+void TRunStateDialog::ControlsInto(TSettings& into) {
+    const TSavedFields live(Controls(), Record());
+    GetData();
+    const TSavedFields shown(Controls(), Record());
+    live.Restore(Record());
+    shown.Restore(into);
+}
+
+void TRunStateDialog::FindOption() {
     TGroup* desktop = Owner();
-    if (desktop == nullptr)
+    TProgram* app = Program();
+    if (desktop == nullptr || app == nullptr)
         return;
     // The search shows the values of the record; what this dialog holds in
     // its controls is still to be taken or dropped by OK or Abbruch.
     if (const TOptionEntry* entry =
             RunOptionSearch(*desktop, state_.Options.Index(),
-                            RecordOfClosedDialogs(*desktop, state_.Record), &def_.Controls))
-        FocusOption(*entry);
+                            RecordOfClosedDialogs(*desktop, state_.Record), &Controls()))
+        OpenOption(*app, *entry, &Controls());
+}
+
+void TRunStateDialog::ShowChanges() {
+    if (TGroup* desktop = Owner(); desktop != nullptr) {
+        const TDialogRecords records = RecordsOfOpenDialogs(*desktop, state_.Record);
+        ::ShowChanges(*desktop, state_, records.Closed, records.Shown);
+    }
+}
+
+TOptionDialog::TOptionDialog(const TOptionDialogDef& def, TRunState& state)
+    : TRunStateDialog(def.Title, def.Bounds, def.Controls, state, TitleAtStart(def, state),
+                      TStartFocus::FirstControl, hcOptionDialog),
+      def_(def) {}
+
+void TOptionDialog::HandleEvent(TEvent& event) {
+    TRunStateDialog::HandleEvent(event);
+    if (event.What == evCommand && event.Message.Command == cmToggleAll)
+        SwitchAll();
+    if ((event.What == evCommand && event.Message.Command == cmOptionHelp) ||
+        (event.What == evKeyDown && event.KeyDown.KeyCode == kbF2)) {
+        ClearEvent(event);
+        ShowHelp();
+    }
 }
 
 void TOptionDialog::ShowHelp() {
@@ -130,7 +165,7 @@ void TOptionDialog::ShowHelp() {
 }
 
 void TOptionDialog::SwitchAll() {
-    bool& flag = ToggleFlag(state_.Toggles, def_);
+    bool& flag = ToggleFlag(State().Toggles, def_);
     // What the user set in controls that the toggle does not touch (radio
     // buttons, typed addresses) must survive the reload below.
     GetData();
@@ -149,10 +184,26 @@ void TOptionDialog::SwitchAll() {
     flag = !flag;
 }
 
+void RunRunStateDialog(TProgram& app, const TTableDialogDef& def, TRunState& state) {
+    auto run = app.ExecDialog(std::make_unique<TRunStateDialog>(def, state));
+    if (run.Command == cmOK)
+        run.Dialog->GetData();
+}
+
 TSettings RecordOfClosedDialogs(const TGroup& desktop, const TSettings& record) {
     TSettings closed = record;
     for (const TView* view : desktop.Children())
-        if (const auto* dialog = dynamic_cast<const TOptionDialog*>(view))
+        if (const auto* dialog = dynamic_cast<const TRunStateDialog*>(view))
             dialog->Opened().Restore(closed);
     return closed;
+}
+
+TDialogRecords RecordsOfOpenDialogs(TGroup& desktop, const TSettings& record) {
+    TDialogRecords records{RecordOfClosedDialogs(desktop, record), {}};
+    records.Shown = records.Closed;
+    // Bottom to top, as their OKs would come.
+    for (TView* view : desktop.Children())
+        if (auto* dialog = dynamic_cast<TRunStateDialog*>(view))
+            dialog->ControlsInto(records.Shown);
+    return records;
 }

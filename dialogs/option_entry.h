@@ -23,6 +23,9 @@ struct TOptionEntry {
     // The menu command, then the commands of the buttons on the way.
     std::vector<uint16_t> Commands{};
     const TDialogTable* Dialog = nullptr;            // the table holding the control
+    // The tables of the dialogs on the way, the menu's first, Dialog last:
+    // one for each of Commands.
+    std::vector<const TDialogTable*> Tables{};
     const TOptionDialogDef* OptionDialog = nullptr;  // nullptr: a selection dialog, the paths
     size_t Row = 0;                                  // the control's row in that table
     int Item = -1;                                   // the check box of a cluster, else -1

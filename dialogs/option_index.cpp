@@ -62,7 +62,7 @@ TOptionIndex::TOptionIndex(const std::vector<TOptionRoot>& roots) {
     for (const TOptionRoot& root : roots)
         if (root.Def != nullptr) {
             const TTableDialogDef& def = root.Def();
-            Walk(def.Controls, nullptr, def.Title, root.Name, {root.Command});
+            Walk(def.Controls, nullptr, def.Title, root.Name, {root.Command}, {&def.Controls});
         }
     std::sort(entries_.begin(), entries_.end(),
               [](const TOptionEntry& a, const TOptionEntry& b) { return a.Line < b.Line; });
@@ -79,13 +79,15 @@ TOptionIndex::TOptionIndex(const std::vector<TOptionRoot>& roots) {
 
 void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optionDialog,
                         const std::string& title, const std::string& path,
-                        const std::vector<uint16_t>& commands) {
+                        const std::vector<uint16_t>& commands,
+                        const std::vector<const TDialogTable*>& tables) {
     for (size_t r = 0; r < table.size(); ++r) {
         const TControlRow& row = table[r];
         TOptionEntry entry{.Path = path,
                            .DialogTitle = title,
                            .Commands = commands,
                            .Dialog = &table,
+                           .Tables = tables,
                            .OptionDialog = optionDialog,
                            .Row = r};
         switch (row.Kind) {
@@ -113,8 +115,10 @@ void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optio
                     std::vector<uint16_t> deeper = commands;
                     deeper.push_back(row.Command);
                     const TOptionDialogDef& def = row.Opens();
+                    std::vector<const TDialogTable*> way = tables;
+                    way.push_back(&def.Controls);
                     Walk(def.Controls, &def, def.Title, path + " > " + PlainTitle(row.Text),
-                         deeper);
+                         deeper, way);
                 }
                 break;
             case TRowKind::Label:

@@ -31,7 +31,8 @@ class TOptionIndex {
   private:
     void Walk(const TDialogTable& table, const TOptionDialogDef* optionDialog,
               const std::string& title, const std::string& path,
-              const std::vector<uint16_t>& commands);
+              const std::vector<uint16_t>& commands,
+              const std::vector<const TDialogTable*>& tables);
     void Add(TOptionEntry entry);
 
     std::vector<TOptionEntry> entries_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/key_values.h"
+#include "dialogs/commands.h"
 #include "text/display.h"
 #include "text/utf8.h"
 #include "tui/controls/input_line.h"
@@ -119,7 +120,8 @@ void TOptionSearchDialog::Choose(int item) {
     if (item < 0 || static_cast<size_t>(item) >= found_.size())
         return;
     const TOptionEntry& entry = index_.Entries()[found_[static_cast<size_t>(item)]];
-    if (here_ != nullptr && entry.Dialog != here_) {
+    if (here_ != nullptr &&
+        std::find(entry.Tables.begin(), entry.Tables.end(), here_) == entry.Tables.end()) {
         message_->SetText(std::string(kCloseThisDialogFirst));
         return;
     }
@@ -159,4 +161,21 @@ const TOptionEntry* RunOptionSearch(TGroup& desktop, const TOptionIndex& index,
     auto run = desktop.ExecDialog(
         std::make_unique<TOptionSearchDialog>(desktop.Size(), index, record, here));
     return run.Command == cmOK ? run.Dialog->Chosen() : nullptr;
+}
+
+void OpenOption(TProgram& app, const TOptionEntry& entry, const TDialogTable* from) {
+    // Opened as the user would open them: the menu's command, then each
+    // button on the way, each run by the dialog below from the queue; the
+    // last dialog puts the focus on the option. From a dialog on the way,
+    // the buttons after it.
+    size_t first = 0;
+    if (from != nullptr) {
+        const auto at = std::find(entry.Tables.begin(), entry.Tables.end(), from);
+        if (at == entry.Tables.end())
+            return;
+        first = static_cast<size_t>(at - entry.Tables.begin()) + 1;
+    }
+    for (size_t i = first; i < entry.Commands.size(); ++i)
+        app.PutEvent(TEvent::Command(entry.Commands[i]));
+    app.PutEvent(TEvent::Command(cmFocusOption, const_cast<TOptionEntry*>(&entry)));
 }

@@ -10,6 +10,7 @@
 #include "dialogs/option_index.h"
 #include "tui/core/dialog.h"
 #include "tui/core/group.h"
+#include "tui/core/program.h"
 
 class TInputLine;
 class TOptionList;
@@ -26,9 +27,9 @@ inline constexpr std::string_view kCloseThisDialogFirst =
 class TOptionSearchDialog : public TDialog {
   public:
     // here: the table of the dialog the search was opened from (nullptr on
-    // the desktop); an option that lives elsewhere is then not chosen, and
-    // the search says why, so no edit of the open dialog is dropped or
-    // taken on the user's behalf.
+    // the desktop); an option that lives neither there nor in a dialog
+    // behind its buttons is then not chosen, and the search says why, so no
+    // edit of the open dialog is dropped or taken on the user's behalf.
     TOptionSearchDialog(TPoint room, const TOptionIndex& index, const TSettings& record,
                         const TDialogTable* here);
 
@@ -58,3 +59,8 @@ class TOptionSearchDialog : public TDialog {
 // Runs the search on the desktop; the chosen option, or nullptr.
 const TOptionEntry* RunOptionSearch(TGroup& desktop, const TOptionIndex& index,
                                     const TSettings& record, const TDialogTable* here);
+
+// Opens the dialogs on the way to the option, through the event queue, and
+// focuses its control: from the desktop (from: nullptr) all of them, from an
+// open dialog on the way those after it.
+void OpenOption(TProgram& app, const TOptionEntry& entry, const TDialogTable* from);

@@ -31,11 +31,16 @@ inline bool HasUnsavedChanges(const TRunState& state, const TSettings& record) {
 // or saved from (none: defaults were set, which counts as an edit).
 void SettleFile(TRunState& state, TFileSnapshot onDisk, std::optional<TSettings> saved);
 
-// "Label: alt -> neu (Dialog)" for every option whose value differs, in file
-// order; then the lines of the file that were not read as written; or
-// "Keine Änderungen.".
-std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& record);
+// "Label: alt -> neu (Dialog)" for every option whose value in `closed` (the
+// record as the closed dialogs left it) differs from the file as loaded or
+// last saved, in file order; then those that `shown` (what the open dialogs
+// hold) changes further, marked as waiting for their dialog's OK; then the
+// lines a save rewrites because they were not read as written; or "Keine
+// Änderungen." when a save writes nothing new; then what the check finds in
+// the file.
+std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& closed,
+                                     const TSettings& shown);
 
-// F4: the lines above for the record (as the closed dialogs left it) in a
-// window on top; Esc closes it.
-void ShowChanges(TGroup& desktop, const TRunState& state, const TSettings& record);
+// F4: the lines above in a window on top; Esc closes it.
+void ShowChanges(TGroup& desktop, const TRunState& state, const TSettings& closed,
+                 const TSettings& shown);

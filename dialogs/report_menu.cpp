@@ -46,5 +46,5 @@ const TTableDialogDef& ReportSelectionDef() {
 }
 
 void RunReportSelection(TProgram& app, TRunState& state) {
-    RunTableDialog(app, ReportSelectionDef(), state);
+    RunRunStateDialog(app, ReportSelectionDef(), state);
 }

@@ -9,20 +9,6 @@
 #include "tui/core/commands.h"
 #include "tui/core/view.h"
 
-namespace {
-
-template <typename TEdits>
-void Run(TProgram& app, const TTableDialogDef& def, TEdits& edits) {
-    auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, edits));
-    if (run.Command == cmOK)
-        run.Dialog->GetData();
-}
-
-}  // namespace
-
-TTableDialog::TTableDialog(const TTableDialogDef& def, TRunState& state)
-    : TTableDialog(def.Title, def.Bounds, def.Controls, state.Record, &state, {}, def.Focus) {}
-
 TTableDialog::TTableDialog(const TTableDialogDef& def, TSettings& record)
     : TTableDialog(def.Title, def.Bounds, def.Controls, record, nullptr, {}, def.Focus) {}
 
@@ -73,10 +59,8 @@ void TTableDialog::HandleEvent(TEvent& event) {
     ClearEvent(event);
 }
 
-void RunTableDialog(TProgram& app, const TTableDialogDef& def, TRunState& state) {
-    Run(app, def, state);
-}
-
 void RunTableDialog(TProgram& app, const TTableDialogDef& def, TSettings& record) {
-    Run(app, def, record);
+    auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, record));
+    if (run.Command == cmOK)
+        run.Dialog->GetData();
 }

@@ -33,8 +33,8 @@ struct TTableDialogDef {
 // of the dialog, which stays open below.
 class TTableDialog : public TDialog {
   public:
-    TTableDialog(const TTableDialogDef& def, TRunState& state);
-    // For a table whose buttons open nothing: it edits the record alone.
+    // For a table whose buttons open nothing: it edits the record alone. A
+    // dialog on the run state is a TRunStateDialog (option_dialog.h).
     TTableDialog(const TTableDialogDef& def, TSettings& record);
 
     void HandleEvent(TEvent& event) override;
@@ -62,5 +62,4 @@ class TTableDialog : public TDialog {
 
 // Runs the dialog on the desktop; OK takes its controls into the record, any
 // other end leaves the record as the dialog and the dialogs it opened left it.
-void RunTableDialog(TProgram& app, const TTableDialogDef& def, TRunState& state);
 void RunTableDialog(TProgram& app, const TTableDialogDef& def, TSettings& record);

@@ -34,8 +34,9 @@ ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-jso
 # tool chain; build-essential, which dpkg-buildpackage checks for as an
 # implied build dependency (dpkg-dev only recommends it, and we install
 # without recommends); fakeroot for builds that ask for it, lintian to
-# check them.
-ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian)
+# check them; ansible-core for ansible-galaxy, which builds the collection's
+# archive.
+ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian ansible-core)
 # What the tests add: GoogleTest; Google Benchmark, because the test tree
 # builds the benchmarks too, so they keep compiling; the terminal emulator
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python
@@ -45,7 +46,8 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian)
 # sets options on many machines; groff and mandoc to check the manual
 # pages; strace to deliver a signal or an error at every system call of a
 # save; acl and attr to check that a save keeps the file's ACL and extended
-# attributes;
+# attributes; passwd (useradd, groupadd) and util-linux (runuser, flock) for
+# the throw-away users and group of the shared-folder tests;
 # bash-completion to try the completion as an interactive bash loads it; a
 # real xterm under a virtual X server with its fonts, xdotool to type and
 # click there, xwd (x11-apps) for its screenshots;
@@ -56,7 +58,7 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian)
 # ansible-lint.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
     "${ZUX_PACKAGE_PACKAGES[@]}" devscripts autopkgtest man-db ansible-core groff-base mandoc strace
-    acl attr bash-completion xvfb xfonts-base xterm xdotool x11-apps
+    acl attr passwd util-linux bash-completion xvfb xfonts-base xterm xdotool x11-apps
     python3-venv pylint pycodestyle yamllint shellcheck python3-voluptuous
     python3-pytest python3-pytest-xdist python3-pytest-forked ansible-lint)
 # The benchmarks compare with dialog(1) and awk.

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "app/cli/command_table.h"
 #include "app/cli/escaping_stream.h"
 #include "app/cli/help_text.h"
 #include "app/cli/json_output.h"
 #include "config/file_problems.h"
+#include "config/ini_messages.h"
 
 namespace {
 
@@ -69,7 +71,14 @@ int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostrea
     if (request.FileGiven) {
         io.File = request.File;
     }
-    int code = Dispatch(request, io);
+    int code = 0;
+    try {
+        code = Dispatch(request, io);
+    } catch (const std::bad_alloc&) {
+        // Every save is whole or not made: what is left to do is say so.
+        err << "zux " << request.Command << ": " << kOutOfMemoryMessage << '\n';
+        return 1;
+    }
     // What a script reads when it pipes --json on: the message stays on
     // standard error, and standard output has the same as an object.
     if (request.Json && io.Trouble && code != 0) {

@@ -34,7 +34,9 @@ class TCollectingUi : public TIniUserInterface {
     }
     void ShowFileError(std::string_view before, std::string_view path,
                        std::string_view after) override {
-        const bool link = after.find(kReasonPlantedLink) != std::string_view::npos;
+        // Of the files it does open, the reader gives a reason only for a
+        // link it does not follow.
+        const bool link = before == kOpenErrorPrefix && !after.empty();
         problems_.push_back({line_, FileErrorLine(before, path, after), false,
                              link ? TTroubleCode::UnsafeLink : TTroubleCode::ReadFailed});
     }
@@ -193,9 +195,11 @@ TFileBytes ReadFileBytes(const std::string& path) {
         return file;
     }
     TFileSystem fs;
-    if (CheckLinksOnPath(path, fs).Planted) {
-        file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, kReasonPlantedLink), false,
-                        TTroubleCode::UnsafeLink};
+    if (const TLinkCheck links = CheckLinksOnPath(path, fs); links.Planted) {
+        file.Problem = {0,
+                        FileErrorLine(kOpenErrorPrefix, path,
+                                      PlantedLinkReason(links.Link, links.LinkTarget)),
+                        false, TTroubleCode::UnsafeLink};
         return file;
     }
     const int fd = OpenRegularFile(path);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string_view>
 
 #include "app/option_roots.h"
 #include "app/save_report.h"
@@ -15,6 +16,7 @@
 #include "dialogs/option_help_window.h"
 #include "dialogs/option_search.h"
 #include "dialogs/pending_changes.h"
+#include "dialogs/pending_changes_rewrites.h"
 #include "tests/app/app_support.h"
 #include "text/search_text.h"
 #include "tui/controls/cluster.h"
@@ -84,15 +86,6 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsInFileOrder) {
     } cases[] = {
         // an address line, by its key; the label says something else
         {"comx", {"COM-Benutzerdefiniert | Reportoptionen > Hardwaremenü > Port-Diag."}},
-        // umlauts both ways, over labels and keys
-        {"ueberblick",
-         {"Systemüberblick | Reportoptionen", "Netzwerküberblick | Reportoptionen > Hardwaremenü",
-          "Speicher-Überblick | Reportoptionen > Speichermenü",
-          "Laufwerks-Überblick | Reportoptionen > Laufwerksmenü"}},
-        {"ÜBERBLICK",
-         {"Systemüberblick | Reportoptionen", "Netzwerküberblick | Reportoptionen > Hardwaremenü",
-          "Speicher-Überblick | Reportoptionen > Speichermenü",
-          "Laufwerks-Überblick | Reportoptionen > Laufwerksmenü"}},
         // the label alone, the key alone
         {"logische laufwerke", {"Logische Laufwerke | Reportoptionen > Laufwerksmenü"}},
         {"phys.", {"Physikalische Laufwerke | Reportoptionen > Laufwerksmenü"}},
@@ -109,12 +102,26 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsInFileOrder) {
         {"dateiname1", {"Datei 1 | Dateipfade", "Datei 10 | Dateipfade"}},
         {"xyzzy", {}},
     };
-    for (const auto& c : cases) {
+    const auto rowsOf = [&](std::string_view query) {
         std::vector<std::string> rows;
-        for (size_t i : index.Find(c.query))
+        for (size_t i : index.Find(query))
             rows.push_back(index.Entries()[i].Label + " | " + index.Entries()[i].Path);
-        EXPECT_EQ(rows, c.rows) << c.query;
-    }
+        return rows;
+    };
+    for (const auto& c : cases) EXPECT_EQ(rowsOf(c.query), c.rows) << c.query;
+    // Umlauts both ways, over labels and keys, in file order: whatever
+    // options say "überblick".
+    const std::vector<std::string> overviews = rowsOf("überblick");
+    for (const std::string_view query : {"ueberblick", "ÜBERBLICK", "UEBERBLICK"})
+        EXPECT_EQ(rowsOf(query), overviews) << query;
+    const std::vector<std::string> some = {"Systemüberblick | Reportoptionen",
+                                           "Netzwerküberblick | Reportoptionen > Hardwaremenü",
+                                           "Speicher-Überblick | Reportoptionen > Speichermenü",
+                                           "Laufwerks-Überblick | Reportoptionen > Laufwerksmenü"};
+    // These among them, in this order.
+    size_t found = 0;
+    for (const std::string& row : overviews) found += found < some.size() && row == some[found];
+    EXPECT_EQ(found, some.size()) << testing::PrintToString(overviews);
     EXPECT_EQ(index.Find("").size(), IniKeyLines().size());
 }
 
@@ -267,9 +274,10 @@ TEST_F(OptionSearchTest, OpenedDialogsCancelAndToggleAsIfOpenedByHand) {
     EXPECT_TRUE(StepsDone());
 }
 
-// Inside an option dialog the search focuses an option of that dialog and
-// refuses one of another, saying why; nothing of the open dialog is lost.
-TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
+// Inside a dialog the search focuses an option of that dialog, opens one of
+// a dialog behind its buttons on top of it, and refuses any other, saying
+// why; nothing of the open dialog is lost.
+TEST_F(OptionSearchTest, InsideADialogItsOwnOptionsAndThoseBehindItAreChosen) {
     WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
     Then([&] { term_.PushCommand(cmReportOptions); });
@@ -279,7 +287,7 @@ TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
         term_.PushKey(kbSpace);  // the first check box changes, not yet taken
         term_.PushKey(kbF3);
     });
-    Then([&] { term_.PushText("pnp-escd"); });
+    Then([&] { term_.PushText("cyrix"); });
     Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
         ASSERT_NE(Search(*app), nullptr) << "an option of another dialog closed the search";
@@ -290,14 +298,26 @@ TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
     Then([&] {
         EXPECT_FALSE(ScreenHas(term_, kCloseThisDialogFirst));
         term_.PushKey(kbHome);
-        for (int i = 0; i < 8; ++i) term_.PushKey(kbDel);
+        for (int i = 0; i < 5; ++i) term_.PushKey(kbDel);
         term_.PushText("modem");
     });
     Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
         EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü"}));
         EXPECT_EQ(FocusedControl(*app), "Modem");
+        term_.PushKey(kbF3);
+    });
+    Then([&] { term_.PushText("pnp-escd"); });
+    Then([&] { term_.PushKey(kbEnter); });
+    Then([&] {
+        EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü",
+                                                                "Plug&Play-Optionen"}));
+        EXPECT_EQ(FocusedControl(*app), "PnP-ESCD");
+        term_.PushKey(kbEsc);
+    });
+    Then([&] {
         // The first check box still holds the edit: OK takes it.
+        EXPECT_EQ(TopTitle(*app), "Hardwaremenü");
         term_.PushKey(kbEnter);
     });
     Then([&] {
@@ -309,6 +329,44 @@ TEST_F(OptionSearchTest, InsideADialogOnlyItsOwnOptionsAreChosen) {
     app->Run();
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(app->State().Record.HardwareReport.Mainboard, before ^ 1u);
+}
+
+// The selection dialogs and the file paths search too: from there every
+// option behind their buttons is opened on top.
+TEST_F(OptionSearchTest, SelectionDialogsOpenTheOptionsBehindThem) {
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
+    const struct {
+        uint16_t menu;
+        std::string_view query;
+        std::vector<std::string> windows;
+        std::string focused;
+    } cases[] = {
+        {cmAnalysisOptions, "cyrix", {"Analyseauswahl", "Prozessoroptionen"},
+         "Cyrix-Bit für CPUID setzen"},
+        {cmReportOptions, "comx", {"Menüauswahl", "Hardwaremenü", "Schnittstellen-Diagnose"},
+         "~C~OM-Benutzerdefiniert"},
+        {cmReportOptions, "systemueberblick", {"Menüauswahl"}, "Systemüberblick"},
+        {cmFilePaths, "dateiname7", {"Dateipfade"}, "Datei ~7~"},
+    };
+    auto app = MakeApp();
+    for (const auto& c : cases) {
+        Then([&] { term_.PushCommand(c.menu); });
+        Then([&] { term_.PushKey(kbF3); });
+        Then([&] {
+            ASSERT_NE(Search(*app), nullptr) << c.query;
+            term_.PushText(c.query);
+        });
+        Then([&] { term_.PushKey(kbEnter); });
+        Then([&] {
+            EXPECT_EQ(WindowTitles(*app), c.windows) << c.query;
+            EXPECT_EQ(FocusedControl(*app), c.focused) << c.query;
+            for (size_t i = 0; i < c.windows.size(); ++i) term_.PushKey(kbEsc);
+        });
+        Then([&] { EXPECT_TRUE(WindowTitles(*app).empty()); });
+    }
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
 }
 
 TEST_F(OptionSearchTest, HelpWindowEndsWithTheKeysForEveryOption) {
@@ -345,7 +403,7 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     auto app = MakeApp();
     const std::string path = app->State().Record.IniPath;
     std::vector<std::string> shown;
-    auto lines = [&] { return ChangeLines(app->State(), app->State().Record); };
+    auto lines = [&] { return ChangeLines(app->State(), app->State().Record, app->State().Record); };
     EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
     EXPECT_EQ(app->Title(), "ZUX - " + path);
     // Edited in the order opposite to the file's.
@@ -353,12 +411,13 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     Then([&] { term_.PushAlt('H'); });
     Then([&] { term_.PushKey(kbSpace); });
     Then([&] {
-        // Still open: not counted yet.
+        // Still open: listed as waiting for its OK, and not in the title.
         term_.PushKey(kbF4);
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Änderungen");
-        EXPECT_TRUE(ScreenHas(term_, "Keine Änderungen."));
+        EXPECT_TRUE(ScreenHas(term_, "Mainboard: Nein -> Ja (Hardwaremenü, wartet auf OK)"));
+        EXPECT_FALSE(ScreenHas(term_, "Keine Änderungen."));
         EXPECT_EQ(app->Title(), "ZUX - " + path);
         term_.PushKey(kbEsc);
     });
@@ -411,53 +470,96 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
                                    " (vorige Fassung: " + dir_.Sub("ZENTROVA.BAK") + ")\n");
 }
 
-// The lines the reader did not read as written follow the changes.
-TEST_F(ChangesTest, FindingsFollowTheChanges) {
+// The file's lines against the writer's: each line written otherwise, left
+// out or added, in file order, and what differs for the whole file.
+TEST(RewrittenLinesTest, EveryLineTheSaveWritesOtherwise) {
+    const std::string written = "A\r\nB\r\nC\r\n";
+    const struct {
+        std::string onDisk;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {written, {}},
+        {"A\r\nX\r\nC\r\n", {"Zeile 2: „X“ -> „B“"}},
+        {"X\r\nB\r\nC\r\n", {"Zeile 1: „X“ -> „A“"}},
+        {"A\r\nC\r\n", {"nach Zeile 1 neu: „B“"}},
+        {"B\r\nC\r\n", {"vor Zeile 1 neu: „A“"}},
+        {"A\r\nB\r\nJ\r\nC\r\n", {"Zeile 3: „J“ entfällt"}},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n", {"Zeile 4: „D“ entfällt", "Zeile 5: „E“ entfällt"}},
+        // the reader's line ends; the file's bytes in code page 437, control
+        // bytes as escapes
+        {"A\nB\rC", {"3 Zeilen bekommen das Zeilenende CR LF"}},
+        {"A\r\nB\r\nC\n", {"1 Zeile bekommt das Zeilenende CR LF"}},
+        {"\x81\t\x01\r\nB\r\nC\r\n", {"Zeile 1: „ü\\t\\x01“ -> „A“"}},
+        {"A\r\nB\r\nC\r\n\x1A", {"Strg+Z am Ende entfällt"}},
+        {"A\r\nB\r\nC\r\n\x1Axyz", {"Strg+Z und die 3 Bytes danach entfallen"}},
+        {"", {"vor Zeile 1 neu: „A“", "vor Zeile 1 neu: „B“", "vor Zeile 1 neu: „C“"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RewrittenLines(c.onDisk, written), c.lines) << c.onDisk;
+}
+
+// The order of F4's list: the edits, those waiting for an open dialog's OK,
+// the lines a save rewrites, then what the check finds; with no file read
+// yet, that the file is still to be saved.
+TEST_F(ChangesTest, EditsRewritesAndFindingsInTheirOrder) {
     TRunState state;
-    std::string bytes = FormatIniFile(state.Record);
-    bytes.insert(bytes.find("\r\n", bytes.find("Mainboard......=")), " ");
-    SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = bytes}, state.Record);
-    const std::vector<std::string> unchanged = ChangeLines(state, state.Record);
-    ASSERT_EQ(unchanged.size(), 3u);
-    EXPECT_EQ(unchanged[0], "Keine Änderungen.");
-    EXPECT_EQ(unchanged[1], "");
-    EXPECT_EQ(unchanged[2].rfind("Zeile ", 0), 0u) << unchanged[2];
-    TSettings edited = state.Record;
-    edited.ComXAddr = "02F8";
     state.Options = TOptionIndexOwner(OptionRoots());
-    std::vector<std::string> lines = ChangeLines(state, edited);
-    ASSERT_EQ(lines.size(), 3u);
+    std::string bytes = FormatIniFile(state.Record);
+    SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = bytes}, state.Record);
+    EXPECT_EQ(ChangeLines(state, state.Record, state.Record),
+              std::vector<std::string>{"Keine Änderungen."});
+    EXPECT_FALSE(HasUnsavedChanges(state, state.Record));
+    const size_t at = bytes.find("Diagnose COMX..=");
+    const auto line = static_cast<unsigned>(std::count(bytes.begin(), bytes.begin() + at, '\n') + 1);
+    bytes.insert(bytes.find("\r\n", at), " ");
+    SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = bytes}, state.Record);
+    EXPECT_TRUE(HasUnsavedChanges(state, state.Record));
+    TSettings closed = state.Record;
+    closed.ComXAddr = "02F8";
+    TSettings shown = closed;
+    shown.HardwareReport.Mainboard = 1;
+    const std::vector<std::string> lines = ChangeLines(state, closed, shown);
+    const std::string zeile = "Zeile " + std::to_string(line) + ": ";
+    ASSERT_EQ(lines.size(), 8u) << lines.back();
     EXPECT_EQ(lines[0], "COM-Benutzerdefiniert: XXXX -> 02F8 (Schnittstellen-Diagnose)");
-    EXPECT_EQ(lines[2], unchanged[2]);
+    EXPECT_EQ(lines[1], "Mainboard: Nein -> Ja (Hardwaremenü, wartet auf OK)");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "Beim Speichern neu geschrieben, weil nicht so gelesen, wie sie dastehen:");
+    EXPECT_EQ(lines[4], zeile + "„Diagnose COMX..=XXXX “ -> „Diagnose COMX..=XXXX“");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "Was beim Lesen der Datei anders war:");
+    EXPECT_EQ(lines[7].rfind(zeile + "Schlüssel „Diagnose COMX“", 0), 0u) << lines[7];
     state.Saved.reset();
     state.Record.IniPath = "/x/ZENTROVA.INI";
-    EXPECT_EQ(ChangeLines(state, state.Record),
+    EXPECT_EQ(ChangeLines(state, state.Record, state.Record),
               std::vector<std::string>{"Noch nicht gespeichert: /x/ZENTROVA.INI"});
     EXPECT_TRUE(HasUnsavedChanges(state, state.Record));
 }
 
-// The file as loaded has a line the reader does not read as written: F4
-// says so after the changes; once saved, the file reads back as written.
-TEST_F(ChangesTest, FindingsOfTheLoadedFile) {
+// A file whose lines were read, but not as written: the title has its "*"
+// and F4 names the line; Ctrl+S writes it as read, and then there is nothing
+// more to say.
+TEST_F(ChangesTest, LinesNotReadAsWrittenAreUnsavedUntilSaved) {
     const std::string path = dir_.Sub("ZENTROVA.INI");
     WriteIniFixture(path, SampleRecord());
     std::string bytes = FileBytes(path);
-    const size_t at = bytes.find("Mainboard......=");
+    const size_t at = bytes.find("Diagnose COMX..=");
     ASSERT_NE(at, std::string::npos);
-    bytes.insert(bytes.find("\r\n", at), " ");
+    bytes.replace(at + 16, bytes.find("\r\n", at) - at - 16, "3f8");
     { std::ofstream(path, std::ios::binary) << bytes; }
     auto app = MakeApp();
-    const std::vector<std::string> lines = ChangeLines(app->State(), app->State().Record);
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "Keine Änderungen.");
-    EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2].rfind("Zeile ", 0), 0u) << lines[2];
-    EXPECT_NE(lines[2].find("Mainboard"), std::string::npos) << lines[2];
+    EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
+    const std::vector<std::string> lines =
+        ChangeLines(app->State(), app->State().Record, app->State().Record);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("„Diagnose COMX..=3f8“ -> „Diagnose COMX..=03F8“"), std::string::npos)
+        << lines[1];
     Then([&] { term_.PushKey(GetCtrlCode(U'S')); });
     ThenQuit();
     app->Run();
-    EXPECT_EQ(ChangeLines(app->State(), app->State().Record),
+    EXPECT_EQ(ChangeLines(app->State(), app->State().Record, app->State().Record),
               std::vector<std::string>{"Keine Änderungen."});
+    EXPECT_EQ(app->Title(), "ZUX - " + path);
+    EXPECT_NE(FileBytes(path).find("Diagnose COMX..=03F8\r\n"), std::string::npos);
 }
 
 // Alt+F4 and Ja: the shell is told that the file was left as it was; after

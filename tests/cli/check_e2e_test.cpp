@@ -9,6 +9,7 @@
 
 #include "tests/cli/cli_run.h"
 #include "tests/cli/ini_bytes.h"
+#include "tests/support/key_line_number.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -42,6 +43,26 @@ std::string Removed(unsigned number) {
     const size_t from = LineStart(bytes, number);
     bytes.erase(from, bytes.find("\r\n", from) + 2 - from);
     return bytes;
+}
+
+// The lines of the default file the cases edit, by their keys.
+const unsigned kScreenModeLine =
+    static_cast<unsigned>(KeyLineNumber("H\x94"
+                                        "chster Bildschirmmodus"));
+const unsigned kName1Line = static_cast<unsigned>(KeyLineNumber("DATEINAME1.."));
+const unsigned kName2Line = static_cast<unsigned>(KeyLineNumber("DATEINAME2.."));
+const unsigned kMainboardLine = static_cast<unsigned>(KeyLineNumber("Mainboard......"));
+const unsigned kCpuidLine = static_cast<unsigned>(KeyLineNumber("CPUID.........."));
+const unsigned kComLine = static_cast<unsigned>(KeyLineNumber("Diagnose COMX.."));
+const unsigned kLptLine = static_cast<unsigned>(KeyLineNumber("Diagnose LPTX.."));
+const unsigned kDumpFLine = static_cast<unsigned>(KeyLineNumber("Dump F-Bereich."));
+const unsigned kDumpLine = static_cast<unsigned>(KeyLineNumber("Dump angepasst."));
+// Past the last line.
+const unsigned kEndLine = static_cast<unsigned>(IniLayout().size() + 1);
+
+// "x.ini:N" for a line of x.ini.
+std::string At(unsigned line) {
+    return "x.ini:" + std::to_string(line);
 }
 
 struct TCheckCase {
@@ -95,7 +116,7 @@ const std::string kWords =
     "übergangen, gelesen wird „Nein“\n";
 
 std::string YesNo(const std::string& shown) {
-    return "x.ini:188: Schlüssel „Mainboard“: Wert „" + shown + "“" + kWords;
+    return At(kMainboardLine) + ": Schlüssel „Mainboard“: Wert „" + shown + "“" + kWords;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,12 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TCheckCase{"Defaults", DefaultBytes(), {}, 0, ""},
         // Only normalised by the reader: letter case, leading zeros.
-        TCheckCase{"LowerCaseWord", Replaced(188, "mainboard......=ja"), {}, 0, ""},
-        TCheckCase{"ShortWord", Replaced(188, "MAINBOARD......=y"), {}, 0, ""},
-        TCheckCase{"ShortPort", Replaced(230, "diagnose comx..=3f8"), {}, 0, ""},
-        TCheckCase{"ShortDump", Replaced(320, "Dump angepasst.=c000,0-fff"), {}, 0, ""},
-        TCheckCase{"LowerPlaceholder", Replaced(234, "Diagnose LPTX..=xxxx"), {}, 0, ""},
-        TCheckCase{"LowerFileName", Replaced(172, "dateiname1..=c:\\autoexec.bat"), {}, 0, ""},
+        TCheckCase{"LowerCaseWord", Replaced(kMainboardLine, "mainboard......=ja"), {}, 0, ""},
+        TCheckCase{"ShortWord", Replaced(kMainboardLine, "MAINBOARD......=y"), {}, 0, ""},
+        TCheckCase{"ShortPort", Replaced(kComLine, "diagnose comx..=3f8"), {}, 0, ""},
+        TCheckCase{"ShortDump", Replaced(kDumpLine, "Dump angepasst.=c000,0-fff"), {}, 0, ""},
+        TCheckCase{"LowerPlaceholder", Replaced(kLptLine, "Diagnose LPTX..=xxxx"), {}, 0, ""},
+        TCheckCase{
+            "LowerFileName", Replaced(kName1Line, "dateiname1..=c:\\autoexec.bat"), {}, 0, ""},
         TCheckCase{"OwnComment", Inserted(3, ";von Hand geändert"), {}, 0, ""},
         // --alle: also what the next save does not keep as it stands.
         TCheckCase{"OwnCommentAll",
@@ -118,128 +140,136 @@ INSTANTIATE_TEST_SUITE_P(
                    "x.ini:3: Die Zeile wird beim nächsten Speichern nicht übernommen\n",
                    {"line-dropped"}},
         TCheckCase{"LowerCaseWordAll",
-                   Replaced(188, "mainboard......=j"),
+                   Replaced(kMainboardLine, "mainboard......=j"),
                    {"--alle"},
                    1,
-                   "x.ini:188: Die Zeile wird beim nächsten Speichern als "
-                   "„Mainboard......=Ja“ geschrieben\n",
+                   At(kMainboardLine) + ": Die Zeile wird beim nächsten Speichern als "
+                                        "„Mainboard......=Ja“ geschrieben\n",
                    {"line-rewritten"}},
         TCheckCase{"DefaultsAll", DefaultBytes(), {"--alle"}, 0, ""},
         // Yes/no values that are none of the reader's words.
         TCheckCase{"BlankAfterValue",
-                   Replaced(188, kMainboard + "Ja "),
+                   Replaced(kMainboardLine, kMainboard + "Ja "),
                    {},
                    1,
                    YesNo("Ja "),
                    {"bad-yes-no"}},
         TCheckCase{"BlankAfterEquals",
-                   Replaced(188, kMainboard + " Ja"),
+                   Replaced(kMainboardLine, kMainboard + " Ja"),
                    {},
                    1,
                    YesNo(" Ja"),
                    {"bad-yes-no"}},
         TCheckCase{"TabAfterValue",
-                   Replaced(188, kMainboard + "Ja\t"),
+                   Replaced(kMainboardLine, kMainboard + "Ja\t"),
                    {},
                    1,
                    YesNo("Ja\\t"),
                    {"bad-yes-no"}},
         TCheckCase{"CommentAfterValue",
-                   Replaced(188, kMainboard + "Ja;x"),
+                   Replaced(kMainboardLine, kMainboard + "Ja;x"),
                    {},
                    1,
                    YesNo("Ja;x"),
                    {"bad-yes-no"}},
         TCheckCase{"OtherWord",
-                   Replaced(188, kMainboard + "Vielleicht"),
+                   Replaced(kMainboardLine, kMainboard + "Vielleicht"),
                    {},
                    1,
                    YesNo("Vielleicht"),
                    {"bad-yes-no"}},
-        TCheckCase{"Digit", Replaced(188, kMainboard + "1"), {}, 1, YesNo("1"), {"bad-yes-no"}},
-        TCheckCase{"EmptyValue", Replaced(188, kMainboard), {}, 1, YesNo(""), {"bad-yes-no"}},
+        TCheckCase{
+            "Digit", Replaced(kMainboardLine, kMainboard + "1"), {}, 1, YesNo("1"), {"bad-yes-no"}},
+        TCheckCase{
+            "EmptyValue", Replaced(kMainboardLine, kMainboard), {}, 1, YesNo(""), {"bad-yes-no"}},
         // Values the reader changes or replaces.
         TCheckCase{"ScreenMode",
-                   Replaced(31,
+                   Replaced(kScreenModeLine,
                             "H\x94"
                             "chster Bildschirmmodus=4"),
                    {},
                    1,
-                   "x.ini:31: Schlüssel „Höchster Bildschirmmodus“: Wert „4“ ist nicht 1, 2 "
-                   "oder 3 und wird als „1“ gelesen\n",
+                   At(kScreenModeLine) +
+                       ": Schlüssel „Höchster Bildschirmmodus“: Wert „4“ ist nicht 1, 2 "
+                       "oder 3 und wird als „1“ gelesen\n",
                    {"bad-screen-mode"}},
         TCheckCase{"PortWithBlank",
-                   Replaced(230, "Diagnose COMX..=3F8 "),
+                   Replaced(kComLine, "Diagnose COMX..=3F8 "),
                    {},
                    1,
-                   "x.ini:230: Schlüssel „Diagnose COMX“: Wert „3F8 “ ist keine Adresse aus "
-                   "bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) gelesen\n",
+                   At(kComLine) +
+                       ": Schlüssel „Diagnose COMX“: Wert „3F8 “ ist keine Adresse aus "
+                       "bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) gelesen\n",
                    {"bad-address"}},
         TCheckCase{"PortWithX",
-                   Replaced(234, "Diagnose LPTX..=2X8"),
+                   Replaced(kLptLine, "Diagnose LPTX..=2X8"),
                    {},
                    1,
-                   "x.ini:234: Schlüssel „Diagnose LPTX“: Wert „2X8“ wird als „XXXX“ "
-                   "(nicht gesetzt) gelesen\n",
+                   At(kLptLine) + ": Schlüssel „Diagnose LPTX“: Wert „2X8“ wird als „XXXX“ "
+                                  "(nicht gesetzt) gelesen\n",
                    {"address-not-set"}},
         TCheckCase{"EmptyPort",
-                   Replaced(230, "Diagnose COMX..="),
+                   Replaced(kComLine, "Diagnose COMX..="),
                    {},
                    1,
-                   "x.ini:230: Schlüssel „Diagnose COMX“: Der leere Wert wird als Adresse "
-                   "„0000“ gelesen, nicht als „XXXX“ (nicht gesetzt)\n",
+                   At(kComLine) + ": Schlüssel „Diagnose COMX“: Der leere Wert wird als Adresse "
+                                  "„0000“ gelesen, nicht als „XXXX“ (nicht gesetzt)\n",
                    {"empty-address"}},
         TCheckCase{"DumpMalformed",
-                   Replaced(320, "Dump angepasst.=C000,0000"),
+                   Replaced(kDumpLine, "Dump angepasst.=C000,0000"),
                    {},
                    1,
-                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C000,0000“ ist kein Bereich "
-                   "SEGMENT,START-ENDE aus je bis zu 4 Hex-Stellen und wird als "
-                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n",
+                   At(kDumpLine) +
+                       ": Schlüssel „Dump angepasst“: Wert „C000,0000“ ist kein Bereich "
+                       "SEGMENT,START-ENDE aus je bis zu 4 Hex-Stellen und wird als "
+                       "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n",
                    {"bad-dump-range"}},
         TCheckCase{"DumpBackwards",
-                   Replaced(320, "Dump angepasst.=C000,8000-4000"),
+                   Replaced(kDumpLine, "Dump angepasst.=C000,8000-4000"),
                    {},
                    1,
-                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
-                   "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
-                   "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n",
+                   At(kDumpLine) +
+                       ": Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
+                       "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
+                       "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n",
                    {"dump-backwards"}},
         TCheckCase{"DumpCut",
-                   Replaced(320, "Dump angepasst.=C0000,0-FFFF"),
+                   Replaced(kDumpLine, "Dump angepasst.=C0000,0-FFFF"),
                    {},
                    1,
-                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „C0000,0-FFFF“ wird als "
-                   "„C000,0000-FFFF“ gelesen\n",
+                   At(kDumpLine) + ": Schlüssel „Dump angepasst“: Wert „C0000,0-FFFF“ wird als "
+                                   "„C000,0000-FFFF“ gelesen\n",
                    {"dump-cut"}},
         TCheckCase{"DumpWithX",
-                   Replaced(320, "Dump angepasst.=F000,X-1"),
+                   Replaced(kDumpLine, "Dump angepasst.=F000,X-1"),
                    {},
                    1,
-                   "x.ini:320: Schlüssel „Dump angepasst“: Wert „F000,X-1“ wird als "
-                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n",
+                   At(kDumpLine) + ": Schlüssel „Dump angepasst“: Wert „F000,X-1“ wird als "
+                                   "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen\n",
                    {"dump-not-set"}},
         TCheckCase{"LongFileName",
-                   Replaced(173, "DATEINAME2..=C:\\" + std::string(250, 'A')),
+                   Replaced(kName2Line, "DATEINAME2..=C:\\" + std::string(250, 'A')),
                    {},
                    1,
-                   "x.ini:173: Schlüssel „DATEINAME2“: Die Zeile ist länger als 255 Zeichen, "
-                   "vom Dateinamen werden nur die ersten 242 Zeichen gelesen\n",
+                   At(kName2Line) +
+                       ": Schlüssel „DATEINAME2“: Die Zeile ist länger als 255 Zeichen, "
+                       "vom Dateinamen werden nur die ersten 242 Zeichen gelesen\n",
                    {"file-name-cut"}},
         // Key lines the reader does not see.
         TCheckCase{"Deleted",
-                   Removed(188),
+                   Removed(kMainboardLine),
                    {},
                    1,
                    "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n",
                    {"missing-key"}},
         TCheckCase{"Misspelled",
-                   Replaced(190, "CPUDI..........=Ja"),
+                   Replaced(kCpuidLine, "CPUDI..........=Ja"),
                    {},
                    1,
-                   "x.ini:190: Unbekannter Schlüssel „CPUDI..........“ (gemeint: „CPUID“?), die "
-                   "Zeile wird übergangen\n"
-                   "x.ini: Schlüssel „CPUID“ fehlt, gelesen wird „Nein“\n",
+                   At(kCpuidLine) +
+                       ": Unbekannter Schlüssel „CPUDI..........“ (gemeint: „CPUID“?), die "
+                       "Zeile wird übergangen\n"
+                       "x.ini: Schlüssel „CPUID“ fehlt, gelesen wird „Nein“\n",
                    {"unknown-key", "missing-key"}},
         TCheckCase{"UnknownKey",
                    Inserted(3, "Farbe=blau"),
@@ -269,29 +299,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "„Mainboard......“, die Zeile wird übergangen\n",
                    {"key-padding"}},
         TCheckCase{"BlankInFront",
-                   Replaced(188, " Mainboard......=Ja"),
+                   Replaced(kMainboardLine, " Mainboard......=Ja"),
                    {},
                    1,
-                   "x.ini:188: Die Zeile beginnt mit einem Leerzeichen und gilt deshalb als "
-                   "Kommentar; Schlüssel „Mainboard“ wird hier nicht gelesen\n"
-                   "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n",
+                   At(kMainboardLine) +
+                       ": Die Zeile beginnt mit einem Leerzeichen und gilt deshalb als "
+                       "Kommentar; Schlüssel „Mainboard“ wird hier nicht gelesen\n"
+                       "x.ini: Schlüssel „Mainboard“ fehlt, gelesen wird „Nein“\n",
                    {"indented-key", "missing-key"}},
         TCheckCase{"Twice",
                    Inserted(3, "Mainboard......=Nein"),
                    {},
                    1,
-                   "x.ini:3: Schlüssel „Mainboard“ steht mehrfach (Zeilen 3, 189), es gilt "
-                   "Zeile 189\n",
+                   "x.ini:3: Schlüssel „Mainboard“ steht mehrfach (Zeilen 3, " +
+                       std::to_string(kMainboardLine + 1) + "), es gilt Zeile " +
+                       std::to_string(kMainboardLine + 1) + "\n",
                    {"duplicate-key"}},
         TCheckCase{"TwiceLastIgnored",
-                   Inserted(321, "Mainboard......=Nein "),
+                   Inserted(kEndLine, "Mainboard......=Nein "),
                    {},
                    1,
-                   "x.ini:321: Schlüssel „Mainboard“: Wert „Nein “" +
+                   At(kEndLine) + ": Schlüssel „Mainboard“: Wert „Nein “" +
                        std::string(" ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile "
                                    "wird übergangen, gelesen wird „Ja“\n") +
-                       "x.ini:321: Schlüssel „Mainboard“ steht mehrfach (Zeilen 188, 321), es "
-                       "gilt Zeile 188\n",
+                       At(kEndLine) + ": Schlüssel „Mainboard“ steht mehrfach (Zeilen " +
+                       std::to_string(kMainboardLine) + ", " + std::to_string(kEndLine) +
+                       "), es gilt Zeile " + std::to_string(kMainboardLine) + "\n",
                    {"bad-yes-no", "duplicate-key"}},
         // Files that are no INI file, or not all of one.
         TCheckCase{"Empty",
@@ -323,13 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "x.ini:3: Die Zeile enthält das Steuerzeichen 0x1B (Spalte 2)\n",
                    {"control-byte"}},
         TCheckCase{"CtrlZ",
-                   Replaced(319, "Dump F-Bereich.=Ja\x1A"),
+                   Replaced(kDumpFLine, "Dump F-Bereich.=Ja\x1A"),
                    {},
                    1,
-                   "x.ini:319: Strg+Z (Byte 0x1A) beendet hier das Lesen, die folgenden 34 "
-                   "Bytes werden nicht gelesen\n"
-                   "x.ini: Schlüssel „Dump angepasst“ fehlt, gelesen wird "
-                   "„XXXX,XXXX-XXXX“\n",
+                   At(kDumpFLine) + ": Strg+Z (Byte 0x1A) beendet hier das Lesen, die folgenden 34 "
+                                    "Bytes werden nicht gelesen\n"
+                                    "x.ini: Schlüssel „Dump angepasst“ fehlt, gelesen wird "
+                                    "„XXXX,XXXX-XXXX“\n",
                    {"ctrl-z", "missing-key"}},
         TCheckCase{"OtherVersion",
                    Replaced(1, ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION 2.70"),
@@ -346,20 +379,23 @@ INSTANTIATE_TEST_SUITE_P(
 // read is trouble (2), no finding.
 TEST(CheckJson, IsOneObjectWithTheFileAndItsFindings) {
     TTempDir temp;
-    std::string bytes = Removed(190);  // CPUID
-    const size_t mainboard = LineStart(bytes, 188);
+    std::string bytes = Removed(kCpuidLine);  // CPUID
+    const size_t mainboard = LineStart(bytes, kMainboardLine);
     bytes.insert(mainboard + kMainboard.size() + 2, " ");
     WriteBytes(temp.File("x.ini"), bytes);
     TCliRun r = RunZux({"check", "-f", "x.ini", "--json"}, temp.Path().string());
     EXPECT_EQ(r.ExitCode, 1);
     EXPECT_EQ(r.Err, "");
+    // The line of the first finding goes in below.
     const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(R"({"file": "x.ini",
         "findings": [
-        {"code": "bad-yes-no", "line": 188, "key": "Mainboard",
+        {"code": "bad-yes-no", "line": 0, "key": "Mainboard",
          "text": "Schlüssel „Mainboard“: Wert „Ja “ ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; die Zeile wird übergangen, gelesen wird „Nein“"},
         {"code": "missing-key", "line": null, "key": "CPUID",
          "text": "Schlüssel „CPUID“ fehlt, gelesen wird „Nein“"}]})");
-    EXPECT_EQ(nlohmann::ordered_json::parse(r.Out), expected);
+    nlohmann::ordered_json withLine = expected;
+    withLine["findings"][0]["line"] = kMainboardLine;
+    EXPECT_EQ(nlohmann::ordered_json::parse(r.Out), withLine);
 
     WriteBytes(temp.File("x.ini"), DefaultBytes());
     r = RunZux({"check", "-f", "x.ini", "--json"}, temp.Path().string());
@@ -377,7 +413,7 @@ TEST(CheckJson, IsOneObjectWithTheFileAndItsFindings) {
 TEST(SetWords, AreTheReadersWordsInAnyCase) {
     TTempDir temp;
     const std::string ja = DefaultBytes();
-    const std::string nein = Replaced(188, "Mainboard......=Nein");
+    const std::string nein = Replaced(kMainboardLine, "Mainboard......=Nein");
     for (const char* word : {"J", "y", "YES", "ja", "n", "No", "NEIN"}) {
         SCOPED_TRACE(word);
         const bool yes = std::string("JjYy").find(word[0]) != std::string::npos;

@@ -21,6 +21,7 @@
 #include "tests/cli/ini_bytes.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/case_name.h"
+#include "tests/support/key_line_number.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"get", "-f", "badcom.ini", "Diagnose COMX"},
                   0,
                   "XXXX\n",
-                  "badcom.ini:230: " + kComBox},
+                  "badcom.ini:" + KeyLineText("Diagnose COMX..") + ": " + kComBox},
         TExitCase{{"check"}, 0, "", ""},
         TExitCase{{"check", "-f", "empty.ini"},
                   1,
@@ -122,9 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         TExitCase{{"check", "-f", "badcom.ini"},
                   1,
-                  "badcom.ini:230: Schlüssel „Diagnose COMX“: Wert „12345“ ist keine "
-                  "Adresse aus bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) "
-                  "gelesen\n",
+                  "badcom.ini:" + KeyLineText("Diagnose COMX..") +
+                      ": Schlüssel „Diagnose COMX“: Wert „12345“ ist keine "
+                      "Adresse aus bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht gesetzt) "
+                      "gelesen\n",
                   ""},
         TExitCase{
             {"check", "-f", "missing.ini"}, 2, "", "zux check: missing.ini: Datei existiert nicht"},
@@ -420,9 +422,11 @@ TEST_F(CliEndToEnd, CheckReportsTheVersionAndGoesOnReading) {
               "both.ini:1: Die Datei ist für Version 2.70, ZUX liest Version 2.80; beim Laden "
               "bietet der Editor an, eine Datei für Version 2.80 zu erstellen (Standardwerte, "
               "geändert durch die Zeilen der Datei)\n"
-              "both.ini:320: Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
-              "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
-              "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n");
+              "both.ini:" +
+                  KeyLineText("Dump angepasst.") +
+                  ": Schlüssel „Dump angepasst“: Wert „C000,8000-4000“: Der "
+                  "Start-Offset ist nicht kleiner als der End-Offset, gelesen wird "
+                  "„XXXX,XXXX-XXXX“ (nicht gesetzt)\n");
 }
 
 TEST_F(CliEndToEnd, NewWritesTheDefaultFile) {

@@ -11,6 +11,7 @@
 #include "config/key_names.h"
 #include "config/key_values.h"
 #include "tests/support/case_name.h"
+#include "tests/support/key_line_number.h"
 
 namespace {
 
@@ -111,7 +112,9 @@ TEST(SettingsInputTest, ReadsAnIniFileAsTheEditorDoes) {
     EXPECT_TRUE(input.Problems.empty());
     // The refused address reads as the editor reads it, and says so.
     ASSERT_EQ(input.Warnings.size(), 1u);
-    EXPECT_EQ(input.Warnings[0].rfind("ref.ini:230: Adresse", 0), 0u) << input.Warnings[0];
+    EXPECT_EQ(input.Warnings[0].rfind("ref.ini:" + KeyLineText("Diagnose COMX..") + ": Adresse", 0),
+              0u)
+        << input.Warnings[0];
     const std::vector<std::string> values = KeyValues(*input.Record);
     EXPECT_EQ(values[*FindKey("Mainboard").Index], "Nein");
     EXPECT_EQ(values[*FindKey("Diagnose COMX").Index], "XXXX");

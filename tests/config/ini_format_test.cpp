@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/ini_format.h"
 #include "config/ini_layout.h"
+#include "tests/support/golden_text.h"
+#include "tests/support/key_line_number.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -36,10 +41,12 @@ bool SplitCrLf(const std::string& bytes, std::vector<std::string>& lines) {
     return true;
 }
 
-std::string LineOf(const std::string& bytes, size_t number) {
+// The line of the file at the place of the key's line in the layout.
+std::string LineOf(const std::string& bytes, std::string_view keyCp437) {
     std::vector<std::string> lines;
     SplitCrLf(bytes, lines);
-    return lines.at(number - 1);
+    const size_t number = KeyLineNumber(keyCp437);
+    return number >= 1 && number <= lines.size() ? lines[number - 1] : std::string();
 }
 
 // How many lines of the layout are of one of the kinds.
@@ -61,9 +68,36 @@ TSettings WithDefaults() {
     return s;
 }
 
+// Where two files first differ: the line number and both lines.
+std::string FirstDifference(const std::string& golden, const std::string& written) {
+    std::vector<std::string> a;
+    std::vector<std::string> b;
+    SplitCrLf(golden, a);
+    SplitCrLf(written, b);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return " from line " + std::to_string(i + 1) + ": golden \"" + (i < a.size() ? a[i] : "(end)") +
+           "\", written \"" + (i < b.size() ? b[i] : "(end)") + "\"";
+}
+
+// The golden files are the writer's output, reviewed: scripts/golden
+// writes them anew when the layout changes on purpose.
 TEST(IniFormatTest, WriterMatchesTheGoldenFiles) {
-    EXPECT_EQ(FormatIniFile(Cleared()), Golden("cleared.ini"));
-    EXPECT_EQ(FormatIniFile(WithDefaults()), Golden("defaults.ini"));
+    const std::pair<const char*, std::string> files[] = {
+        {"cleared.ini", FormatIniFile(Cleared())},
+        {"defaults.ini", FormatIniFile(WithDefaults())},
+    };
+    for (const auto& [name, bytes] : files) {
+        if (RegeneratingGolden()) {
+            std::ofstream(std::string(ZUX_CONFIG_GOLDEN_DIR) + "/" + name, std::ios::binary)
+                << bytes;
+        } else {
+            EXPECT_TRUE(bytes == Golden(name))
+                << name << " differs from what the writer writes"
+                << FirstDifference(Golden(name), bytes)
+                << "; if the change is meant, run scripts/golden and commit the diff it shows";
+        }
+    }
 }
 
 // The golden files themselves, against the shape of the file.
@@ -88,25 +122,37 @@ TEST(IniFormatTest, GoldenFilesHaveTheFileShape) {
         EXPECT_EQ(lines[0], ";ZENTROVAXIS KONFIGURATIONSDATEI AB VERSION 2.80");
         EXPECT_EQ(lines[0].size(), 48u);
         EXPECT_EQ(lines[0].substr(44), "2.80");
-        EXPECT_EQ(lines[30],
+        // Key lines where the layout puts them, and exact CP437 letters (ö,
+        // ü, ä, ß, Ü) in comments and keys.
+        const auto holds = [&](const std::string& line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        EXPECT_EQ(LineOf(bytes,
+                         "H\x94"
+                         "chster Bildschirmmodus"),
                   "H\x94"
                   "chster Bildschirmmodus=1");
-        EXPECT_EQ(lines[171], "DATEINAME1..=");
-        EXPECT_EQ(lines[180], "DATEINAME10.=");
-        EXPECT_EQ(lines[229], "Diagnose COMX..=XXXX");
-        EXPECT_EQ(lines[233], "Diagnose LPTX..=XXXX");
-        EXPECT_EQ(lines[319], "Dump angepasst.=XXXX,XXXX-XXXX");
-        // Exact CP437 letters: ö, ü, ä, ß, Ü in comments and keys.
-        EXPECT_EQ(lines[3], ";M\x94gliche Variationen sind:");
-        EXPECT_EQ(lines[17].substr(0, 32),
+        EXPECT_EQ(LineOf(bytes, "DATEINAME1.."), "DATEINAME1..=");
+        EXPECT_EQ(LineOf(bytes, "DATEINAME10."), "DATEINAME10.=");
+        EXPECT_EQ(LineOf(bytes, "Diagnose COMX.."), "Diagnose COMX..=XXXX");
+        EXPECT_EQ(LineOf(bytes, "Diagnose LPTX.."), "Diagnose LPTX..=XXXX");
+        EXPECT_EQ(LineOf(bytes, "Dump angepasst."), "Dump angepasst.=XXXX,XXXX-XXXX");
+        EXPECT_TRUE(holds(";M\x94gliche Variationen sind:"));
+        EXPECT_EQ(LineOf(bytes,
+                         "Monitor \x81"
+                         "ber VESA-DDC ermitteln")
+                      .substr(0, 32),
                   "Monitor \x81"
                   "ber VESA-DDC ermitteln=");
-        EXPECT_EQ(lines[25], ";Sie wissen, da\xE1 der Monitor auch alle Modi unterst\x81tzt.");
-        EXPECT_EQ(lines[237].substr(0, 16),
+        EXPECT_TRUE(holds(";Sie wissen, da\xE1 der Monitor auch alle Modi unterst\x81tzt."));
+        EXPECT_EQ(LineOf(bytes,
+                         "Netzwerk-\x9A"
+                         "berbl")
+                      .substr(0, 16),
                   "Netzwerk-\x9A"
                   "berbl=");
-        EXPECT_EQ(lines[254].substr(0, 16), "Ger\x84tetreiber..=");
-        EXPECT_EQ(lines[280], "; Men\x81 Benchmark");
+        EXPECT_EQ(LineOf(bytes, "Ger\x84tetreiber..").substr(0, 16), "Ger\x84tetreiber..=");
+        EXPECT_TRUE(holds("; Men\x81 Benchmark"));
     }
 }
 
@@ -143,7 +189,7 @@ TEST(IniFormatTest, ClearedWritesNeinEverywhereAndDefaultsOnlyEightNein) {
     EXPECT_EQ(neinKeys, expected);
     EXPECT_EQ(std::count_if(defaults.begin(), defaults.end(),
                             [&](const std::string& l) { return !l.empty() && endsWith(l, "=Ja"); }),
-              135);
+              LinesOfKind({TLineKind::YesNo}) - static_cast<std::ptrdiff_t>(expected.size()));
 }
 
 TEST(IniFormatTest, ValuesAreRenderedPerKind) {
@@ -153,14 +199,16 @@ TEST(IniFormatTest, ValuesAreRenderedPerKind) {
     s.ExtraFileNames[2] = "C:\\AUTOEXEC.BAT";
     s.ExtraFileNames[9] = std::string(250, 'N');
     const std::string bytes = FormatIniFile(s);
-    EXPECT_EQ(LineOf(bytes, 11), "Grafikkartenerkennung=Nein");
-    EXPECT_EQ(LineOf(bytes, 12), "Grafikchipsatzerkennung=Ja");
-    EXPECT_EQ(LineOf(bytes, 31),
+    EXPECT_EQ(LineOf(bytes, "Grafikkartenerkennung"), "Grafikkartenerkennung=Nein");
+    EXPECT_EQ(LineOf(bytes, "Grafikchipsatzerkennung"), "Grafikchipsatzerkennung=Ja");
+    EXPECT_EQ(LineOf(bytes,
+                     "H\x94"
+                     "chster Bildschirmmodus"),
               "H\x94"
               "chster Bildschirmmodus=3");
-    EXPECT_EQ(LineOf(bytes, 174), "DATEINAME3..=C:\\AUTOEXEC.BAT");
+    EXPECT_EQ(LineOf(bytes, "DATEINAME3.."), "DATEINAME3..=C:\\AUTOEXEC.BAT");
     // A name longer than 242 characters keeps 242, the line 255.
-    EXPECT_EQ(LineOf(bytes, 181), "DATEINAME10.=" + std::string(242, 'N'));
+    EXPECT_EQ(LineOf(bytes, "DATEINAME10."), "DATEINAME10.=" + std::string(242, 'N'));
 
     // Unused high bits never show: 0xFFFF writes as the used bits alone.
     TSettings all = WithDefaults();
@@ -179,10 +227,10 @@ TEST(IniFormatTest, LineBreakingBytesNeverReachAFileNameLine) {
         "C:\\A\rGrafikkartenerkennung=Ja\nB\x1A"
         "C.TXT";
     const std::string bytes = FormatIniFile(s);
-    EXPECT_EQ(LineOf(bytes, 172), "DATEINAME1..=C:\\AGrafikkartenerkennung=JaBC.TXT");
+    EXPECT_EQ(LineOf(bytes, "DATEINAME1.."), "DATEINAME1..=C:\\AGrafikkartenerkennung=JaBC.TXT");
     std::vector<std::string> lines;
     ASSERT_TRUE(SplitCrLf(bytes, lines));
-    EXPECT_EQ(lines.size(), 320u);
+    EXPECT_EQ(lines.size(), IniLayout().size());
 }
 
 TEST(IniFormatTest, YesNoTextLooksAtOneBit) {
@@ -221,8 +269,8 @@ TEST(IniFormatTest, PortAddressChoice) {
         s.LptXAddrKept = c.Kept;
         s.LptXAddr = c.Field;
         const std::string bytes = FormatIniFile(s);
-        EXPECT_EQ(LineOf(bytes, 230), std::string("Diagnose COMX..=") + c.Written);
-        EXPECT_EQ(LineOf(bytes, 234), std::string("Diagnose LPTX..=") + c.Written);
+        EXPECT_EQ(LineOf(bytes, "Diagnose COMX.."), std::string("Diagnose COMX..=") + c.Written);
+        EXPECT_EQ(LineOf(bytes, "Diagnose LPTX.."), std::string("Diagnose LPTX..=") + c.Written);
     }
     EXPECT_EQ(ChooseAddressText("zz", "02E8", "XXXX"), "zz");
 }
@@ -242,7 +290,8 @@ TEST(IniFormatTest, DumpRangeChoice) {
         TSettings s = Cleared();
         s.CustomDumpKept = c.Kept;
         s.CustomDump = c.Field;
-        EXPECT_EQ(LineOf(FormatIniFile(s), 320), std::string("Dump angepasst.=") + c.Written);
+        EXPECT_EQ(LineOf(FormatIniFile(s), "Dump angepasst."),
+                  std::string("Dump angepasst.=") + c.Written);
     }
 }
 

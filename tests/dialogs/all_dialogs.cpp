@@ -20,7 +20,7 @@ std::unique_ptr<TDialog> MakeOptionDialog(TRunState& state) {
 
 template <const TTableDialogDef& (*def)()>
 std::unique_ptr<TDialog> MakeTableDialog(TRunState& state) {
-    return std::make_unique<TTableDialog>(def(), state);
+    return std::make_unique<TRunStateDialog>(def(), state);
 }
 
 template <size_t... i>

@@ -51,7 +51,7 @@ TEST_F(FilePathsTest, OnlyOkTakesTheTypedText) {
             h_.Term.PushText("C:\\Dos\\Readme.Txt");  // typed text keeps its case
             c.End(h_);
         });
-        RunFilePathsDialog(h_.App, h_.State.Record);
+        RunFilePathsDialog(h_.App, h_.State);
         EXPECT_TRUE(h_.AllStepsRan());
         EXPECT_EQ(h_.State.Record.ExtraFileNames[2], c.Taken ? "C:\\Dos\\Readme.Txt" : "OLD3");
         EXPECT_EQ(h_.State.Record.ExtraFileNames[0], "OLD1");
@@ -68,7 +68,7 @@ TEST_F(FilePathsTest, AltDigitFocusesEachLineAndAnEmptiedLineGivesAnEmptyEntry) 
         }
         h_.Term.PushAlt('O');
     });
-    RunFilePathsDialog(h_.App, h_.State.Record);
+    RunFilePathsDialog(h_.App, h_.State);
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(h_.State.Record.ExtraFileNames[n - 1], n == 5 ? "" : "n" + std::to_string(n))
             << n;
@@ -84,7 +84,7 @@ TEST_F(FilePathsTest, LineTakesAtMost242CharactersAndOnlyCodePage437) {
         h_.Term.PushText("\u00e4\u20ac\u00fc");
         h_.Term.PushAlt('O');
     });
-    RunFilePathsDialog(h_.App, h_.State.Record);
+    RunFilePathsDialog(h_.App, h_.State);
     EXPECT_EQ(h_.State.Record.ExtraFileNames[0], std::string(242, 'a'));
     EXPECT_EQ(h_.State.Record.ExtraFileNames[1], "\x84\x81");
 }

@@ -9,7 +9,6 @@
 // its dialog fail here.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "dialogs/option_dialog_def.h"
 #include "tests/dialogs/all_dialogs.h"
 #include "tests/dialogs/dialog_harness.h"
+#include "tests/support/golden_text.h"
 #include "tests/support/records.h"
 #include "tui/core/keys.h"
 
@@ -29,12 +29,6 @@ namespace {
 
 const std::filesystem::path kGoldenDir =
     std::filesystem::path(ZUX_SOURCE_DIR) / "tests/dialogs/golden";
-
-// scripts/golden sets it to write the texts instead of comparing.
-bool Regenerating() {
-    const char* v = std::getenv("ZUX_REGENERATE_GOLDEN");
-    return v != nullptr && std::string(v) == "1";
-}
 
 // The file name of a dialog's text: its title in lower-case ASCII.
 std::string FileName(const std::string& title) {
@@ -169,7 +163,7 @@ TEST(DialogGolden, EveryDialogIsBuiltAsItsGoldenTextSays) {
             << "two dialogs would share the golden text " << name;
         const std::string text = Text(d);
         const std::filesystem::path path = kGoldenDir / name;
-        if (Regenerating()) {
+        if (RegeneratingGolden()) {
             std::ofstream(path, std::ios::binary) << text;
             continue;
         }
@@ -185,7 +179,7 @@ TEST(DialogGolden, EveryDialogIsBuiltAsItsGoldenTextSays) {
         const std::string name = entry.path().filename().string();
         if (names.contains(name))
             continue;
-        if (Regenerating()) {
+        if (RegeneratingGolden()) {
             std::filesystem::remove(entry.path());
         } else {
             ADD_FAILURE() << "tests/dialogs/golden/" << name

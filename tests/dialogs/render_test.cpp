@@ -31,7 +31,7 @@ TRunner Standard(const TOptionDialogDef& (*def)()) {
 }
 
 void FilePaths(TProgram& app, TRunState& state) {
-    RunFilePathsDialog(app, state.Record);
+    RunFilePathsDialog(app, state);
 }
 
 // Whether a control inserted after index k covers the cell.

@@ -25,7 +25,8 @@ expected_files() {
     echo share/man/de/man1/zux.1.gz
     [ -f "$source/docs/completion/zux" ] && echo share/bash-completion/completions/zux
     (cd "$source/deploy/ansible/collections" &&
-        find ansible_collections -type f -not -name '*.pyc' -not -path '*/__pycache__/*' |
+        find ansible_collections -type f -not -name '*.pyc' -not -path '*/__pycache__/*' \
+            -not -path 'ansible_collections/zentrova/zux/tests/*' |
         sed 's|^|share/ansible/collections/|')
     true
 }

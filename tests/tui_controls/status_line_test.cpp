@@ -81,4 +81,37 @@ TEST_F(StatusLineTest, KeysReachAModalDialog) {
     EXPECT_TRUE(app_.Commands.empty());
 }
 
+// A key that names a width shows its text only on a wider line and only
+// whole; it works on any width, by key, and by click where it shows.
+TEST(StatusLineWidthTest, WideKeysShowOnlyWhereTheyFitWhole) {
+    const std::vector<TStatusDef> defs = {{0,
+                                           0xFFFF,
+                                           {{"~F1~ Eins", kbF1, 101},
+                                            {"~F2~ Zwei", kbF2, 102, 20},
+                                            {"~F3~ Drei", kbF3, 103, 20}}}};
+    const struct {
+        int width;
+        std::string row;
+    } cases[] = {
+        {20, " F1 Eins            "},
+        {21, " F1 Eins  F2 Zwei   "},  // "F3 Drei" would end past the edge
+        {30, " F1 Eins  F2 Zwei  F3 Drei   "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        THeadlessTerminal term(c.width, 10);
+        TTestProgram app(term, {}, defs);
+        app.Redraw();
+        EXPECT_EQ(term.Text(0, 9, static_cast<int>(c.row.size())), c.row);
+        term.PushKey(kbF3);
+        term.Push(Down({13, 9}));
+        term.Push(Up({13, 9}));
+        term.PushCommand(cmQuit);
+        app.Run();
+        const std::vector<uint16_t> clicked{103, 102};
+        const std::vector<uint16_t> keyOnly{103};
+        EXPECT_EQ(app.Commands, c.width > 20 ? clicked : keyOnly);
+    }
+}
+
 }  // namespace

@@ -37,4 +37,40 @@ TEST_F(TextViewerTest, KeysScrollWithinTheTextAndMarksShowWhatIsHidden) {
     }
 }
 
+// A line longer than the row breaks after a blank, else at the edge; the
+// rows after the first are indented; nothing is lost.
+TEST(WrapLineTest, BreaksAtBlanksAndKeepsEveryCharacter) {
+    const struct {
+        std::string_view line;
+        int cells;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"", 20, {""}},
+        {"kurz", 20, {"kurz"}},
+        {"genau zehn", 10, {"genau zehn"}},
+        {"Mainboard: Ja -> Nein (Hardwaremenü)", 16,
+         {"Mainboard: Ja ->", "  Nein", "  (Hardwaremenü)"}},
+        {"Zeile 1: „Diagnose COMX..=3f8“", 13, {"Zeile 1:", "  „Diagnose", "  COMX..=3f8“"}},
+        // No blank to break at: cut at the edge.
+        {"/home/labor/pc01/ZENTROVA.INI", 12, {"/home/labor/", "  pc01/ZENTR", "  OVA.INI"}},
+        {"a  b", 2, {"a", "b"}},  // too narrow to indent
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WrapLine(c.line, c.cells), c.rows) << c.line;
+    }
+}
+
+// The viewer scrolls the rows the wrapped lines take.
+TEST_F(TextViewerTest, LongLinesWrapToTheViewAndScroll) {
+    auto* viewer = Add(std::make_unique<TTextViewer>(
+        TRect(2, 2, 14, 4), std::vector<std::string>{"eins zwei drei vier fünf", "sechs"}));
+    viewer->Focus();
+    EXPECT_EQ(viewer->Rows(), (std::vector<std::string>{"eins zwei", "  drei vier", "  fünf",
+                                                        "sechs"}));
+    RunModal({TEvent::Key(kbEnd), TEvent::Command(cmCancel)});
+    EXPECT_EQ(viewer->TopLine(), 2);
+    EXPECT_EQ(Text(2, 2, 6), "  fünf");
+    EXPECT_EQ(Text(2, 3, 5), "sechs");
+}
+
 }  // namespace

@@ -28,19 +28,29 @@ const TStatusDef* TStatusLine::Current() const {
     return nullptr;
 }
 
-const TStatusItem* TStatusLine::ItemAt(int x) const {
+std::vector<TStatusLine::TPlaced> TStatusLine::Placed() const {
+    std::vector<TPlaced> placed;
     const TStatusDef* def = Current();
     if (def == nullptr)
-        return nullptr;
+        return placed;
+    const int width = Size().X;
     int at = 0;
     for (const TStatusItem& item : def->Items) {
         if (item.Text.empty())
             continue;
-        const int len = HotTextLength(item.Text);
-        if (x >= at && x < at + len + 2)
-            return &item;
-        at += len + 2;
+        const int cells = HotTextLength(item.Text) + 2;
+        if (item.WiderThan > 0 && (width <= item.WiderThan || at + cells > width))
+            continue;
+        placed.push_back({&item, at, cells});
+        at += cells;
     }
+    return placed;
+}
+
+const TStatusItem* TStatusLine::ItemAt(int x) const {
+    for (const TPlaced& p : Placed())
+        if (x >= p.X && x < p.X + p.Cells)
+            return p.Item;
     return nullptr;
 }
 
@@ -57,19 +67,11 @@ void TStatusLine::Draw(TCanvas& canvas) {
         canvas.Text(1, 0, hint_, Colors::MenuNormal, Size().X - 1);
         return;
     }
-    const TStatusDef* def = Current();
-    if (def == nullptr)
-        return;
-    int x = 0;
-    for (const TStatusItem& item : def->Items) {
-        if (item.Text.empty())
-            continue;
-        const int len = HotTextLength(item.Text);
-        const bool enabled = CommandEnabled(item.Command);
-        const auto [normal, hot] = Colors::MenuColors(enabled && &item == pressed_, enabled);
-        canvas.Fill({x, 0, x + len + 2, 1}, U' ', normal);
-        canvas.HotText(x + 1, 0, item.Text, normal, hot);
-        x += len + 2;
+    for (const TPlaced& p : Placed()) {
+        const bool enabled = CommandEnabled(p.Item->Command);
+        const auto [normal, hot] = Colors::MenuColors(enabled && p.Item == pressed_, enabled);
+        canvas.Fill({p.X, 0, p.X + p.Cells, 1}, U' ', normal);
+        canvas.HotText(p.X + 1, 0, p.Item->Text, normal, hot);
     }
 }
 

@@ -7,11 +7,14 @@
 #include "tui/core/view.h"
 
 // A status key: "~Alt-X~ Beenden mit Speichern" with its key code and
-// command. An empty text makes an invisible key that still works.
+// command. An empty text makes an invisible key that still works. A key
+// with WiderThan shows its text only on a line wider than that many columns,
+// and only whole; it works on any width.
 struct TStatusItem {
     std::string Text;
     uint16_t KeyCode = 0;
     uint16_t Command = 0;
+    int WiderThan = 0;
 };
 
 // One set of keys for a range of help contexts.
@@ -37,6 +40,13 @@ class TStatusLine : public TView {
 
   private:
     const TStatusDef* Current() const;
+    // The items drawn at this width, each with the column it starts at.
+    struct TPlaced {
+        const TStatusItem* Item;
+        int X;
+        int Cells;
+    };
+    std::vector<TPlaced> Placed() const;
     // The visible item under a point of the row, or nullptr.
     const TStatusItem* ItemAt(int x) const;
     std::vector<TStatusDef> defs_;

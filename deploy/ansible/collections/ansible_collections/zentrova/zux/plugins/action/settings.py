@@ -18,7 +18,9 @@ from ansible.plugins.action import ActionBase
 
 class ActionModule(ActionBase):
 
-    TRANSFERS_FILES = True
+    # A temporary folder on the host only for a src to carry over: without
+    # one, the task costs no more round trips than any other module.
+    TRANSFERS_FILES = False
 
     def run(self, tmp=None, task_vars=None):
         result = super(ActionModule, self).run(tmp, task_vars)
@@ -26,14 +28,13 @@ class ActionModule(ActionBase):
 
         args = self._task.args.copy()
         src = args.get('src')
+        # The temporary folder goes in cleanup(), as for every action.
         try:
             if src is not None and not boolean(args.get('remote_src', False), strict=False):
                 args.update(self._carry_over(src))
             result.update(self._execute_module(module_args=args, task_vars=task_vars))
         except AnsibleActionFail as e:
             result.update(e.result)
-        finally:
-            self._remove_tmp_path(self._connection._shell.tmpdir)
         return result
 
     def _carry_over(self, src):
@@ -45,6 +46,8 @@ class ActionModule(ActionBase):
             raise AnsibleActionFail(to_text(e))
         if os.path.isdir(local):
             raise AnsibleActionFail('src %s is a directory, not a settings file' % src)
+        if not self._connection._shell.tmpdir:
+            self._make_tmp_path()
         name = os.path.basename(found)
         if name.startswith('AnsiballZ_'):
             name = 'source'  # the module itself goes by such a name in the same folder

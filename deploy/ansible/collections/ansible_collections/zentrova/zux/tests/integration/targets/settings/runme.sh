@@ -25,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 export ANSIBLE_COLLECTIONS_PATH=$collections
 started=$SECONDS
 count=20
-forks=${ZUX_JOBS:-5}
+forks=5
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 ansible-playbook --syntax-check -i localhost, "$playbook" >"$work/log" 2>&1 ||
