@@ -469,17 +469,11 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
         EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
         EXPECT_EQ(app->Title(), "ZUX - " + path);
         EXPECT_EQ(term_.Title(), "ZUX - " + path);
-        // The status line says so until the next key, with the path from
-        // its start, as far as the row goes.
-        const std::string saved = "Konfiguration gespeichert: ";
-        const TPoint at = FindOnScreen(term_, saved);
+        // The status line says so until the next key.
+        const TPoint at = FindOnScreen(term_, "Konfiguration gespeichert: ");
         ASSERT_GE(at.Y, 0) << "no note of the save";
-        std::string shown = term_.RowText(at.Y);
-        shown = shown.substr(shown.find(saved) + saved.size());
-        shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
-        EXPECT_TRUE(shown.starts_with(path) ||
-                    (!shown.empty() && path.starts_with(shown) && path.size() > shown.size()))
-            << shown;
+        EXPECT_TRUE(RowNamesPath(term_.RowText(at.Y), "Konfiguration gespeichert: ", path))
+            << term_.RowText(at.Y);
         term_.PushKey(kbEsc);
     });
     Then([&] {

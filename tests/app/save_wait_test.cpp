@@ -62,7 +62,7 @@ TEST(SaveWaitTest, EditorRedrawsWhileItWaitsForTheLock) {
     };
     app.Run();
     release.join();
-    EXPECT_NE(term.WaitLine.find("wartet auf " + path), std::string::npos) << term.WaitLine;
+    EXPECT_TRUE(RowNamesPath(term.WaitLine, "wartet auf ", path)) << term.WaitLine;
     EXPECT_GE(term.ClocksWhileWaiting.size(), 2u);
     ASSERT_TRUE(app.FinalSave().has_value());
     EXPECT_TRUE(static_cast<bool>(*app.FinalSave()));
