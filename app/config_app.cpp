@@ -11,8 +11,10 @@
 #include "app/missing_ini_dialog.h"
 #include "app/option_roots.h"
 #include "app/save_report.h"
+#include "config/in_place_journal.h"
 #include "config/ini_format.h"
 #include "config/ini_location.h"
+#include "config/ini_messages.h"
 #include "config/settings.h"
 #include "dialogs/analysis_selection.h"
 #include "dialogs/commands.h"
@@ -152,7 +154,7 @@ void TConfigApp::HandleEvent(TEvent& event) {
             case cmSave:
                 if (SaveIniFile() && lastSave_) {
                     saveNote_ = SaveReportLine(*lastSave_);
-                    while (!saveNote_.empty() && saveNote_.back() == '\n') saveNote_.pop_back();
+                    saveNote_ = saveNote_.substr(0, saveNote_.find('\n'));
                 }
                 break;
             case cmFindOption:
@@ -204,18 +206,53 @@ void TConfigApp::DisableIniCommands() {
                      cmFindOption, cmShowChanges});
 }
 
+namespace {
+
+// While a save waits for another writer, the clock goes on and the status
+// line says what for; the next idle call puts the usual hint back.
+class TRedrawWhileWaiting : public TLockWaiter {
+  public:
+    explicit TRedrawWhileWaiting(TConfigApp& app) : app_(app) {}
+    void Waiting(const std::string& file) override {
+        if (app_.Clock() != nullptr)
+            app_.Clock()->Update();
+        if (auto* status = dynamic_cast<TStatusLine*>(app_.StatusLine()))
+            status->SetHint(WaitingLine(file));
+        app_.Redraw();
+    }
+
+  private:
+    TConfigApp& app_;
+};
+
+}  // namespace
+
 bool TConfigApp::SaveIniFile() {
     const TSettings& record = state_.Record;
     const bool edited = HasEdits(state_, record);
     std::optional<TFileSnapshot> expected = state_.OnDisk;
     for (;;) {
         TSaveResult saved;
+        TMendReport mend;
         {
             // Held for the check and the write only: never while a box
             // waits for the user, which would stop every other writer.
-            const TSaveLock lock(record.IniPath);
-            saved = WriteIniFileLocked(lock, messages_, record, expected ? &*expected : nullptr);
+            TRedrawWhileWaiting waiting(*this);
+            const TSaveLock lock(record.IniPath, kSaveLockWait, &waiting);
+            TFileSystem fs;
+            if (lock.Ok())
+                mend = MendTornFile(fs, lock.Target());
+            if (mend.Outcome != TMendReport::TOutcome::Failed)
+                saved =
+                    WriteIniFileLocked(lock, messages_, record, expected ? &*expected : nullptr);
         }
+        if (mend.Mended())
+            exitNotes_ += MendedLine(record.IniPath, mend.Journal);
+        if (mend.Outcome == TMendReport::TOutcome::Failed) {
+            messages_.ShowError(MendFailedMessage(mend.Journal, mend.Reason));
+            return false;
+        }
+        journalLeft_ = !saved.JournalLeft.empty();
         if (saved.Outcome == TSaveOutcome::ChangedOnDisk) {
             if (!edited && saved.Found.Exists) {
                 // Nothing of ours to write over the newer file.
@@ -242,6 +279,10 @@ bool TConfigApp::SaveIniFile() {
 }
 
 std::string TConfigApp::ExitLine() const {
+    return exitNotes_ + SaveExitLine();
+}
+
+std::string TConfigApp::SaveExitLine() const {
     // A Ctrl+S earlier in the run wrote the file and the save that ended it
     // found nothing more to write: the shell hears of the write.
     if (quitWithoutSaving_) {

@@ -58,6 +58,9 @@ class TConfigApp : public TProgram {
     // The line left on the shell after the run: where the settings went, or
     // that the last edits were not saved; "" when there is nothing to say.
     std::string ExitLine() const;
+    // A save of this run could not remove its journal: the run ends with its
+    // own exit code.
+    bool JournalLeft() const { return journalLeft_; }
     // The terminal's title: the file and whether it has unsaved changes.
     std::string Title() const;
     // The file as it was loaded or last saved.
@@ -80,6 +83,7 @@ class TConfigApp : public TProgram {
     // "/", the search's second key: a character, so no status key.
     void MapKey(TEvent& event);
     void FindOption();
+    std::string SaveExitLine() const;
 
     TRunState state_;
     TIniMessages messages_;
@@ -91,6 +95,9 @@ class TConfigApp : public TProgram {
     unsigned pathMoves_ = 0;
     std::string shownTitle_;
     std::string saveNote_;
+    // Said on the shell before the save's line: files mended on the way.
+    std::string exitNotes_;
+    bool journalLeft_ = false;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;
 };

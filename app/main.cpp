@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/blinking.h"
 #include "app/cli/cli_main.h"
+#include "app/cli/subcommands.h"
 #include "app/config_app.h"
+#include "config/ini_messages.h"
 #include "config/save_cleanup.h"
 #include "tui/curses/curses_signals.h"
 #include "tui/curses/curses_terminal.h"
@@ -36,15 +39,26 @@ int main(int argc, char** argv) {
     SetSignalCleanup(RemoveInterruptedSaveFiles);
     SetBlinking(false);
     std::string exitLine;
-    {
+    bool journalLeft = false;
+    bool outOfMemory = false;
+    try {
         TConfigApp app(terminal, terminal, nullptr, request.File);
         app.Run();
         exitLine = app.ExitLine();
+        journalLeft = app.JournalLeft();
+    } catch (const std::bad_alloc&) {
+        // Every save is whole or not made; the terminal is put back first.
+        outOfMemory = true;
     }
     SetBlinking(true);
     terminal.Close();
     SetSignalCleanup(nullptr);
+    if (outOfMemory) {
+        std::fprintf(stderr, "zux: %.*s\n", static_cast<int>(kOutOfMemoryMessage.size()),
+                     kOutOfMemoryMessage.data());
+        return 1;
+    }
     // On the shell's screen, after the program's own is gone.
     std::fputs(terminal.ShellText(exitLine).c_str(), stdout);
-    return 0;
+    return journalLeft ? kExitJournalLeft : 0;
 }

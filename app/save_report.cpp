@@ -2,6 +2,7 @@
 #include "app/save_report.h"
 
 #include "config/ini_location.h"
+#include "config/ini_messages.h"
 #include "os/current_directory.h"
 #include "text/utf8.h"
 
@@ -35,15 +36,25 @@ std::string Printable(std::string_view path) {
 }  // namespace
 
 std::string SaveReportLine(const TSaveResult& result) {
-    const std::string written =
+    std::string written =
         Printable(Absolute(result.WrittenPath.empty() ? result.Path : result.WrittenPath));
+    if (!result.WrittenPath.empty() && result.WrittenPath != result.Path) {
+        written += " (über die Verknüpfung " + Printable(Absolute(result.Path)) + ")";
+    }
     switch (result.Outcome) {
-        case TSaveOutcome::Written:
-            if (result.BackupPath.empty()) {
-                return "Konfiguration gespeichert: " + written + "\n";
+        case TSaveOutcome::Written: {
+            std::string line = "Konfiguration gespeichert: " + written;
+            if (!result.BackupPath.empty()) {
+                line += " (vorige Fassung: " + Printable(Absolute(result.BackupPath)) + ")";
             }
-            return "Konfiguration gespeichert: " + written +
-                   " (vorige Fassung: " + Printable(Absolute(result.BackupPath)) + ")\n";
+            line += "\n";
+            if (!result.JournalLeft.empty()) {
+                line += Printable(JournalLeftMessage(Absolute(result.JournalLeft),
+                                                     result.JournalReason)) +
+                        "\n";
+            }
+            return line;
+        }
         case TSaveOutcome::Unchanged:
             return "Konfiguration unverändert: " + written + "\n";
         case TSaveOutcome::ChangedOnDisk:
@@ -53,6 +64,15 @@ std::string SaveReportLine(const TSaveResult& result) {
             break;
     }
     return {};
+}
+
+std::string MendedLine(const std::string& path, const std::string& journal) {
+    return "Konfiguration repariert: " + Printable(Absolute(path)) + ": " +
+           Printable(MendedMessage(Absolute(journal))) + "\n";
+}
+
+std::string WaitingLine(const std::string& path) {
+    return "wartet auf " + Printable(path) + " (ein anderes Programm speichert gerade) ...";
 }
 
 std::string NotSavedLine(const std::string& path) {

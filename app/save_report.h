@@ -9,8 +9,17 @@
 // where the settings went: the file written with its backup, or that the
 // file already held them, or that a newer file was left alone. Relative paths are completed against
 // the current directory; control characters in a name are shown as "?", so that no name can drive
-// the terminal. Ends with a newline; "" after a failed save.
+// the terminal. A file reached through a link is named with the link; a
+// journal the save could not remove adds a warning line. Ends with a
+// newline; "" after a failed save.
 std::string SaveReportLine(const TSaveResult& result);
+
+// The line after a save that found the file torn by a killed one and mended
+// it from its journal.
+std::string MendedLine(const std::string& path, const std::string& journal);
+
+// What the status line says while a save waits for another writer's lock.
+std::string WaitingLine(const std::string& path);
 
 // The line after "Beenden ohne speichern": the file that was left as it was.
 std::string NotSavedLine(const std::string& path);

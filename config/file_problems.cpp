@@ -3,6 +3,13 @@
 
 #include <cerrno>
 
+std::string PlantedLinkReason(std::string_view link, std::string_view pointsTo) {
+    return "Die symbolische Verknüpfung " + std::string(link) + " (zeigt auf " +
+           std::string(pointsTo) +
+           ") gehört einem anderen Benutzer; in einem Verzeichnis, in das auch andere "
+           "schreiben dürfen, wird ihr nicht gefolgt.";
+}
+
 std::string ReasonForError(int error) {
     switch (error) {
         case ENOSPC:

@@ -22,9 +22,9 @@ inline constexpr std::string_view kReasonNoNewFiles =
     "In diesem Verzeichnis lassen sich keine Dateien anlegen (etwa /proc oder /sys).";
 inline constexpr std::string_view kReasonSwapped =
     "Die Datei wurde während des Speicherns ausgetauscht.";
-inline constexpr std::string_view kReasonPlantedLink =
-    "Die symbolische Verknüpfung gehört einem anderen Benutzer; in einem für alle "
-    "beschreibbaren Verzeichnis mit Sticky-Bit wird ihr nicht gefolgt.";
+// A link planted by another user in a directory that others may write to:
+// the link as reached and the text it holds.
+std::string PlantedLinkReason(std::string_view link, std::string_view pointsTo);
 
 // The reason for an errno value in the words a user understands.
 std::string ReasonForError(int error);

@@ -56,14 +56,12 @@ TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s, TFileSnapshot* seen
 
 // Writes the whole file to s.IniPath without ever destroying the previous file
 // and keeps that file's content as the backup beside it (ReplaceFileSafely);
-// the same bytes already there are not written again. On any failure the
+// the same bytes already there are not written again. The caller holds the
+// writers' lock (TSaveLock) from before it read what the record is based on,
+// and has mended a torn file under it (MendTornFile). On any failure the
 // save's error (ShowSaveError) is shown, and the old file stays as it was.
 // The result tells which file was written, the backup's name, or why it
-// failed. Takes the writers' lock for the time of the save (TSaveLock).
-TSaveResult WriteIniFile(TIniUserInterface& ui, const TSettings& s);
-
-// The same under a lock the caller took before it read what the record is
-// based on. With `expected`, a file that is no longer that one is left alone
+// failed. With `expected`, a file that is no longer that one is left alone
 // (ChangedOnDisk, no box): the caller asks the user.
 TSaveResult WriteIniFileLocked(const TSaveLock& lock, TIniUserInterface& ui, const TSettings& s,
                                const TFileSnapshot* expected = nullptr);

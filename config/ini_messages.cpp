@@ -21,3 +21,22 @@ std::string VersionQuestion(std::string_view fileVersionCp437) {
     text += "Soll eine zur ZUX-Version kompatible INI-Datei erstellt werden ?";
     return text;
 }
+
+std::string MendedMessage(std::string_view journalUtf8) {
+    return "Die Datei war von einem abgebrochenen Speichern unvollständig und wurde aus " +
+           std::string(journalUtf8) + " wiederhergestellt.";
+}
+
+std::string MendFailedMessage(std::string_view journalUtf8, std::string_view reason) {
+    return "Ein abgebrochenes Speichern hat die Datei womöglich unvollständig hinterlassen, und "
+           "das Journal " +
+           std::string(journalUtf8) +
+           " mit ihrer vorigen Fassung lässt sich nicht anwenden: " + std::string(reason) +
+           " Nichts geschrieben.";
+}
+
+std::string JournalLeftMessage(std::string_view journalUtf8, std::string_view reason) {
+    return "Warnung: gespeichert, aber das Journal " + std::string(journalUtf8) +
+           " lässt sich nicht entfernen: " + std::string(reason) +
+           " Das nächste Speichern entfernt es.";
+}

@@ -17,6 +17,17 @@ inline constexpr std::string_view kUtf8ConvertedMessage =
     "Die Datei war im Zeichensatz UTF-8 gespeichert und wurde beim Lesen umgewandelt. "
     "Sie wird in Codepage 437 gespeichert.";
 
+// Allocation failed somewhere: the run ends, every file as it was or whole.
+inline constexpr std::string_view kOutOfMemoryMessage =
+    "Nicht genug Arbeitsspeicher; abgebrochen. Die Dateien sind unversehrt.";
+
+// A writer found the file torn by a save that was killed in the middle and put
+// its previous bytes back from the journal; or could not.
+std::string MendedMessage(std::string_view journalUtf8);
+std::string MendFailedMessage(std::string_view journalUtf8, std::string_view reason);
+// A good save whose journal could not be removed.
+std::string JournalLeftMessage(std::string_view journalUtf8, std::string_view reason);
+
 // The open and read errors name the path exactly as it was tried: on Linux an
 // upper-cased path would name another file.
 std::string OpenErrorMessage(std::string_view iniPathUtf8);

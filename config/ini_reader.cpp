@@ -152,8 +152,9 @@ TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s, TFileSnapshot* seen
         *seen = {};
     }
     TFileSystem fs;
-    if (CheckLinksOnPath(s.IniPath, fs).Planted) {
-        ui.ShowFileError(kOpenErrorPrefix, s.IniPath, "\n" + std::string(kReasonPlantedLink));
+    if (const TLinkCheck links = CheckLinksOnPath(s.IniPath, fs); links.Planted) {
+        ui.ShowFileError(kOpenErrorPrefix, s.IniPath,
+                         "\n" + PlantedLinkReason(links.Link, links.LinkTarget));
         return TReadResult::Quit;
     }
     const int fd = OpenRegularFile(s.IniPath);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "config/ini_writer.h"
 
-#include <optional>
-
 #include "config/ini_format.h"
 #include "config/ini_messages.h"
 #include "config/safe_replace.h"
@@ -12,26 +10,17 @@ void TIniUserInterface::ShowSaveError(const TSaveResult& failed) {
     ShowFileError(std::string(kCreateErrorMessage) + "\n", failed.Path, "\n" + failed.Reason);
 }
 
-TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs,
-                              const TSaveLock* lock, const TFileSnapshot* expected) {
-    std::optional<TSaveLock> own;
-    if (lock == nullptr) {
-        lock = &own.emplace(s.IniPath);
-    }
-    TSaveResult result = ReplaceFileSafely(*lock, s.IniPath, FormatIniFile(s), fs, expected);
+TSaveResult WriteIniFileUsing(const TSaveLock& lock, TIniUserInterface& ui, const TSettings& s,
+                              TFileSystem& fs, const TFileSnapshot* expected) {
+    TSaveResult result = ReplaceFileSafely(lock, s.IniPath, FormatIniFile(s), fs, expected);
     if (result.Outcome == TSaveOutcome::Failed) {
         ui.ShowSaveError(result);
     }
     return result;
 }
 
-TSaveResult WriteIniFile(TIniUserInterface& ui, const TSettings& s) {
-    TFileSystem fs;
-    return WriteIniFileUsing(ui, s, fs);
-}
-
 TSaveResult WriteIniFileLocked(const TSaveLock& lock, TIniUserInterface& ui, const TSettings& s,
                                const TFileSnapshot* expected) {
     TFileSystem fs;
-    return WriteIniFileUsing(ui, s, fs, &lock, expected);
+    return WriteIniFileUsing(lock, ui, s, fs, expected);
 }

@@ -4,8 +4,7 @@
 #include "config/ini_io.h"
 #include "os/file_system.h"
 
-// WriteIniFile with the file operations given, so that tests can make any of
-// them fail.
-TSaveResult WriteIniFileUsing(TIniUserInterface& ui, const TSettings& s, TFileSystem& fs,
-                              const TSaveLock* lock = nullptr,
-                              const TFileSnapshot* expected = nullptr);
+// WriteIniFileLocked with the file operations given, so that tests can make
+// any of them fail.
+TSaveResult WriteIniFileUsing(const TSaveLock& lock, TIniUserInterface& ui, const TSettings& s,
+                              TFileSystem& fs, const TFileSnapshot* expected = nullptr);

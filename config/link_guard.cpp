@@ -33,8 +33,10 @@ bool IsPlanted(const struct stat& link, const std::string& directory, TFileSyste
     if (fs.Stat(directory.empty() ? std::string(".") : directory, dir) != 0) {
         return false;  // the kernel will not get further either
     }
-    const bool sharedSticky = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
-    return sharedSticky && link.st_uid != geteuid() && link.st_uid != dir.st_uid;
+    // The group bits of a directory with an ACL are its mask: they show a
+    // named user's right to write as well.
+    const bool shared = (dir.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return shared && link.st_uid != geteuid() && link.st_uid != dir.st_uid;
 }
 
 }  // namespace
@@ -69,6 +71,8 @@ TLinkCheck CheckLinksOnPath(const std::string& path, TFileSystem& fs) {
         }
         if (IsPlanted(info, done, fs)) {
             result.Planted = true;
+            result.Link = candidate;
+            result.LinkTarget = fs.ReadLink(candidate).value_or("");
             return result;
         }
         if (++hops > kMaxLinkHops) {

@@ -5,15 +5,19 @@
 
 #include "os/file_system.h"
 
-// Symbolic links on the way to the INI file, followed the way the kernel's
-// protected-symlinks rule allows: in a sticky directory that everyone may
-// write to (such as /tmp), a link is followed only when it belongs to the
-// user or to the directory's owner. Anyone can plant a link there; following
-// it would let the save replace a file of the victim's choosing.
+// Symbolic links on the way to the INI file: in a directory that users other
+// than its owner may write to (group- or world-writable, sticky or not: /tmp
+// as much as a team's shared folder), a link is followed only when it
+// belongs to the user or to the directory's owner. Anyone who may write
+// there can plant a link; following it would let the save replace a file of
+// the planter's choosing with the victim's rights.
 struct TLinkCheck {
     bool Planted = false;  // a link on the way breaks the rule
     int Error = 0;         // ELOOP when the links go round; 0 otherwise
     std::string Target;    // ResolveFinalLinks: the file the path ends at
+    // Planted: the link as reached, and where it points.
+    std::string Link;
+    std::string LinkTarget;
 
     bool Ok() const { return !Planted && Error == 0; }
 };

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <optional>
+#include <variant>
 
 #include "config/backup_name.h"
 #include "config/file_problems.h"
@@ -35,22 +35,6 @@ TProblem Refused(int error, std::string_view whatWasProtected) {
         return {error, std::string(whatWasProtected)};
     }
     return FromErrno(error);
-}
-
-std::string TempSuffix(int attempt) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    unsigned long long mix = static_cast<unsigned long long>(now.tv_nsec) ^
-                             (static_cast<unsigned long long>(now.tv_sec) << 20) ^
-                             (static_cast<unsigned long long>(getpid()) << 40) ^
-                             static_cast<unsigned long long>(attempt) * 0x9E3779B97F4A7C15ull;
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix;
-    for (size_t i = 0; i < kTempSuffixLength; ++i) {
-        suffix.push_back(kDigits[mix % 36]);
-        mix /= 36;
-    }
-    return suffix;
 }
 
 // Descriptor closed with the scope; Close() reports the error of the last
@@ -166,14 +150,9 @@ class TTempFile {
         return fs_.Close(fd) == 0;
     }
 
-    bool MoveTo(const std::string& target) {
-        if (fs_.Rename(path_, target) != 0) {
-            return false;
-        }
-        guard_.reset();
-        path_.clear();
-        return true;
-    }
+    bool MoveTo(const std::string& target) { return Moved(fs_.Rename(path_, target)); }
+    // Only where there is no file yet.
+    bool MoveToNew(const std::string& target) { return Moved(fs_.RenameNoReplace(path_, target)); }
 
     void Discard() {
         const int error = errno;
@@ -193,6 +172,15 @@ class TTempFile {
     const struct stat& Info() const { return info_; }
 
   private:
+    bool Moved(int renamed) {
+        if (renamed != 0) {
+            return false;
+        }
+        guard_.reset();
+        path_.clear();
+        return true;
+    }
+
     TFileSystem& fs_;
     std::string path_;
     std::optional<TInterruptibleFile> guard_;
@@ -233,12 +221,13 @@ std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory
 }
 
 // Rewrites the file itself (same inode, links, owner and group). The backup
-// is on disk already; if the rewrite fails, the old bytes go back.
+// is on disk already; if the rewrite fails, the old bytes go back. A journal
+// that stays after a good rewrite is named in `journalLeft`, with why.
 std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& target,
                                        const struct stat& seen, std::string_view content,
-                                       std::string_view old, const std::string& backupPath) {
+                                       std::string_view old, const std::string& backupPath,
+                                       std::string& journalLeft, std::string& journalReason) {
     const std::string directory = DirectoryPart(target);
-    const std::string base = BasePart(target);
     TSignalsHeldBack held;
     TDescriptor fd(fs, fs.OpenForWriting(target));
     struct stat info {};
@@ -249,16 +238,23 @@ std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& targe
         return TProblem{0, std::string(kReasonSwapped)};
     }
     // Only a shorter file passes through a state that is neither version.
-    const bool journal = content.size() < old.size();
-    if (journal && !BeginInPlaceRewrite(fs, directory, base, old, content)) {
-        return Refused(errno, kReasonDirectoryProtected);
+    std::optional<std::string> journal;
+    if (content.size() < old.size()) {
+        journal = BeginInPlaceRewrite(fs, directory, BasePart(target), info, old, content);
+        if (!journal) {
+            return Refused(errno, kReasonDirectoryProtected);
+        }
     }
+    auto endJournal = [&] {
+        if (journal && !EndInPlaceRewrite(fs, *journal)) {
+            journalLeft = *journal;
+            journalReason = ReasonForError(errno);
+        }
+    };
     if (WriteAllAt(fs, fd.Get(), content) &&
         fs.Truncate(fd.Get(), static_cast<off_t>(content.size())) == 0 && fs.Fsync(fd.Get()) == 0 &&
         fd.Close()) {
-        if (journal) {
-            EndInPlaceRewrite(fs, directory, base);
-        }
+        endJournal();
         return std::nullopt;
     }
     TProblem problem = FromErrno(errno);
@@ -269,8 +265,8 @@ std::optional<TProblem> RewriteInPlace(TFileSystem& fs, const std::string& targe
                           fs.Fsync(again.Get()) == 0 && again.Close();
     if (!restored) {
         problem.Reason += " Die vorige Fassung liegt in " + BasePart(backupPath) + ".";
-    } else if (journal) {
-        EndInPlaceRewrite(fs, directory, base);
+    } else {
+        endJournal();
     }
     return problem;
 }
@@ -296,6 +292,111 @@ TFileSnapshot SnapshotFrom(const struct stat& info, std::string_view bytes) {
     return {true, info.st_dev, info.st_ino, std::string(bytes)};
 }
 
+// The file a save may write for `path`: the end of its final links, checked
+// against the lock and against links planted by other users.
+std::variant<std::string, TProblem> TargetOf(const TSaveLock& lock, const std::string& path,
+                                             TFileSystem& fs) {
+    if (!lock.Ok()) {
+        return TProblem{lock.Error, lock.Reason};
+    }
+    // The OS would see the path only up to a NUL: another file.
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return TProblem{EINVAL, std::string(kReasonNoName)};
+    }
+    const TLinkCheck links = ResolveFinalLinks(path, fs);
+    if (links.Planted) {
+        return TProblem{EACCES, PlantedLinkReason(links.Link, links.LinkTarget)};
+    }
+    if (links.Error != 0) {
+        return FromErrno(links.Error);
+    }
+    // A link changed since the lock was taken: the lock is another file's.
+    if (links.Target != lock.Target()) {
+        return TProblem{0, std::string(kReasonSwapped)};
+    }
+    const std::string base = BasePart(links.Target);
+    if (base.empty() || base == "." || base == "..") {
+        return TProblem{EISDIR, std::string(kReasonIsDirectory)};
+    }
+    if (IsKernelFileSystem(InDirectory(DirectoryPart(links.Target)))) {
+        return TProblem{EINVAL, std::string(kReasonPseudoFiles)};
+    }
+    return links.Target;
+}
+
+// What is at the target now: a regular file with its bytes, or nothing in a
+// directory that is there.
+struct TOldFile {
+    bool Exists = false;
+    struct stat Info {};
+    std::string Bytes;
+};
+
+std::variant<TOldFile, TProblem> LookAtOld(TFileSystem& fs, const std::string& target) {
+    TOldFile old;
+    old.Exists = fs.Lstat(target, old.Info) == 0;
+    if (!old.Exists) {
+        if (errno != ENOENT) {
+            return FromErrno(errno);
+        }
+        struct stat dir {};
+        if (fs.Stat(InDirectory(DirectoryPart(target)), dir) != 0) {
+            return FromErrno(errno);
+        }
+        if (!S_ISDIR(dir.st_mode)) {
+            return FromErrno(ENOTDIR);
+        }
+        return old;
+    }
+    if (S_ISDIR(old.Info.st_mode)) {
+        return TProblem{EISDIR, std::string(kReasonIsDirectory)};
+    }
+    if (!S_ISREG(old.Info.st_mode)) {
+        // Only a regular file is ever replaced.
+        return TProblem{EINVAL, std::string(kReasonNotRegular)};
+    }
+    TProblem problem;
+    std::optional<std::string> bytes = ReadOld(fs, target, old.Info, problem);
+    if (!bytes) {
+        // Without the old bytes there is no backup, and without a backup the
+        // old file is not given up.
+        problem.Reason =
+            "Die bisherige Datei ist nicht lesbar, daher keine Sicherungskopie: " + problem.Reason;
+        return problem;
+    }
+    old.Bytes = std::move(*bytes);
+    return old;
+}
+
+// Whether the save must keep the inode: other hard links, or an owner, group,
+// ACL or attribute that a new file cannot take. Otherwise `temp` is the new
+// file, created with the old one's rights.
+std::variant<bool, TProblem> PrepareNewFile(TFileSystem& fs, TTempFile& temp,
+                                            const std::string& target, const TOldFile& old) {
+    if (old.Exists && old.Info.st_nlink > 1) {
+        return true;
+    }
+    const std::string directory = DirectoryPart(target);
+    if (!temp.Create(directory, BasePart(target), old.Exists ? 0600 : 0666)) {
+        return CreateRefused(fs, errno, directory);
+    }
+    if (!old.Exists) {
+        return false;
+    }
+    if (!temp.TakeOwner(old.Info)) {
+        temp.Discard();
+        return true;  // only the file itself keeps its owner and group
+    }
+    if (!temp.TakeMode(old.Info)) {
+        return FromErrno(errno);
+    }
+    if (!temp.TakeAttributes(target)) {
+        temp.Discard();
+        return true;  // only the file itself keeps its ACL and attributes
+    }
+    return false;
+}
+
 }  // namespace
 
 TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
@@ -311,68 +412,31 @@ TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
         result.BackupPath.clear();
         return result;
     };
-    if (!lock.Ok()) {
-        return fail({lock.Error, lock.Reason});
+    auto changedOnDisk = [&](TFileSnapshot found) {
+        result.Outcome = TSaveOutcome::ChangedOnDisk;
+        result.Found = std::move(found);
+        result.BackupPath.clear();
+        return result;
+    };
+
+    const auto checked = TargetOf(lock, path, fs);
+    if (const TProblem* problem = std::get_if<TProblem>(&checked)) {
+        return fail(*problem);
     }
-    // The OS would see the path only up to a NUL: another file.
-    if (path.empty() || path.find('\0') != std::string::npos) {
-        return fail({EINVAL, std::string(kReasonNoName)});
-    }
-    const TLinkCheck links = ResolveFinalLinks(path, fs);
-    if (links.Planted) {
-        return fail({EACCES, std::string(kReasonPlantedLink)});
-    }
-    if (links.Error != 0) {
-        return fail(FromErrno(links.Error));
-    }
-    const std::string& target = links.Target;
+    const std::string& target = std::get<std::string>(checked);
     result.WrittenPath = target;
     const std::string directory = DirectoryPart(target);
     const std::string base = BasePart(target);
-    if (base.empty() || base == "." || base == "..") {
-        return fail({EISDIR, std::string(kReasonIsDirectory)});
-    }
 
-    if (IsKernelFileSystem(InDirectory(directory))) {
-        return fail({EINVAL, std::string(kReasonPseudoFiles)});
+    auto looked = LookAtOld(fs, target);
+    if (const TProblem* problem = std::get_if<TProblem>(&looked)) {
+        return fail(*problem);
     }
-    struct stat old {};
-    const bool exists = fs.Lstat(target, old) == 0;
-    if (!exists) {
-        if (errno != ENOENT) {
-            return fail(FromErrno(errno));
-        }
-        struct stat dir {};
-        if (fs.Stat(InDirectory(directory), dir) != 0) {
-            return fail(FromErrno(errno));
-        }
-        if (!S_ISDIR(dir.st_mode)) {
-            return fail(FromErrno(ENOTDIR));
-        }
-    } else if (S_ISDIR(old.st_mode)) {
-        return fail({EISDIR, std::string(kReasonIsDirectory)});
-    } else if (!S_ISREG(old.st_mode)) {
-        // Only a regular file is ever replaced.
-        return fail({EINVAL, std::string(kReasonNotRegular)});
-    }
-
-    std::string oldContent;
-    if (exists) {
-        TProblem problem;
-        std::optional<std::string> bytes = ReadOld(fs, target, old, problem);
-        if (!bytes) {
-            // Without the old bytes there is no backup, and without a
-            // backup the old file is not given up.
-            problem.Reason =
-                "Die bisherige Datei ist nicht lesbar, daher keine "
-                "Sicherungskopie: " +
-                problem.Reason;
-            return fail(problem);
-        }
-        oldContent = std::move(*bytes);
-        if (oldContent == content) {
+    const TOldFile& old = std::get<TOldFile>(looked);
+    if (old.Exists) {
+        if (old.Bytes == content) {
             result.Outcome = TSaveOutcome::Unchanged;
-            result.Left = SnapshotFrom(old, oldContent);
+            result.Left = SnapshotFrom(old.Info, old.Bytes);
             return result;
         }
         // A write-protected file is refused as it would be when opened for
@@ -382,59 +446,46 @@ TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
         }
         result.BackupPath = directory + BackupName(base);
     }
-    if (expected != nullptr) {
-        TFileSnapshot found;
-        if (exists) {
-            found = SnapshotFrom(old, oldContent);
-        }
-        if (!(found == *expected)) {
-            result.Outcome = TSaveOutcome::ChangedOnDisk;
-            result.Found = std::move(found);
-            result.BackupPath.clear();
-            return result;
-        }
+    const TFileSnapshot found = old.Exists ? SnapshotFrom(old.Info, old.Bytes) : TFileSnapshot{};
+    // A file that appeared after the lock found none is not this writer's to
+    // replace: no lock covers it.
+    if ((expected != nullptr && !(found == *expected)) || (old.Exists && lock.FoundNoFile())) {
+        return changedOnDisk(found);
     }
     RemoveStaleSaveFiles(directory, {base, BackupName(base)});
 
-    bool inPlace = exists && old.st_nlink > 1;
     TTempFile temp(fs);
-    if (!inPlace) {
-        if (!temp.Create(directory, base, exists ? 0600 : 0666)) {
-            return fail(CreateRefused(fs, errno, directory));
-        }
-        if (exists && !temp.TakeOwner(old)) {
-            inPlace = true;  // only the file itself keeps its owner and group
-            temp.Discard();
-        } else if (exists && !temp.TakeMode(old)) {
-            return fail(FromErrno(errno));
-        } else if (exists && !temp.TakeAttributes(target)) {
-            inPlace = true;  // only the file itself keeps its ACL and attributes
-            temp.Discard();
-        }
+    const auto prepared = PrepareNewFile(fs, temp, target, old);
+    if (const TProblem* problem = std::get_if<TProblem>(&prepared)) {
+        return fail(*problem);
     }
-    if (inPlace) {
+    if (std::get<bool>(prepared)) {
         if (const auto problem =
-                MakeBackup(fs, directory, result.BackupPath, target, oldContent, old)) {
+                MakeBackup(fs, directory, result.BackupPath, target, old.Bytes, old.Info)) {
             return fail(*problem);
         }
         if (const auto problem =
-                RewriteInPlace(fs, target, old, content, oldContent, result.BackupPath)) {
+                RewriteInPlace(fs, target, old.Info, content, old.Bytes, result.BackupPath,
+                               result.JournalLeft, result.JournalReason)) {
             return fail(*problem);
         }
         result.Outcome = TSaveOutcome::Written;
-        result.Left = SnapshotFrom(old, content);
+        result.Left = SnapshotFrom(old.Info, content);
         return result;
     }
     if (!temp.Fill(content)) {
         return fail(FromErrno(errno));
     }
-    if (exists) {
+    if (old.Exists) {
         if (const auto problem =
-                MakeBackup(fs, directory, result.BackupPath, target, oldContent, old)) {
+                MakeBackup(fs, directory, result.BackupPath, target, old.Bytes, old.Info)) {
             return fail(*problem);
         }
     }
-    if (!temp.MoveTo(target)) {
+    if (!(old.Exists ? temp.MoveTo(target) : temp.MoveToNew(target))) {
+        if (errno == EEXIST && !old.Exists) {
+            return changedOnDisk(SnapshotOf(target));  // created meanwhile
+        }
         return fail(FromErrno(errno));
     }
     fs.SyncDirectory(InDirectory(directory));

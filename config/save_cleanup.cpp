@@ -3,7 +3,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,6 +89,28 @@ bool IsTempNameOf(std::string_view name, std::string_view stem) {
 }
 
 }  // namespace
+
+std::string TempSuffix(int attempt) {
+    // Random where the kernel has it, so that no other user can plant the
+    // names a save will try; the time and the process otherwise.
+    unsigned long long mix = 0;
+    if (::getrandom(&mix, sizeof mix, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof mix)) {
+        mix = 0;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    mix ^= static_cast<unsigned long long>(now.tv_nsec) ^
+           (static_cast<unsigned long long>(now.tv_sec) << 20) ^
+           (static_cast<unsigned long long>(getpid()) << 40) ^
+           static_cast<unsigned long long>(attempt) * 0x9E3779B97F4A7C15ull;
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix;
+    for (size_t i = 0; i < kTempSuffixLength; ++i) {
+        suffix.push_back(kDigits[mix % 36]);
+        mix /= 36;
+    }
+    return suffix;
+}
 
 std::string TempStem(const std::string& base) {
     return "." + base.substr(0, kMaxBaseInTempName) + ".";

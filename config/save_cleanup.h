@@ -68,3 +68,6 @@ void RemoveStaleSaveFiles(const std::string& directory, std::initializer_list<st
 // random suffix.
 std::string TempStem(const std::string& base);
 inline constexpr size_t kTempSuffixLength = 8;
+// A suffix of that length ([0-9a-z]) no other process is likely to pick;
+// `attempt` counts the tries after a name was taken.
+std::string TempSuffix(int attempt);

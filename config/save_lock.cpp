@@ -2,19 +2,21 @@
 #include "config/save_lock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 
-#include "config/file_problems.h"
-#include "config/in_place_journal.h"
 #include "config/link_guard.h"
+#include "os/current_directory.h"
 #include "os/file_system.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kWaiterInterval{100};
 
 void SleepFor(std::chrono::microseconds span) {
     timespec ts{};
@@ -24,105 +26,112 @@ void SleepFor(std::chrono::microseconds span) {
     }
 }
 
-// The directory as the user can find it from anywhere.
-std::string Shown(const std::string& directory) {
-    if (directory.starts_with('/')) {
-        return directory;
+// The file as the user can find it from anywhere.
+std::string Shown(const std::string& path) {
+    if (path.starts_with('/')) {
+        return path;
     }
-    char cwd[4096];
-    if (::getcwd(cwd, sizeof cwd) == nullptr) {
-        return directory;
-    }
-    std::string shown = cwd;
-    if (directory != ".") {
-        shown += "/" + directory;
-        while (shown.size() > 1 && shown.ends_with('/')) {
-            shown.pop_back();
-        }
-    }
-    return shown;
+    const std::string cwd = CurrentDirectory();
+    return cwd.empty() ? path : cwd + "/" + path;
 }
 
-// Waits for the exclusive flock on fd until the deadline: 0, EWOULDBLOCK
-// when the time ran out, or the errno of a file system without locks.
-int WaitForLock(int fd, std::chrono::steady_clock::time_point deadline) {
-    std::chrono::microseconds pause{500};
+// Tries for the write lock on the whole file: 0, EWOULDBLOCK while someone
+// else holds it, or the errno of a file system without such locks.
+int TryWriteLock(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) {
             return 0;
         }
         if (errno == EINTR) {
             continue;
         }
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            return errno;
-        }
-        SleepFor(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds{20000});
+        return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno;
     }
 }
 
-// A directory that may be written but not read cannot be opened to lock
-// it: then the file itself is locked, and taken only once the path still
-// names the locked file (a save before may have renamed a new one over it).
-int LockFileItself(const std::string& target, std::chrono::steady_clock::time_point deadline,
-                   int& fd) {
-    for (;;) {
-        fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) {
-            return errno == ENOENT ? 0 : errno;  // no file yet: nothing to lock
-        }
-        const int error = WaitForLock(fd, deadline);
-        struct stat locked {};
-        struct stat named {};
-        if (error == 0 && ::fstat(fd, &locked) == 0 && ::lstat(target.c_str(), &named) == 0 &&
-            locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
-            return 0;
-        }
+enum class TOpened { File, NoFile, NothingToLock };
+
+// The file opened for writing, only when it is a regular one: opening a
+// device or a FIFO could do something, and no save replaces those anyway.
+TOpened OpenToLock(const std::string& target, int& fd) {
+    struct stat named {};
+    if (::lstat(target.c_str(), &named) != 0) {
+        return errno == ENOENT ? TOpened::NoFile : TOpened::NothingToLock;
+    }
+    if (!S_ISREG(named.st_mode)) {
+        return TOpened::NothingToLock;
+    }
+    fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? TOpened::NoFile : TOpened::NothingToLock;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
         fd = -1;
-        if (error != 0) {
-            return error;
-        }
+        return TOpened::NothingToLock;
     }
+    return TOpened::File;
+}
+
+// The path still names the inode fd holds (the save before may have renamed
+// a new file over it).
+bool StillNamed(int fd, const std::string& target) {
+    struct stat locked {};
+    struct stat named {};
+    return ::fstat(fd, &locked) == 0 && ::lstat(target.c_str(), &named) == 0 &&
+           locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
 }
 
 }  // namespace
 
-TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait) {
+TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait, TLockWaiter* waiter) {
     TFileSystem fs;
-    // Which directory to lock; whether the links may be followed at all the
-    // save checks once it has the lock.
-    const std::string target = FollowFinalLinks(path, fs);
-    Directory = DirectoryPart(target);
-    if (Directory.empty()) {
-        Directory = ".";
-    }
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    int error = 0;
-    fd_ = ::open(Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
-    if (fd_ >= 0) {
-        error = WaitForLock(fd_, deadline);
-    } else if (errno == EACCES) {
-        error = LockFileItself(target, deadline, fd_);
-    } else {
-        return;  // no such directory: nothing there to protect, the save says why
-    }
-    if (error == EWOULDBLOCK) {
+    // Which file to lock; whether the links may be followed at all the save
+    // checks once it has the lock.
+    target_ = FollowFinalLinks(path, fs);
+    const auto deadline = Clock::now() + wait;
+    auto lastTold = Clock::now();
+    std::chrono::microseconds pause{500};
+    for (;;) {
+        switch (OpenToLock(target_, fd_)) {
+            case TOpened::NoFile:
+                foundNoFile_ = true;
+                return;
+            case TOpened::NothingToLock:
+                return;
+            case TOpened::File:
+                break;
+        }
+        const int error = TryWriteLock(fd_);
+        if (error == 0 && StillNamed(fd_, target_)) {
+            return;
+        }
         Release();
-        Error = EWOULDBLOCK;
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait).count();
-        Reason = "Ein anderes Programm speichert gerade in diesem Verzeichnis (Sperre auf " +
-                 Shown(Directory) + "); nach " + std::to_string(seconds) +
-                 " Sekunden Warten aufgegeben. Bitte erneut versuchen.";
-        return;
+        if (error != 0 && error != EWOULDBLOCK) {
+            return;  // a file system without locks: save as before
+        }
+        if (error == EWOULDBLOCK) {
+            const auto now = Clock::now();
+            if (now >= deadline) {
+                break;
+            }
+            if (waiter != nullptr && now - lastTold >= kWaiterInterval) {
+                waiter->Waiting(path);
+                lastTold = now;
+            }
+            SleepFor(pause);
+            pause = std::min(pause * 2, std::chrono::microseconds{20000});
+        }
     }
-    if (error != 0) {
-        Release();  // a file system without locks: save as before
-    }
-    // Whoever gets the lock first mends what a killed rewrite left, before
-    // anything reads the file.
-    MendInterruptedRewrite(fs, DirectoryPart(target), BasePart(target), target);
+    Error = EWOULDBLOCK;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait).count();
+    Reason = "Ein anderes Programm speichert gerade diese Datei (Sperre auf " + Shown(target_) +
+             "); nach " + std::to_string(seconds) +
+             " Sekunden Warten aufgegeben. Bitte erneut versuchen.";
 }
 
 TSaveLock::~TSaveLock() {
@@ -131,7 +140,7 @@ TSaveLock::~TSaveLock() {
 
 void TSaveLock::Release() {
     if (fd_ >= 0) {
-        ::close(fd_);  // closing the last descriptor drops the flock
+        ::close(fd_);  // closing the descriptor drops its lock
         fd_ = -1;
     }
 }

@@ -25,6 +25,11 @@ struct TSaveResult {
     // Why the save failed, a German sentence; errno of the failing call or 0.
     std::string Reason;
     int Error = 0;
+    // A good save that could not remove the journal of its rewrite in place
+    // (a warning: the file is whole, the next save removes it): the
+    // journal's path and why.
+    std::string JournalLeft;
+    std::string JournalReason;
     // Written or Unchanged: the file as the save left it, for the next check.
     // ChangedOnDisk: the file found instead of the expected one.
     TFileSnapshot Left;

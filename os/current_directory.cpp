@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "os/current_directory.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,4 +19,14 @@ std::string CurrentDirectory() {
         }
         buf.resize(buf.size() * 2);
     }
+}
+
+std::string CanonicalPath(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+        return path;
+    }
+    std::string canonical(resolved);
+    ::free(resolved);
+    return canonical;
 }

@@ -37,6 +37,10 @@ class TFileSystem {
     virtual int Fchmod(int fd, mode_t mode);
     virtual int Fchown(int fd, uid_t owner, gid_t group);
     virtual int Rename(const std::string& from, const std::string& to);
+    // The same only while `to` does not exist: EEXIST otherwise. Where the
+    // file system can do neither renameat2's RENAME_NOREPLACE nor hard
+    // links, a look just before the rename.
+    virtual int RenameNoReplace(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
     // Gives the file opened as toFd every extended attribute of the file at
     // `from` (its ACL, system.posix_acl_access, and the user.* ones among

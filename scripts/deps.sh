@@ -46,7 +46,8 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian ansibl
 # sets options on many machines; groff and mandoc to check the manual
 # pages; strace to deliver a signal or an error at every system call of a
 # save; acl and attr to check that a save keeps the file's ACL and extended
-# attributes;
+# attributes; passwd (useradd, groupadd) and util-linux (runuser, flock) for
+# the throw-away users and group of the shared-folder tests;
 # bash-completion to try the completion as an interactive bash loads it; a
 # real xterm under a virtual X server with its fonts, xdotool to type and
 # click there, xwd (x11-apps) for its screenshots;
@@ -57,7 +58,7 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian ansibl
 # ansible-lint.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
     "${ZUX_PACKAGE_PACKAGES[@]}" devscripts autopkgtest man-db ansible-core groff-base mandoc strace
-    acl attr bash-completion xvfb xfonts-base xterm xdotool x11-apps
+    acl attr passwd util-linux bash-completion xvfb xfonts-base xterm xdotool x11-apps
     python3-venv pylint pycodestyle yamllint shellcheck python3-voluptuous
     python3-pytest python3-pytest-xdist python3-pytest-forked ansible-lint)
 # The benchmarks compare with dialog(1) and awk.

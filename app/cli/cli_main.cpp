@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "app/cli/command_table.h"
 #include "app/cli/escaping_stream.h"
 #include "app/cli/help_text.h"
 #include "config/file_problems.h"
+#include "config/ini_messages.h"
 
 namespace {
 
@@ -62,7 +64,14 @@ int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostrea
     std::ostream plainOut(&escapedOut);
     std::ostream& out = request.Json ? rawOut : plainOut;
     TCliStreams io{out, err};
-    int code = Dispatch(request, io);
+    int code = 0;
+    try {
+        code = Dispatch(request, io);
+    } catch (const std::bad_alloc&) {
+        // Every save is whole or not made: what is left to do is say so.
+        err << "zux " << request.Command << ": " << kOutOfMemoryMessage << '\n';
+        return 1;
+    }
     // A full disk or a closed pipe behind stdout must not pass for success.
     if (!out.flush() || !rawOut.flush()) {
         if (io.Saved) {

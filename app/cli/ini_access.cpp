@@ -164,8 +164,9 @@ TFileBytes ReadFileBytes(const std::string& path) {
         return file;
     }
     TFileSystem fs;
-    if (CheckLinksOnPath(path, fs).Planted) {
-        file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path, kReasonPlantedLink)};
+    if (const TLinkCheck links = CheckLinksOnPath(path, fs); links.Planted) {
+        file.Problem = {0, FileErrorLine(kOpenErrorPrefix, path,
+                                         PlantedLinkReason(links.Link, links.LinkTarget))};
         return file;
     }
     const int fd = OpenRegularFile(path);

@@ -46,10 +46,13 @@ std::string ChangesJson(std::string_view file, const std::vector<TValueChange>& 
 }
 
 std::string SetResultJson(std::string_view file, const std::vector<TValueChange>& changes,
-                          bool written) {
+                          bool written, const std::optional<std::string>& target) {
     TJson object = Object(file);
     object["changes"] = ChangesArray(changes);
     object["written"] = written;
+    if (target) {
+        object["target"] = *target;
+    }
     return Text(object);
 }
 

@@ -24,9 +24,10 @@ std::string ValuesJson(std::string_view file, const std::vector<std::string>& ke
 std::string ChangesJson(std::string_view file, const std::vector<TValueChange>& changes);
 
 // set: {"file": ..., "changes": [as diff], "written": whether the file was
-// written}.
+// written}, and "target": the file written where that is not the path given
+// (a link was followed).
 std::string SetResultJson(std::string_view file, const std::vector<TValueChange>& changes,
-                          bool written);
+                          bool written, const std::optional<std::string>& target = std::nullopt);
 
 // check: {"file": ..., "findings": [{"code": ..., "line": number or null,
 // "key": ... or null, "text": ...}, ...]} in the order of the plain report.

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "app/cli/ini_access.h"
+#include "config/in_place_journal.h"
 #include "config/ini_io.h"
+#include "config/ini_messages.h"
 
 // The writer's boxes as lines on standard error, for the subcommands that
 // save.
@@ -30,6 +32,27 @@ class TSaveMessages : public TIniUserInterface {
     void ShowInformation(std::string_view /*text*/) override {}
     bool AskConvertVersion(std::string_view /*text*/) override { return false; }
     void UseDefaultIniPath() override {}
+
+    // Under the lock, before the file is read: a mended file is told, and
+    // false when a torn one could not be mended (nothing may be saved then).
+    bool TellMend(const std::string& path, const TMendReport& mend) {
+        if (mend.Outcome == TMendReport::TOutcome::Failed) {
+            ShowError(path + ": " + MendFailedMessage(mend.Journal, mend.Reason));
+            return false;
+        }
+        if (mend.Mended()) {
+            ShowError(path + ": " + MendedMessage(mend.Journal));
+        }
+        return true;
+    }
+    // After a good save: true when its journal stayed (a warning, told).
+    bool TellJournalLeft(const TSaveResult& saved) {
+        if (saved.JournalLeft.empty()) {
+            return false;
+        }
+        ShowError(saved.Path + ": " + JournalLeftMessage(saved.JournalLeft, saved.JournalReason));
+        return true;
+    }
 
   private:
     std::ostream& err_;

@@ -5,7 +5,9 @@
 #include "app/cli/settings_input.h"
 #include "app/cli/subcommands.h"
 #include "app/cli/value_changes.h"
+#include "config/in_place_journal.h"
 #include "config/ini_io.h"
+#include "os/current_directory.h"
 
 namespace {
 
@@ -55,10 +57,15 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
     // one waits and then reads what this one wrote, instead of undoing it.
     // A dry run writes nothing and needs no lock.
     std::optional<TSaveLock> lock;
+    TSaveMessages messages(io.Err, request.Command);
     if (!request.DryRun) {
         lock.emplace(*path);
         if (!lock->Ok()) {
             io.Err << "zux " << request.Command << ": " << *path << ": " << lock->Reason << '\n';
+            return 1;
+        }
+        TFileSystem fs;
+        if (!messages.TellMend(*path, MendTornFile(fs, lock->Target()))) {
             return 1;
         }
     }
@@ -94,8 +101,9 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
     // Nothing changed: the file keeps its bytes and its time stamp, so a
     // configuration tool can tell "changed" from "already so".
     bool written = false;
+    bool journalLeft = false;
+    std::optional<std::string> target;
     if (!changes.empty() && !request.DryRun) {
-        TSaveMessages messages(io.Err, request.Command);
         // Another program that takes no lock may have written meanwhile.
         const TSaveResult saved = WriteIniFileLocked(*lock, messages, after, &seen);
         if (saved.Outcome == TSaveOutcome::ChangedOnDisk) {
@@ -109,11 +117,21 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
         }
         written = saved.Outcome == TSaveOutcome::Written;
         io.Saved = written;
+        journalLeft = messages.TellJournalLeft(saved);
+        if (saved.WrittenPath != saved.Path) {
+            target = CanonicalPath(saved.WrittenPath);
+            if (!request.Json) {
+                io.Err << "zux " << request.Command << ": " << *path
+                       << " ist eine symbolische Verknüpfung; geschrieben wurde " << *target
+                       << '\n';
+            }
+        }
     }
-    io.Out << (request.Json ? SetResultJson(*path, changes, written) : ChangesText(changes));
+    io.Out << (request.Json ? SetResultJson(*path, changes, written, target)
+                            : ChangesText(changes));
     if (request.DryRun && !request.Json) {
         // Standard output stays the list of changes a script reads.
         io.Err << "zux set: --dry-run: nichts geschrieben\n";
     }
-    return 0;
+    return journalLeft ? kExitJournalLeft : 0;
 }

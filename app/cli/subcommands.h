@@ -20,6 +20,9 @@ struct TCliStreams {
 // The exit code of a call that saved the file but could not write its
 // output (a full disk or a closed pipe behind stdout).
 inline constexpr int kExitSavedOutputFailed = 3;
+// The exit code of a call that saved the file but could not remove the
+// journal of its rewrite in place (a warning on stderr says which).
+inline constexpr int kExitJournalLeft = 4;
 
 // Each returns the exit code. None of them touches the terminal.
 int RunShow(const TCliRequest& request, TCliStreams& io);

@@ -9,6 +9,7 @@
 #include "config/ini_format.h"
 #include "config/ini_io.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/locked_save.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void BM_WriteIniFile(benchmark::State& state) {
     TFakeIniUi ui(true, false);  // answers like a user who only presses Enter
     for (auto _ : state) {
         s.GraphicsOpts ^= 1;
-        if (!dir.Ok() || !WriteIniFile(ui, s)) {
+        if (!dir.Ok() || !SaveLocked(ui, s)) {
             state.SkipWithError("save failed");
             break;
         }
@@ -76,6 +77,10 @@ void BM_WriteIniFileLockTakenOnce(benchmark::State& state) {
     TScratchDir dir(state.range(0) != 0);
     TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
     TFakeIniUi ui(true, false);
+    if (!dir.Ok() || !SaveLocked(ui, s)) {
+        state.SkipWithError("could not write the file");
+        return;
+    }
     const TSaveLock lock(s.IniPath);
     for (auto _ : state) {
         s.GraphicsOpts ^= 1;
@@ -107,12 +112,12 @@ void BM_WriteIniFileUnchanged(benchmark::State& state) {
     TScratchDir dir;
     const TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
     TFakeIniUi ui(true, false);
-    if (!dir.Ok() || !WriteIniFile(ui, s)) {
+    if (!dir.Ok() || !SaveLocked(ui, s)) {
         state.SkipWithError("could not write the file");
         return;
     }
     for (auto _ : state) {
-        if (WriteIniFile(ui, s).Outcome != TSaveOutcome::Unchanged) {
+        if (SaveLocked(ui, s).Outcome != TSaveOutcome::Unchanged) {
             state.SkipWithError("the save wrote something");
             break;
         }
@@ -124,7 +129,7 @@ void BM_ReadIniFile(benchmark::State& state) {
     TScratchDir dir;
     TSettings s = DefaultRecord(dir.File("ZENTROVA.INI"));
     TFakeIniUi ui(true, false);  // answers like a user who only presses Enter
-    if (!dir.Ok() || !WriteIniFile(ui, s)) {
+    if (!dir.Ok() || !SaveLocked(ui, s)) {
         state.SkipWithError("could not write the file");
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "app/path_in_box.h"
 #include "app/save_report.h"
+#include "config/ini_messages.h"
 #include "tests/app/app_support.h"
 #include "tui/core/keys.h"
 
@@ -72,8 +73,18 @@ TEST(SaveReportTest, LineNamesFullPathsAndShowsNoControlCharacters) {
     written.Outcome = TSaveOutcome::Written;
     written.Path = "link.ini";
     written.WrittenPath = "real/ZENTROVA.INI";
+    // The file written, and the link the user named.
     EXPECT_EQ(SaveReportLine(written),
-              "Konfiguration gespeichert: " + dir.Sub("real/ZENTROVA.INI") + "\n");
+              "Konfiguration gespeichert: " + dir.Sub("real/ZENTROVA.INI") +
+                  " (über die Verknüpfung " + dir.Sub("link.ini") + ")\n");
+    // A journal that stayed after the save is a warning line of its own.
+    written.WrittenPath = written.Path;
+    written.JournalLeft = ".link.ini.1a.in-place";
+    written.JournalReason = "Keine Berechtigung.";
+    EXPECT_EQ(SaveReportLine(written),
+              "Konfiguration gespeichert: " + dir.Sub("link.ini") + "\n" +
+                  JournalLeftMessage(dir.Sub(".link.ini.1a.in-place"), "Keine Berechtigung.") +
+                  "\n");
     TSaveResult unchanged;
     unchanged.Outcome = TSaveOutcome::Unchanged;
     unchanged.Path =

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,15 +14,17 @@
 #include "save_support.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/locked_save.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A directory like /tmp (sticky, everyone may write), a file of root's
-// outside it, and links to it planted there by another user.
-class PlantedLinkTest : public ::testing::Test {
+// A directory that others may write to (a sticky one like /tmp, a team's
+// group-writable folder, a world-writable one), a file of root's outside it,
+// and links to it planted there by another user.
+class PlantedLinkTest : public ::testing::TestWithParam<mode_t> {
   protected:
     void SetUp() override {
         if (geteuid() != 0) {
@@ -29,7 +32,7 @@ class PlantedLinkTest : public ::testing::Test {
         }
         shared_ = dir_.File("shared");
         fs::create_directory(shared_);
-        ASSERT_EQ(chmod(shared_.c_str(), 01777), 0);
+        ASSERT_EQ(chmod(shared_.c_str(), GetParam()), 0);
         victim_ = dir_.File("victim.ini");
         WriteBytes(victim_, kOldContent);
         fs::create_directory(dir_.Path() / "victims");
@@ -48,23 +51,27 @@ class PlantedLinkTest : public ::testing::Test {
     std::string victim_;
 };
 
-TEST_F(PlantedLinkTest, SaveAndLoadRefuseAnotherUsersLink) {
+TEST_P(PlantedLinkTest, SaveAndLoadRefuseAnotherUsersLinkNamingIt) {
     const std::string file = Plant("ZENTROVA.INI", victim_, kNobody);
     // A link to a directory counts the same: the save would write there.
-    Plant("evil", dir_.File("victims"), kNobody);
+    const std::string evil = Plant("evil", dir_.File("victims"), kNobody);
     const std::string throughDirectory = shared_ + "/evil/ZENTROVA.INI";
     const std::set<std::string> before = Names(shared_);
-    for (const std::string& path : {file, throughDirectory}) {
-        SCOPED_TRACE(path);
+    const struct {
+        std::string path, link, pointsTo;
+    } cases[] = {{file, file, victim_}, {throughDirectory, evil, dir_.File("victims")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         TFakeIniUi ui;
-        const TSaveResult saved = WriteIniFile(ui, Record(path));
+        const TSaveResult saved = SaveLocked(ui, Record(c.path));
         EXPECT_FALSE(saved);
-        EXPECT_EQ(ui.Errors,
-                  std::vector<std::string>{CreateError(path, std::string(kReasonPlantedLink))});
+        EXPECT_EQ(ui.Errors, std::vector<std::string>{
+                                 CreateError(c.path, PlantedLinkReason(c.link, c.pointsTo))});
         EXPECT_EQ(ReadBytes(victim_), kOldContent);
         EXPECT_TRUE(fs::is_empty(dir_.Path() / "victims"));
         EXPECT_EQ(Names(shared_), before);
     }
+    EXPECT_NE(PlantedLinkReason(file, victim_).find(victim_), std::string::npos);
 
     TSettings s;
     s.IniPath = file;
@@ -72,22 +79,51 @@ TEST_F(PlantedLinkTest, SaveAndLoadRefuseAnotherUsersLink) {
     EXPECT_EQ(ReadIniFile(ui, s), TReadResult::Quit);
     EXPECT_EQ(ui.Errors, std::vector<std::string>{"Fehler beim \xC3\x96"
                                                   "ffnen der Konfigurationsdatei " +
-                                                  file + "\n" + std::string(kReasonPlantedLink)});
+                                                  file + "\n" + PlantedLinkReason(file, victim_)});
 }
 
-// The user's own link, and one of the directory's owner, are followed.
-TEST_F(PlantedLinkTest, OwnLinksAndTheDirectoryOwnersAreFollowed) {
+// The user's own link, and one of the directory's owner, are followed, and
+// the result names the file written.
+TEST_P(PlantedLinkTest, OwnLinksAndTheDirectoryOwnersAreFollowed) {
     const std::string own = Plant("own.ini", victim_, 0);
     TFakeIniUi ui;
-    ASSERT_TRUE(WriteIniFile(ui, Record(own)));
+    const TSaveResult saved = SaveLocked(ui, Record(own));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.WrittenPath, victim_);
     EXPECT_EQ(ReadBytes(victim_), FormatIniFile(Record(own)));
     EXPECT_TRUE(fs::is_symlink(own));
 
     ASSERT_EQ(chown(shared_.c_str(), kNobody, kNobody), 0);
     const std::string owners = Plant("owners.ini", dir_.File("victims/NEW.INI"), kNobody);
-    ASSERT_TRUE(WriteIniFile(ui, Record(owners)));
+    ASSERT_TRUE(SaveLocked(ui, Record(owners)));
     EXPECT_EQ(ReadBytes(dir_.File("victims/NEW.INI")), FormatIniFile(Record(owners)));
     EXPECT_TRUE(ui.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedDirectories, PlantedLinkTest,
+                         ::testing::Values(01777, 02775, 0777, 0770),
+                         [](const ::testing::TestParamInfo<mode_t>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "mode%04o", info.param);
+                             return std::string(name);
+                         });
+
+// Where only the owner may write, a link of anyone's is followed: nobody
+// else could have planted it.
+TEST(PlantedLinkRule, PrivateDirectoryFollowsAnyLink) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a link owned by another user";
+    }
+    TTempDir dir;
+    const std::string victim = dir.File("real.ini");
+    WriteBytes(victim, kOldContent);
+    const std::string link = dir.File("ZENTROVA.INI");
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    TFakeIniUi ui;
+    EXPECT_TRUE(SaveLocked(ui, Record(link)));
+    EXPECT_EQ(ReadBytes(victim), FormatIniFile(Record(link)));
 }
 
 }  // namespace

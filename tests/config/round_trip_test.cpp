@@ -10,6 +10,7 @@
 #include "config/ini_io.h"
 #include "config/ini_reader.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/locked_save.h"
 #include "tests/support/option_words.h"
 #include "tests/support/temp_dir.h"
 
@@ -123,8 +124,8 @@ TEST(RoundTripTest, TheCheckFindsNothingInAWrittenFile) {
         const bool stableNames = i < 2 || i % 2 == 1;  // seed = i - 1
         for (bool all : {false, stableNames}) {
             const std::vector<TIniFinding> findings = CheckIniBytes(bytes, all);
-            EXPECT_TRUE(findings.empty()) << findings.front().Line.value_or(0) << ": "
-                                          << findings.front().Text;
+            EXPECT_TRUE(findings.empty())
+                << findings.front().Line.value_or(0) << ": " << findings.front().Text;
         }
     }
 }
@@ -135,13 +136,13 @@ TEST(RoundTripTest, ThroughARealFile) {
     TSettings s = random.Make(true);
     s.IniPath = dir.File("Zentrova.ini");
     TFakeIniUi ui;
-    ASSERT_TRUE(WriteIniFile(ui, s));
+    ASSERT_TRUE(SaveLocked(ui, s));
     const std::string first = ReadBytes(s.IniPath);
     EXPECT_EQ(first, FormatIniFile(s));
     TSettings back;
     back.IniPath = s.IniPath;
     ASSERT_EQ(ReadIniFile(ui, back), TReadResult::Ok);
-    ASSERT_TRUE(WriteIniFile(ui, back));
+    ASSERT_TRUE(SaveLocked(ui, back));
     EXPECT_EQ(ReadBytes(s.IniPath), first);
     EXPECT_TRUE(ui.Errors.empty());
 }

@@ -20,6 +20,7 @@
 #include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
 #include "tests/support/in_child.h"
+#include "tests/support/locked_save.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +42,7 @@ TEST(SafeSaveTest, NewFileGetsTheContentAndTheUmaskMode) {
     TTempDir dir;
     const TSettings s = Record(dir.File("ZENTROVA.INI"));
     TFakeIniUi ui;
-    const TSaveResult saved = WriteIniFile(ui, s);
+    const TSaveResult saved = SaveLocked(ui, s);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.Outcome, TSaveOutcome::Written);
     EXPECT_EQ(saved.WrittenPath, s.IniPath);
@@ -60,7 +61,7 @@ TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
         WriteBytes(s.IniPath, kOldContent);
         ASSERT_EQ(chmod(s.IniPath.c_str(), mode), 0);
         TFakeIniUi ui;
-        ASSERT_TRUE(WriteIniFile(ui, s));
+        ASSERT_TRUE(SaveLocked(ui, s));
         EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
         EXPECT_EQ(ModeOf(s.IniPath), mode);
         EXPECT_EQ(ReadBytes(dir.File("zentrova.bak")), kOldContent);
@@ -72,7 +73,7 @@ TEST(SafeSaveTest, ExistingFileKeepsItsMode) {
         WriteBytes(s.IniPath, kOldContent);
         ASSERT_EQ(chown(s.IniPath.c_str(), kNobody, kNobody), 0);
         TFakeIniUi ui;
-        ASSERT_TRUE(WriteIniFile(ui, s));
+        ASSERT_TRUE(SaveLocked(ui, s));
         struct stat info {};
         ASSERT_EQ(stat(s.IniPath.c_str(), &info), 0);
         EXPECT_EQ(info.st_uid, static_cast<uid_t>(kNobody));
@@ -92,7 +93,7 @@ TEST(SafeSaveTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
     fs::create_symlink("inner", dir.Path() / "ZENTROVA.INI");
     const TSettings s = Record(dir.File("ZENTROVA.INI"));
     TFakeIniUi ui;
-    ASSERT_TRUE(WriteIniFile(ui, s));
+    ASSERT_TRUE(SaveLocked(ui, s));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "ZENTROVA.INI"));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "inner"));
     EXPECT_EQ(ReadBytes(target), FormatIniFile(s));
@@ -105,7 +106,7 @@ TEST(SafeSaveTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
 
     // A dangling link gets its file created where it points.
     fs::create_symlink(dir.File("real/NEW.INI"), dir.Path() / "dangling");
-    ASSERT_TRUE(WriteIniFile(ui, Record(dir.File("dangling"))));
+    ASSERT_TRUE(SaveLocked(ui, Record(dir.File("dangling"))));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "dangling"));
     EXPECT_EQ(ReadBytes(dir.File("real/NEW.INI")), FormatIniFile(s));
 }
@@ -134,7 +135,7 @@ TEST(SafeSaveTest, RefusedTargetsLeaveEverythingAsItWas) {
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         TFakeIniUi ui;
-        const TSaveResult saved = WriteIniFile(ui, Record(path));
+        const TSaveResult saved = SaveLocked(ui, Record(path));
         EXPECT_FALSE(saved);
         EXPECT_EQ(saved.Reason, reason);
         EXPECT_EQ(ui.Errors, std::vector<std::string>{CreateError(path, reason)});
@@ -234,7 +235,7 @@ TEST(SafeSaveTest, EveryFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
         ASSERT_EQ(chmod(s.IniPath.c_str(), 0640), 0);
         TFailingFileSystem failing(fail);
         TFakeIniUi ui;
-        EXPECT_FALSE(WriteIniFileUsing(ui, s, failing));
+        EXPECT_FALSE(SaveLockedUsing(ui, s, failing));
         EXPECT_EQ(ui.Errors, std::vector<std::string>{CreateError(s.IniPath, reason)});
         EXPECT_EQ(ReadBytes(s.IniPath), kOldContent);
         EXPECT_EQ(ModeOf(s.IniPath), 0640u);
@@ -274,7 +275,7 @@ TEST(SafeSaveTest, ReadOnlyDirectoryAndWriteProtectedFile) {
         SCOPED_TRACE(path);
         const int code = RunAsNobody([&] {
             TFakeIniUi ui;
-            const bool saved = static_cast<bool>(WriteIniFile(ui, Record(path)));
+            const bool saved = static_cast<bool>(SaveLocked(ui, Record(path)));
             return !saved && ui.Errors == std::vector<std::string>{CreateError(path, reason)} ? 0
                                                                                               : 1;
         });
@@ -316,7 +317,7 @@ TEST(SafeSaveTest, FullTmpfsKeepsTheOldFile) {
         }
         s.GraphicsOpts = 0;
         TFakeIniUi ui;
-        const bool saved = static_cast<bool>(WriteIniFile(ui, s));
+        const bool saved = static_cast<bool>(SaveLocked(ui, s));
         const bool ok = !saved &&
                         ui.Errors == std::vector<std::string>{CreateError(
                                          path, "Kein Platz mehr auf dem Datenträger.")} &&
@@ -342,7 +343,7 @@ TEST(SafeSaveTest, ReadOnlyFileSystemIsNamed) {
             return kCannotDrop;
         }
         TFakeIniUi ui;
-        const bool saved = static_cast<bool>(WriteIniFile(ui, Record(path)));
+        const bool saved = static_cast<bool>(SaveLocked(ui, Record(path)));
         const bool ok =
             !saved &&
             ui.Errors ==

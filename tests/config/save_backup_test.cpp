@@ -15,6 +15,7 @@
 #include "config/ini_writer.h"
 #include "save_support.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/locked_save.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +52,7 @@ TEST(SaveBackupTest, EachChangingSaveKeepsThePreviousVersion) {
     WriteBytes(s.IniPath, kOldContent);
     ASSERT_EQ(chmod(s.IniPath.c_str(), 0604), 0);
     TFakeIniUi ui;
-    TSaveResult saved = WriteIniFile(ui, s);
+    TSaveResult saved = SaveLocked(ui, s);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.Outcome, TSaveOutcome::Written);
     EXPECT_EQ(saved.BackupPath, dir.File("ZENTROVA.BAK"));
@@ -60,7 +61,7 @@ TEST(SaveBackupTest, EachChangingSaveKeepsThePreviousVersion) {
 
     const std::string first = FormatIniFile(s);
     s.GraphicsOpts = 0;
-    saved = WriteIniFile(ui, s);
+    saved = SaveLocked(ui, s);
     ASSERT_TRUE(saved);
     EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
     EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), first);
@@ -79,7 +80,7 @@ TEST(SaveBackupTest, SavingTheSameBytesTouchesNothing) {
     ASSERT_EQ(utimensat(AT_FDCWD, s.IniPath.c_str(), times, 0), 0);
     const struct stat before = InfoOf(s.IniPath);
     TFakeIniUi ui;
-    const TSaveResult saved = WriteIniFile(ui, s);
+    const TSaveResult saved = SaveLocked(ui, s);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.Outcome, TSaveOutcome::Unchanged);
     EXPECT_EQ(saved.WrittenPath, s.IniPath);
@@ -143,7 +144,7 @@ TEST(SaveBackupTest, TheFileIsNeverMissingWhileTheBackupIsMade) {
     WriteBytes(s.IniPath, kOldContent);
     TWatchingFileSystem watching(s.IniPath, {kOldContent, FormatIniFile(s)});
     TFakeIniUi ui;
-    ASSERT_TRUE(WriteIniFileUsing(ui, s, watching));
+    ASSERT_TRUE(SaveLockedUsing(ui, s, watching));
     EXPECT_GT(watching.Looks, 4);
     EXPECT_EQ(watching.Gaps, 0);
     EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), kOldContent);
@@ -157,7 +158,7 @@ TEST(SaveBackupTest, BackupThatCannotBeMadeStopsTheSave) {
     fs::create_directory(dir.Path() / "ZENTROVA.BAK");
     WriteBytes(dir.File("ZENTROVA.BAK/keep"), "x");
     TFakeIniUi ui;
-    const TSaveResult saved = WriteIniFile(ui, s);
+    const TSaveResult saved = SaveLocked(ui, s);
     EXPECT_FALSE(saved);
     const std::string reason =
         "Die Sicherungskopie ZENTROVA.BAK kann nicht angelegt werden: An der Stelle der Datei "

@@ -3,18 +3,21 @@
 """Crash consistency of every save path, through the real binary.
 
 For each save path (a new file, the rename over an existing file, the rewrite
-in place of a hard-linked file, growing and shrinking; the backup is made in
+in place of a hard-linked file, growing and shrinking, and a save that first
+mends a file torn by a killed one from its journal; the backup is made in
 each but the first), `zux set` is traced once to find every system call it
 makes from taking the writers' lock to the end of the save. Then, at each
 occurrence of each of those calls, strace injects one fault: SIGKILL, SIGTERM
-(which the program catches) or an I/O error. After every run the file is the
-whole old or the whole new version, the backup the whole previous backup or
-the whole old file, a failure is never reported as success, and after a
-catchable signal or an error no temporary file is left. After a SIGKILL the
-next save leaves everything whole and removes what the killed one left; the
-one point where no order of writes can keep a shrinking rewrite in place
-whole (SIGKILL between writing the new bytes and cutting the old tail) must
-leave the journal from which that next save puts the old bytes back.
+(which the program catches), an I/O error or a full disk. After every run
+the file is the whole old or the whole new version, the backup the whole
+previous backup or the whole old file, a failure is never reported as
+success, and after a catchable signal or an error no temporary file is left.
+After a SIGKILL the next save leaves everything whole and removes what the
+killed one left; the one point where no order of writes can keep a shrinking
+rewrite in place whole (SIGKILL between writing the new bytes and cutting the
+old tail) must leave the journal from which that next save puts the old bytes
+back, and a file that was torn before the run stays torn only with its
+journal beside it.
 
 Usage: save_crash_test.py ZUX_BINARY [JOBS]
 """
@@ -35,7 +38,12 @@ STRACE = shutil.which("strace")
 INI = "ZENTROVA.INI"
 BAK = "ZENTROVA.BAK"
 PREVIOUS_BACKUP = b"the backup before this save\r\n"
-FAULTS = ("signal=SIGKILL", "signal=SIGTERM", "error=EIO")
+FAULTS = ("signal=SIGKILL", "signal=SIGTERM", "error=EIO", "error=ENOSPC")
+# Calls that cannot fail get signals only.
+NEVER_FAIL = {"geteuid", "getegid", "getuid", "getgid", "getpid", "gettid"}
+# Saved, but the journal of the rewrite in place could not be removed.
+EXIT_JOURNAL_LEFT = 4
+JOURNAL = re.compile(r"^\.ZENTROVA\.INI\.[0-9a-f]+\.(?:[0-9a-z]{8}\.)?in-place$")
 # The leak checker of a sanitizer build cannot work under ptrace.
 os.environ["ASAN_OPTIONS"] = ":".join(
     filter(None, [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
@@ -61,20 +69,42 @@ def with_value(data, key, value):
     return data[:start] + value.encode() + data[end:]
 
 
+def fnv1a(data):
+    h = 0xcbf29ce484222325
+    for b in data:
+        h = ((h ^ b) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
 class Scenario:
-    def __init__(self, name, old, new, pair, hard_link, with_file=True):
+    def __init__(self, name, old, new, pair, hard_link, with_file=True, torn_from=None):
         self.name, self.old, self.new, self.pair = name, old, new, pair
         self.hard_link, self.with_file = hard_link, with_file
+        # The bytes of a killed rewrite from old to torn_from: the file holds
+        # the shorter new bytes over the old tail, its journal beside it.
+        self.torn = None
+        if torn_from is not None:
+            self.torn = torn_from + old[len(torn_from):]
+            self.torn_from = torn_from
 
     def prepare(self, where):
         os.makedirs(where)
         if self.with_file:
-            with open(os.path.join(where, INI), "wb") as f:
-                f.write(self.old)
+            path = os.path.join(where, INI)
+            with open(path, "wb") as f:
+                f.write(self.old if self.torn is None else self.torn)
             with open(os.path.join(where, BAK), "wb") as f:
                 f.write(PREVIOUS_BACKUP)
             if self.hard_link:
-                os.link(os.path.join(where, INI), os.path.join(where, "link"))
+                os.link(path, os.path.join(where, "link"))
+            if self.torn is not None:
+                info = os.stat(path)
+                header = (f"ZUX in-place 2\n{info.st_dev} {info.st_ino} {len(self.torn_from)} "
+                          f"{fnv1a(self.torn_from):016x} {len(self.old)}\n").encode()
+                journal = os.path.join(where, f".{INI}.{info.st_ino:x}.in-place")
+                fd = os.open(journal, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600)
+                os.write(fd, header + self.torn_from + self.old)
+                os.close(fd)
 
     def command(self):
         return [ZUX, "new"] if not self.with_file else [ZUX, "set", self.pair]
@@ -90,6 +120,10 @@ def read(path):
 
 def temporaries(where):
     return sorted(n for n in os.listdir(where) if n.startswith("."))
+
+
+def journals(where):
+    return [n for n in os.listdir(where) if JOURNAL.match(n)]
 
 
 def check_whole(sc, where, problems, label):
@@ -124,7 +158,8 @@ def save_points(sc, base):
                 continue
             call = m.group(1)
             seen[call] += 1
-            if call == "flock":
+            # The lock begins with a look at the file that does not follow it.
+            if f'"{INI}"' in line and "AT_SYMLINK_NOFOLLOW" in line:
                 locked = True
             # The change line on stdout comes once the save is done.
             if call == "write" and line.startswith("write(1,"):
@@ -144,15 +179,23 @@ def one_point(sc, base, index, call, when, fault):
              "-e", f"inject={call}:{fault}:when={when}"] + sc.command(), where)
     torn = []
     ini = check_whole(sc, where, torn, label)
-    journal = os.path.exists(os.path.join(where, "." + INI + ".in-place"))
-    mended_later = bool(torn) and fault == "signal=SIGKILL" and journal
+    journal = bool(journals(where))
+    # Torn by this run's SIGKILL, or still torn from before it: either way
+    # only with the journal that mends it.
+    may_be_torn = fault == "signal=SIGKILL" or sc.torn is not None
+    mended_later = bool(torn) and may_be_torn and journal
     if not mended_later:
         problems.extend(torn)
     killed = r.returncode < 0 or r.returncode >= 128
-    if r.returncode == 0 and ini != sc.new:
-        problems.append(f"{label}: exit 0 but the new version is not there")
-    # A failed unlink cannot remove its own file: the next save must.
-    next_save_mends = fault == "signal=SIGKILL" or call == "unlink"
+    if r.returncode in (0, EXIT_JOURNAL_LEFT) and ini != sc.new:
+        problems.append(f"{label}: exit {r.returncode} but the new version is not there")
+    if r.returncode == EXIT_JOURNAL_LEFT and not (call == "unlink" and journal):
+        problems.append(f"{label}: exit {r.returncode} without a journal left")
+    # A failed unlink cannot remove its own file, and a file still torn keeps
+    # its journal: the next save must.
+    # A journal from before the run stays until the file is mended.
+    next_save_mends = (fault == "signal=SIGKILL" or call == "unlink" or mended_later
+                       or (sc.torn is not None and journal))
     if not next_save_mends:
         if temporaries(where):
             problems.append(f"{label}: temporary files left: {temporaries(where)}")
@@ -169,7 +212,7 @@ def one_point(sc, base, index, call, when, fault):
             problems.append(f"{label}: the next save left {temporaries(where)}")
         if read(os.path.join(where, INI)) != sc.new:
             problems.append(f"{label}: the next save did not write the new version")
-    if not killed and r.returncode not in (0, 1):
+    if not killed and r.returncode not in (0, 1, EXIT_JOURNAL_LEFT):
         problems.append(f"{label}: exit code {r.returncode}")
     shutil.rmtree(where)
     return problems, mended_later
@@ -193,6 +236,7 @@ def main():
             Scenario("rename", default, off, "Mainboard=Nein", False),
             Scenario("in place, growing", default, off, "Mainboard=Nein", True),
             Scenario("in place, shrinking", off, default, "Mainboard=Ja", True),
+            Scenario("torn, mended first", off, default, "Mainboard=Ja", True, torn_from=default),
         ]
         problems = []
         total = 0
@@ -209,6 +253,8 @@ def main():
                 print(f"{sc.name}: {len(points)} system calls x {len(FAULTS)} faults")
                 for i, (call, when) in enumerate(points):
                     for k, fault in enumerate(FAULTS):
+                        if call in NEVER_FAIL and fault.startswith("error="):
+                            continue
                         total += 1
                         futures.append(pool.submit(one_point, sc, where, i * len(FAULTS) + k,
                                                    call, when, fault))

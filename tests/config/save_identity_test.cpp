@@ -14,6 +14,7 @@
 #include "save_support.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/locked_save.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ TEST(SaveIdentityTest, HardLinkedFileIsWrittenInPlace) {
     ASSERT_EQ(link(s.IniPath.c_str(), dir.File("other-name.ini").c_str()), 0);
     const struct stat before = InfoOf(s.IniPath);
     TFakeIniUi ui;
-    const TSaveResult saved = WriteIniFile(ui, s);
+    const TSaveResult saved = SaveLocked(ui, s);
     ASSERT_TRUE(saved);
     const struct stat after = InfoOf(s.IniPath);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -47,7 +48,7 @@ TEST(SaveIdentityTest, HardLinkedFileIsWrittenInPlace) {
     // Shorter content than before: nothing of the old end is left.
     const std::string longer = FormatIniFile(s) + std::string(5000, ';');
     WriteBytes(s.IniPath, longer);
-    ASSERT_TRUE(WriteIniFile(ui, s));
+    ASSERT_TRUE(SaveLocked(ui, s));
     EXPECT_EQ(ReadBytes(dir.File("other-name.ini")), FormatIniFile(s));
     EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), longer);
 }
@@ -67,7 +68,7 @@ TEST(SaveIdentityTest, ForeignOwnedFileKeepsItsOwnerAndGroup) {
     const ino_t inode = InfoOf(path).st_ino;
     const int code = RunAsNobody([&] {
         TFakeIniUi ui;
-        const TSaveResult saved = WriteIniFile(ui, Record(path));
+        const TSaveResult saved = SaveLocked(ui, Record(path));
         return saved && ui.Errors.empty() ? 0 : 1;
     });
     if (code == kCannotDrop) {
@@ -114,7 +115,7 @@ TEST(SaveIdentityTest, FailedRewriteInPlacePutsTheOldBytesBack) {
     ASSERT_EQ(link(s.IniPath.c_str(), dir.File("second").c_str()), 0);
     TFullInPlace full;
     TFakeIniUi ui;
-    const TSaveResult saved = WriteIniFileUsing(ui, s, full);
+    const TSaveResult saved = SaveLockedUsing(ui, s, full);
     EXPECT_FALSE(saved);
     EXPECT_EQ(ui.Errors, std::vector<std::string>{
                              CreateError(s.IniPath, "Kein Platz mehr auf dem Datenträger.")});
@@ -132,7 +133,7 @@ TEST(SaveIdentityTest, RewriteThatCannotBeUndoneNamesTheBackup) {
     ASSERT_EQ(link(s.IniPath.c_str(), dir.File("second").c_str()), 0);
     TFullInPlace full(true);
     TFakeIniUi ui;
-    EXPECT_FALSE(WriteIniFileUsing(ui, s, full));
+    EXPECT_FALSE(SaveLockedUsing(ui, s, full));
     EXPECT_EQ(ui.Errors, std::vector<std::string>{
                              CreateError(s.IniPath,
                                          "Kein Platz mehr auf dem Datenträger. Die vorige Fassung "

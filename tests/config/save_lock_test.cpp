@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,46 +23,80 @@
 #include "save_support.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/locked_save.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A second writer waits for the first and gives up after its time with the
-// directory named; once the first is done the second gets the lock.
+// Counts the calls a waiting writer makes, so that a screen could redraw.
+struct TCountingWaiter : TLockWaiter {
+    int Calls = 0;
+    std::string File;
+    void Waiting(const std::string& file) override {
+        ++Calls;
+        File = file;
+    }
+};
+
+// A second writer waits for the first, telling its waiter, and gives up after
+// its time with the file named; once the first is done the second gets the
+// lock. Locking leaves nothing in the directory.
 TEST(SaveLockTest, SecondWriterWaitsThenGivesUp) {
     TTempDir dir;
     const std::string path = dir.File("ZENTROVA.INI");
+    WriteBytes(path, kOldContent);
     std::optional<TSaveLock> first(std::in_place, path);
     ASSERT_TRUE(first->Ok());
     ASSERT_TRUE(first->Held());
     const auto start = std::chrono::steady_clock::now();
-    const TSaveLock second(path, 200ms);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
+    TCountingWaiter waiter;
+    const TSaveLock second(path, 350ms, &waiter);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 350ms);
     EXPECT_FALSE(second.Ok());
     EXPECT_EQ(second.Error, EWOULDBLOCK);
-    EXPECT_NE(second.Reason.find(dir.Path().string()), std::string::npos) << second.Reason;
+    EXPECT_NE(second.Reason.find(path), std::string::npos) << second.Reason;
+    EXPECT_GE(waiter.Calls, 2);
+    EXPECT_EQ(waiter.File, path);
 
     // A save under the failed lock writes nothing and says why.
     TFileSystem fs;
     const TSaveResult refused = ReplaceFileSafely(second, path, "new", fs);
     EXPECT_EQ(refused.Outcome, TSaveOutcome::Failed);
     EXPECT_EQ(refused.Reason, second.Reason);
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(ReadBytes(path), kOldContent);
 
     first.reset();
     const TSaveLock third(path, 200ms);
     EXPECT_TRUE(third.Ok());
     EXPECT_TRUE(third.Held());
-    // Nothing is left in the directory by locking.
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"ZENTROVA.INI"});
 }
 
-// A directory that may be written but not read cannot be opened to lock it:
-// the file itself is locked then, and after a save has renamed a new file
-// over it the next lock is on the new one.
-TEST(SaveLockTest, UnreadableDirectoryLocksTheFileItself) {
+// Where there is no file there is nothing to lock: of two writers that both
+// found none, the one that comes second is told that a file has appeared, and
+// the first one's file stays.
+TEST(SaveLockTest, SecondCreatorFindsTheFirstOnesFile) {
+    TTempDir dir;
+    const std::string path = dir.File("ZENTROVA.INI");
+    const TSaveLock first(path);
+    const TSaveLock second(path);
+    EXPECT_TRUE(first.Ok() && first.FoundNoFile() && !first.Held());
+    TFileSystem fs;
+    ASSERT_EQ(ReplaceFileSafely(first, path, "first\r\n", fs).Outcome, TSaveOutcome::Written);
+    const TSaveResult late = ReplaceFileSafely(second, path, "second\r\n", fs);
+    EXPECT_EQ(late.Outcome, TSaveOutcome::ChangedOnDisk);
+    EXPECT_EQ(late.Found.Bytes, "first\r\n");
+    EXPECT_EQ(ReadBytes(path), "first\r\n");
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"ZENTROVA.INI"});
+}
+
+// One lock for every writer, whatever it may do in the directory: a writer
+// that may not read the directory and one that may exclude each other, and
+// after a save has renamed a new file over the old one the next lock is on
+// the new one.
+TEST(SaveLockTest, WritersWithAndWithoutReadRightsExcludeEachOther) {
     TTempDir dir;
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0711), 0);
     const std::string sub = dir.File("wx");
@@ -68,27 +105,93 @@ TEST(SaveLockTest, UnreadableDirectoryLocksTheFileItself) {
     WriteBytes(path, kOldContent);
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(sub.c_str(), 0333), 0);
+    std::optional<TSaveLock> reading(std::in_place, path);  // root reads every directory
     const int code = RunAsNobody([&] {
+        {
+            const TSaveLock blocked(path, 100ms);
+            if (blocked.Ok()) {
+                return 10;
+            }
+        }
+        reading.reset();  // the child's copy: the parent still holds it
+        return 0;
+    });
+    reading.reset();
+    const int after = RunAsNobody([&] {
         {
             const TSaveLock first(path);
             const TSaveLock second(path, 100ms);
             if (!first.Held() || second.Ok()) {
-                return 10;
+                return 11;
             }
         }
         TFakeIniUi ui;
-        if (WriteIniFile(ui, Record(path)).Outcome != TSaveOutcome::Written) {
-            return 11;
+        if (SaveLocked(ui, Record(path)).Outcome != TSaveOutcome::Written) {
+            return 12;
         }
         const TSaveLock third(path);
         const TSaveLock fourth(path, 100ms);
-        return third.Held() && !fourth.Ok() ? 0 : 12;
+        return third.Held() && !fourth.Ok() ? 0 : 13;
     });
     ::chmod(sub.c_str(), 0755);
-    if (code == kCannotDrop) {
+    if (code == kCannotDrop || after == kCannotDrop) {
         GTEST_SKIP() << "cannot drop privileges";
     }
     EXPECT_EQ(code, 0);
+    EXPECT_EQ(after, 0);
+}
+
+// A user who may only read the file and its directory cannot hold the lock:
+// the shared flock(1) locks a reader can take on the directory and on the
+// file stop no writer, and the reader gets no write lock of its own.
+TEST(SaveLockTest, ReaderCannotHoldTheLock) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to run a reader as another user";
+    }
+    TTempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    const std::string path = dir.File("ZENTROVA.INI");
+    WriteBytes(path, kOldContent);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        const int dirFd = ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+        const int fileFd = ::open(path.c_str(), O_RDONLY);
+        const bool dropped = setgroups(0, nullptr) == 0 &&
+                             setresgid(kNobody, kNobody, kNobody) == 0 &&
+                             setresuid(kNobody, kNobody, kNobody) == 0;
+        const bool shared = dirFd >= 0 && fileFd >= 0 && ::flock(dirFd, LOCK_SH) == 0 &&
+                            ::flock(fileFd, LOCK_SH) == 0;
+        const TSaveLock own(path, 50ms);
+        const char state = !dropped ? 'd' : !shared ? 's' : own.Held() ? 'h' : 'k';
+        (void)!::write(ready[1], &state, 1);
+        char done = 0;
+        (void)!::read(release[0], &done, 1);
+        _exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char state = 0;
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    {
+        const TSaveLock writer(path, 200ms);
+        EXPECT_TRUE(writer.Ok()) << writer.Reason;
+        EXPECT_TRUE(writer.Held());
+    }
+    ::close(release[1]);
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    ::close(ready[0]);
+    if (state == 'd') {
+        GTEST_SKIP() << "cannot drop privileges";
+    }
+    EXPECT_EQ(state, 'k') << "s: the reader took no flock; h: it holds the writers' lock";
 }
 
 // The save is told what the file held when it was read: anything else on
@@ -168,7 +271,7 @@ TEST(SaveLockTest, SaveRemovesItsOwnStaleTemporaryFiles) {
     plant(".ZENTROVA.INI.mine", 120);
     plant(".OTHER.INI.k3j9x0ab", 120);
     TFakeIniUi ui;
-    ASSERT_TRUE(WriteIniFile(ui, Record(path)));
+    ASSERT_TRUE(SaveLocked(ui, Record(path)));
     EXPECT_EQ(Names(dir.Path()),
               (std::set<std::string>{"ZENTROVA.INI", "ZENTROVA.BAK", ".ZENTROVA.INI.fresh000",
                                      ".ZENTROVA.INI.TOOLONG12", ".ZENTROVA.INI.mine",
@@ -214,18 +317,18 @@ TEST(SaveLockTest, AclAndExtendedAttributesCarryOver) {
             ("setfattr -n user.zentrova -v kept " + Quoted(path) + " 2>/dev/null").c_str()) != 0) {
         GTEST_SKIP() << "the file system here takes no ACL or user attributes";
     }
-    const std::string acl = OutputOf("getfacl -cp " + Quoted(path));
+    const std::string acl = OutputOf("getfacl -cpn " + Quoted(path));
     ASSERT_NE(acl.find("user:1001:rw-"), std::string::npos) << acl;
     ASSERT_NE(acl.find("group::r--"), std::string::npos) << acl;
     const ino_t before = InfoOf(path).st_ino;
     TFakeIniUi ui;
-    ASSERT_EQ(WriteIniFile(ui, Record(path)).Outcome, TSaveOutcome::Written) << ui.Errors[0];
+    ASSERT_EQ(SaveLocked(ui, Record(path)).Outcome, TSaveOutcome::Written) << ui.Errors[0];
     EXPECT_NE(InfoOf(path).st_ino, before);  // the rename path, not in place
-    EXPECT_EQ(OutputOf("getfacl -cp " + Quoted(path)), acl);
+    EXPECT_EQ(OutputOf("getfacl -cpn " + Quoted(path)), acl);
     EXPECT_EQ(OutputOf("getfattr --only-values -n user.zentrova " + Quoted(path) + " 2>/dev/null"),
               "kept");
     const std::string backup = dir.File("ZENTROVA.BAK");
-    EXPECT_EQ(OutputOf("getfacl -cp " + Quoted(backup)), acl);
+    EXPECT_EQ(OutputOf("getfacl -cpn " + Quoted(backup)), acl);
     EXPECT_EQ(ModeOf(backup) & 0007, 0u);
 }
 
@@ -248,7 +351,7 @@ TEST(SaveLockTest, FileSizeLimitIsAFailedSaveNotASignal) {
                 _exit(3);
             }
             TFakeIniUi ui;
-            const TSaveResult saved = WriteIniFile(ui, s);
+            const TSaveResult saved = SaveLocked(ui, s);
             _exit(!saved && saved.Error == EFBIG && ui.Errors.size() == 1 &&
                           ui.Errors[0].find(ReasonForError(EFBIG)) != std::string::npos
                       ? 0

@@ -13,6 +13,7 @@
 #include "config/save_cleanup.h"
 #include "save_support.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/locked_save.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::set<std::string> NamesAfterSignal(int sig, bool withCleanup, const TTempDir
         signal(sig, OnSignal);
         TSignalDuringFsync interrupting(sig);
         TFakeIniUi ui;
-        WriteIniFileUsing(ui, s, interrupting);
+        SaveLockedUsing(ui, s, interrupting);
         _exit(0);  // not reached: the signal ends the save
     }
     int status = 0;
@@ -103,7 +104,7 @@ TEST(SaveSignalTest, RewriteInPlaceHoldsBackEveryFatalSignal) {
             signal(sig, SIG_DFL);
             TSignalDuringRewrite interrupting(sig);
             TFakeIniUi ui;
-            _exit(WriteIniFileUsing(ui, s, interrupting) ? 0 : 1);
+            _exit(SaveLockedUsing(ui, s, interrupting) ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

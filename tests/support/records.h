@@ -6,6 +6,7 @@
 #include "config/ini_io.h"
 #include "config/settings.h"
 #include "tests/support/fake_ini_ui.h"
+#include "tests/support/locked_save.h"
 #include "tests/support/option_words.h"
 
 // The record with every field set to a value of its own, neither cleared nor
@@ -43,5 +44,5 @@ inline TSettings DefaultRecord(const std::string& iniPath = {}) {
 inline bool WriteRecord(TSettings s, const std::string& path) {
     s.IniPath = path;
     TFakeIniUi ui;
-    return static_cast<bool>(WriteIniFile(ui, s));
+    return static_cast<bool>(SaveLocked(ui, s));
 }

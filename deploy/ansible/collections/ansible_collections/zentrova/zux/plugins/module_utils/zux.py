@@ -54,6 +54,11 @@ class Zux(object):
     def fail(self, rc, out, err, **extra):
         """Fails the task with zux's own message."""
         message = err.strip() or out.strip() or 'zux ended with exit code %d' % rc
+        # With --json, zux also names the trouble by a stable code on stdout.
+        try:
+            extra.setdefault('code', json.loads(out)['error']['code'])
+        except (ValueError, KeyError, TypeError):
+            pass
         self.module.fail_json(msg=message, rc=rc, stderr=err, stderr_lines=err.splitlines(),
                               **extra)
 

@@ -182,6 +182,11 @@ backup_file:
   returned: when C(backup=true) and the file was written
   type: str
   sample: /srv/zentrova/ZENTROVA.INI.2817.2027-01-04@09:30:12~
+code:
+  description: The stable code by which zux names the trouble, as in its manual page.
+  returned: failure, when zux gave one
+  type: str
+  sample: bad-value
 rc:
   description: The exit code of zux.
   returned: failure

@@ -75,6 +75,16 @@ ansible_facts:
       returned: success
       type: dict
       sample: {"Grafikkartenerkennung": "Ja", "Höchster Bildschirmmodus": "1", "Diagnose COMX": "XXXX"}
+code:
+  description: The stable code by which zux names the trouble, as in its manual page.
+  returned: failure, when zux gave one
+  type: str
+  sample: file-missing
+rc:
+  description: The exit code of zux.
+  returned: failure
+  type: int
+  sample: 1
 '''
 
 from ansible.module_utils.basic import AnsibleModule

@@ -88,6 +88,10 @@ def test_refused_before_zux_runs(run_module, ini, args, message):
      dict(failed=False, changed=True, warnings=['zux set: gespeichert, aber die Ausgabe fehlt'])),
     (FakeZux(rc=1, err='zux set: settings: Mainboard: x abgelehnt\n'),
      dict(failed=True, msg='zux set: settings: Mainboard: x abgelehnt', rc=1)),
+    # With the code of the error object that zux prints with --json.
+    (FakeZux(rc=1, out='{"file": "Z.INI", "error": {"code": "file-missing", "text": "fehlt"}}',
+             err='zux set: Z.INI: fehlt\n'),
+     dict(failed=True, msg='zux set: Z.INI: fehlt', rc=1, code='file-missing')),
     (FakeZux(rc=0, out='Mainboard: Ja -> Nein'), dict(failed=True)),
     # A warning of zux about the file as read does not fail the task.
     (FakeZux(out=set_reply(CHANGE, True), err='zux set: Diagnose COMX: ersetzt\n'),
