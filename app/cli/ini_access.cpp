@@ -21,15 +21,16 @@ namespace {
 // The reader's questions and boxes, collected with their line.
 class TCollectingUi : public TIniUserInterface {
   public:
-    TCollectingUi(std::vector<TReadProblem>& problems, TOtherVersion otherVersion)
-        : problems_(problems), otherVersion_(otherVersion) {}
+    explicit TCollectingUi(std::vector<TReadProblem>& problems) : problems_(problems) {}
 
     void ShowError(std::string_view text) override {
         problems_.push_back({line_, std::string(text)});
     }
+    // A file of another version is not taken: the command line converts
+    // nothing without being asked, and there is no one to ask.
     bool AskConvertVersion(std::string_view text) override {
         problems_.push_back({line_, std::string(text)});
-        return otherVersion_ == TOtherVersion::Convert;
+        return false;
     }
     void ShowFileError(std::string_view before, std::string_view path,
                        std::string_view after) override {
@@ -46,7 +47,6 @@ class TCollectingUi : public TIniUserInterface {
 
   private:
     std::vector<TReadProblem>& problems_;
-    TOtherVersion otherVersion_;
     unsigned line_ = 0;
 };
 
@@ -144,14 +144,13 @@ std::string FormatProblem(const std::string& path, const TReadProblem& problem) 
     return path + ":" + std::to_string(problem.Line) + ": " + problem.Text;
 }
 
-TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
-                           TFileSnapshot* seen) {
+TReadOutcome ReadIniForCli(const std::string& path, TFileSnapshot* seen) {
     TReadOutcome outcome;
     if (const std::optional<std::string> problem = OpenProblem(path)) {
         outcome.Problems.push_back({0, *problem});
         return outcome;
     }
-    TCollectingUi ui(outcome.Problems, otherVersion);
+    TCollectingUi ui(outcome.Problems);
     outcome.Record.IniPath = path;
     outcome.Loaded = ReadIniFile(ui, outcome.Record, seen) == TReadResult::Ok;
     return outcome;
@@ -210,10 +209,9 @@ TFileBytes ReadFileBytes(const std::string& path) {
     return file;
 }
 
-TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
-                                TOtherVersion otherVersion) {
+TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name) {
     TReadOutcome outcome;
-    TCollectingUi ui(outcome.Problems, otherVersion);
+    TCollectingUi ui(outcome.Problems);
     TBytesSource source(bytes);
     ClearSettings(outcome.Record);
     outcome.Loaded = ReadIniLines(ui, outcome.Record, source, name) == TReadResult::Ok;
@@ -222,7 +220,7 @@ TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
 
 std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
                                       std::ostream& err, TFileSnapshot* seen) {
-    TReadOutcome outcome = ReadIniForCli(path, TOtherVersion::Refuse, seen);
+    TReadOutcome outcome = ReadIniForCli(path, seen);
     for (const TReadProblem& problem : outcome.Problems) {
         if (problem.Notice) {
             continue;
