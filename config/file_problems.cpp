@@ -3,9 +3,12 @@
 
 #include <cerrno>
 
+#include "text/shown_input.h"
+
 std::string PlantedLinkReason(std::string_view link, std::string_view pointsTo) {
-    return "Die symbolische Verknüpfung " + std::string(link) + " (zeigt auf " +
-           std::string(pointsTo) +
+    // Anyone who may write to the folder chose these names.
+    return "Die symbolische Verknüpfung " + EscapeControls(link) + " (zeigt auf " +
+           EscapeControls(pointsTo) +
            ") gehört einem anderen Benutzer; in einem Verzeichnis, in das auch andere "
            "schreiben dürfen, wird ihr nicht gefolgt.";
 }

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "os/read_all.h"
 
 TFileSnapshot SnapshotOf(const std::string& path) {
     TFileSnapshot snapshot;
@@ -19,14 +19,7 @@ TFileSnapshot SnapshotOf(const std::string& path) {
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         std::string bytes;
-        char buffer[16384];
-        ssize_t n = 0;
-        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-            if (n > 0) {
-                bytes.append(buffer, static_cast<size_t>(n));
-            }
-        }
-        if (n == 0) {
+        if (ReadAll(fd, bytes) == TReadAll::Done) {
             snapshot = {true, info.st_dev, info.st_ino, std::move(bytes)};
         }
     }

@@ -29,20 +29,6 @@ constexpr size_t kFindingsListedMax = 1000;
 // A key that stands in thousands of lines names the first of them.
 constexpr size_t kDuplicateLinesNamedMax = 10;
 
-class TMemorySource : public TByteSource {
-  public:
-    explicit TMemorySource(std::string_view bytes) : bytes_(bytes) {}
-    ssize_t Read(char* buffer, size_t size) override {
-        const size_t n = std::min(size, bytes_.size());
-        std::memcpy(buffer, bytes_.data(), n);
-        bytes_.remove_prefix(n);
-        return static_cast<ssize_t>(n);
-    }
-
-  private:
-    std::string_view bytes_;
-};
-
 // The reader's answers as the editor gives them when the user takes a file
 // of another version: its lines are then read over the defaults.
 class TTakingUi : public TIniUserInterface {
@@ -575,13 +561,11 @@ std::vector<TIniFinding> CheckIniBytes(std::string_view bytes, bool all) {
     // findings name as read.
     TSettings read;
     TTakingUi ui;
-    TMemorySource readerBytes(bytes);
-    ReadIniLines(ui, read, readerBytes, "");
+    ReadIniBytes(ui, read, bytes, "");
 
     TChecker checker(read, ui.OtherVersion, all);
-    TMemorySource lineBytes(bytes);
-    TIniLineReader lines(lineBytes);
-    std::string line;
+    TIniLineReader lines(bytes);
+    std::string_view line;
     unsigned number = 0;
     while (lines.Next(line)) {
         checker.Line(++number, line, lines.LastLineCut());

@@ -3,6 +3,7 @@
 
 #include "config/settings.h"
 #include "text/cp437.h"
+#include "text/shown_input.h"
 
 std::string VersionQuestion(std::string_view fileVersionCp437) {
     std::string text = "Die INI-Datei basiert auf der Zentrovaxis-Version ";
@@ -16,19 +17,19 @@ std::string VersionQuestion(std::string_view fileVersionCp437) {
 
 std::string MendedMessage(std::string_view journalUtf8) {
     return "Die Datei war von einem abgebrochenen Speichern unvollständig und wurde aus " +
-           std::string(journalUtf8) + " wiederhergestellt.";
+           EscapeControls(journalUtf8) + " wiederhergestellt.";
 }
 
 std::string MendFailedMessage(std::string_view journalUtf8, std::string_view reason) {
     return "Ein abgebrochenes Speichern hat die Datei womöglich unvollständig hinterlassen, und "
            "das Journal " +
-           std::string(journalUtf8) +
+           EscapeControls(journalUtf8) +
            " mit ihrer vorigen Fassung lässt sich nicht anwenden: " + std::string(reason) +
            " Nichts geschrieben.";
 }
 
 std::string JournalLeftMessage(std::string_view journalUtf8, std::string_view reason) {
-    return "Warnung: gespeichert, aber das Journal " + std::string(journalUtf8) +
+    return "Warnung: gespeichert, aber das Journal " + EscapeControls(journalUtf8) +
            " lässt sich nicht entfernen: " + std::string(reason) +
            " Das nächste Speichern entfernt es.";
 }

@@ -19,6 +19,7 @@
 #include "config/link_guard.h"
 #include "config/upcase.h"
 #include "config/value_codec.h"
+#include "os/read_all.h"
 #include "os/regular_file.h"
 #include "text/cp437.h"
 
@@ -65,27 +66,6 @@ class TLineInterpreter {
     TKeyLineMatcher matcher_;
 };
 
-class TFdSource : public TByteSource {
-  public:
-    // kept: where the bytes read are collected, or nullptr.
-    TFdSource(int fd, std::string* kept) : fd_(fd), kept_(kept) {}
-    ssize_t Read(char* buffer, size_t size) override {
-        for (;;) {
-            const ssize_t n = ::read(fd_, buffer, size);
-            if (n > 0 && kept_ != nullptr) {
-                kept_->append(buffer, static_cast<size_t>(n));
-            }
-            if (n >= 0 || errno != EINTR) {
-                return n;
-            }
-        }
-    }
-
-  private:
-    int fd_;
-    std::string* kept_;
-};
-
 }  // namespace
 
 bool IsYesLine(std::string_view upperLine, std::string_view upperKey) {
@@ -96,13 +76,14 @@ bool IsNoLine(std::string_view upperLine, std::string_view upperKey) {
     return StartsWithKey(upperLine, upperKey) && IsNoWord(upperLine.substr(upperKey.size() + 1));
 }
 
-TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& source,
-                         std::string_view iniPath) {
-    TIniLineReader reader(source);
+namespace {
+
+TReadResult ReadLines(TIniUserInterface& ui, TSettings& s, TIniLineReader& reader,
+                      std::string_view iniPath) {
     TLineInterpreter interpreter(ui, s);
     bool headerSeen = false;
     bool firstLine = true;
-    std::string line;
+    std::string_view line;
     unsigned lineNumber = 0;
     while (reader.Next(line)) {
         ui.AtLine(++lineNumber);
@@ -110,7 +91,7 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
             firstLine = false;
             // The byte-order mark some editors put before UTF-8 text.
             if (line.starts_with(kUtf8Bom)) {
-                line.erase(0, kUtf8Bom.size());
+                line.remove_prefix(kUtf8Bom.size());
                 interpreter.MarkUtf8();
             }
         }
@@ -146,6 +127,20 @@ TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& sourc
     return TReadResult::Ok;
 }
 
+}  // namespace
+
+TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& source,
+                         std::string_view iniPath) {
+    TIniLineReader reader(source);
+    return ReadLines(ui, s, reader, iniPath);
+}
+
+TReadResult ReadIniBytes(TIniUserInterface& ui, TSettings& s, std::string_view bytes,
+                         std::string_view iniPath) {
+    TIniLineReader reader(bytes);
+    return ReadLines(ui, s, reader, iniPath);
+}
+
 TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s, TFileSnapshot* seen) {
     ClearSettings(s);
     if (seen != nullptr) {
@@ -162,19 +157,27 @@ TReadResult ReadIniFile(TIniUserInterface& ui, TSettings& s, TFileSnapshot* seen
         ui.ShowFileError(kOpenErrorPrefix, s.IniPath, "");
         return TReadResult::Quit;
     }
+    // Read whole: the bytes the lines are taken from are the ones a later
+    // save compares the file with, one copy for both.
     TFileSnapshot read;
-    TFdSource source(fd, seen != nullptr ? &read.Bytes : nullptr);
+    const TReadAll got = ReadAll(fd, read.Bytes);
+    struct stat info {};
+    read.Exists = ::fstat(fd, &info) == 0;
+    read.Device = info.st_dev;
+    read.Inode = info.st_ino;
+    ::close(fd);
+    if (got != TReadAll::Done) {
+        // Going on with half a file would let the next save overwrite the
+        // rest of the user's settings.
+        ui.ShowFileError(kReadErrorPrefix, s.IniPath, "");
+        return TReadResult::Quit;
+    }
     // The path may change while reading (a converted file is saved in the
     // current directory), the message names the file that was opened.
     const std::string path = s.IniPath;
-    const TReadResult result = ReadIniLines(ui, s, source, path);
-    struct stat info {};
-    if (seen != nullptr && ::fstat(fd, &info) == 0) {
-        read.Exists = true;
-        read.Device = info.st_dev;
-        read.Inode = info.st_ino;
+    const TReadResult result = ReadIniBytes(ui, s, read.Bytes, path);
+    if (seen != nullptr && read.Exists) {
         *seen = std::move(read);
     }
-    ::close(fd);
     return result;
 }

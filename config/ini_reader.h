@@ -15,3 +15,6 @@ bool IsNoLine(std::string_view upperLine, std::string_view upperKey);
 // cleared and the file opened. `iniPath` only names the file in messages.
 TReadResult ReadIniLines(TIniUserInterface& ui, TSettings& s, TByteSource& source,
                          std::string_view iniPath);
+// The same on a whole file in memory, without copying a line.
+TReadResult ReadIniBytes(TIniUserInterface& ui, TSettings& s, std::string_view bytes,
+                         std::string_view iniPath);

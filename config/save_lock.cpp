@@ -11,6 +11,7 @@
 #include "config/link_guard.h"
 #include "os/current_directory.h"
 #include "os/file_system.h"
+#include "text/shown_input.h"
 
 namespace {
 
@@ -129,8 +130,8 @@ TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait, TL
     }
     Error = EWOULDBLOCK;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait).count();
-    Reason = "Ein anderes Programm speichert gerade diese Datei (Sperre auf " + Shown(target_) +
-             "); nach " + std::to_string(seconds) +
+    Reason = "Ein anderes Programm speichert gerade diese Datei (Sperre auf " +
+             EscapeControls(Shown(target_)) + "); nach " + std::to_string(seconds) +
              " Sekunden Warten aufgegeben. Bitte erneut versuchen.";
 }
 

@@ -29,9 +29,11 @@ struct TOptionEntry {
     const TOptionDialogDef* OptionDialog = nullptr;  // nullptr: a selection dialog, the paths
     size_t Row = 0;                                  // the control's row in that table
     int Item = -1;                                   // the check box of a cluster, else -1
-    std::string Folded{};                            // key and label, folded for the search
+    std::string FoldedLabel{};                       // folded for the search
+    std::string FoldedKey{};
     // Its help text among the index's, which options of one run of key
     // lines share; kNoHelp when the file has none for it.
     size_t Help = 0;
     static constexpr size_t kNoHelp = static_cast<size_t>(-1);
+    std::string FirstHelpLine{};  // UTF-8, without the blanks around it
 };

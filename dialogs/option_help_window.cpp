@@ -10,6 +10,7 @@
 
 namespace {
 constexpr std::string_view kNoHelp = "Keine Hilfe zu dieser Option.";
+constexpr std::string_view kKeyInFile = "Schlüssel in der Datei: ";
 }  // namespace
 
 const TIniLine* OptionLineOf(TWordField word, bool radioButtons, int item) {
@@ -22,8 +23,15 @@ const TIniLine* OptionLineOf(TWordField word, bool radioButtons, int item) {
 
 void ShowOptionHelp(TGroup& desktop, const TIniLine* line) {
     std::vector<std::string> lines;
-    for (std::string_view text : OptionHelp(line)) lines.push_back(Cp437ToUtf8(text));
-    if (lines.empty())
+    // The key as the file spells it, for those who edit the file by hand or
+    // set it with zux set.
+    if (line != nullptr) {
+        lines.push_back(std::string(kKeyInFile) + Cp437ToUtf8(line->Text.AsWritten));
+        lines.emplace_back();
+    }
+    const std::vector<std::string_view> help = OptionHelp(line);
+    for (std::string_view text : help) lines.push_back(Cp437ToUtf8(text));
+    if (help.empty())
         lines.emplace_back(kNoHelp);
     // Where the keys that reach every option are named once for all.
     lines.emplace_back();

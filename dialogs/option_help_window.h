@@ -7,11 +7,11 @@
 #include "tui/core/group.h"
 
 // The last line of every help window.
-inline constexpr std::string_view kMoreKeys = "F3 Option suchen   F4 Änderungen   Ctrl+S Speichern";
+inline constexpr std::string_view kMoreKeys = "F3 Option suchen   F4 Änderungen   Strg+S Speichern";
 
-// F2 in an option dialog: the explanation the INI file itself gives for the
-// option, in a window of its own on top, ending with the keys that reach
-// every option. Esc closes it.
+// F2 in an option dialog: the option's key as the file spells it and the
+// explanation the INI file itself gives for it, in a window of its own on
+// top, ending with the keys that reach every option. Esc closes it.
 void ShowOptionHelp(TGroup& desktop, const TIniLine* line);
 
 // The file line that an option dialog's cluster item stands for: its yes/no

@@ -2,6 +2,7 @@
 #include "dialogs/option_index.h"
 
 #include <algorithm>
+#include <array>
 
 #include "config/option_help.h"
 #include "dialogs/option_dialog_def.h"
@@ -140,10 +141,15 @@ void TOptionIndex::Add(TOptionEntry entry) {
         entry.Label = entry.Key;
         while (!entry.Label.empty() && entry.Label.back() == '.') entry.Label.pop_back();
     }
-    entry.Folded = FoldForSearch(entry.Key + '\n' + entry.Label);
+    entry.FoldedLabel = FoldForSearch(entry.Label);
+    entry.FoldedKey = FoldForSearch(entry.Key);
     const std::vector<std::string_view> help = OptionHelp(entry.Line);
     entry.Help = TOptionEntry::kNoHelp;
     if (!help.empty()) {
+        std::string_view first = help.front();
+        while (!first.empty() && first.front() == ' ') first.remove_prefix(1);
+        while (!first.empty() && first.back() == ' ') first.remove_suffix(1);
+        entry.FirstHelpLine = Cp437ToUtf8(first);
         const auto known = std::find(helpStarts_.begin(), helpStarts_.end(), help.front().data());
         entry.Help = static_cast<size_t>(known - helpStarts_.begin());
         if (known == helpStarts_.end()) {
@@ -169,12 +175,25 @@ void TOptionIndex::Find(std::string_view query, std::vector<size_t>& out) const 
     const uint64_t all = words.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << words.size()) - 1;
     std::vector<uint64_t> inHelp(helps_.size());
     for (size_t h = 0; h < helps_.size(); ++h) inHelp[h] = WordsIn(helps_[h], words);
+    // The rank of each hit: the label begins with the first word and holds
+    // the rest, the label holds every word, the label and the key do, the
+    // help text is needed.
+    std::array<std::vector<size_t>, 4> ranked;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const TOptionEntry& e = entries_[i];
+        const uint64_t label = WordsIn(e.FoldedLabel, words);
+        const uint64_t named = label | WordsIn(e.FoldedKey, words, label);
         const uint64_t help = e.Help == TOptionEntry::kNoHelp ? 0 : inHelp[e.Help];
-        if ((help | WordsIn(e.Folded, words, help)) == all)
-            out.push_back(i);
+        if ((named | help) != all)
+            continue;
+        size_t rank = 3;
+        if (label == all)
+            rank = words.empty() || e.FoldedLabel.starts_with(words.front()) ? 0 : 1;
+        else if (named == all)
+            rank = 2;
+        ranked[rank].push_back(i);
     }
+    for (const std::vector<size_t>& hits : ranked) out.insert(out.end(), hits.begin(), hits.end());
 }
 
 const TOptionEntry* TOptionIndex::EntryOfKey(size_t keyIndex) const {

@@ -20,8 +20,10 @@ class TOptionIndex {
 
     const std::vector<TOptionEntry>& Entries() const { return entries_; }
     // The entries whose key, label or help text holds every word of the
-    // query (each word in any of them), as indexes into Entries(), in file
-    // order.
+    // query (each word in any of them), as indexes into Entries(): first
+    // those whose label begins with the first word and holds every word,
+    // then those whose label holds every word, then those whose label and
+    // key do, then the rest; in file order within each.
     std::vector<size_t> Find(std::string_view query) const;
     void Find(std::string_view query, std::vector<size_t>& out) const;
     // The entry of the key line at this place of IniKeyLines(), or nullptr

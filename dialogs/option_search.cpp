@@ -22,6 +22,7 @@ constexpr int kMaxHeight = 20;
 constexpr size_t kQueryMax = 60;
 // "Reportoptionen > Hardwaremenü > Port-Diag."
 constexpr int kPathCells = 42;
+constexpr std::string_view kNoMatch = "Keine Treffer.";
 
 // The text cut or padded to exactly `cells` cells; a cut is marked with "…"
 // at the end, or at the start where the end says more (a path ends in the
@@ -75,6 +76,10 @@ class TOptionList : public TListViewer {
     }
 
     void SelectItem(int item) override { owner_.Choose(item); }
+    void FocusItem(int item) override {
+        TListViewer::FocusItem(item);
+        owner_.ShowDetails();
+    }
 
   private:
     TOptionSearchDialog& owner_;
@@ -98,10 +103,37 @@ TOptionSearchDialog::TOptionSearchDialog(TPoint room, const TOptionIndex& index,
     const int listBottom = std::max(5, size.Y - 3);
     auto* bar = Insert(std::make_unique<TScrollBar>(TRect(size.X - 3, 4, size.X - 2, listBottom)));
     list_ = Insert(std::make_unique<TOptionList>(TRect(3, 4, size.X - 3, listBottom), bar, *this));
+    // The two rows under the list: the whole label and the key of the row
+    // under the cursor, and the first line of its help; or a word of the
+    // search itself in the first.
     message_ = Insert(std::make_unique<TStaticText>(
         TRect(3, listBottom, size.X - 3, listBottom + 1), std::string()));
+    help_ = Insert(std::make_unique<TStaticText>(
+        TRect(3, listBottom + 1, size.X - 3, std::min(listBottom + 2, size.Y - 1)),
+        std::string()));
     SetCurrent(input_);
     Rebuild();
+}
+
+const TOptionEntry* TOptionSearchDialog::Focused() const {
+    const int item = list_->Focused();
+    if (item < 0 || static_cast<size_t>(item) >= found_.size())
+        return nullptr;
+    return &index_.Entries()[found_[static_cast<size_t>(item)]];
+}
+
+void TOptionSearchDialog::ShowDetails() {
+    if (message_ == nullptr || help_ == nullptr)
+        return;
+    const TOptionEntry* entry = Focused();
+    if (entry == nullptr) {
+        message_->SetText(found_.empty() ? std::string(kNoMatch) : std::string());
+        help_->SetText(std::string());
+        return;
+    }
+    const int cells = message_->Size().X;
+    message_->SetText(Fit(entry->Label + "   Schlüssel: " + entry->Key, cells));
+    help_->SetText(Fit(entry->FirstHelpLine, cells));
 }
 
 void TOptionSearchDialog::SetQuery(std::string query) {
@@ -112,8 +144,8 @@ void TOptionSearchDialog::SetQuery(std::string query) {
 void TOptionSearchDialog::Rebuild() {
     query_ = input_->Text();
     index_.Find(query_, found_);
+    // Showing the rows focuses the first, which shows its details.
     list_->Show(index_, values_, found_);
-    message_->SetText(std::string());
 }
 
 void TOptionSearchDialog::Choose(int item) {
@@ -130,6 +162,12 @@ void TOptionSearchDialog::Choose(int item) {
 }
 
 void TOptionSearchDialog::HandleEvent(TEvent& event) {
+    if (event.What == evKeyDown && event.KeyDown.KeyCode == GetCtrlCode(U'U')) {
+        // Empties the line, as in a shell.
+        ClearEvent(event);
+        SetQuery(std::string());
+        return;
+    }
     if (event.What == evKeyDown) {
         switch (event.KeyDown.KeyCode) {
             case kbUp:
@@ -147,6 +185,7 @@ void TOptionSearchDialog::HandleEvent(TEvent& event) {
                 if (list_->Range() > 0)
                     Choose(list_->Focused());
                 return;
+
             default:
                 break;
         }

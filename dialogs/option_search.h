@@ -20,10 +20,12 @@ inline constexpr std::string_view kCloseThisDialogFirst =
     "Erst diesen Dialog schließen (OK oder Abbruch)";
 
 // "Option suchen": an input line and below it the options whose key, label
-// or help text hold the typed words, rebuilt on every key. Each row shows
-// the label, the current value and the dialogs on the way to it. Up, Down,
-// PgUp and PgDn move in the list also while typing; Enter or a double click
-// chooses, Esc leaves.
+// or help text hold the typed words, rebuilt on every key, the best first.
+// Each row shows the label, the current value and the dialogs on the way to
+// it; the two rows under the list show the whole label, the key and the
+// first line of the help of the row under the cursor, or "Keine Treffer.".
+// Up, Down, PgUp and PgDn move in the list also while typing; Ctrl+U empties
+// the input line; Enter or a double click chooses, Esc leaves.
 class TOptionSearchDialog : public TDialog {
   public:
     // here: the table of the dialog the search was opened from (nullptr on
@@ -41,6 +43,9 @@ class TOptionSearchDialog : public TDialog {
     void SetQuery(std::string query);
     const TOptionList* List() const { return list_; }
     void Choose(int item);
+    // The entry under the list's cursor, or nullptr.
+    const TOptionEntry* Focused() const;
+    void ShowDetails();
 
   private:
     void Rebuild();
@@ -53,6 +58,7 @@ class TOptionSearchDialog : public TDialog {
     TInputLine* input_ = nullptr;
     TOptionList* list_ = nullptr;
     TStaticText* message_ = nullptr;
+    TStaticText* help_ = nullptr;
     const TOptionEntry* chosen_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "config/input_limits.h"
 #include "config/link_guard.h"
 #include "os/file_system.h"
+#include "os/read_all.h"
 #include "os/regular_file.h"
 
 namespace {
@@ -48,19 +49,6 @@ class TCollectingUi : public TIniUserInterface {
   private:
     std::vector<TReadProblem>& problems_;
     unsigned line_ = 0;
-};
-
-class TBytesSource : public TByteSource {
-  public:
-    explicit TBytesSource(std::string_view bytes) : bytes_(bytes) {}
-    ssize_t Read(char* buffer, size_t size) override {
-        const size_t n = bytes_.copy(buffer, size);
-        bytes_.remove_prefix(n);
-        return static_cast<ssize_t>(n);
-    }
-
-  private:
-    std::string_view bytes_;
 };
 
 // Why the file cannot be read, in the words a user looks for; nothing when
@@ -182,27 +170,19 @@ TFileBytes ReadFileBytes(const std::string& path) {
         return file;
     }
     std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n > 0 && bytes.size() + static_cast<size_t>(n) > kInputBytesMax) {
-            ::close(fd);
-            file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, kInputTooLarge)};
-            return file;
-        }
-        if (n < 0) {
+    switch (ReadAll(fd, bytes, kInputBytesMax)) {
+        case TReadAll::Done:
+            break;
+        case TReadAll::Failed: {
             const int error = errno;
             ::close(fd);
             file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, ReasonForError(error))};
             return file;
         }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
+        case TReadAll::TooLarge:
+            ::close(fd);
+            file.Problem = {0, FileErrorLine(kReadErrorPrefix, path, kInputTooLarge)};
+            return file;
     }
     ::close(fd);
     file.Bytes = std::move(bytes);
@@ -212,9 +192,8 @@ TFileBytes ReadFileBytes(const std::string& path) {
 TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name) {
     TReadOutcome outcome;
     TCollectingUi ui(outcome.Problems);
-    TBytesSource source(bytes);
     ClearSettings(outcome.Record);
-    outcome.Loaded = ReadIniLines(ui, outcome.Record, source, name) == TReadResult::Ok;
+    outcome.Loaded = ReadIniBytes(ui, outcome.Record, bytes, name) == TReadResult::Ok;
     return outcome;
 }
 

@@ -8,6 +8,7 @@
 #include "config/in_place_journal.h"
 #include "config/ini_io.h"
 #include "os/current_directory.h"
+#include "text/shown_input.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
             target = CanonicalPath(saved.WrittenPath);
             if (!request.Json) {
                 io.Err << "zux " << request.Command << ": " << *path
-                       << " ist eine symbolische Verknüpfung; geschrieben wurde " << *target
-                       << '\n';
+                       << " ist eine symbolische Verknüpfung; geschrieben wurde "
+                       << EscapeControls(*target) << '\n';
             }
         }
     }

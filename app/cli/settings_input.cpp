@@ -18,6 +18,7 @@
 #include "config/input_limits.h"
 #include "config/key_names.h"
 #include "config/value_codec.h"
+#include "os/read_all.h"
 #include "text/shown_input.h"
 #include "text/utf8.h"
 
@@ -353,24 +354,15 @@ std::optional<std::string> ReadSettingsSource(const std::string& path, std::stri
     // A pipe or a terminal is read to its end, as standard input is: the
     // process substitution <(zux show -f A.INI) works too.
     std::optional<std::string> problem;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) {
+    switch (ReadAll(fd, bytes, kInputBytesMax)) {
+        case TReadAll::Done:
             break;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        case TReadAll::Failed:
             problem = "Lesefehler: " + ReasonForError(errno);
             break;
-        }
-        if (bytes.size() + static_cast<size_t>(n) > kInputBytesMax) {
+        case TReadAll::TooLarge:
             problem = kInputTooLarge;
             break;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
     }
     if (fd != 0) {
         ::close(fd);

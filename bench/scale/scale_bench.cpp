@@ -6,7 +6,8 @@
 // run; the table gives minimum and median and the ratio of the medians.
 // Figures only: nothing here fails.
 //
-//   scale_bench [--full] [--runs N] [--work DIR] [--zux PATH] [--dialog PATH] [--awk PATH]
+//   scale_bench [--full] [--runs N] [--only dir|ini] [--work DIR] [--zux PATH]
+//               [--dialog PATH] [--awk PATH]
 //
 // Without --full (or ZUX_BENCH_FULL=1) the 1,000,000-entry directory and the
 // 100 MB files are left out; their rows say so.
@@ -38,6 +39,7 @@ namespace fs = std::filesystem;
 struct Options {
     bool Full = false;
     int Runs = 3;
+    std::string Only;  // "dir" or "ini": that table alone
     std::string Work;
     std::string Zux;
     std::string Dialog = "/usr/bin/dialog";
@@ -470,6 +472,8 @@ int main(int argc, char** argv) {
             o.Full = true;
         else if (a == "--runs" && hasValue)
             o.Runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--only" && hasValue)
+            o.Only = argv[++i];
         else if (a == "--work" && hasValue)
             o.Work = argv[++i];
         else if (a == "--zux" && hasValue)
@@ -490,8 +494,10 @@ int main(int argc, char** argv) {
     const fs::path work = base / ("zux_scale_bench_" + std::to_string(getpid()));
     fs::create_directories(work);
     std::printf("Scale figures, %d interleaved runs per row, work in %s\n\n", o.Runs, base.c_str());
-    FileDialogTable(o, work);
-    IniTable(o, work);
+    if (o.Only != "ini")
+        FileDialogTable(o, work);
+    if (o.Only != "dir")
+        IniTable(o, work);
     fs::remove_all(work);
     return 0;
 }

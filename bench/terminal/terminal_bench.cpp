@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Terminal figures of a full-screen program on an 80x25 pseudo terminal:
-// idle cost with the clock running, first frame, bytes per toggled check box,
-// Esc latency, resize repaint time and peak memory, printed as a table beside
-// the same figures of dialog(1). Figures only: nothing here fails.
+// idle cost with the clock running, first frame, bytes per toggled check box
+// (on xterm-256color, xterm and the linux console), Esc latency, resize
+// repaint time, private and resident memory, printed as a table beside the
+// same figures of dialog(1) with ZUX's ratio to it. Figures only: nothing
+// here fails.
 //
 //   terminal_bench [--seconds N] [--zux PATH] [--demo PATH] [--dialog PATH]
 
@@ -43,11 +45,13 @@ struct Figures {
     double FirstFrameMs = -1;
     int CellsPaintedTwice = -1;
     int CellsNeverPainted = -1;
-    long ToggleBytes = -1;
-    std::string ToggleSent;
     double EscMs = -1;
     double ResizeMs = -1;
     long StartRssKb = -1;  // on its first screen, the clock running
+    // What the process costs the machine beyond the pages it shares with
+    // others (libraries, the binary's pages other processes map too):
+    // Private_Clean + Private_Dirty, at the same moment.
+    long StartPrivateKb = -1;
     long PeakRssKb = -1;
 };
 
@@ -67,6 +71,13 @@ std::optional<long> StatusField(const std::string& path, const std::string& key)
         }
     }
     return std::nullopt;
+}
+
+long PrivateKb(pid_t pid) {
+    const std::string rollup = "/proc/" + std::to_string(pid) + "/smaps_rollup";
+    const std::optional<long> clean = StatusField(rollup, "Private_Clean");
+    const std::optional<long> dirty = StatusField(rollup, "Private_Dirty");
+    return clean && dirty ? *clean + *dirty : -1;
 }
 
 ProcSample Sample(pid_t pid) {
@@ -211,22 +222,16 @@ Figures Measure(const Subject& subject, int idleSeconds) {
     f.CpuPercent = static_cast<double>(b.RunNs - a.RunNs) / (secs * 1e9) * 100.0;
     f.StartRssKb =
         StatusField("/proc/" + std::to_string(s.Pid()) + "/status", "VmRSS").value_or(-1);
+    f.StartPrivateKb = PrivateKb(s.Pid());
 
-    // One toggled check box, sent right after a clock tick so the next tick
-    // cannot fall into the count.
+    // A dialog and a toggle, for the peak below (their bytes are counted
+    // on each terminal type by MeasureToggle).
     for (const std::string& k : subject.ToToggle) {
         s.Key(k);
         s.WaitQuiet(100, 2000);
     }
-    AfterTick(s);
-    std::string before = s.Screen();
-    size_t bytesBefore = s.BytesReceived();
     s.Key("Space");
     s.WaitQuiet(150, 2000);
-    if (s.Screen() != before) {
-        f.ToggleBytes = static_cast<long>(s.BytesReceived() - bytesBefore);
-        f.ToggleSent = s.Raw().substr(bytesBefore);
-    }
 
     // Resize: from the size change to the last byte of the repaint.
     AfterTick(s);
@@ -271,6 +276,66 @@ Figures Measure(const Subject& subject, int idleSeconds) {
             (e.BytesReceived() > bytesBeforeEsc ? e.LastOutputNs() : TTermSession::NowNs()) - e0);
     }
     return f;
+}
+
+struct ToggleFigures {
+    long First = -1;  // right after a clock tick, which left its own pen
+    long Next = -1;   // the same box again at once
+    std::string FirstSent;
+};
+
+long ToggleOnce(TTermSession& s, std::string* sent) {
+    const std::string before = s.Screen();
+    const size_t bytesBefore = s.BytesReceived();
+    s.Key("Space");
+    s.WaitQuiet(150, 2000);
+    if (s.Screen() == before) {
+        return -1;
+    }
+    if (sent != nullptr) {
+        *sent = s.Raw().substr(bytesBefore);
+    }
+    return static_cast<long>(s.BytesReceived() - bytesBefore);
+}
+
+// One check box toggled twice on a terminal of the given type.
+ToggleFigures MeasureToggle(const Subject& subject, const std::string& term) {
+    ToggleFigures f;
+    TTermSession::Options o;
+    o.Program = subject.Program;
+    o.Args = subject.Args;
+    o.Cwd = subject.Cwd;
+    o.Env = {{"TERM", term}};
+    TTermSession s(o);
+    if (!s.WaitUntil([&] { return s.BytesReceived() > 0; }, 5000)) {
+        return f;
+    }
+    s.WaitQuiet(100, 5000);
+    for (const std::string& k : subject.ToToggle) {
+        s.Key(k);
+        s.WaitQuiet(100, 2000);
+    }
+    AfterTick(s);
+    f.First = ToggleOnce(s, &f.FirstSent);
+    f.Next = ToggleOnce(s, nullptr);
+    for (const std::string& k : subject.Quit) {
+        s.Key(k);
+    }
+    if (subject.Quit.empty() || !s.WaitExit(3000, nullptr)) {
+        s.Signal(SIGTERM);
+        s.WaitExit(3000, nullptr);
+    }
+    return f;
+}
+
+std::string Shown(const std::string& bytes) {
+    std::string shown;
+    for (unsigned char c : bytes) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, c < 0x20 || c >= 0x7f ? "\\x%02x" : "%c", c);
+        shown += buf;
+    }
+    return shown;
 }
 
 std::string Fmt(double v, const char* fmt) {
@@ -351,52 +416,99 @@ int main(int argc, char** argv) {
             {}});
     }
 
-    std::printf("Terminal figures at 80x25, TERM=xterm-256color, idle over %d s\n\n", seconds);
+    const std::vector<std::string> terms = {"xterm-256color", "xterm", "linux"};
+    std::printf("Terminal figures at 80x25, TERM=%s, idle over %d s\n\n", terms[0].c_str(),
+                seconds);
     std::printf("%-30s", "figure (target)");
     std::vector<Figures> all;
+    std::vector<std::vector<ToggleFigures>> toggles;
     for (const Subject& subj : subjects) {
         std::printf("%14s", subj.Name.c_str());
         std::fflush(stdout);
         all.push_back(Measure(subj, seconds));
+        toggles.emplace_back();
+        for (const std::string& term : terms) {
+            toggles.back().push_back(MeasureToggle(subj, term));
+        }
+    }
+    // ZUX beside dialog(1), where both ran.
+    const Figures* zuxFigures = nullptr;
+    const Figures* dialogFigures = nullptr;
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        if (subjects[i].Name == "zux") {
+            zuxFigures = &all[i];
+        } else if (subjects[i].Name == "dialog(1)") {
+            dialogFigures = &all[i];
+        }
+    }
+    const bool ratios = zuxFigures != nullptr && dialogFigures != nullptr;
+    if (ratios) {
+        std::printf("%14s", "zux/dialog");
     }
     std::printf("\n");
-    auto row = [&](const char* label, auto get) {
+    auto row = [&](const char* label, auto get, const char* fmt, bool ratio) {
         std::printf("%-30s", label);
         for (const Figures& f : all) {
-            std::printf("%14s", get(f).c_str());
+            std::printf("%14s", Fmt(get(f), fmt).c_str());
+        }
+        if (ratios && ratio) {
+            const double z = get(*zuxFigures);
+            const double d = get(*dialogFigures);
+            std::printf("%14s", Fmt(z < 0 || d <= 0 ? -1.0 : z / d, "%.2f x").c_str());
         }
         std::printf("\n");
     };
-    row("idle wake-ups/s (<= 1.2)",
-        [](const Figures& f) { return Fmt(f.WakeupsPerSecond, "%.2f"); });
-    row("idle preemptions/s", [](const Figures& f) { return Fmt(f.PreemptionsPerSecond, "%.2f"); });
-    row("idle CPU % (<= 0.05)", [](const Figures& f) { return Fmt(f.CpuPercent, "%.3f"); });
-    row("first frame bytes (<= 5300)",
-        [](const Figures& f) { return Fmt(static_cast<double>(f.FirstFrameBytes), "%.0f"); });
-    row("first frame ms", [](const Figures& f) { return Fmt(f.FirstFrameMs, "%.1f"); });
-    row("cells painted twice (0)",
-        [](const Figures& f) { return Fmt(static_cast<double>(f.CellsPaintedTwice), "%.0f"); });
-    row("cells never painted (0)",
-        [](const Figures& f) { return Fmt(static_cast<double>(f.CellsNeverPainted), "%.0f"); });
-    row("bytes per toggle (<= 12)",
-        [](const Figures& f) { return Fmt(static_cast<double>(f.ToggleBytes), "%.0f"); });
-    row("lone Esc to change ms (<= 25)", [](const Figures& f) { return Fmt(f.EscMs, "%.1f"); });
-    row("resize repaint ms (<= 10)", [](const Figures& f) { return Fmt(f.ResizeMs, "%.1f"); });
-    row("RSS at start MB (<= 3.4)", [](const Figures& f) {
-        return Fmt(f.StartRssKb < 0 ? -1.0 : static_cast<double>(f.StartRssKb) / 1024.0, "%.2f");
-    });
-    row("peak RSS MB (<= 4.2)", [](const Figures& f) {
-        return Fmt(f.PeakRssKb < 0 ? -1.0 : static_cast<double>(f.PeakRssKb) / 1024.0, "%.2f");
-    });
-    std::printf("\nbytes sent for the toggle:\n");
-    for (size_t i = 0; i < all.size(); ++i) {
-        std::string shown;
-        for (unsigned char c : all[i].ToggleSent) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, c < 0x20 || c >= 0x7f ? "\\x%02x" : "%c", c);
-            shown += buf;
+    const auto mb = [](long kb) { return kb < 0 ? -1.0 : static_cast<double>(kb) / 1024.0; };
+    row(
+        "idle wake-ups/s (<= 1.2)", [](const Figures& f) { return f.WakeupsPerSecond; }, "%.2f",
+        false);
+    row(
+        "idle preemptions/s", [](const Figures& f) { return f.PreemptionsPerSecond; }, "%.2f",
+        false);
+    row(
+        "idle CPU % (<= 0.05)", [](const Figures& f) { return f.CpuPercent; }, "%.3f", false);
+    row(
+        "first frame bytes (<= 5300)",
+        [](const Figures& f) { return static_cast<double>(f.FirstFrameBytes); }, "%.0f", false);
+    row(
+        "start to first frame ms (<= 0.85 x)", [](const Figures& f) { return f.FirstFrameMs; },
+        "%.1f", true);
+    row(
+        "cells painted twice (0)",
+        [](const Figures& f) { return static_cast<double>(f.CellsPaintedTwice); }, "%.0f", false);
+    row(
+        "cells never painted (0)",
+        [](const Figures& f) { return static_cast<double>(f.CellsNeverPainted); }, "%.0f", false);
+    row(
+        "lone Esc to change ms (<= 25)", [](const Figures& f) { return f.EscMs; }, "%.1f", false);
+    row(
+        "resize repaint ms (<= 10)", [](const Figures& f) { return f.ResizeMs; }, "%.1f", false);
+    row(
+        "private memory MB (<= 1.0 x)", [&](const Figures& f) { return mb(f.StartPrivateKb); },
+        "%.2f", true);
+    row(
+        "RSS at start MB", [&](const Figures& f) { return mb(f.StartRssKb); }, "%.2f", true);
+    row(
+        "peak RSS MB", [&](const Figures& f) { return mb(f.PeakRssKb); }, "%.2f", true);
+    std::printf("  memory on the first screen, idle; private: Private_Clean + Private_Dirty\n");
+
+    std::printf("\nbytes per toggled check box (<= 12), after a clock tick / at once again\n");
+    for (size_t t = 0; t < terms.size(); ++t) {
+        std::printf("  %-28s", ("TERM=" + terms[t]).c_str());
+        for (const auto& perSubject : toggles) {
+            const ToggleFigures& f = perSubject[t];
+            std::printf("%14s", (Fmt(static_cast<double>(f.First), "%.0f") + " / " +
+                                 Fmt(static_cast<double>(f.Next), "%.0f"))
+                                    .c_str());
         }
-        std::printf("  %-10s %s\n", subjects[i].Name.c_str(), shown.c_str());
+        std::printf("\n");
+    }
+    std::printf("\nbytes sent for the toggle after a tick:\n");
+    for (size_t t = 0; t < terms.size(); ++t) {
+        for (size_t i = 0; i < subjects.size(); ++i) {
+            std::printf("  %-15s %-10s %s\n", terms[t].c_str(), subjects[i].Name.c_str(),
+                        Shown(toggles[i][t].FirstSent).c_str());
+        }
     }
     fs::remove_all(work);
     return 0;

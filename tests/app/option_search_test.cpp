@@ -77,8 +77,10 @@ TEST(OptionIndexTest, EveryKeyLineHasOneControl) {
     }
 }
 
-// What is typed, and the rows (label and path) that the list shows for it.
-TEST(OptionIndexTest, SearchWordsGiveTheRowsInFileOrder) {
+// What is typed, and the rows (label and path) that the list shows for it:
+// a label that begins with the words first, then one that holds them, then
+// the key, then the help text; in file order within each.
+TEST(OptionIndexTest, SearchWordsGiveTheRowsRanked) {
     const TOptionIndex index(OptionRoots());
     const struct {
         std::string_view query;
@@ -93,10 +95,23 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsInFileOrder) {
         // with ß typed as ss
         {"absturzfrei", {"Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen"}},
         {"einfluss", {"CPU-Takt per TSC ermitteln | Analyseoptionen > Prozessoroptionen"}},
-        // the same name in two dialogs
+        // the same name in two dialogs: the one it begins first
         {"vesa-ddc",
-         {"Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen",
-          "VESA-DDC | Reportoptionen > Hardwaremenü"}},
+         {"VESA-DDC | Reportoptionen > Hardwaremenü",
+          "Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen"}},
+        // begins, holds, by the key, by the help text
+        {"mainb",
+         {"Mainboard | Reportoptionen > Hardwaremenü", "CPU-/Mainboard | Reportoptionen > Benchmarkmenü",
+          "PCI-Analyse | Analyseoptionen > Sonstige Optionen",
+          "PCI-Register im Report | Analyseoptionen > Sonstige Optionen"}},
+        {"dump",
+         {"Dump C-Bereich | Reportoptionen > Sonstiges", "Dump F-Bereich | Reportoptionen > Sonstiges",
+          "DMI-Dump im Report | Analyseoptionen > Sonstige Optionen",
+          "Angepasst | Reportoptionen > Sonstiges"}},
+        {"vesa",
+         {"VESA | Reportoptionen > Hardwaremenü", "VESA-DDC | Reportoptionen > Hardwaremenü",
+          "Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen",
+          "Höchster Bildschirmmodus | Analyseoptionen > Grafikoptionen"}},
         // a control without a label of its own, and the file names
         {"bildschirmmodus", {"Höchster Bildschirmmodus | Analyseoptionen > Grafikoptionen"}},
         {"dateiname1", {"Datei 1 | Dateipfade", "Datei 10 | Dateipfade"}},
@@ -377,6 +392,9 @@ TEST_F(OptionSearchTest, HelpWindowEndsWithTheKeysForEveryOption) {
     Then([&] { term_.PushKey(kbF2); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Hilfe");
+        // The first row of text names the key of the focused check box.
+        EXPECT_EQ(FindOnScreen(term_, "Schlüssel in der Datei: Grafikkartenerkennung").Y,
+                  TopWindow(*app)->GetBounds().A.Y + 1 + 2);
         const TPoint keys = FindOnScreen(term_, kMoreKeys);
         ASSERT_GE(keys.Y, 0);
         // The last line of text: the blank row and the frame follow.

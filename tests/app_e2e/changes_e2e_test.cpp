@@ -192,4 +192,40 @@ TEST_F(Changes, RewrittenLinesAreListedWrappedUntilSaved) {
     EXPECT_EQ(ReadBytes(path), saved);
 }
 
+// The search: nothing found says so; a label that begins with the words
+// comes first; the rows under the list show the whole label, the key as
+// the file spells it and the first line of the help of the row under the
+// cursor; Ctrl+U empties the line.
+TEST_F(Changes, SearchRanksAndShowsTheDetailsOfTheRow) {
+    const std::string bytes = Defaults();
+    TTermSession& s = StartOn(bytes);
+    s.Key("F3");
+    ASSERT_TRUE(s.WaitForText("Option suchen")) << s.Screen();
+    s.Type("xyzzy");
+    ASSERT_TRUE(s.WaitForText("Keine Treffer.")) << s.Screen();
+    s.Key("Ctrl+U");
+    ASSERT_TRUE(WaitGone("Keine Treffer."));
+    ASSERT_TRUE(WaitGone("xyzzy"));
+    s.Type("mainb");
+    ASSERT_TRUE(s.WaitForText("║   mainb ")) << s.Screen();
+    ASSERT_TRUE(s.WaitQuiet(100));
+    const int first = s.RowOf("║   Mainboard ");
+    ASSERT_GE(first, 0) << s.Screen();
+    EXPECT_EQ(s.RowOf("CPU-/Mainboard"), first + 1) << s.Screen();
+    EXPECT_GT(s.RowOf("PCI-Analyse"), first + 1) << s.Screen();
+    EXPECT_TRUE(Shows("Mainboard   Schlüssel: Mainboard......")) << s.Screen();
+    s.Key("Ctrl+U");
+    ASSERT_TRUE(WaitGone("║   mainb "));
+    s.Type("gravis");
+    ASSERT_TRUE(s.WaitForText("Gravis Ultrasound erkennen   Schlüssel: GravisUltrasound"))
+        << s.Screen();
+    // The help's first line, on the row below.
+    const int details = s.RowOf("Gravis Ultrasound erkennen   Schlüssel");
+    EXPECT_NE(s.Row(details + 1).find_first_not_of(" │║"), std::string::npos) << s.Screen();
+    s.Key("Esc");
+    ASSERT_TRUE(WaitGone("Option suchen"));
+    LeaveWithoutSaving();
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), bytes);
+}
+
 }  // namespace

@@ -18,11 +18,24 @@ struct TRead {
     TReadResult Result = TReadResult::Ok;
 };
 
-// Reads the bytes as the file would be read, handed out in pieces of `piece`.
+// Reads the bytes as a stream handed out in pieces of `piece`, and again
+// whole from memory as the editor reads a file: both must come to the same
+// record, the same boxes and the same result.
 void ReadFrom(TRead& read, const std::string& bytes, size_t piece = 1 << 16) {
+    TRead whole;
+    whole.Ui = read.Ui;  // answers as the test set it up
+    whole.Record.IniPath = read.Record.IniPath;
     ClearSettings(read.Record);
     TStringSource source(bytes, piece);
     read.Result = ReadIniLines(read.Ui, read.Record, source, "ZENTROVA.INI");
+
+    ClearSettings(whole.Record);
+    whole.Result = ReadIniBytes(whole.Ui, whole.Record, bytes, "ZENTROVA.INI");
+    EXPECT_TRUE(whole.Record == read.Record) << "read whole from memory";
+    EXPECT_EQ(whole.Result, read.Result);
+    EXPECT_EQ(whole.Ui.Errors, read.Ui.Errors);
+    EXPECT_EQ(whole.Ui.Notes, read.Ui.Notes);
+    EXPECT_EQ(whole.Ui.Questions, read.Ui.Questions);
 }
 
 std::string Cp(std::string_view cp437) {

@@ -127,3 +127,16 @@ TEST(PlantedLinkRule, PrivateDirectoryFollowsAnyLink) {
 }
 
 }  // namespace
+
+namespace {
+
+// The planter chose the link's name and text: the refusal shows their
+// control characters escaped, so that they cannot drive the terminal.
+TEST(PlantedLinkRule, RefusalShowsControlCharactersEscaped) {
+    const std::string reason = PlantedLinkReason("/lab/ZENTROVA.INI\x1b]2;x\x07", "/\x1b[2J");
+    EXPECT_EQ(reason.find('\x1b'), std::string::npos) << reason;
+    EXPECT_NE(reason.find("/lab/ZENTROVA.INI\\x1B]2;x\\x07"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("(zeigt auf /\\x1B[2J)"), std::string::npos) << reason;
+}
+
+}  // namespace

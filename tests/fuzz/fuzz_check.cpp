@@ -29,7 +29,7 @@ class TQuietUi : public TIniUserInterface {
 unsigned CountLines(std::string_view bytes) {
     TStringSource source{std::string(bytes), 4096};
     TIniLineReader reader(source);
-    std::string line;
+    std::string_view line;
     unsigned lines = 0;
     while (reader.Next(line)) {
         ++lines;

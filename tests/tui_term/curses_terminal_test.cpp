@@ -344,7 +344,7 @@ TEST(CursesTerminal, TerminalsWithFewerColoursOrNoUnicode) {
         std::vector<int> AbsentSgr;
     } cases[] = {
         // Eight colours: bright text in bold, no bright colour numbers.
-        {"xterm", "C.UTF-8", {"\x1B[1m", ";44m", "╔", "ä"}, {}, brightColours},
+        {"xterm", "C.UTF-8", {"\x1B[1;", ";44m", "╔", "ä"}, {}, brightColours},
         // No colours: light backgrounds reversed.
         {"vt100", "C.UTF-8", {"\x1B[7m", "ä"}, {}, anyColour},
         // No Unicode: boxes from the line-drawing set, other letters as '?'.

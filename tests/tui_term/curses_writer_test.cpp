@@ -64,7 +64,7 @@ TEST(CursesWriter, FirstFrames) {
     const std::string home = "\x1B[1;1H\x1B(B\x1B[m";
     const TCase cases[] = {
         {"sixteen colours, one sequence", none, Row("Aä", 0x1F), home + "\x1B[97;44mAä"},
-        {"eight: bright text in bold", eight, Row("A", 0x1F), home + "\x1B[1m\x1B[37;44mA"},
+        {"eight: bright text in bold", eight, Row("A", 0x1F), home + "\x1B[1;37;44mA"},
         {"eight: bright background dropped", eight, Row("A", 0xC0), home + "\x1B[30;41mA"},
         {"none: light background reversed", mono, Row("A", 0x70), home + "\x1B[7mA"},
         {"none: bright text bold", mono, Row("A", 0x0F), home + "\x1B[1mA"},
@@ -235,6 +235,54 @@ TEST(CursesWriter, VgaColoursOn256ColourTerminals) {
         std::string out;
         writer.Frame(Row("A", 0x7F), nullptr, 1, 2, out);
         EXPECT_EQ(out, "\x1B[1;1H\x1B(B\x1B[m\x1B[97;47mA") << colors;
+    }
+}
+
+// A check box toggled right after the clock (in the menu bar's colours)
+// ticked: the blank that replaces the mark needs only its background, and
+// the mark put back at once only its foreground.
+TEST(CursesWriter, ABlankSendsOnlyItsBackground) {
+    const auto vga = [](TTerminalCaps& c) { c.VgaPalette = true; };
+    const auto sixteen = [](TTerminalCaps& c) { c.Colors = 16; };
+    const auto eight = [](TTerminalCaps& c) {
+        c.Colors = 8;
+        c.Setaf = "\x1B[3%p1%dm";
+        c.Setab = "\x1B[4%p1%dm";
+    };
+    const struct {
+        const char* What;
+        std::function<void(TTerminalCaps&)> Caps;
+        std::string Blank, Mark;
+    } cases[] = {
+        {"256 colours, VGA shades", vga, "\x1B[48;5;37m \b", "\x1B[38;5;231mX\b"},
+        {"sixteen colours", sixteen, "\x1B[46m \b", "\x1B[97mX\b"},
+        {"eight colours", eight, "\x1B[46m \b", "\x1B[1;37mX\b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TTerminalCaps caps = Xterm();
+        c.Caps(caps);
+        TCursesWriter writer(caps);
+        TScreenBuffer shown(3, 1);
+        shown.At(0, 0) = {U'1', 0x70};  // the clock
+        shown.At(1, 0) = {U'X', 0x3F};  // the check box's mark, the cursor on it
+        shown.At(2, 0) = {U']', 0x3F};
+        std::string out;
+        writer.Frame(shown, nullptr, 3, 1, out);
+        writer.Cursor({1, 0}, TCursorShape::Underline, 3, 1, out);
+        TScreenBuffer next = shown;
+        next.At(0, 0).Ch = U'2';
+        writer.Frame(next, &shown, 3, 1, out);
+        writer.Cursor({1, 0}, TCursorShape::Underline, 3, 1, out);
+        for (const auto& [ch, bytes] : {std::pair{U' ', c.Blank}, std::pair{U'X', c.Mark}}) {
+            shown = next;
+            next.At(1, 0).Ch = ch;
+            out.clear();
+            writer.Frame(next, &shown, 3, 1, out);
+            writer.Cursor({1, 0}, TCursorShape::Underline, 3, 1, out);
+            EXPECT_EQ(out, bytes) << testing::PrintToString(out);
+            EXPECT_LE(out.size(), 13u);
+        }
     }
 }
 

@@ -42,8 +42,11 @@ bool resizeInstalled = false;
 struct sigaction previousWinch;
 struct sigaction previousCont;
 
-struct sigaction stopBeforeCurses;
+struct sigaction stopBefore;
 bool stopKept = false;
+termios programModes;
+char start[1024];
+size_t startLen = 0;
 
 // Dies by sig's default action, whatever the parent set up for it.
 [[noreturn]] void DieBy(int sig) {
@@ -79,6 +82,39 @@ void OnResize(int) {
         const char c = 'W';
         [[maybe_unused]] const ssize_t w = write(fd, &c, 1);
     }
+    errno = savedErrno;
+}
+
+void OnStop(int) {
+    const int savedErrno = errno;
+    const bool mine = armed != 0;
+    if (mine) {
+        (void)WriteAll(writeFd, std::string_view(restore, restoreLen));
+        tcsetattr(modesFd, TCSANOW, &savedModes);
+    }
+    // Stopped by the default action, from inside this handler: the process
+    // goes on right here after SIGCONT.
+    struct sigaction dfl {};
+    struct sigaction ours {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(SIGTSTP, &dfl, &ours);
+    sigset_t set;
+    sigset_t before;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    raise(SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, &before);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
+    if (mine && armed) {
+        tcsetattr(modesFd, TCSANOW, &programModes);
+        (void)WriteAll(writeFd, std::string_view(start, startLen));
+    }
+    // The screen was cleared: a whole frame, also when the kernel dropped
+    // the stop (a process group without a shell to stop to) and no SIGCONT
+    // follows.
+    OnResize(SIGCONT);
     errno = savedErrno;
 }
 
@@ -188,12 +224,28 @@ void NotifyResizeOn(int fd) {
     }
 }
 
-void KeepStopHandler() {
-    stopKept = sigaction(SIGTSTP, nullptr, &stopBeforeCurses) == 0;
+void KeepStopHandler(const termios& modes, std::string_view startBytes) {
+    programModes = modes;
+    startLen = startBytes.size() < sizeof start ? startBytes.size() : sizeof start;
+    if (startLen > 0)
+        std::memcpy(start, startBytes.data(), startLen);
+    struct sigaction sa {};
+    sa.sa_handler = OnStop;
+    sa.sa_flags = SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    if (!stopKept) {
+        struct sigaction before {};
+        // One that was ignored (a shell without job control) stays so.
+        if (sigaction(SIGTSTP, nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
+            return;
+        stopBefore = before;
+        stopKept = true;
+    }
+    sigaction(SIGTSTP, &sa, nullptr);
 }
 
 void GiveBackStopHandler() {
     if (stopKept)
-        sigaction(SIGTSTP, &stopBeforeCurses, nullptr);
+        sigaction(SIGTSTP, &stopBefore, nullptr);
     stopKept = false;
 }

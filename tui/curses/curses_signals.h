@@ -50,9 +50,12 @@ void SetSignalCleanup(void (*cleanup)());
 // pipe); -1 stops.
 void NotifyResizeOn(int pipeWriteFd);
 
-// ncurses puts in its own SIGTSTP handler when the terminal is set up and
-// leaves it there after the screen is deleted; a stop after Close() would
-// then switch the alternate screen on again under the shell. The handler
-// found before is kept here and put back when the terminal is given back.
-void KeepStopHandler();
+// A stop from outside (SIGTSTP; in raw mode the keyboard sends none) gives
+// the shell the terminal as the way out does (the restore string and the
+// saved modes), and the continue takes it back: `programModes` and
+// `startBytes`, cut at 1 kB; SIGCONT then asks for a whole frame through the
+// resize descriptor. KeepStopHandler puts this handler in and keeps the one
+// found before, which GiveBackStopHandler puts back when the terminal is
+// given back.
+void KeepStopHandler(const termios& programModes, std::string_view startBytes);
 void GiveBackStopHandler();

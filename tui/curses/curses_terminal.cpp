@@ -15,9 +15,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#define NCURSES_WIDECHAR 1
-#include <ncursesw/curses.h>
-
 #include "tui/curses/curses_signals.h"
 #include "tui/curses/curses_terminfo.h"
 
@@ -49,9 +46,9 @@ int64_t NowNs() {
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Looked up before any screen is made: ncurses keeps memory it never gives
-// back when newterm() fails on an unknown name. An empty reason means the
-// terminal can draw a screen.
+// Looked up first, with nothing of the lookup kept: a name without an entry
+// or a terminal without cursor addressing gets its own message. An empty
+// reason means the terminal can draw a screen.
 std::string CheckDescription(const char* term) {
     switch (LookUpDescription(term, kOut)) {
         case TDescription::Missing:
@@ -98,37 +95,42 @@ bool TCursesTerminal::Open() {
 
     if (pipe2(resizePipe_, O_CLOEXEC | O_NONBLOCK) != 0)
         return Fail(std::string("pipe: ") + std::strerror(errno));
-    // Our handlers go in before ncurses starts: it installs its own for
-    // SIGINT, SIGTERM and SIGWINCH only where it finds the default action,
-    // and those would call into the library from a signal handler.
     NotifyResizeOn(resizePipe_[1]);
-    KeepStopHandler();
     ArmTerminalRestore(kIn, kOut, savedModes_, {});
 
-    SCREEN* screen = newterm(term, stdout, stdin);
-    if (screen == nullptr) {
+    // Only the terminal's description is read: frames go out through our
+    // own writer, so ncurses' screens (three windows of the terminal's
+    // size, kept for the whole run), its update code and its signal
+    // handlers have nothing to do here.
+    terminfo_ = UseDescription(term, kOut);
+    if (terminfo_ == nullptr) {
         ReleaseSignals();
         return Fail(std::string("Unbekannter Terminaltyp \"") + term + "\".");
     }
-    screen_ = screen;
-    set_term(screen);
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    // keypad() sends smkx, so the keys send what terminfo lists for them;
-    // the bytes are still read by us, never by getch().
-    keypad(stdscr, TRUE);
-    // ncurses would otherwise break off an update when input is waiting and
-    // leave half a frame on the screen.
-    typeahead(-1);
-    // Once through ncurses, so that it sends what starts the screen
-    // (alternate screen, keypad mode, clear); after that it stays quiet.
-    refresh();
     caps_ = ReadTerminalCaps(term);
     title_ = ReadTitleCodes(term);
     writer_ = TCursesWriter(caps_);
-    std::string start = title_.Save;
+    open_ = true;
+    ReadSize();
+
+    // Raw input without echo, Enter as CR, output as the program writes it.
+    programModes_ = savedModes_;
+    programModes_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
+    programModes_.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
+    programModes_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+    programModes_.c_cc[VMIN] = 1;
+    programModes_.c_cc[VTIME] = 0;
+    tcsetattr(kIn, TCSADRAIN, &programModes_);
+
+    // What makes the terminal a full screen for us, as a curses program
+    // starts it: the alternate screen, the line-drawing set enabled, the
+    // whole screen as scroll region, normal attributes, no insert mode,
+    // wrapping at the margin, the keys in application mode (so they send
+    // what terminfo lists for them), a clear screen.
+    std::string start = caps_.Smcup + caps_.Enacs +
+                        TerminfoParam(caps_.Csr, 0, std::max(1, size_.Y) - 1) + caps_.Sgr0 +
+                        caps_.Rmir + caps_.Smam + caps_.Smkx + caps_.Clear;
+    start += title_.Save;
     writer_.Cursor({0, 0}, TCursorShape::Hidden, 1, 1, start);
 
     mouse_ = caps_.Mouse;
@@ -143,14 +145,13 @@ bool TCursesTerminal::Open() {
     // frames until it comes repeat only ASCII, which works everywhere.
     if (!caps_.Rep.empty())
         start += kVersionQuery;
+    KeepStopHandler(programModes_, start);
     // A terminal that takes no bytes at start shows its failure in the
     // first frame.
     (void)WriteAll(kOut, start);
 
     decoder_ = TKeyDecoder(caps_.Keys);
     decoder_.SetEightBitMeta(caps_.EightBitMeta);
-    open_ = true;
-    ReadSize();
     valid_ = false;
     return true;
 }
@@ -183,8 +184,8 @@ void TCursesTerminal::Close() {
     // screen it moves the cursor to the bottom row, so the shell's lines
     // above the command would scroll away under the exit line.
     RestoreTerminalNow();
-    delscreen(static_cast<SCREEN*>(screen_));
-    screen_ = nullptr;
+    ReleaseDescription(terminfo_);
+    terminfo_ = nullptr;
     ReleaseSignals();
     shown_ = TScreenBuffer();
     valid_ = false;
@@ -212,10 +213,14 @@ void TCursesTerminal::ReleaseSignals() {
 
 void TCursesTerminal::ReadSize() {
     winsize ws{};
-    if (ioctl(kOut, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-        (ws.ws_row != LINES || ws.ws_col != COLS))
-        resizeterm(ws.ws_row, ws.ws_col);
-    size_ = {COLS, LINES};
+    if (ioctl(kOut, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        size_ = {ws.ws_col, ws.ws_row};
+        return;
+    }
+    // No size from the terminal: the description's, as curses takes it.
+    const int width = TerminfoNumber("cols");
+    const int height = TerminfoNumber("lines");
+    size_ = {width > 0 ? width : 80, height > 0 ? height : 24};
 }
 
 void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) {

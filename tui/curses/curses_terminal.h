@@ -12,8 +12,9 @@
 #include "tui/curses/terminal_caps.h"
 #include "tui/curses/terminal_title.h"
 
-// The real terminal: standard input and output when both are a tty. ncurses
-// sets the terminal up; what it can do is read once into a TTerminalCaps;
+// The real terminal: standard input and output when both are a tty. Its
+// terminfo description (through ncurses' terminfo library) tells what it
+// can do, read once into a TTerminalCaps;
 // the picture is encoded by TCursesWriter and input decoded by TKeyDecoder
 // from that value alone, and this class reads and writes the descriptors.
 class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
@@ -54,8 +55,9 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
 
     bool open_ = false;
     std::string error_;
-    void* screen_ = nullptr;  // ncurses SCREEN
+    void* terminfo_ = nullptr;  // the TERMINAL that setupterm() made
     termios savedModes_{};
+    termios programModes_{};
     int resizePipe_[2] = {-1, -1};
     bool mouse_ = false;
     TTerminalCaps caps_;

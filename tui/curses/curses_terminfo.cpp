@@ -102,3 +102,19 @@ TDescription LookUpDescription(const char* term, int fd) {
     del_curterm(set_curterm(before));
     return addressable ? TDescription::Usable : TDescription::NoCursorAddressing;
 }
+
+void* UseDescription(const char* term, int fd) {
+    int status = 0;
+    if (setupterm(term, fd, &status) != OK)
+        return nullptr;
+    return cur_term;
+}
+
+void ReleaseDescription(void* description) {
+    if (description == nullptr)
+        return;
+    TERMINAL* terminal = static_cast<TERMINAL*>(description);
+    if (cur_term == terminal)
+        set_curterm(nullptr);
+    del_curterm(terminal);
+}

@@ -6,7 +6,7 @@
 
 #include "tui/curses/key_decoder.h"
 
-// Reading the terminfo entry of the terminal ncurses was set up for. Kept
+// Reading the terminfo entry of the terminal set up by UseDescription. Kept
 // apart because <term.h> defines hundreds of macros with common names.
 
 // A string capability without its padding ($<5>), or "" if the terminal has none.
@@ -24,3 +24,9 @@ std::vector<TKeyDecoder::TSequence> TerminfoKeys();
 // cursor, read without setting up a screen; nothing of the lookup stays.
 enum class TDescription { Missing, NoCursorAddressing, Usable };
 TDescription LookUpDescription(const char* term, int fd);
+
+// Sets terminfo up for a terminal of that type on fd (setupterm: no screen,
+// no windows, no signal handlers), the description every call above reads
+// until it is released. nullptr when there is no such entry.
+void* UseDescription(const char* term, int fd);
+void ReleaseDescription(void* description);

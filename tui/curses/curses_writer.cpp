@@ -110,7 +110,7 @@ std::string JoinSgr(const std::string& a, const std::string& b) {
                 return false;
         return true;
     };
-    if (!isSgr(a) || !isSgr(b))
+    if (a.empty() || b.empty() || !isSgr(a) || !isSgr(b))
         return a + b;
     return a.substr(0, a.size() - 1) + ";" + b.substr(2);
 }
@@ -184,7 +184,7 @@ void TCursesWriter::ResetAttr(std::string& out) {
     acs_ = sgr0Resets_ ? 0 : -1;
 }
 
-void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
+void TCursesWriter::SetAttr(TAttr attr, std::string& out, bool blank) {
     if (attr_ == attr)
         return;
     const int fg = attr & 0x0F;
@@ -203,15 +203,29 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out) {
             f &= 7;
             b &= 7;
         }
+        if (blank && attr_ >= 0) {
+            // A blank shows its background only: the pen keeps its
+            // foreground (and bold) for the next character that needs them.
+            if (bg_ != b)
+                out += TerminfoParam(caps_.Setab, b);
+            bg_ = b;
+            attr_ = (attr_ & 0x0F) | (attr & 0xF0);
+            return;
+        }
+        std::string sgr;
         if (attr_ < 0 || (boldOn_ && !bold))
             ResetAttr(out);
         if (bold && !boldOn_) {
-            out += caps_.Bold;
+            sgr = caps_.Bold;
             boldOn_ = true;
         }
-        const std::string fore = fg_ != f ? TerminfoParam(caps_.Setaf, f) : std::string();
-        const std::string back = bg_ != b ? TerminfoParam(caps_.Setab, b) : std::string();
-        out += JoinSgr(fore, back);
+        // One sequence for bold and both colours where the terminal's are
+        // all of the ANSI kind: ESC [ 1 ; 37 ; 46 m.
+        if (fg_ != f)
+            sgr = JoinSgr(sgr, TerminfoParam(caps_.Setaf, f));
+        if (bg_ != b)
+            sgr = JoinSgr(sgr, TerminfoParam(caps_.Setab, b));
+        out += sgr;
         fg_ = f;
         bg_ = b;
     } else {
@@ -257,8 +271,9 @@ void TCursesWriter::SetCharSet(bool alternate, std::string& out) {
 }
 
 void TCursesWriter::Put(const TCell& cell, std::string& out) {
-    SetAttr(cell.Attr, out);
-    PutChar(DisplaySafe(cell.Ch), out);
+    const char32_t ch = DisplaySafe(cell.Ch);
+    SetAttr(cell.Attr, out, ch == U' ');
+    PutChar(ch, out);
     Advance(1);
 }
 
@@ -424,7 +439,7 @@ void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer*
                     repeat.clear();
             }
             if (!repeat.empty()) {
-                SetAttr(c.Attr, out);
+                SetAttr(c.Attr, out, ch == U' ');
                 if (!caps_.Utf8)
                     SetCharSet(false, out);
                 out += repeat;

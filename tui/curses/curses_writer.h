@@ -49,7 +49,8 @@ class TCursesWriter {
     void Place(int x, int y, std::string& out);
     // sgr0: normal attributes, and with some terminals the normal character set.
     void ResetAttr(std::string& out);
-    void SetAttr(TAttr attr, std::string& out);
+    // `blank`: the cell is a blank, whose foreground does not show.
+    void SetAttr(TAttr attr, std::string& out, bool blank = false);
     void SetCharSet(bool alternate, std::string& out);
     void PutChar(char32_t ch, std::string& out);
     // Without UTF-8: the frame as the terminal can show it, one ASCII or

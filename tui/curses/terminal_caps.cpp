@@ -65,6 +65,12 @@ TTerminalCaps ReadTerminalCaps(const char* term) {
     c.Cnorm = TerminfoString("cnorm");
     c.Cvvis = TerminfoString("cvvis");
     c.Rep = TerminfoString("rep");
+    c.Smcup = TerminfoString("smcup");
+    c.Enacs = TerminfoString("enacs");
+    c.Csr = TerminfoString("csr");
+    c.Rmir = TerminfoString("rmir");
+    c.Smam = TerminfoString("smam");
+    c.Smkx = TerminfoString("smkx");
     c.Rmkx = TerminfoString("rmkx");
     c.Rmcup = TerminfoString("rmcup");
     c.Clear = TerminfoString("clear");

@@ -31,6 +31,7 @@ struct TTerminalCaps {
     bool LateWrap = true;    // xenl
     std::string Cup, Cub1, Sgr0, Setaf, Setab, Bold, Rev, Smacs, Rmacs;
     std::string Civis, Cnorm, Cvvis, Rep;
+    std::string Smcup, Enacs, Csr, Rmir, Smam, Smkx;  // what starts the screen
     std::string Rmkx, Rmcup, Clear;
     // An xterm outside tmux and screen (which take Alt themselves): Alt is
     // asked to send ESC (DECSET 1036), its setting saved and put back.
@@ -74,6 +75,6 @@ inline constexpr std::string_view kVersionQuery = "\x1B[>0q";
 // Whether the terminal that answered XTVERSION so repeats any character.
 bool RepeatsAnyCharacter(std::string_view versionReply);
 
-// Reads the entry ncurses was set up for (newterm or setupterm before), TMUX
+// Reads the entry terminfo was set up for (setupterm before), TMUX
 // and STY from the environment, and the locale's character set.
 TTerminalCaps ReadTerminalCaps(const char* term);
