@@ -499,6 +499,46 @@ TEST(CursesTerminal, AltSendsEscapeInXtermAndLeavingIsClean) {
     }
 }
 
+// The title is set only where it can be put back: pushed and popped on the
+// terminal's title stack (xterm's entry does it with the alternate screen),
+// never in rxvt, which has no stack and does not tell its title.
+TEST(CursesTerminal, TitleOnlyWhereItCanBePutBack) {
+    const struct {
+        const char* Term;
+        const char* Multiplexer;
+        bool Title;
+    } cases[] = {
+        {"xterm-256color", nullptr, true},
+        {"xterm", nullptr, true},
+        {"tmux-256color", "TMUX", true},
+        {"screen", "STY", true},
+        {"rxvt-unicode-256color", nullptr, false},
+        {"rxvt-unicode", nullptr, false},
+        {"linux", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Term);
+        TChild child = Spawn(
+            [&c] {
+                unsetenv("TMUX");
+                unsetenv("STY");
+                if (c.Multiplexer != nullptr)
+                    setenv(c.Multiplexer, "1", 1);
+                TCursesTerminal t;
+                if (!t.Open())
+                    return 2;
+                t.SetTitle("ZUX-Titel");
+                t.Close();
+                return 0;
+            },
+            c.Term);
+        const std::string out = child.Rest();
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(out.find("ZUX-Titel") != std::string::npos, c.Title)
+            << testing::PrintToString(out);
+    }
+}
+
 void WriteCleanupMark() {
     [[maybe_unused]] const ssize_t w = write(STDOUT_FILENO, "<<cleanup>>", 11);
 }
