@@ -33,10 +33,11 @@ ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-jso
 # What building the Debian packages adds (scripts/package): the debhelper
 # tool chain; build-essential, which dpkg-buildpackage checks for as an
 # implied build dependency (dpkg-dev only recommends it, and we install
-# without recommends); fakeroot for builds that ask for it, lintian to
-# check them; ansible-core for ansible-galaxy, which builds the collection's
-# archive.
-ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian ansible-core)
+# without recommends); GoogleTest for the unit tests that the package build
+# runs; fakeroot for builds that ask for it, lintian to check them;
+# ansible-core for ansible-galaxy, which builds the collection's archive.
+# debian/control's Build-Depends are all here (a test checks it).
+ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential libgtest-dev fakeroot lintian ansible-core)
 # What the tests add: GoogleTest; Google Benchmark, because the test tree
 # builds the benchmarks too, so they keep compiling; the terminal emulator
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python

@@ -9,6 +9,9 @@
   xterm_screen.py rows TYPESCRIPT COLS
       How many rows of a COLS wide terminal what the program wrote after
       leaving its alternate screen (CSI ? 1049 l) takes.
+  xterm_screen.py after TYPESCRIPT
+      What the program wrote after leaving its alternate screen, without
+      escape sequences and line ends; fails on a byte beyond ASCII.
   xterm_screen.py glyphs REFERENCE.xwd SHOT.xwd COLS ROWS
       No character cell of the screenshot shows the glyph that the first
       cell of the reference shows (what xterm draws for a character its font
@@ -45,6 +48,16 @@ def rows_after_leaving(typescript, cols):
     if lines and lines[-1] == "":
         lines.pop()
     print(sum(max(1, -(-len(line) // cols)) for line in lines))
+    return 0
+
+
+def text_after_leaving(typescript):
+    data = read_typescript(typescript)
+    tail = re.sub(rb"\x1b\[[0-9;?]*[ -/]*[@-~]", b"", data[data.rindex(b"\x1b[?1049l"):])
+    if any(c >= 0x80 for c in tail):
+        print("FAIL: bytes beyond ASCII after leaving: %r" % tail, file=sys.stderr)
+        return 1
+    print(tail.decode("ascii").replace("\r", "").strip("\n"))
     return 0
 
 
@@ -247,6 +260,8 @@ def check_same(reference, shot, cols, rows):
 def main(argv):
     if len(argv) == 3 and argv[0] == "bytes":
         return check_bytes(argv[1], argv[2])
+    if len(argv) == 2 and argv[0] == "after":
+        return text_after_leaving(argv[1])
     if len(argv) == 3 and argv[0] == "rows":
         return rows_after_leaving(argv[1], int(argv[2]))
     if len(argv) == 5 and argv[0] == "glyphs":
