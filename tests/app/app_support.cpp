@@ -93,17 +93,6 @@ bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8) {
     return FindOnScreen(term, utf8).X >= 0;
 }
 
-bool RowNamesPath(std::string_view row, std::string_view label, std::string_view path) {
-    const size_t at = row.find(label);
-    if (at == std::string_view::npos)
-        return false;
-    std::string_view shown = row.substr(at + label.size());
-    if (shown.starts_with(path))
-        return true;
-    shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
-    return !shown.empty() && shown.size() < path.size() && path.starts_with(shown);
-}
-
 void AppTest::ThenQuit() {
     Then([this] { term_.PushCommand(cmQuit); });
 }

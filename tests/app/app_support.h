@@ -72,10 +72,6 @@ std::string TopTexts(TProgram& app);
 // Where a text stands on the shown screen (columns in cells), or {-1, -1}.
 TPoint FindOnScreen(const THeadlessTerminal& term, std::string_view utf8);
 bool ScreenHas(const THeadlessTerminal& term, std::string_view utf8);
-// Whether a screen row holds `label` followed by `path`, or by as much of
-// the path's start as the row has room for (a long path is cut at the
-// screen's edge).
-bool RowNamesPath(std::string_view row, std::string_view label, std::string_view path);
 
 // A test of the running application: the steps run one after another each
 // time the program waits for input, and may look at the screen and queue

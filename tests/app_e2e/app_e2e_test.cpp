@@ -201,11 +201,21 @@ TEST_F(AppEndToEnd, SaveKeepsTheBackupAndNamesBothFiles) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
     EXPECT_TRUE(s.TerminalRestored());
     EXPECT_FALSE(s.AltScreen());
-    EXPECT_NE(Unwrapped(s.Screen(), 80)
-                  .find("Konfiguration gespeichert: " + Sub("ZENTROVA.INI") +
-                        " (vorige Fassung: " + Sub("ZENTROVA.BAK") + ")"),
-              std::string::npos)
-        << s.Screen();
+    // One row of the shell's screen: both paths whole where they fit, else
+    // shortened in their middle, each file's name whole.
+    const std::string full = "Konfiguration gespeichert: " + Sub("ZENTROVA.INI") +
+                             " (vorige Fassung: " + Sub("ZENTROVA.BAK") + ")";
+    const int row = s.RowOf("Konfiguration gespeichert: /");
+    ASSERT_GE(row, 0) << s.Screen();
+    std::string line = s.Row(row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (full.size() <= 80) {
+        EXPECT_EQ(line, full);
+    } else {
+        EXPECT_NE(line.find("/ZENTROVA.INI (vorige Fassung: /"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with("/ZENTROVA.BAK)")) << line;
+        EXPECT_NE(line.find("…"), std::string::npos) << line;
+    }
 }
 
 TEST_F(AppEndToEnd, CreateWithDefaults) {
