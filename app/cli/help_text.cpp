@@ -92,12 +92,12 @@ std::string OptionLine(const TCliOption& o, const TSubcommand* sub) {
     return Columns(left, kOptionColumn, help);
 }
 
-// The longest name every file-name line takes.
+// The longest name every line of the additional files takes.
 size_t FileNameMax() {
     size_t most = kTextMax;
-    for (const TIniLine& line : IniKeyLines()) {
-        if (line.Kind == TLineKind::FileName) {
-            most = std::min(most, ValueMax(line));
+    for (size_t n = 1; n <= kFileNameCount; ++n) {
+        if (const TIniLine* line = KeyLineOf(TTextField::FileName(n))) {
+            most = std::min(most, ValueMax(*line));
         }
     }
     return most;

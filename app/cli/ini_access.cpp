@@ -23,15 +23,16 @@ namespace {
 // The reader's questions and boxes, collected with their line.
 class TCollectingUi : public TIniUserInterface {
   public:
-    TCollectingUi(std::vector<TReadProblem>& problems, TOtherVersion otherVersion)
-        : problems_(problems), otherVersion_(otherVersion) {}
+    explicit TCollectingUi(std::vector<TReadProblem>& problems) : problems_(problems) {}
 
     void ShowError(std::string_view text) override {
         problems_.push_back({line_, std::string(text)});
     }
+    // A file of another version is not taken: the command line converts
+    // nothing without being asked, and there is no one to ask.
     bool AskConvertVersion(std::string_view text) override {
         problems_.push_back({line_, std::string(text), false, TTroubleCode::OtherVersion});
-        return otherVersion_ == TOtherVersion::Convert;
+        return false;
     }
     void ShowFileError(std::string_view before, std::string_view path,
                        std::string_view after) override {
@@ -52,7 +53,6 @@ class TCollectingUi : public TIniUserInterface {
 
   private:
     std::vector<TReadProblem>& problems_;
-    TOtherVersion otherVersion_;
     unsigned line_ = 0;
 };
 
@@ -160,14 +160,13 @@ std::string FormatProblem(const std::string& path, const TReadProblem& problem) 
     return path + ":" + std::to_string(problem.Line) + ": " + problem.Text;
 }
 
-TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
-                           TFileSnapshot* seen) {
+TReadOutcome ReadIniForCli(const std::string& path, TFileSnapshot* seen) {
     TReadOutcome outcome;
     if (std::optional<TReadProblem> problem = OpenProblem(path)) {
         outcome.Problems.push_back(std::move(*problem));
         return outcome;
     }
-    TCollectingUi ui(outcome.Problems, otherVersion);
+    TCollectingUi ui(outcome.Problems);
     outcome.Record.IniPath = path;
     outcome.Loaded = ReadIniFile(ui, outcome.Record, seen) == TReadResult::Ok;
     return outcome;
@@ -223,10 +222,9 @@ TFileBytes ReadFileBytes(const std::string& path) {
     return file;
 }
 
-TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
-                                TOtherVersion otherVersion) {
+TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name) {
     TReadOutcome outcome;
-    TCollectingUi ui(outcome.Problems, otherVersion);
+    TCollectingUi ui(outcome.Problems);
     ClearSettings(outcome.Record);
     outcome.Loaded = ReadIniBytes(ui, outcome.Record, bytes, name) == TReadResult::Ok;
     return outcome;
@@ -238,12 +236,12 @@ std::optional<TSettings> LoadOrReport(const std::string& path, TCliStreams& io,
     if (path == "-") {
         TFileBytes input = ReadStandardInput();
         if (input.Bytes) {
-            outcome = ReadIniBytesForCli(*input.Bytes, kStdinName, TOtherVersion::Refuse);
+            outcome = ReadIniBytesForCli(*input.Bytes, kStdinName);
         } else {
             outcome.Problems.push_back(std::move(input.Problem));
         }
     } else {
-        outcome = ReadIniForCli(path, TOtherVersion::Refuse, seen);
+        outcome = ReadIniForCli(path, seen);
     }
     // The reader stops at what keeps it from taking the file, its last
     // problem; those before it it only told of.

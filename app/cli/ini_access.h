@@ -44,19 +44,13 @@ struct TReadOutcome {
     std::vector<TReadProblem> Problems;
 };
 
-enum class TOtherVersion {
-    Refuse,   // the file is not taken: Loaded is false
-    Convert,  // as "Ja" in the editor: defaults, then the file's lines
-};
-
 // Reads the file as the editor reads it; every box it would show becomes a
-// problem. Never opens anything but a regular file, so a FIFO cannot hang it.
-TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
-                           TFileSnapshot* seen = nullptr);
+// problem, and a file of another version is refused (Loaded is false).
+// Never opens anything but a regular file, so a FIFO cannot hang it.
+TReadOutcome ReadIniForCli(const std::string& path, TFileSnapshot* seen = nullptr);
 // The same on bytes already read (standard input); `name` names them in the
 // reader's messages.
-TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
-                                TOtherVersion otherVersion);
+TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name);
 
 // The whole file as it stands on disk ("-": standard input), for the check
 // that looks at every byte; when it cannot be read, the problem the editor

@@ -271,7 +271,7 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
 }
 
 void ReadIni(std::string_view bytes, std::string_view name, TSettingsInput& input) {
-    TReadOutcome outcome = ReadIniBytesForCli(bytes, name, TOtherVersion::Refuse);
+    TReadOutcome outcome = ReadIniBytesForCli(bytes, name);
     for (const TReadProblem& problem : outcome.Problems) {
         if (problem.Notice) {
             continue;
