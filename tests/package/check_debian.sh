@@ -3,12 +3,13 @@
 # The Debian packages, checked the way Debian checks them: scripts/package
 # builds the source and binary packages, running the unit tests on the way,
 # and runs lintian on them (an error or warning fails it); the program
-# links the system's C++ runtime and was built without -Werror; the binary
-# is stripped, its symbols in zux-dbgsym; a second build from the source
-# package alone, elsewhere, gives the same .deb files, byte for byte; the
-# package's autopkgtest (debian/tests) runs against the installed packages
-# in a throw-away root; then, in a second one, installed_check.sh installs
-# them, the collection alone first, checks them and purges them again.
+# links the system's C++ runtime, keeps its control-flow marks and was
+# built without -Werror; the binary is stripped, its symbols in zux-dbgsym;
+# a second build from the source package alone, elsewhere, gives the same
+# .deb files, byte for byte; the package's autopkgtest (debian/tests) runs
+# against the installed packages in a throw-away root; then, in a second
+# one, installed_check.sh installs them, the collection alone first, checks
+# them and purges them again.
 #   check_debian.sh
 set -uo pipefail
 here="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)"
@@ -62,6 +63,13 @@ needed=$(readelf -d "$work/unpacked/usr/bin/zux" | sed -n 's/.*(NEEDED).*\[\(.*\
 for lib in libstdc++.so.6 libgcc_s.so.1; do
     grep -qxF "$lib" <<<"$needed" || { echo "FAIL: /usr/bin/zux does not link $lib; it needs: $needed" >&2; exit 1; }
 done
+
+# On amd64 the program keeps its control-flow marks (debian/rules), so that
+# the kernel may run it with indirect branch tracking and a shadow stack.
+if [ "$arch" = amd64 ] && ! readelf -n "$work/unpacked/usr/bin/zux" | grep -q 'x86 feature: IBT, SHSTK'; then
+    echo "FAIL: /usr/bin/zux carries no IBT and SHSTK marks: $(readelf -n "$work/unpacked/usr/bin/zux")" >&2
+    exit 1
+fi
 
 # Reproducible: the source package, unpacked elsewhere and built again
 # (without the tests, which change nothing that is installed), gives the
