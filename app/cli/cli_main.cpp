@@ -31,13 +31,12 @@ int Dispatch(const TCliRequest& request, TCliStreams& io) {
             io.Trouble = TCliTrouble{TTroubleCode::Usage,
                                      request.Problem.substr(request.Problem.find(": ") + 2)};
             return 2;
+        case TCliAction::Subcommand:
+            return request.Subcommand->Run(request, io);
         case TCliAction::Editor:
-            return 2;
-        default:
             break;
     }
-    const TSubcommand* sub = SubcommandFor(request.Action);
-    return sub != nullptr ? sub->Run(request, io) : 2;
+    return 2;
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostrea
             return kExitSavedOutputFailed;
         }
         err << "zux: Fehler beim Schreiben der Ausgabe\n";
-        const TSubcommand* sub = SubcommandFor(request.Action);
+        const TSubcommand* sub = request.Subcommand;
         code = std::max(code, sub != nullptr ? sub->Trouble : 1);
     }
     return code;
