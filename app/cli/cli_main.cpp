@@ -28,8 +28,9 @@ int Dispatch(const TCliRequest& request, TCliStreams& io) {
         case TCliAction::Usage:
             io.Err << request.Problem << " (Hilfe: zux --help)\n";
             // For the error object, without the "zux BEFEHL: " in front.
-            io.Trouble = TCliTrouble{TTroubleCode::Usage,
-                                     request.Problem.substr(request.Problem.find(": ") + 2)};
+            if (const size_t text = request.Problem.find(": "); text != std::string::npos) {
+                io.Trouble = TCliTrouble{TTroubleCode::Usage, request.Problem.substr(text + 2)};
+            }
             return 2;
         case TCliAction::Subcommand:
             return request.Subcommand->Run(request, io);

@@ -144,7 +144,8 @@ std::string Overview() {
         " Zeichen).\n"
         "\n"
         "Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf; diff: 0 gleich,\n"
-        "1 verschieden, 2 Fehler; set: 3 gespeichert, aber die Ausgabe nicht schreibbar.\n"
+        "1 verschieden, 2 Fehler; check: 0 ohne Befund, 1 Befunde, 2 Fehler; set: 3\n"
+        "gespeichert, aber die Ausgabe nicht schreibbar.\n"
         "Schreibende Aufrufe warten bis zu 5 Sekunden auf die Sperre eines anderen.\n"
         "\n"
         "Mehr in zux(1).\n";

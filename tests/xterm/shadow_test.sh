@@ -20,24 +20,26 @@ start_xterm C "$(run_script "$run")"
 wait_for "sent $run 'Beenden mit Speichern'" 100 || fail "the program did not start"
 xdotool key alt+o
 wait_for "sent $run 'Datei neu erstellen'" 50 || fail "Alt+O opened no menu"
-xdotool key a
-wait_for "sent $run 'Analyseauswahl'" 50 || fail "no selection dialog"
+xdotool key r
+wait_for "sent $run 'Menueauswahl'" 50 || fail "no selection dialog"
+xdotool key h
+wait_for "sent $run 'Hardware-IRQ'" 50 || fail "no hardware dialog"
 sleep 0.3
 xwd -silent -id "$window" >"$work/before.xwd"
-# Interruptoptionen, whose shadow falls on the selection dialog's OK button
-# and its frame.
-xdotool key i
-wait_for "sent $run 'IRQ-Infos'" 50 || fail "no option dialog"
+# The Plug&Play dialog, whose shadow falls on "Hardware-IRQ" and the
+# options below it.
+xdotool key alt+p
+wait_for "sent $run 'PnP-Karten'" 50 || fail "no Plug&Play dialog"
 sleep 0.3
 xwd -silent -id "$window" >"$work/after.xwd"
 [[ -n ${ZUX_XTERM_KEEP:-} ]] && cp "$work"/*.xwd "$ZUX_XTERM_KEEP"/
 status=0
 python3 "$here/xterm_screen.py" same "$work/before.xwd" "$work/after.xwd" 80 25 || status=1
 
-xdotool key Escape
-sleep 0.2
-xdotool key Escape
-sleep 0.2
+for _ in 1 2 3; do
+    xdotool key Escape
+    sleep 0.2
+done
 xdotool key alt+F4
 wait_for "sent $run 'Aenderungen zu'" 50 || fail "Alt+F4 asked nothing"
 xdotool key j
