@@ -93,6 +93,15 @@ std::string TConfigApp::Title() const {
     return "ZUX - " + path + (HasUnsavedChanges(state_, closed) ? " *" : "");
 }
 
+namespace {
+
+// The cells of a status-line hint: a blank stays at each end.
+size_t HintCells(const TStatusLine& status) {
+    return static_cast<size_t>(std::max(1, status.Size().X - 2));
+}
+
+}  // namespace
+
 void TConfigApp::ShowSizeHint() {
     auto* status = dynamic_cast<TStatusLine*>(StatusLine());
     if (status == nullptr || Desktop() == nullptr)
@@ -113,7 +122,7 @@ void TConfigApp::ShowSizeHint() {
                    std::to_string(need.Y + Size().Y - room.Y) + " nötig";
     }
     // Ctrl+S says where the file went until the next key.
-    status->SetHint(hint.empty() ? saveNote_ : std::move(hint));
+    status->SetHint(hint.empty() ? FitLine(saveNote_, HintCells(*status)) : std::move(hint));
 }
 
 void TConfigApp::MapKey(TEvent& event) {
@@ -153,8 +162,8 @@ void TConfigApp::HandleEvent(TEvent& event) {
                 break;
             case cmSave:
                 if (SaveIniFile() && lastSave_) {
-                    saveNote_ = SaveReportLine(*lastSave_);
-                    saveNote_ = saveNote_.substr(0, saveNote_.find('\n'));
+                    const std::vector<TMessageLine> report = SaveReport(*lastSave_);
+                    saveNote_ = report.empty() ? TMessageLine() : report.front();
                 }
                 break;
             case cmFindOption:
@@ -217,7 +226,7 @@ class TRedrawWhileWaiting : public TLockWaiter {
         if (app_.Clock() != nullptr)
             app_.Clock()->Update();
         if (auto* status = dynamic_cast<TStatusLine*>(app_.StatusLine()))
-            status->SetHint(WaitingLine(file));
+            status->SetHint(FitLine(::Waiting(file), HintCells(*status)));
         app_.Redraw();
     }
 
@@ -247,7 +256,7 @@ bool TConfigApp::SaveIniFile() {
                     WriteIniFileLocked(lock, messages_, record, expected ? &*expected : nullptr);
         }
         if (mend.Mended())
-            exitNotes_ += MendedLine(record.IniPath, mend.Journal);
+            exitNotes_.push_back(Mended(record.IniPath, mend.Journal));
         if (mend.Outcome == TMendReport::TOutcome::Failed) {
             messages_.ShowError(MendFailedMessage(mend.Journal, mend.Reason));
             return false;
@@ -278,23 +287,30 @@ bool TConfigApp::SaveIniFile() {
     }
 }
 
-std::string TConfigApp::ExitLine() const {
-    return exitNotes_ + SaveExitLine();
+std::string TConfigApp::ExitLine(size_t cells) const {
+    std::vector<TMessageLine> lines = exitNotes_;
+    const std::vector<TMessageLine> save = SaveExitLines();
+    lines.insert(lines.end(), save.begin(), save.end());
+    std::string out;
+    for (const TMessageLine& line : lines) out += FitLine(line, cells) + "\n";
+    return out;
 }
 
-std::string TConfigApp::SaveExitLine() const {
+std::vector<TMessageLine> TConfigApp::SaveExitLines() const {
     // A Ctrl+S earlier in the run wrote the file and the save that ended it
     // found nothing more to write: the shell hears of the write.
     if (quitWithoutSaving_) {
         if (lastWritten_ && !HasUnsavedChanges(state_, state_.Record))
-            return SaveReportLine(*lastWritten_);
-        return state_.Record.IniPath.empty() ? std::string() : NotSavedLine(state_.Record.IniPath);
+            return SaveReport(*lastWritten_);
+        if (state_.Record.IniPath.empty())
+            return {};
+        return {NotSaved(state_.Record.IniPath)};
     }
     if (!finalSave_)
         return {};
     if (finalSave_->Outcome == TSaveOutcome::Unchanged && lastWritten_)
-        return SaveReportLine(*lastWritten_);
-    return SaveReportLine(*finalSave_);
+        return SaveReport(*lastWritten_);
+    return SaveReport(*finalSave_);
 }
 
 void TConfigApp::FindOption() {

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ini_messages.h"
+#include "app/message_fit.h"
 #include "config/save_result.h"
 #include "dialogs/run_state.h"
 #include "tui/controls/clock_view.h"
@@ -57,7 +59,8 @@ class TConfigApp : public TProgram {
     const std::optional<TSaveResult>& FinalSave() const { return finalSave_; }
     // The line left on the shell after the run: where the settings went, or
     // that the last edits were not saved; "" when there is nothing to say.
-    std::string ExitLine() const;
+    // A line longer than `cells` shortens its paths in their middle.
+    std::string ExitLine(size_t cells = static_cast<size_t>(-1)) const;
     // A save of this run could not remove its journal: the run ends with its
     // own exit code.
     bool JournalLeft() const { return journalLeft_; }
@@ -83,7 +86,7 @@ class TConfigApp : public TProgram {
     // "/", the search's second key: a character, so no status key.
     void MapKey(TEvent& event);
     void FindOption();
-    std::string SaveExitLine() const;
+    std::vector<TMessageLine> SaveExitLines() const;
 
     TRunState state_;
     TIniMessages messages_;
@@ -94,9 +97,9 @@ class TConfigApp : public TProgram {
     bool quitWithoutSaving_ = false;
     unsigned pathMoves_ = 0;
     std::string shownTitle_;
-    std::string saveNote_;
+    TMessageLine saveNote_;
     // Said on the shell before the save's line: files mended on the way.
-    std::string exitNotes_;
+    std::vector<TMessageLine> exitNotes_;
     bool journalLeft_ = false;
     TClockView* clock_ = nullptr;
     TMissingIniDialog* missingIniDialog_ = nullptr;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     try {
         TConfigApp app(terminal, terminal, nullptr, request.File);
         app.Run();
-        exitLine = app.ExitLine();
+        // As wide as the shell's screen, where it stays after the program.
+        exitLine = app.ExitLine(static_cast<size_t>(std::max(1, app.Size().X)));
         journalLeft = app.JournalLeft();
     } catch (const std::bad_alloc&) {
         // Every save is whole or not made; the terminal is put back first.

@@ -35,46 +35,76 @@ std::string Printable(std::string_view path) {
 
 }  // namespace
 
-std::string SaveReportLine(const TSaveResult& result) {
-    std::string written =
-        Printable(Absolute(result.WrittenPath.empty() ? result.Path : result.WrittenPath));
+std::vector<TMessageLine> SaveReport(const TSaveResult& result) {
+    const TMessagePart written{
+        Printable(Absolute(result.WrittenPath.empty() ? result.Path : result.WrittenPath)), true};
+    TMessageLine named{written};
     if (!result.WrittenPath.empty() && result.WrittenPath != result.Path) {
-        written += " (über die Verknüpfung " + Printable(Absolute(result.Path)) + ")";
+        named.push_back({" (über die Verknüpfung "});
+        named.push_back({Printable(Absolute(result.Path)), true});
+        named.push_back({")"});
     }
+    const auto line = [&](std::string before, TMessageLine after = {}) {
+        TMessageLine out{{std::move(before)}};
+        out.insert(out.end(), named.begin(), named.end());
+        out.insert(out.end(), after.begin(), after.end());
+        return out;
+    };
     switch (result.Outcome) {
         case TSaveOutcome::Written: {
-            std::string line = "Konfiguration gespeichert: " + written;
-            if (!result.BackupPath.empty()) {
-                line += " (vorige Fassung: " + Printable(Absolute(result.BackupPath)) + ")";
-            }
-            line += "\n";
-            if (!result.JournalLeft.empty()) {
-                line += Printable(JournalLeftMessage(Absolute(result.JournalLeft),
-                                                     result.JournalReason)) +
-                        "\n";
-            }
-            return line;
+            TMessageLine backup;
+            if (!result.BackupPath.empty())
+                backup = {{" (vorige Fassung: "}, {Printable(Absolute(result.BackupPath)), true},
+                          {")"}};
+            std::vector<TMessageLine> lines{line("Konfiguration gespeichert: ", backup)};
+            if (!result.JournalLeft.empty())
+                lines.push_back({{Printable(
+                    JournalLeftMessage(Absolute(result.JournalLeft), result.JournalReason))}});
+            return lines;
         }
         case TSaveOutcome::Unchanged:
-            return "Konfiguration unverändert: " + written + "\n";
+            return {line("Konfiguration unverändert: ")};
         case TSaveOutcome::ChangedOnDisk:
-            return "Konfiguration nicht geschrieben (keine Änderungen): " + written +
-                   " wurde inzwischen von einem anderen Programm geändert und bleibt so.\n";
+            return {line("Konfiguration nicht geschrieben (keine Änderungen): ",
+                         {{" wurde inzwischen von einem anderen Programm geändert und bleibt so."}})};
         case TSaveOutcome::Failed:
             break;
     }
     return {};
 }
 
+TMessageLine Mended(const std::string& path, const std::string& journal) {
+    return {{"Konfiguration repariert: "},
+            {Printable(Absolute(path)), true},
+            {": " + Printable(MendedMessage(Absolute(journal)))}};
+}
+
+TMessageLine Waiting(const std::string& path) {
+    return {{"wartet auf "}, {Printable(path), true}, {" (ein anderes Programm speichert gerade) ..."}};
+}
+
+TMessageLine NotSaved(const std::string& path) {
+    return {{"Konfiguration nicht gespeichert: "}, {Printable(Absolute(path)), true}};
+}
+
+std::string Lines(const std::vector<TMessageLine>& lines) {
+    std::string out;
+    for (const TMessageLine& line : lines) out += Joined(line) + "\n";
+    return out;
+}
+
+std::string SaveReportLine(const TSaveResult& result) {
+    return Lines(SaveReport(result));
+}
+
 std::string MendedLine(const std::string& path, const std::string& journal) {
-    return "Konfiguration repariert: " + Printable(Absolute(path)) + ": " +
-           Printable(MendedMessage(Absolute(journal))) + "\n";
+    return Joined(Mended(path, journal)) + "\n";
 }
 
 std::string WaitingLine(const std::string& path) {
-    return "wartet auf " + Printable(path) + " (ein anderes Programm speichert gerade) ...";
+    return Joined(Waiting(path));
 }
 
 std::string NotSavedLine(const std::string& path) {
-    return "Konfiguration nicht gespeichert: " + Printable(Absolute(path)) + "\n";
+    return Joined(NotSaved(path)) + "\n";
 }

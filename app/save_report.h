@@ -2,8 +2,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "app/message_fit.h"
 #include "config/save_result.h"
+
+// Each message below as lines of texts and paths, so that a screen can
+// shorten the paths of a line too long for it (FitLine); and as the text of
+// those lines, each ended by a newline (but the waiting line).
+std::vector<TMessageLine> SaveReport(const TSaveResult& result);
+TMessageLine Mended(const std::string& path, const std::string& journal);
+TMessageLine Waiting(const std::string& path);
+TMessageLine NotSaved(const std::string& path);
+std::string Lines(const std::vector<TMessageLine>& lines);
 
 // The line left on the shell's screen after a save, so that the user sees
 // where the settings went: the file written with its backup, or that the

@@ -48,8 +48,10 @@ endif()
 
 # The Ansible collection zentrova.zux where ansible-core looks by default
 # (/usr/share/ansible/collections), so that a controller with the package
-# knows the modules and ansible-doc shows them. Its tests stay behind.
+# knows the modules and ansible-doc shows them: the whole collection but its
+# own tests (the sanity and unit tests of ansible-test), which are for its
+# developers.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/deploy/ansible/collections/ansible_collections
         DESTINATION ${CMAKE_INSTALL_DATADIR}/ansible/collections
         PATTERN __pycache__ EXCLUDE PATTERN "*.pyc" EXCLUDE
-        REGEX "/ansible_collections/zentrova/zux/tests$" EXCLUDE)
+        REGEX "/ansible_collections/[^/]+/[^/]+/tests$" EXCLUDE)

@@ -70,6 +70,14 @@ std::string InodeStem(const std::string& base, ino_t inode) {
     return TempStem(base) + hex + ".";
 }
 
+// The file or its directory is out of this user's reach or not there: then
+// there is nothing this writer could mend, and the save says why it cannot
+// write either.
+bool CannotReach(int error) {
+    return error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM ||
+           error == ELOOP || error == ENAMETOOLONG;
+}
+
 // Exactly `size` bytes from the descriptor's offset, or nothing.
 std::optional<std::string> ReadExactly(TFileSystem& fs, int fd, size_t size) {
     std::string bytes(size, '\0');
@@ -113,7 +121,7 @@ std::optional<std::vector<std::string>> Candidates(const std::string& directory,
     std::vector<std::string> names;
     DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
     if (dir == nullptr) {
-        if (errno != EACCES) {
+        if (!CannotReach(errno)) {
             return std::nullopt;
         }
         names.push_back(JournalName(base, inode));
@@ -303,9 +311,7 @@ TMendReport MendTornFile(TFileSystem& fs, const std::string& target) {
     // planted by another user; a file that cannot even be looked at might
     // be torn.
     if (fs.Lstat(target, file) != 0) {
-        return errno == ENOENT || errno == ENOTDIR
-                   ? report
-                   : unknown(directory + JournalName(BasePart(target), 0));
+        return CannotReach(errno) ? report : unknown(directory + JournalName(BasePart(target), 0));
     }
     if (!S_ISREG(file.st_mode) || !CheckLinksOnPath(target, fs).Ok()) {
         return report;

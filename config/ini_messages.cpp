@@ -5,14 +5,6 @@
 #include "text/cp437.h"
 #include "text/shown_input.h"
 
-std::string OpenErrorMessage(std::string_view iniPathUtf8) {
-    return std::string(kOpenErrorPrefix) + std::string(iniPathUtf8);
-}
-
-std::string ReadErrorMessage(std::string_view iniPathUtf8) {
-    return std::string(kReadErrorPrefix) + std::string(iniPathUtf8);
-}
-
 std::string VersionQuestion(std::string_view fileVersionCp437) {
     std::string text = "Die INI-Datei basiert auf der Zentrovaxis-Version ";
     text += Cp437ToUtf8(fileVersionCp437);

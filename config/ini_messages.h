@@ -28,9 +28,5 @@ std::string MendFailedMessage(std::string_view journalUtf8, std::string_view rea
 // A good save whose journal could not be removed.
 std::string JournalLeftMessage(std::string_view journalUtf8, std::string_view reason);
 
-// The open and read errors name the path exactly as it was tried: on Linux an
-// upper-cased path would name another file.
-std::string OpenErrorMessage(std::string_view iniPathUtf8);
-std::string ReadErrorMessage(std::string_view iniPathUtf8);
 // The question asked for a file of another version; the version is CP437.
 std::string VersionQuestion(std::string_view fileVersionCp437);

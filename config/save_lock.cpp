@@ -53,6 +53,15 @@ int TryWriteLock(int fd) {
     }
 }
 
+// The lock in the way is a read lock: no writer's, for writers take write
+// locks only, but one any reader of the file can hold.
+bool HeldForReading(int fd) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_RDLCK;
+}
+
 enum class TOpened { File, NoFile, NothingToLock };
 
 // The file opened for writing, only when it is a regular one: opening a
@@ -95,6 +104,7 @@ TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait, TL
     // checks once it has the lock.
     target_ = FollowFinalLinks(path, fs);
     const auto deadline = Clock::now() + wait;
+    bool readLock = false;
     auto lastTold = Clock::now();
     std::chrono::microseconds pause{500};
     for (;;) {
@@ -111,6 +121,7 @@ TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait, TL
         if (error == 0 && StillNamed(fd_, target_)) {
             return;
         }
+        readLock = error == EWOULDBLOCK && HeldForReading(fd_);
         Release();
         if (error != 0 && error != EWOULDBLOCK) {
             return;  // a file system without locks: save as before
@@ -130,9 +141,15 @@ TSaveLock::TSaveLock(const std::string& path, std::chrono::milliseconds wait, TL
     }
     Error = EWOULDBLOCK;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait).count();
-    Reason = "Ein anderes Programm speichert gerade diese Datei (Sperre auf " +
-             EscapeControls(Shown(target_)) + "); nach " + std::to_string(seconds) +
-             " Sekunden Warten aufgegeben. Bitte erneut versuchen.";
+    const std::string waited = "; nach " + std::to_string(seconds) + " Sekunden Warten aufgegeben.";
+    if (readLock) {
+        Reason = "Ein anderes Programm hält eine Lesesperre auf dieser Datei (" +
+                 EscapeControls(Shown(target_)) + "), wie sie kein Speichern von zux nimmt" +
+                 waited + " Bitte das Programm beenden und erneut versuchen.";
+    } else {
+        Reason = "Ein anderes Programm speichert gerade diese Datei (Sperre auf " +
+                 EscapeControls(Shown(target_)) + ")" + waited + " Bitte erneut versuchen.";
+    }
 }
 
 TSaveLock::~TSaveLock() {

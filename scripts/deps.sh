@@ -33,10 +33,11 @@ ZUX_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libncurses-dev nlohmann-jso
 # What building the Debian packages adds (scripts/package): the debhelper
 # tool chain; build-essential, which dpkg-buildpackage checks for as an
 # implied build dependency (dpkg-dev only recommends it, and we install
-# without recommends); fakeroot for builds that ask for it, lintian to
-# check them; ansible-core for ansible-galaxy, which builds the collection's
-# archive.
-ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian ansible-core)
+# without recommends); GoogleTest for the unit tests that the package build
+# runs; fakeroot for builds that ask for it, lintian to check them;
+# ansible-core for ansible-galaxy, which builds the collection's archive.
+# debian/control's Build-Depends are all here (a test checks it).
+ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential libgtest-dev fakeroot lintian ansible-core)
 # What the tests add: GoogleTest; Google Benchmark, because the test tree
 # builds the benchmarks too, so they keep compiling; the terminal emulator
 # library and tmux for the end-to-end tests; clang for the fuzzers; Python
@@ -50,7 +51,8 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian ansibl
 # the throw-away users and group of the shared-folder tests;
 # bash-completion to try the completion as an interactive bash loads it; a
 # real xterm under a virtual X server with its fonts, xdotool to type and
-# click there, xwd (x11-apps) for its screenshots;
+# click there, xwd (x11-apps) for its screenshots; rxvt-unicode, which has
+# no way to put a title back, to see that the program leaves its title alone;
 # for the collection's own gates offline (tests/ansible): python3-venv for
 # the environments of ansible-test sanity, which take pylint, pycodestyle,
 # yamllint, shellcheck and voluptuous (validate-modules) from Debian;
@@ -58,7 +60,7 @@ ZUX_PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential fakeroot lintian ansibl
 # ansible-lint.
 ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 python3
     "${ZUX_PACKAGE_PACKAGES[@]}" devscripts autopkgtest man-db ansible-core groff-base mandoc strace
-    acl attr passwd util-linux bash-completion xvfb xfonts-base xterm xdotool x11-apps
+    acl attr passwd util-linux bash-completion xvfb xfonts-base xterm xdotool x11-apps rxvt-unicode
     python3-venv pylint pycodestyle yamllint shellcheck python3-voluptuous
     python3-pytest python3-pytest-xdist python3-pytest-forked ansible-lint)
 # The benchmarks compare with dialog(1) and awk.

@@ -3,6 +3,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/cli/command_table.h"
@@ -136,6 +137,15 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
     TOptionSet options(std::move(taken), ":");
     TArgv argv(words, sub.Word);
     const std::string prefix = "zux " + std::string(sub.Word) + ": ";
+    // A wrong call that asks for JSON gets its error object too.
+    const auto usage = [&](std::string problem) {
+        TCliRequest wrong = UsageError(prefix + problem);
+        wrong.Command = sub.Word;
+        const auto options = std::find(words.begin(), words.end(), "--");
+        wrong.Json = sub.Options.Has(TCliOptionId::Json) &&
+                     std::find(words.begin(), options, "--json") != options;
+        return wrong;
+    };
     TCliRequest r;
     r.Action = sub.Action;
     r.Command = sub.Word;
@@ -144,7 +154,7 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
     for (int c; (c = options.Next(argv)) != -1;) {
         const TCliOption* row = c == '?' || c == ':' ? nullptr : options.Row(c);
         if (row == nullptr) {
-            return UsageError(prefix + options.Problem(c, argv));
+            return usage(options.Problem(c, argv));
         }
         if (row == &HelpOption()) {
             r.Action = TCliAction::Help;
@@ -165,15 +175,15 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
     }
     if (sub.CheckOperands != nullptr) {
         if (std::string problem = sub.CheckOperands(r); !problem.empty()) {
-            return UsageError(prefix + problem);
+            return usage(problem);
         }
     }
     const size_t n = r.Operands.size();
     if (n < sub.MinOperands) {
-        return UsageError(prefix + std::string(sub.OperandName) + " fehlt");
+        return usage(std::string(sub.OperandName) + " fehlt");
     }
     if (n > sub.MaxOperands) {
-        return UsageError(prefix + "überzähliges Argument " + Quoted(r.Operands[sub.MaxOperands]));
+        return usage("überzähliges Argument " + Quoted(r.Operands[sub.MaxOperands]));
     }
     return r;
 }

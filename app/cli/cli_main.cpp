@@ -11,6 +11,7 @@
 #include "app/cli/command_table.h"
 #include "app/cli/escaping_stream.h"
 #include "app/cli/help_text.h"
+#include "app/cli/json_output.h"
 #include "config/file_problems.h"
 #include "config/ini_messages.h"
 
@@ -26,6 +27,10 @@ int Dispatch(const TCliRequest& request, TCliStreams& io) {
             return 0;
         case TCliAction::Usage:
             io.Err << request.Problem << " (Hilfe: zux --help)\n";
+            // For the error object, without the "zux BEFEHL: " in front.
+            if (const size_t text = request.Problem.find(": "); text != std::string::npos) {
+                io.Trouble = TCliTrouble{TTroubleCode::Usage, request.Problem.substr(text + 2)};
+            }
             return 2;
         case TCliAction::Editor:
             return 2;
@@ -63,7 +68,10 @@ int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostrea
     std::ostream err(&escapedErr);
     std::ostream plainOut(&escapedOut);
     std::ostream& out = request.Json ? rawOut : plainOut;
-    TCliStreams io{out, err};
+    TCliStreams io{out, err, request.Command};
+    if (request.FileGiven) {
+        io.File = request.File;
+    }
     int code = 0;
     try {
         code = Dispatch(request, io);
@@ -71,6 +79,11 @@ int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostrea
         // Every save is whole or not made: what is left to do is say so.
         err << "zux " << request.Command << ": " << kOutOfMemoryMessage << '\n';
         return 1;
+    }
+    // What a script reads when it pipes --json on: the message stays on
+    // standard error, and standard output has the same as an object.
+    if (request.Json && io.Trouble && code != 0) {
+        out << ErrorJson(io.File, TroubleCodeName(io.Trouble->Code), io.Trouble->Text);
     }
     // A full disk or a closed pipe behind stdout must not pass for success.
     if (!out.flush() || !rawOut.flush()) {

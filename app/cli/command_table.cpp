@@ -12,7 +12,19 @@ std::string Quoted(std::string_view text) {
     return "\u201E" + std::string(text) + "\u201C";
 }
 
+// -f - reads the file from standard input, which the subcommands that
+// write cannot write back.
+std::string CheckWritableFile(const TCliRequest& request) {
+    if (request.FileGiven && request.File == "-") {
+        return "-f - (die Standardeingabe) nur zum Lesen: show, get, check, diff";
+    }
+    return {};
+}
+
 std::string CheckSetInput(const TCliRequest& request) {
+    if (std::string problem = CheckWritableFile(request); !problem.empty()) {
+        return problem;
+    }
     if (request.Operands.empty() && request.From.empty()) {
         return "SCHLÜSSEL=WERT oder --from DATEI fehlt";
     }
@@ -33,6 +45,10 @@ std::string CheckDiffSides(const TCliRequest& request) {
     }
     if (!request.Defaults && request.Operands.empty()) {
         return "--defaults oder ANDERE_DATEI fehlt";
+    }
+    if (request.FileGiven && request.File == "-" && !request.Operands.empty() &&
+        request.Operands[0] == "-") {
+        return "die Standardeingabe (-) nur einmal";
     }
     return {};
 }
@@ -89,6 +105,7 @@ constexpr std::array kSubcommands = {
     TSubcommand{.Word = "new",
                 .Action = TCliAction::New,
                 .Options = {File, Force},
+                .CheckOperands = CheckWritableFile,
                 .Run = RunNew,
                 .Help = "Datei mit Standardwerten schreiben"},
 };
@@ -104,14 +121,14 @@ constexpr std::array kOptions = {
                .Argument = "DATEI",
                .Given = &TCliRequest::FileGiven,
                .Value = &TCliRequest::File,
-               .Help = "diese INI-Datei statt ZENTROVA.INI aus dem Verzeichnis"},
+               .Help = "diese INI-Datei statt ZENTROVA.INI (- = Standardeingabe)"},
     TCliOption{.Id = DryRun,
                .Short = 'n',
                .Long = "dry-run",
                .Given = &TCliRequest::DryRun,
                .Help = "Änderungen nur zeigen, nichts schreiben"},
     TCliOption{
-        .Id = Json, .Long = "json", .Given = &TCliRequest::Json, .Help = "als JSON ausgeben"},
+        .Id = Json, .Long = "json", .Given = &TCliRequest::Json, .Help = "als JSON, auch Fehler"},
     TCliOption{.Id = All,
                .Long = "alle",
                .Given = &TCliRequest::All,

@@ -6,7 +6,7 @@
 
 int RunDiff(const TCliRequest& request, TCliStreams& io) {
     // Trouble is 2 here, as diff(1) has it: 1 means "they differ".
-    const std::optional<TSettings> left = LoadRequestedIni(request, io.Err);
+    const std::optional<TSettings> left = LoadRequestedIni(request, io);
     if (!left) {
         return 2;
     }
@@ -15,7 +15,7 @@ int RunDiff(const TCliRequest& request, TCliStreams& io) {
         ClearSettings(right);
         SetDefaults(right);
     } else {
-        const std::optional<TSettings> other = LoadOrReport(request.Operands[0], request, io.Err);
+        const std::optional<TSettings> other = LoadOrReport(request.Operands[0], io);
         if (!other) {
             return 2;
         }

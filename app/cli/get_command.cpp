@@ -7,12 +7,12 @@
 #include "config/key_values.h"
 
 std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& names,
-                                               const TCliRequest& request, std::ostream& err) {
+                                               TCliStreams& io) {
     std::vector<size_t> indices;
     for (const std::string& name : names) {
         const TKeyMatch match = FindKey(name);
         if (!match.Index) {
-            err << "zux " << request.Command << ": " << UnknownKeyText(name, match) << '\n';
+            io.Fail(TTroubleCode::UnknownKey, UnknownKeyText(name, match));
             return std::nullopt;
         }
         indices.push_back(*match.Index);
@@ -21,11 +21,11 @@ std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& n
 }
 
 int RunGet(const TCliRequest& request, TCliStreams& io) {
-    const std::optional<std::vector<size_t>> keys = ResolveKeys(request.Operands, request, io.Err);
+    const std::optional<std::vector<size_t>> keys = ResolveKeys(request.Operands, io);
     if (!keys) {
         return 1;
     }
-    const std::optional<TSettings> record = LoadRequestedIni(request, io.Err);
+    const std::optional<TSettings> record = LoadRequestedIni(request, io);
     if (!record) {
         return 1;
     }

@@ -92,12 +92,12 @@ std::string OptionLine(const TCliOption& o, const TSubcommand* sub) {
     return Columns(left, kOptionColumn, help);
 }
 
-// The longest name every file-name line takes.
+// The longest name every line of the additional files takes.
 size_t FileNameMax() {
     size_t most = kTextMax;
-    for (const TIniLine& line : IniKeyLines()) {
-        if (line.Kind == TLineKind::FileName) {
-            most = std::min(most, ValueMax(line));
+    for (size_t n = 1; n <= kFileNameCount; ++n) {
+        if (const TIniLine* line = KeyLineOf(TTextField::FileName(n))) {
+            most = std::min(most, ValueMax(*line));
         }
     }
     return most;
@@ -144,7 +144,8 @@ std::string Overview() {
         " Zeichen).\n"
         "\n"
         "Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf; diff: 0 gleich,\n"
-        "1 verschieden, 2 Fehler; set: 3 gespeichert, aber die Ausgabe nicht schreibbar.\n"
+        "1 verschieden, 2 Fehler; check: 0 ohne Befund, 1 Befunde, 2 Fehler; set: 3\n"
+        "gespeichert, aber die Ausgabe nicht schreibbar.\n"
         "Schreibende Aufrufe warten bis zu 5 Sekunden auf die Sperre eines anderen.\n"
         "\n"
         "Mehr in zux(1).\n";

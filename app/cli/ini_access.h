@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/cli_streams.h"
 #include "app/cli/request.h"
 #include "config/file_snapshot.h"
 #include "config/settings.h"
@@ -14,9 +15,12 @@
 // Finding and reading the INI file for a subcommand, through the start-up
 // search and the reader the editor uses too.
 
-// -f's path, else the entry the start-up search finds in the current
-// directory. None: the message on `err` and nothing returned.
-std::optional<std::string> LocateIniFile(const TCliRequest& request, std::ostream& err);
+// -f's path ("-" for standard input), else the entry the start-up search
+// finds in the current directory. None: the trouble told, nothing returned.
+std::optional<std::string> LocateIniFile(const TCliRequest& request, TCliStreams& io);
+
+// How messages name a file: standard input by its German name.
+std::string ShownName(const std::string& path);
 
 // A box the editor would show while loading, with the line it came from (0:
 // no line applies, as for a file that cannot be opened).
@@ -24,6 +28,8 @@ struct TReadProblem {
     unsigned Line = 0;
     std::string Text;     // UTF-8
     bool Notice = false;  // an information box, no error
+    // What kind of trouble it is when the file is not taken for it.
+    TTroubleCode Code = TTroubleCode::ReadFailed;
 };
 
 // A box that names a file, as one line: "Text PATH: Grund".
@@ -38,34 +44,30 @@ struct TReadOutcome {
     std::vector<TReadProblem> Problems;
 };
 
-enum class TOtherVersion {
-    Refuse,   // the file is not taken: Loaded is false
-    Convert,  // as "Ja" in the editor: defaults, then the file's lines
-};
-
 // Reads the file as the editor reads it; every box it would show becomes a
-// problem. Never opens anything but a regular file, so a FIFO cannot hang it.
-TReadOutcome ReadIniForCli(const std::string& path, TOtherVersion otherVersion,
-                           TFileSnapshot* seen = nullptr);
+// problem, and a file of another version is refused (Loaded is false).
+// Never opens anything but a regular file, so a FIFO cannot hang it.
+TReadOutcome ReadIniForCli(const std::string& path, TFileSnapshot* seen = nullptr);
 // The same on bytes already read (standard input); `name` names them in the
 // reader's messages.
-TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name,
-                                TOtherVersion otherVersion);
+TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name);
 
-// The whole file as it stands on disk, for the check that looks at every
-// byte; when it cannot be read, the problem the editor would report instead.
+// The whole file as it stands on disk ("-": standard input), for the check
+// that looks at every byte; when it cannot be read, the problem the editor
+// would report instead.
 struct TFileBytes {
     std::optional<std::string> Bytes;
     TReadProblem Problem;  // when Bytes is empty
 };
 TFileBytes ReadFileBytes(const std::string& path);
 
-// ReadIniForCli for the subcommands that work on the values: a file of
-// another version is refused, every problem goes to `err` as a warning, and
-// the record comes back when the file was read.
-std::optional<TSettings> LoadOrReport(const std::string& path, const TCliRequest& request,
-                                      std::ostream& err, TFileSnapshot* seen = nullptr);
+// ReadIniForCli for the subcommands that work on the values ("-": standard
+// input): a file of another version is refused, what keeps the file from
+// being read is the trouble, every other problem a warning, and the record
+// comes back when the file was read.
+std::optional<TSettings> LoadOrReport(const std::string& path, TCliStreams& io,
+                                      TFileSnapshot* seen = nullptr);
 
 // LocateIniFile, then LoadOrReport: the file a subcommand works on, its
 // IniPath naming the file found.
-std::optional<TSettings> LoadRequestedIni(const TCliRequest& request, std::ostream& err);
+std::optional<TSettings> LoadRequestedIni(const TCliRequest& request, TCliStreams& io);

@@ -15,7 +15,7 @@ int RunNew(const TCliRequest& request, TCliStreams& io) {
     ClearSettings(s);
     SetDefaults(s);
     s.IniPath = path;
-    TSaveMessages messages(io.Err, request.Command);
+    TSaveMessages messages(io);
     // The check and the write under one lock: a file that another `new`
     // writes meanwhile is not replaced without --force. Where there was no
     // file to lock and one appeared, --force locks that one and goes on.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "app/cli/cli_streams.h"
 #include "app/cli/ini_access.h"
 #include "config/in_place_journal.h"
 #include "config/ini_io.h"
@@ -14,11 +14,10 @@
 // save.
 class TSaveMessages : public TIniUserInterface {
   public:
-    TSaveMessages(std::ostream& err, std::string command)
-        : err_(err), command_(std::move(command)) {}
+    explicit TSaveMessages(TCliStreams& io) : io_(io) {}
 
     void ShowError(std::string_view text) override {
-        err_ << "zux " << command_ << ": " << text << '\n';
+        io_.Fail(TTroubleCode::SaveFailed, std::string(text));
     }
     void ShowFileError(std::string_view before, std::string_view path,
                        std::string_view after) override {
@@ -41,7 +40,7 @@ class TSaveMessages : public TIniUserInterface {
             return false;
         }
         if (mend.Mended()) {
-            ShowError(path + ": " + MendedMessage(mend.Journal));
+            io_.Warn(path + ": " + MendedMessage(mend.Journal));
         }
         return true;
     }
@@ -50,11 +49,11 @@ class TSaveMessages : public TIniUserInterface {
         if (saved.JournalLeft.empty()) {
             return false;
         }
-        ShowError(saved.Path + ": " + JournalLeftMessage(saved.JournalLeft, saved.JournalReason));
+        // The save is made: a warning, no trouble for the error object.
+        io_.Warn(saved.Path + ": " + JournalLeftMessage(saved.JournalLeft, saved.JournalReason));
         return true;
     }
 
   private:
-    std::ostream& err_;
-    std::string command_;
+    TCliStreams& io_;
 };

@@ -19,13 +19,13 @@ struct TGathered {
 
 // The --from sources in the order given, then the pairs of the command line,
 // which so have the last word. Every problem is told, not only the first.
-std::optional<TGathered> GatherInput(const TCliRequest& request, std::ostream& err) {
+std::optional<TGathered> GatherInput(const TCliRequest& request, TCliStreams& io) {
     TGathered gathered;
     for (const std::string& source : request.From) {
         const std::string name = source == "-" ? std::string(kStdinName) : source;
         std::string bytes;
         if (const std::optional<std::string> problem = ReadSettingsSource(source, bytes)) {
-            err << "zux set: " << name << ": " << *problem << '\n';
+            io.Fail(TTroubleCode::BadInput, name + ": " + *problem);
             return std::nullopt;
         }
         gathered.Inputs.push_back(ParseSettingsInput(bytes, name));
@@ -33,10 +33,10 @@ std::optional<TGathered> GatherInput(const TCliRequest& request, std::ostream& e
     gathered.Inputs.push_back(ParsePairs(request.Operands));
     for (const TSettingsInput& input : gathered.Inputs) {
         for (const std::string& warning : input.Warnings) {
-            err << "zux set: " << warning << '\n';
+            io.Warn(warning);
         }
-        for (const std::string& problem : input.Problems) {
-            err << "zux set: " << problem << '\n';
+        for (const TInputProblem& problem : input.Problems) {
+            io.Fail(problem.Code, problem.Text);
             gathered.Bad = true;
         }
     }
@@ -46,11 +46,11 @@ std::optional<TGathered> GatherInput(const TCliRequest& request, std::ostream& e
 }  // namespace
 
 int RunSet(const TCliRequest& request, TCliStreams& io) {
-    const std::optional<TGathered> gathered = GatherInput(request, io.Err);
+    const std::optional<TGathered> gathered = GatherInput(request, io);
     if (!gathered) {
         return 1;
     }
-    const std::optional<std::string> path = LocateIniFile(request, io.Err);
+    const std::optional<std::string> path = LocateIniFile(request, io);
     if (!path) {
         return 1;
     }
@@ -58,11 +58,11 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
     // one waits and then reads what this one wrote, instead of undoing it.
     // A dry run writes nothing and needs no lock.
     std::optional<TSaveLock> lock;
-    TSaveMessages messages(io.Err, request.Command);
+    TSaveMessages messages(io);
     if (!request.DryRun) {
         lock.emplace(*path);
         if (!lock->Ok()) {
-            io.Err << "zux " << request.Command << ": " << *path << ": " << lock->Reason << '\n';
+            io.Fail(TTroubleCode::Locked, *path + ": " + lock->Reason);
             return 1;
         }
         TFileSystem fs;
@@ -71,7 +71,7 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
         }
     }
     TFileSnapshot seen;
-    std::optional<TSettings> before = LoadOrReport(*path, request, io.Err, &seen);
+    std::optional<TSettings> before = LoadOrReport(*path, io, &seen);
     if (!before) {
         return 1;
     }
@@ -88,8 +88,8 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
         }
         for (const TInputValue& value : input.Values) {
             if (const std::optional<std::string> problem = ApplyInputValue(value, after)) {
-                io.Err << "zux set: " << (value.Origin.empty() ? "" : value.Origin + ": ")
-                       << *problem << '\n';
+                io.Fail(TTroubleCode::BadValue,
+                        (value.Origin.empty() ? "" : value.Origin + ": ") + *problem);
                 refused = true;
             }
         }
@@ -108,9 +108,10 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
         // Another program that takes no lock may have written meanwhile.
         const TSaveResult saved = WriteIniFileLocked(*lock, messages, after, &seen);
         if (saved.Outcome == TSaveOutcome::ChangedOnDisk) {
-            io.Err << "zux " << request.Command << ": " << *path
-                   << ": Die Datei wurde während des Aufrufs von einem anderen Programm "
-                      "geändert; nichts geschrieben.\n";
+            io.Fail(TTroubleCode::ChangedOnDisk,
+                    *path +
+                        ": Die Datei wurde während des Aufrufs von einem anderen Programm "
+                        "geändert; nichts geschrieben.");
             return 1;
         }
         if (!saved) {
@@ -132,7 +133,7 @@ int RunSet(const TCliRequest& request, TCliStreams& io) {
                             : ChangesText(changes));
     if (request.DryRun && !request.Json) {
         // Standard output stays the list of changes a script reads.
-        io.Err << "zux set: --dry-run: nichts geschrieben\n";
+        io.Warn("--dry-run: nichts geschrieben");
     }
     return journalLeft ? kExitJournalLeft : 0;
 }

@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/settings_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <unordered_map>
 #include <utility>
 
 #include "app/cli/ini_access.h"
-#include "config/file_problems.h"
 #include "config/ini_layout.h"
-#include "config/input_limits.h"
 #include "config/key_names.h"
 #include "config/value_codec.h"
-#include "os/read_all.h"
 #include "text/shown_input.h"
 #include "text/utf8.h"
 
@@ -103,17 +95,19 @@ void AddPair(std::string_view pair, const std::string& origin, size_t line, TKey
     const size_t equals = pair.find('=');
     if (equals == std::string_view::npos) {
         input.Problems.push_back(
-            WithOrigin(origin, Quoted(ShownInput(pair)) + " ist kein Paar SCHLÜSSEL=WERT"));
+            {TTroubleCode::BadInput,
+             WithOrigin(origin, Quoted(ShownInput(pair)) + " ist kein Paar SCHLÜSSEL=WERT")});
         return;
     }
     const std::string_view key = pair.substr(0, equals);
     const TKeyMatch match = FindKey(key);
     if (!match.Index) {
-        input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
+        input.Problems.push_back(
+            {TTroubleCode::UnknownKey, WithOrigin(origin, UnknownKeyText(key, match))});
         return;
     }
     if (std::optional<std::string> twice = named.Named(*match.Index, key, line)) {
-        input.Problems.push_back(std::move(*twice));
+        input.Problems.push_back({TTroubleCode::BadInput, std::move(*twice)});
         return;
     }
     input.Values.push_back(
@@ -137,9 +131,10 @@ void ParseLines(std::string_view bytes, std::string_view name, TSettingsInput& i
         }
         if (!IsUtf8(line)) {
             // Most likely a ZENTROVA.INI whose header line was cut off.
-            input.Problems.push_back(At(name, number) +
-                                     ": keine UTF-8-Zeile (eine ZENTROVA.INI wird an ihrer "
-                                     "Kopfzeile erkannt)");
+            input.Problems.push_back({TTroubleCode::BadInput,
+                                      At(name, number) +
+                                          ": keine UTF-8-Zeile (eine ZENTROVA.INI wird an ihrer "
+                                          "Kopfzeile erkannt)"});
             continue;
         }
         AddPair(line, At(name, number), number, named, input);
@@ -214,23 +209,28 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
     try {
         object = TJson::parse(bytes, watch);
     } catch (const TJsonTooDeep&) {
-        input.Problems.push_back(origin + ": JSON ist tiefer als " + std::to_string(kJsonDepthMax) +
-                                 " Ebenen verschachtelt, keine Einstellungen");
+        input.Problems.push_back({TTroubleCode::BadInput,
+                                  origin + ": JSON ist tiefer als " +
+                                      std::to_string(kJsonDepthMax) +
+                                      " Ebenen verschachtelt, keine Einstellungen"});
         return;
     } catch (const TJson::parse_error& e) {
-        input.Problems.push_back(JsonSyntaxProblem(bytes, name, e.byte));
+        input.Problems.push_back({TTroubleCode::BadInput, JsonSyntaxProblem(bytes, name, e.byte)});
         return;
     } catch (const TJson::out_of_range&) {
         // 1e999: a number no double holds.
-        input.Problems.push_back(origin +
-                                 ": JSON enthält eine Zahl außerhalb des darstellbaren Bereichs");
+        input.Problems.push_back(
+            {TTroubleCode::BadInput,
+             origin + ": JSON enthält eine Zahl außerhalb des darstellbaren Bereichs"});
         return;
     } catch (const TJson::exception&) {
-        input.Problems.push_back(origin + ": kein gültiges JSON");
+        input.Problems.push_back({TTroubleCode::BadInput, origin + ": kein gültiges JSON"});
         return;
     }
     if (!object.is_object()) {
-        input.Problems.push_back(origin + ": JSON ist kein Objekt {\"SCHLÜSSEL\": \"WERT\", ...}");
+        input.Problems.push_back(
+            {TTroubleCode::BadInput,
+             origin + ": JSON ist kein Objekt {\"SCHLÜSSEL\": \"WERT\", ...}"});
         return;
     }
     // The output of show --json or get --json: its values; its "file" is
@@ -242,13 +242,16 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
     }
     if (!twice->empty()) {
         // A key given twice: which of the two was meant is not known.
-        input.Problems.insert(input.Problems.end(), twice->begin(), twice->end());
+        for (std::string& text : *twice) {
+            input.Problems.push_back({TTroubleCode::BadInput, std::move(text)});
+        }
         return;
     }
     for (const auto& [key, value] : object.items()) {
         const TKeyMatch match = FindKey(key);
         if (!match.Index) {
-            input.Problems.push_back(WithOrigin(origin, UnknownKeyText(key, match)));
+            input.Problems.push_back(
+                {TTroubleCode::UnknownKey, WithOrigin(origin, UnknownKeyText(key, match))});
             continue;
         }
         TInputValue v{origin, *match.Index, TInputType::Other,
@@ -268,13 +271,17 @@ void ParseJson(std::string_view bytes, std::string_view name, TSettingsInput& in
 }
 
 void ReadIni(std::string_view bytes, std::string_view name, TSettingsInput& input) {
-    TReadOutcome outcome = ReadIniBytesForCli(bytes, name, TOtherVersion::Refuse);
+    TReadOutcome outcome = ReadIniBytesForCli(bytes, name);
     for (const TReadProblem& problem : outcome.Problems) {
         if (problem.Notice) {
             continue;
         }
-        const std::string text = FormatProblem(std::string(name), problem);
-        (outcome.Loaded ? input.Warnings : input.Problems).push_back(text);
+        std::string text = FormatProblem(std::string(name), problem);
+        if (outcome.Loaded) {
+            input.Warnings.push_back(std::move(text));
+        } else {
+            input.Problems.push_back({TTroubleCode::BadInput, std::move(text)});
+        }
     }
     if (outcome.Loaded) {
         input.Record = std::move(outcome.Record);
@@ -335,37 +342,4 @@ std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& 
     // 0370 as 248, and an empty YAML value as null.
     return label + ": " + value.Text +
            " abgelehnt: den Wert als Text in Anführungszeichen angeben (\"\" für leer)";
-}
-
-std::optional<std::string> ReadSettingsSource(const std::string& path, std::string& bytes) {
-    int fd = 0;
-    if (path != "-") {
-        fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) {
-            return errno == ENOENT ? std::string("Datei existiert nicht")
-                                   : "kann nicht geöffnet werden: " + ReasonForError(errno);
-        }
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-            ::close(fd);
-            return std::string("ist ein Verzeichnis, keine Datei");
-        }
-    }
-    // A pipe or a terminal is read to its end, as standard input is: the
-    // process substitution <(zux show -f A.INI) works too.
-    std::optional<std::string> problem;
-    switch (ReadAll(fd, bytes, kInputBytesMax)) {
-        case TReadAll::Done:
-            break;
-        case TReadAll::Failed:
-            problem = "Lesefehler: " + ReasonForError(errno);
-            break;
-        case TReadAll::TooLarge:
-            problem = kInputTooLarge;
-            break;
-    }
-    if (fd != 0) {
-        ::close(fd);
-    }
-    return problem;
 }

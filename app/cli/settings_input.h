@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/cli_streams.h"
+#include "app/cli/input_source.h"
 #include "config/settings.h"
 
 // Values for `zux set` from a file or standard input (`--from`), and from the
@@ -29,12 +31,17 @@ struct TInputValue {
     bool Yes = false;  // Bool
 };
 
+struct TInputProblem {
+    TTroubleCode Code;  // UnknownKey, else BadInput
+    std::string Text;
+};
+
 struct TSettingsInput {
     // Another ZENTROVA.INI, read as the editor reads it: every value of it.
     std::optional<TSettings> Record;
     std::vector<TInputValue> Values;
     // Each with its origin in front, German. Any problem and nothing is set.
-    std::vector<std::string> Problems;
+    std::vector<TInputProblem> Problems;
     // What the reader would show in a box but still reads past (a replaced
     // address, a file saved as UTF-8); the values are taken.
     std::vector<std::string> Warnings;
@@ -50,10 +57,3 @@ TSettingsInput ParsePairs(const std::vector<std::string>& pairs);
 // the record; a refused value leaves the record alone and the message (key,
 // value, rule) comes back.
 std::optional<std::string> ApplyInputValue(const TInputValue& value, TSettings& s);
-
-// How stdin is named in messages.
-inline constexpr std::string_view kStdinName = "Standardeingabe";
-
-// Reads a whole --from source ("-" for standard input) into `bytes`; the
-// message on failure.
-std::optional<std::string> ReadSettingsSource(const std::string& path, std::string& bytes);

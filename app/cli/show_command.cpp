@@ -7,7 +7,7 @@
 #include "config/key_values.h"
 
 int RunShow(const TCliRequest& request, TCliStreams& io) {
-    const std::optional<TSettings> record = LoadRequestedIni(request, io.Err);
+    const std::optional<TSettings> record = LoadRequestedIni(request, io);
     if (!record) {
         return 1;
     }

@@ -7,15 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/cli_streams.h"
 #include "app/cli/request.h"
-
-struct TCliStreams {
-    std::ostream& Out;
-    std::ostream& Err;
-    // Set by a subcommand once the file holds its change: output that fails
-    // after that must not read as "nothing written".
-    bool Saved = false;
-};
 
 // The exit code of a call that saved the file but could not write its
 // output (a full disk or a closed pipe behind stdout).
@@ -32,7 +25,7 @@ int RunCheck(const TCliRequest& request, TCliStreams& io);
 int RunDiff(const TCliRequest& request, TCliStreams& io);
 int RunNew(const TCliRequest& request, TCliStreams& io);
 
-// The keys named on the command line, or the message for the first unknown
-// one on `err` (with a close key when there is one) and nothing.
+// The keys named on the command line, or the trouble of the first unknown
+// one (with a close key when there is one) and nothing.
 std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& names,
-                                               const TCliRequest& request, std::ostream& err);
+                                               TCliStreams& io);

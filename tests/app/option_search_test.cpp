@@ -469,8 +469,10 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
         EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
         EXPECT_EQ(app->Title(), "ZUX - " + path);
         EXPECT_EQ(term_.Title(), "ZUX - " + path);
-        // The status line says so until the next key.
-        EXPECT_TRUE(ScreenHas(term_, "Konfiguration gespeichert: " + path));
+        // The status line says so until the next key, the paths as far as
+        // it has room for them.
+        EXPECT_TRUE(ScreenHas(term_, "Konfiguration gespeichert: /"));
+        EXPECT_TRUE(ScreenHas(term_, "/ZENTROVA.BAK)"));
         term_.PushKey(kbEsc);
     });
     Then([&] {

@@ -62,7 +62,12 @@ TEST(SaveWaitTest, EditorRedrawsWhileItWaitsForTheLock) {
     };
     app.Run();
     release.join();
-    EXPECT_NE(term.WaitLine.find("wartet auf " + path), std::string::npos) << term.WaitLine;
+    // The path as far as the status line has room for it, its file's name
+    // whole.
+    EXPECT_NE(term.WaitLine.find("wartet auf /"), std::string::npos) << term.WaitLine;
+    EXPECT_NE(term.WaitLine.find(path.substr(path.rfind('/')) + " (ein anderes Programm"),
+              std::string::npos)
+        << term.WaitLine;
     EXPECT_GE(term.ClocksWhileWaiting.size(), 2u);
     ASSERT_TRUE(app.FinalSave().has_value());
     EXPECT_TRUE(static_cast<bool>(*app.FinalSave()));

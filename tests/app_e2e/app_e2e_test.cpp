@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,48 @@ std::string Unwrapped(const std::string& screen, size_t width) {
     return out;
 }
 
+// The text inside a box's side frames, each row trimmed and the rows joined:
+// a message as the box wrapped it.
+std::string BoxText(const std::string& screen) {
+    const std::string side = "║";
+    std::string text;
+    std::istringstream rows(screen);
+    for (std::string row; std::getline(rows, row);) {
+        const size_t left = row.find(side);
+        const size_t right = row.rfind(side);
+        if (left == std::string::npos || right == left)
+            continue;
+        std::string inner = row.substr(left + side.size(), right - left - side.size());
+        const size_t first = inner.find_first_not_of(' ');
+        if (first != std::string::npos)
+            text += inner.substr(first, inner.find_last_not_of(' ') + 1 - first);
+    }
+    return text;
+}
+
+// Whether a message names the path as tried: whole, or, where the box has no
+// room for it, shortened in the middle to its start, "..." and a longer end.
+bool NamesPath(const std::string& text, const std::string& path) {
+    if (text.find(path) != std::string::npos)
+        return true;
+    for (size_t dots = text.find("..."); dots != std::string::npos;
+         dots = text.find("...", dots + 1)) {
+        // The longest start of the path right before the dots, and the
+        // longest end of it right after them.
+        size_t head = 0;
+        for (size_t k = 1; k <= std::min(dots, path.size()); ++k)
+            if (text.compare(dots - k, k, path, 0, k) == 0)
+                head = k;
+        size_t tail = 0;
+        for (size_t k = 1; dots + 3 + k <= text.size() && k <= path.size(); ++k)
+            if (text.compare(dots + 3, k, path, path.size() - k, k) == 0)
+                tail = k;
+        if (head > 0 && tail > head)
+            return true;
+    }
+    return false;
+}
+
 class AppEndToEnd : public TZuxRun {
   protected:
     // Waits for the end of the run; true when it ended with exit code 0.
@@ -105,7 +148,7 @@ class AppEndToEnd : public TZuxRun {
 void SaveFailsAndGoesOn(TTermSession& s, const std::string& path, std::string_view reason) {
     s.Key("Alt+X");
     ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
-    EXPECT_TRUE(s.WaitForText(path)) << s.Screen();
+    EXPECT_TRUE(s.WaitUntil([&] { return NamesPath(BoxText(s.Screen()), path); })) << s.Screen();
     EXPECT_TRUE(s.WaitForText(reason)) << s.Screen();
     s.Key("Enter");
     ASSERT_TRUE(
@@ -157,11 +200,21 @@ TEST_F(AppEndToEnd, SaveKeepsTheBackupAndNamesBothFiles) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
     EXPECT_TRUE(s.TerminalRestored());
     EXPECT_FALSE(s.AltScreen());
-    EXPECT_NE(Unwrapped(s.Screen(), 80)
-                  .find("Konfiguration gespeichert: " + Sub("ZENTROVA.INI") +
-                        " (vorige Fassung: " + Sub("ZENTROVA.BAK") + ")"),
-              std::string::npos)
-        << s.Screen();
+    // One row of the shell's screen: both paths whole where they fit, else
+    // shortened in their middle, each file's name whole.
+    const std::string full = "Konfiguration gespeichert: " + Sub("ZENTROVA.INI") +
+                             " (vorige Fassung: " + Sub("ZENTROVA.BAK") + ")";
+    const int row = s.RowOf("Konfiguration gespeichert: /");
+    ASSERT_GE(row, 0) << s.Screen();
+    std::string line = s.Row(row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (full.size() <= 80) {
+        EXPECT_EQ(line, full);
+    } else {
+        EXPECT_NE(line.find("/ZENTROVA.INI (vorige Fassung: /"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with("/ZENTROVA.BAK)")) << line;
+        EXPECT_NE(line.find("…"), std::string::npos) << line;
+    }
 }
 
 TEST_F(AppEndToEnd, CreateWithDefaults) {

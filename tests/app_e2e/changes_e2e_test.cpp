@@ -4,6 +4,7 @@
 // are checked after each run.
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -226,6 +227,43 @@ TEST_F(Changes, SearchRanksAndShowsTheDetailsOfTheRow) {
     ASSERT_TRUE(WaitGone("Option suchen"));
     LeaveWithoutSaving();
     EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), bytes);
+}
+
+// A file in a folder deeper than the screen is wide: Ctrl+S's line on the
+// status line and the line left on the shell shorten both paths in their
+// middle and end with the backup's name.
+TEST_F(Changes, LongPathsShortenInTheirMiddle) {
+    const std::filesystem::path deep = std::filesystem::path(Sub("pc-raum-3")) /
+                                       "zentrova-einstellungen" / "labor-arbeitsplatz-12";
+    std::filesystem::create_directories(deep);
+    const std::string path = (deep / "ZENTROVA.INI").string();
+    ASSERT_TRUE(WriteRecord(DefaultRecord(), path));
+    std::string bytes = ReadBytes(path);
+    bytes.insert(bytes.find("\r\n", bytes.find("Mainboard......=")), " ");
+    std::ofstream(path, std::ios::binary) << bytes;
+    TTermSession::Options o = Opts();
+    o.Cwd = deep.string();
+    session_ = std::make_unique<TTermSession>(o);
+    TTermSession& s = *session_;
+    ASSERT_TRUE(s.WaitForText("Beenden mit Speichern")) << s.Screen();
+    s.Key("Ctrl+S");
+    ASSERT_TRUE(s.WaitForText(" Konfiguration gespeichert: /")) << s.Screen();
+    const auto expectShortened = [&](std::string line) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        EXPECT_TRUE(line.ends_with("/labor-arbeitsplatz-12/ZENTROVA.BAK)") ||
+                    line.ends_with("/…/ZENTROVA.BAK)"))
+            << line;
+        EXPECT_NE(line.find("/ZENTROVA.INI (vorige Fassung: /"), std::string::npos) << line;
+        EXPECT_NE(line.find("…/"), std::string::npos) << line;
+    };
+    expectShortened(StatusRow());
+    s.Key("Alt+X");
+    int status = 0;
+    ASSERT_TRUE(s.WaitExit(5000, &status));
+    ASSERT_TRUE(s.WaitForText("Konfiguration gespeichert: /")) << s.Screen();
+    expectShortened(s.Row(s.RowOf("Konfiguration gespeichert: /")));
+    EXPECT_NE(ReadBytes(path).find("Mainboard......=Nein\r\n"), std::string::npos);
+    EXPECT_EQ(ReadBytes((deep / "ZENTROVA.BAK").string()), bytes);
 }
 
 }  // namespace

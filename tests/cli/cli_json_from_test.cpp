@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class CliJsonFrom : public testing::Test {
     void SetUp() override {
         WriteBytes(Ini(), DefaultBytes());
         WriteBytes(temp_.File("other.ini"), WithLine(DefaultBytes(), "Mainboard......", "Nein"));
+        std::string v270 = DefaultBytes();
+        WriteBytes(temp_.File("v270.ini"), v270.replace(v270.find("2.80"), 4, "2.70"));
     }
 
     TCliRun Zux(const std::vector<std::string>& args) { return RunZux(args, Dir()); }
@@ -41,27 +44,30 @@ struct TJsonCase {
     std::string Name;
     std::vector<std::string> Args;
     int Exit;
-    std::string Json;  // what stdout must parse to; "" for no output at all
+    std::string Json;  // what stdout must parse to, in this order
+    std::string Err;   // exact
 };
 
 class CliJsonOutput : public CliJsonFrom, public testing::WithParamInterface<TJsonCase> {};
 
-// Keys as show --json names them, values as the writer writes them, exit
-// codes as without --json.
-TEST_P(CliJsonOutput, PrintsOneJsonText) {
+// One object each, "file" first; keys as show --json names them, values as
+// the writer writes them, exit codes as without --json. Trouble is an
+// object too, beside the message on stderr.
+TEST_P(CliJsonOutput, PrintsOneJsonObject) {
     const TJsonCase& c = GetParam();
+    std::filesystem::create_directory(temp_.File("dir"));
     const TCliRun r = Zux(c.Args);
     EXPECT_EQ(r.ExitCode, c.Exit) << r.Err;
-    if (c.Json.empty()) {
-        EXPECT_EQ(r.Out, "");
-        EXPECT_NE(r.Err, "");
-    } else {
-        ASSERT_TRUE(TJson::accept(r.Out)) << r.Out;
-        EXPECT_EQ(TJson::parse(r.Out), TJson::parse(c.Json)) << r.Out;
-        EXPECT_EQ(r.Err, "");
-    }
+    ASSERT_TRUE(TJson::accept(r.Out)) << r.Out;
+    EXPECT_EQ(TJson::parse(r.Out), TJson::parse(c.Json)) << r.Out;
+    EXPECT_EQ(r.Err, c.Err);
     EXPECT_EQ(Bytes(), DefaultBytes());
 }
+
+const std::string kOtherVersion =
+    "Die INI-Datei basiert auf der Zentrovaxis-Version 2.70. Das vorliegende ZUX 2.80 ist nicht "
+    "mit dieser INI-Version kompatibel. Soll eine zur ZUX-Version kompatible INI-Datei erstellt "
+    "werden ?";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliJsonOutput,
@@ -71,37 +77,183 @@ INSTANTIATE_TEST_SUITE_P(
                    "Monitor über VESA-DDC "
                    "ermitteln"},
                   0,
-                  R"({"file": "ZENTROVA.INI",
-                      "values": {"Diagnose COMX": "XXXX", "Mainboard": "Ja",
-                                 "Monitor über VESA-DDC ermitteln": "Ja"}})"},
+                  R"j({"file": "ZENTROVA.INI",
+                       "values": {"Diagnose COMX": "XXXX", "Mainboard": "Ja",
+                                  "Monitor über VESA-DDC ermitteln": "Ja"}})j",
+                  ""},
         TJsonCase{"GetOtherFile",
                   {"get", "--json", "-f", "other.ini", "Mainboard"},
                   0,
-                  R"({"file": "other.ini", "values": {"Mainboard": "Nein"}})"},
-        TJsonCase{"GetUnknownKey", {"get", "--json", "Mainbord"}, 1, ""},
+                  R"j({"file": "other.ini", "values": {"Mainboard": "Nein"}})j",
+                  ""},
         TJsonCase{"DiffFiles",
                   {"diff", "--json", "other.ini"},
                   1,
-                  R"({"file": "ZENTROVA.INI",
-                      "changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"}]})"},
+                  R"j({"file": "ZENTROVA.INI",
+                       "changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"}]})j",
+                  ""},
         TJsonCase{"DiffSame",
                   {"diff", "--json", "--defaults"},
                   0,
-                  R"({"file": "ZENTROVA.INI", "changes": []})"},
-        TJsonCase{"DiffMissing", {"diff", "--json", "missing.ini"}, 2, ""},
+                  R"j({"file": "ZENTROVA.INI", "changes": []})j",
+                  ""},
         TJsonCase{"SetDryRun",
                   {"set", "--json", "--dry-run", "Mainboard=Nein", "Diagnose COMX=3f8"},
                   0,
-                  R"({"file": "ZENTROVA.INI",
-                      "changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"},
-                                  {"key": "Diagnose COMX", "old": "XXXX", "new": "03F8"}],
-                      "written": false})"},
+                  R"j({"file": "ZENTROVA.INI",
+                       "changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"},
+                                   {"key": "Diagnose COMX", "old": "XXXX", "new": "03F8"}],
+                       "written": false})j",
+                  ""},
         TJsonCase{"SetNothingToDo",
                   {"set", "--json", "Mainboard=Ja"},
                   0,
-                  R"({"file": "ZENTROVA.INI", "changes": [], "written": false})"},
-        TJsonCase{"SetRefused", {"set", "--json", "Mainboard=Nein", "Diagnose COMX=12345"}, 1, ""}),
+                  R"j({"file": "ZENTROVA.INI", "changes": [], "written": false})j",
+                  ""},
+        // Trouble: the file worked on (null before one is known), a code
+        // and the message without "zux BEFEHL: ".
+        TJsonCase{"GetUnknownKey",
+                  {"get", "--json", "Mainbord"},
+                  1,
+                  R"j({"file": null, "error": {"code": "unknown-key",
+                       "text": "unbekannter Schlüssel „Mainbord“ (gemeint: „Mainboard“?)"}})j",
+                  "zux get: unbekannter Schlüssel „Mainbord“ (gemeint: „Mainboard“?)\n"},
+        TJsonCase{"GetUnknownKeyOfAFile",
+                  {"get", "--json", "-f", "other.ini", "Farbe"},
+                  1,
+                  R"j({"file": "other.ini", "error": {"code": "unknown-key",
+                       "text": "unbekannter Schlüssel „Farbe“"}})j",
+                  "zux get: unbekannter Schlüssel „Farbe“\n"},
+        TJsonCase{"ShowMissing",
+                  {"show", "--json", "-f", "missing.ini"},
+                  1,
+                  R"j({"file": "missing.ini", "error": {"code": "file-missing",
+                       "text": "missing.ini: Datei existiert nicht"}})j",
+                  "zux show: missing.ini: Datei existiert nicht\n"},
+        TJsonCase{"ShowDirectory",
+                  {"show", "--json", "-f", "dir"},
+                  1,
+                  R"j({"file": "dir", "error": {"code": "not-a-file",
+                       "text": "dir: ist ein Verzeichnis, keine Datei"}})j",
+                  "zux show: dir: ist ein Verzeichnis, keine Datei\n"},
+        TJsonCase{"GetOtherVersion",
+                  {"get", "--json", "-f", "v270.ini", "Mainboard"},
+                  1,
+                  R"j({"file": "v270.ini", "error": {"code": "other-version",
+                       "text": "v270.ini:1: )j" +
+                      kOtherVersion + R"j("}})j",
+                  "zux get: v270.ini:1: " + kOtherVersion + "\n"},
+        TJsonCase{"DiffOtherMissing",
+                  {"diff", "--json", "missing.ini"},
+                  2,
+                  R"j({"file": "ZENTROVA.INI", "error": {"code": "file-missing",
+                       "text": "missing.ini: Datei existiert nicht"}})j",
+                  "zux diff: missing.ini: Datei existiert nicht\n"},
+        TJsonCase{"CheckMissing",
+                  {"check", "--json", "-f", "missing.ini"},
+                  2,
+                  R"j({"file": "missing.ini", "error": {"code": "file-missing",
+                       "text": "missing.ini: Datei existiert nicht"}})j",
+                  "zux check: missing.ini: Datei existiert nicht\n"},
+        // set tells every refused value; the object has the first.
+        TJsonCase{"SetRefused",
+                  {"set", "--json", "Mainboard=Nein", "Diagnose COMX=12345", "CPUID=x"},
+                  1,
+                  R"j({"file": "ZENTROVA.INI", "error": {"code": "bad-value",
+                       "text": "Diagnose COMX: „12345“ abgelehnt: Format: bis zu 4 Hex-Stellen (0-9, A-F), z. B. 03F8; XXXX = nicht gesetzt"}})j",
+                  "zux set: Diagnose COMX: „12345“ abgelehnt: Format: bis zu 4 Hex-Stellen "
+                  "(0-9, A-F), z. B. 03F8; XXXX = nicht gesetzt\n"
+                  "zux set: CPUID: „x“ abgelehnt: erlaubt sind Ja, J, Yes, Y oder Nein, No, N\n"},
+        TJsonCase{"SetUnknownKey",
+                  {"set", "--json", "Mainbord=Nein"},
+                  1,
+                  R"j({"file": "ZENTROVA.INI", "error": {"code": "unknown-key",
+                       "text": "unbekannter Schlüssel „Mainbord“ (gemeint: „Mainboard“?)"}})j",
+                  "zux set: unbekannter Schlüssel „Mainbord“ (gemeint: „Mainboard“?)\n"},
+        TJsonCase{"SetFromMissing",
+                  {"set", "--json", "--from", "missing.txt"},
+                  1,
+                  R"j({"file": null, "error": {"code": "bad-input",
+                       "text": "missing.txt: Datei existiert nicht"}})j",
+                  "zux set: missing.txt: Datei existiert nicht\n"},
+        // A wrong call is answered in JSON when it asks for JSON.
+        TJsonCase{"WrongCall",
+                  {"show", "--json", "--alle"},
+                  2,
+                  R"j({"file": null, "error": {"code": "usage",
+                       "text": "unbekannte Option „--alle“"}})j",
+                  "zux show: unbekannte Option „--alle“ (Hilfe: zux --help)\n"},
+        TJsonCase{"SetToStandardInput",
+                  {"set", "--json", "-f", "-", "Mainboard=Nein"},
+                  2,
+                  R"j({"file": null, "error": {"code": "usage",
+                       "text": "-f - (die Standardeingabe) nur zum Lesen: show, get, check, diff"}})j",
+                  "zux set: -f - (die Standardeingabe) nur zum Lesen: show, get, check, diff "
+                  "(Hilfe: zux --help)\n"}),
     [](const testing::TestParamInfo<TJsonCase>& info) { return info.param.Name; });
+
+// A directory without ZENTROVA.INI: no file to name.
+TEST_F(CliJsonFrom, WithoutAFileTheErrorNamesNone) {
+    std::filesystem::create_directory(temp_.File("empty"));
+    const TCliRun r = RunZux({"show", "--json"}, temp_.File("empty"));
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(TJson::parse(r.Out), TJson::parse(R"j({"file": null, "error": {"code": "no-file",
+        "text": "keine ZENTROVA.INI im aktuellen Verzeichnis (eine Datei mit -f DATEI angeben)"}})j"));
+}
+
+// -f - reads the file from standard input, for show, get, check and diff,
+// named "-" in JSON and "Standardeingabe" in messages; check's exit codes
+// are those for a file.
+TEST_F(CliJsonFrom, FileFromStandardInput) {
+    WriteBytes(temp_.File("bad.ini"), WithLine(DefaultBytes(), "Mainboard......", "Jein"));
+    const std::string jein =
+        "Schlüssel „Mainboard“: Wert „Jein“ ist keines der Wörter Ja, J, Yes, Y, Nein, No, N; "
+        "die Zeile wird übergangen, gelesen wird „Nein“";
+    struct TStdinCase {
+        std::string Line;
+        int Exit;
+        std::string Out;  // JSON when it starts with "{", else exact
+        std::string Err;
+    };
+    for (const TStdinCase& c : std::vector<TStdinCase>{
+             {"zux get --json -f - Mainboard < other.ini", 0,
+              R"j({"file": "-", "values": {"Mainboard": "Nein"}})j", ""},
+             {"zux show -f - < other.ini | grep '^Mainboard'", 0, "Mainboard......=Nein\n", ""},
+             {"zux diff -f - --defaults < other.ini", 1, "Mainboard: Nein -> Ja\n", ""},
+             {"zux diff --json - < other.ini", 1,
+              R"j({"file": "ZENTROVA.INI",
+                   "changes": [{"key": "Mainboard", "old": "Ja", "new": "Nein"}]})j",
+              ""},
+             {"zux check -f - < ZENTROVA.INI", 0, "", ""},
+             {"zux check -f - < bad.ini", 1, "Standardeingabe:188: " + jein + "\n", ""},
+             {"zux check --json -f - < bad.ini", 1,
+              R"j({"file": "-", "findings": [{"code": "bad-yes-no", "line": 188,
+                   "key": "Mainboard", "text": ")j" +
+                  jein + R"j("}]})j",
+              ""},
+             {"zux get --json -f - Mainboard < v270.ini", 1,
+              R"j({"file": "-", "error": {"code": "other-version",
+                   "text": "Standardeingabe:1: )j" +
+                  kOtherVersion + R"j("}})j",
+              "zux get: Standardeingabe:1: " + kOtherVersion + "\n"},
+             {"zux diff -f - - < other.ini", 2, "",
+              "zux diff: die Standardeingabe (-) nur einmal (Hilfe: zux --help)\n"},
+             {"zux new -f -", 2, "",
+              "zux new: -f - (die Standardeingabe) nur zum Lesen: show, get, check, diff (Hilfe: "
+              "zux --help)\n"},
+         }) {
+        const TCliRun r = Shell(c.Line);
+        EXPECT_EQ(r.ExitCode, c.Exit) << c.Line << ": " << r.Err;
+        if (c.Out.starts_with('{')) {
+            EXPECT_EQ(TJson::parse(r.Out), TJson::parse(c.Out)) << c.Line;
+        } else {
+            EXPECT_EQ(r.Out, c.Out) << c.Line;
+        }
+        EXPECT_EQ(r.Err, c.Err) << c.Line;
+    }
+    EXPECT_EQ(Bytes(), DefaultBytes());
+    EXPECT_FALSE(std::filesystem::exists(temp_.File("-")));
+}
 
 TEST_F(CliJsonFrom, SetJsonSaysWhetherItWrote) {
     TCliRun r = Zux({"set", "--json", "Mainboard=Nein", "DATEINAME1=c:\\ärger.txt"});

@@ -20,12 +20,14 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zux-completion-XXXXXX")
 socket=''
 trap '[[ -n $socket ]] && tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
 
-# home: ZENTROVA.INI; other: only "a b.ini" (Mainboard Nein), so that keys
+# home: ZENTROVA.INI; other: no ZENTROVA.INI, but "a b.ini" (Mainboard Nein), so that keys
 # there come from the -f file alone; planted: a name that runs a command if
 # it ever reaches a shell unquoted.
 mkdir -p "$work/home" "$work/other" "$work/planted"
 (cd "$work/home" && "$zux" new) || exit 1
 cp "$work/home/ZENTROVA.INI" "$work/other/a b.ini"
+# A file named like a key, for the files after a redirection.
+touch "$work/other/Mainboard.txt"
 "$zux" set -f "$work/other/a b.ini" Mainboard=Nein >/dev/null || exit 1
 rm -f "$work/other/a b.bak"
 # A whole file, so that check has nothing to report on it.
@@ -119,6 +121,27 @@ for lang in C.UTF-8 C; do
     expect_output "Nein" "$lang: keys after -f a\\ b.ini"
     type_keys "zux get --file=\"a b.ini\" Mainb" "<Tab>" "<Enter>"
     expect_output "Nein" "$lang: keys after --file=\"a b.ini\""
+    # Files after a redirection, bare or attached, and after "--file=";
+    # keys after the words a redirection takes, which name no key.
+    type_keys "zux get -f 'a b.ini' Mainboard > Mainb" "<Tab>"
+    grep -qF "Mainboard > Mainboard.txt" <<<"$(screen)" || problem "$lang: no file after >: $(screen | tail -1)"
+    tmux -L "$socket" send-keys -t "s$session" C-u
+    type_keys "zux get -f 'a b.ini' Mainboard 2>Mainb" "<Tab>"
+    grep -qF "Mainboard 2>Mainboard.txt" <<<"$(screen)" || problem "$lang: no file after 2>: $(screen | tail -1)"
+    tmux -L "$socket" send-keys -t "s$session" C-u
+    type_keys "zux get -f 'a b.ini' Mainboard 2> Mainb" "<Tab>"
+    grep -qF "Mainboard 2> Mainboard.txt" <<<"$(screen)" || problem "$lang: no file after 2> : $(screen | tail -1)"
+    tmux -L "$socket" send-keys -t "s$session" C-u
+    type_keys "zux get 2>/dev/null -f 'a b.ini' Mainb" "<Tab>" "<Enter>"
+    expect_output "Nein" "$lang: keys after a redirection"
+    type_keys "zux get --file=a" "<Tab>" "Mainb" "<Tab>" "<Enter>"
+    grep -qF 'zux get --file=a\ b.ini Mainboard' <<<"$(screen)" || problem "$lang: no file after --file=a"
+    expect_output "Nein" "$lang: keys after --file=a<Tab>"
+    # "-f -" reads standard input, which completing a key must not.
+    type_keys "zux get -f - Mainb" "<Tab>"
+    tmux -L "$socket" send-keys -t "s$session" C-u
+    type_keys "echo still here" "<Enter>"
+    expect_output "still here" "$lang: completing after -f - hangs"
     # Keys with an umlaut, in this locale; typed with one where readline
     # takes it (in the C locale it reads the bytes as Meta keys).
     type_keys "zux get -f 'a b.ini' Monitor" "<Tab>" "<Enter>"

@@ -59,6 +59,10 @@ TEST(ConcurrentSet, WritersWithDifferentRightsLoseNoUpdate) {
     }
     TTempDir dir;
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0711), 0);
+    if (!TThrowawayUsers::Reachable(dir.Path())) {
+        GTEST_SKIP() << "the temporary directory is out of other users' reach";
+    }
+    const std::string zux = TThrowawayUsers::RunnableCopy(ZUX_BINARY, dir.Path());
     const std::string folder = dir.File("wx");
     ASSERT_EQ(::mkdir(folder.c_str(), 0733), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0733), 0);
@@ -72,9 +76,7 @@ TEST(ConcurrentSet, WritersWithDifferentRightsLoseNoUpdate) {
         const std::string value = i % 2 == 0 ? "Nein" : "Ja";
         TCliRun first, second;
         std::thread a([&] { first = RunZux({"set", "Mainboard=" + value}, folder); });
-        std::thread b([&] {
-            second = users.Run(0, ZUX_BINARY, {"set", "CPUID=" + value}, folder);
-        });
+        std::thread b([&] { second = users.Run(0, zux, {"set", "CPUID=" + value}, folder); });
         a.join();
         b.join();
         failed += (first.ExitCode != 0) + (second.ExitCode != 0);

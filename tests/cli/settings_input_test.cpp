@@ -43,7 +43,11 @@ TEST_P(SettingsInputTest, TellsTheFormsApartAndNamesEveryBadLine) {
         values.push_back(KeyLabel(IniKeyLines()[v.KeyIndex]) + "=" + v.Text);
     }
     EXPECT_EQ(values, c.Values);
-    EXPECT_EQ(input.Problems, c.Problems);
+    std::vector<std::string> problems;
+    for (const TInputProblem& p : input.Problems) {
+        problems.push_back(p.Text);
+    }
+    EXPECT_EQ(problems, c.Problems);
     EXPECT_EQ(input.Record.has_value(), c.Ini);
 }
 
@@ -120,7 +124,7 @@ TEST(SettingsInputTest, ReadsAnIniFileAsTheEditorDoes) {
     const TSettingsInput other = ParseSettingsInput(old, "alt.ini");
     EXPECT_FALSE(other.Record.has_value());
     ASSERT_EQ(other.Problems.size(), 1u);
-    EXPECT_EQ(other.Problems[0].rfind("alt.ini:1: Die INI-Datei basiert auf der "
+    EXPECT_EQ(other.Problems[0].Text.rfind("alt.ini:1: Die INI-Datei basiert auf der "
                                       "Zentrovaxis-Version 2.70.",
                                       0),
               0u);

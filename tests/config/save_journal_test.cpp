@@ -274,3 +274,26 @@ TEST(SaveJournalTest, JournalThatStaysIsReportedAndGoesNextTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file out of the user's reach is nothing this writer could mend: the mend
+// says nothing, and the save tells why it cannot write.
+TEST(SaveJournalTest, FileOutOfReachHasNothingToMend) {
+    TTempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0711), 0);
+    const std::string closed = dir.File("closed");
+    ASSERT_EQ(::mkdir(closed.c_str(), 0700), 0);
+    const std::string path = closed + "/ZENTROVA.INI";
+    const int code = RunAsNobody([&] {
+        TFileSystem fs;
+        const TMendReport mend = MendTornFile(fs, path);
+        return mend.Outcome == TMendReport::TOutcome::Whole ? 0 : 1;
+    });
+    if (code == kCannotDrop) {
+        GTEST_SKIP() << "cannot drop privileges";
+    }
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace

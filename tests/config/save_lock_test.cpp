@@ -74,6 +74,25 @@ TEST(SaveLockTest, SecondWriterWaitsThenGivesUp) {
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"ZENTROVA.INI"});
 }
 
+// A read lock on the file (fcntl(2), which any reader may take) is no
+// writer's: the writer that gives up says which kind holds it up.
+TEST(SaveLockTest, ReadLockInTheWayIsNamedAsSuch) {
+    TTempDir dir;
+    const std::string path = dir.File("ZENTROVA.INI");
+    WriteBytes(path, kOldContent);
+    const int reader = ::open(path.c_str(), O_RDONLY);
+    struct flock shared {};
+    shared.l_type = F_RDLCK;
+    shared.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(reader, F_OFD_SETLK, &shared), 0);
+    const TSaveLock blocked(path, 100ms);
+    ::close(reader);
+    EXPECT_FALSE(blocked.Ok());
+    EXPECT_NE(blocked.Reason.find("Lesesperre"), std::string::npos) << blocked.Reason;
+    EXPECT_NE(blocked.Reason.find(path), std::string::npos) << blocked.Reason;
+    EXPECT_TRUE(TSaveLock(path, 100ms).Held());
+}
+
 // Where there is no file there is nothing to lock: of two writers that both
 // found none, the one that comes second is told that a file has appeared, and
 // the first one's file stays.

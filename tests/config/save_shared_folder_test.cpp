@@ -52,6 +52,10 @@ class SharedFolderTest : public ::testing::Test {
             GTEST_SKIP() << "needs root to make a group and users (useradd)";
         }
         ASSERT_EQ(::chmod(dir_.Path().c_str(), 0711), 0);
+        if (!TThrowawayUsers::Reachable(dir_.Path())) {
+            GTEST_SKIP() << "the temporary directory is out of other users' reach";
+        }
+        zux_ = TThrowawayUsers::RunnableCopy(ZUX_BINARY, dir_.Path());
         lab_ = dir_.File("lab");
         ASSERT_EQ(::mkdir(lab_.c_str(), 0755), 0);
         ASSERT_EQ(::chown(lab_.c_str(), 0, users_.Gid), 0);
@@ -65,6 +69,7 @@ class SharedFolderTest : public ::testing::Test {
 
     TThrowawayUsers users_{2};
     TTempDir dir_;
+    std::string zux_;
     std::string lab_;
     std::string default_;
 };
@@ -101,12 +106,12 @@ TEST_F(SharedFolderTest, OwnLinkIsFollowedAndTheFileWrittenNamed) {
     ASSERT_EQ(::chown(real.c_str(), users_.Uids[0], users_.Gid), 0);
     ASSERT_EQ(AsMember({"ln", "-s", real, "ZENTROVA.INI"}).ExitCode, 0);
 
-    TNoTtyRun r = AsMember({ZUX_BINARY, "set", "--json", "Mainboard=Nein"});
+    TNoTtyRun r = AsMember({zux_, "set", "--json", "Mainboard=Nein"});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     const nlohmann::json out = nlohmann::json::parse(r.Out);
     EXPECT_EQ(out.value("target", ""), real);
     EXPECT_TRUE(out.value("written", false));
-    r = AsMember({ZUX_BINARY, "set", "Mainboard=Ja"});
+    r = AsMember({zux_, "set", "Mainboard=Ja"});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     EXPECT_TRUE(Contains(r.Err, "geschrieben wurde " + real)) << r.Err;
     EXPECT_TRUE(fs::is_symlink(lab_ + "/ZENTROVA.INI"));

@@ -196,11 +196,16 @@ TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         s.Pump(100);
         ASSERT_TRUE(Saved());
+        // The line wraps at the terminal's width when the path is long.
         const std::string line = "Konfiguration gespeichert: " + (dir_ / "ZENTROVA.INI").string();
-        const int at = s.RowOf(line);
+        std::string rows;
+        for (int y = 0; y < s.Rows(); ++y) rows += s.Row(y);
+        const size_t found = rows.find(line);
+        const int at = found == std::string::npos ? -1 : static_cast<int>(found) / s.Cols();
+        const int taken = (static_cast<int>(line.size()) + s.Cols() - 1) / s.Cols();
         std::string rest;
         for (int y = 0; y < s.Rows(); ++y)
-            if (y != at)
+            if (at < 0 || y < at || y >= at + taken)
                 rest += s.Row(y);
         if (alternateScreen) {
             EXPECT_EQ(s.Row(0).substr(0, 2), "A ") << s.Screen();
@@ -211,7 +216,7 @@ TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
             EXPECT_EQ(at, 0) << s.Screen();
             EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos) << s.Screen();
         }
-        EXPECT_EQ(s.CursorPos().Y, at + 1) << s.Screen();
+        EXPECT_EQ(s.CursorPos().Y, at + taken) << s.Screen();
         EXPECT_EQ(s.CursorPos().X, 0);
         EXPECT_TRUE(s.TerminalRestored());
     }

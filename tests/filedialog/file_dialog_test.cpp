@@ -6,6 +6,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "app/commands.h"
@@ -16,6 +17,7 @@
 #include "tui/filedialog/file_info_pane.h"
 #include "tui/filedialog/file_list.h"
 #include "tui/filedialog/file_name_check.h"
+#include "tui/filedialog/history_window.h"
 #include "tui/filedialog/scroll_bar.h"
 
 namespace {
@@ -240,7 +242,16 @@ TEST_F(FileDialog, HistoryOffersTheEarlierChoiceOnTheNextOpening) {
     bool offered = false;
     Then([&] { term_.PushKey(kbDown); });  // drops the history down
     Then([&] {
-        offered = Shows(tree_.Path("sub/a.ini"));
+        // The list's first row shows the entry from its start, as far as the
+        // list is wide: a long path is cut at the right edge.
+        const auto* window = dynamic_cast<const THistoryWindow*>(app_.Desktop()->Current());
+        if (window != nullptr) {
+            const std::string path = tree_.Path("sub/a.ini");
+            const size_t room = static_cast<size_t>(window->Size().X) - 3;  // frame, margin, bar
+            const TPoint row = window->MakeGlobal(TPoint{1, 1});
+            offered = term_.RowText(row.Y).find(path.substr(0, std::min(path.size(), room))) !=
+                      std::string::npos;
+        }
         term_.PushKey(kbEnter);  // takes it into the name field
     });
     Then([&] { term_.PushKey(kbEnter); });  // and opens it

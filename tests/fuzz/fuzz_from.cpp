@@ -35,7 +35,9 @@ void CheckMessages(const std::vector<std::string>& messages) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const TSettingsInput input = ParseSettingsInput(bytes, "in.txt");
-    CheckMessages(input.Problems);
+    for (const TInputProblem& problem : input.Problems) {
+        CheckMessages({problem.Text});
+    }
     CheckMessages(input.Warnings);
 
     std::set<size_t> keys;

@@ -24,9 +24,10 @@ expected_files() {
     echo share/man/man1/zux.1.gz
     echo share/man/de/man1/zux.1.gz
     [ -f "$source/docs/completion/zux" ] && echo share/bash-completion/completions/zux
+    # The collections whole, but for their own tests.
     (cd "$source/deploy/ansible/collections" &&
-        find ansible_collections -type f -not -name '*.pyc' -not -path '*/__pycache__/*' \
-            -not -path 'ansible_collections/zentrova/zux/tests/*' |
+        find ansible_collections -path 'ansible_collections/*/*/tests' -prune -o \
+            -type f -not -name '*.pyc' -not -path '*/__pycache__/*' -print |
         sed 's|^|share/ansible/collections/|')
     true
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Inside a throw-away root (throwaway_root.sh): installs the package from
-# /srv/zux, checks the installed program, its hardening, manual pages and
-# documentation, purges it and checks that nothing of it is left.
+# Inside a throw-away root (throwaway_root.sh): installs the Ansible
+# collection's package from /srv/zux alone and checks that ansible-core
+# finds its modules, then the program's package: checks the installed
+# program, its hardening, manual pages and documentation; purges both and
+# checks that nothing of them is left.
 #   installed_check.sh VERSION
 set -uo pipefail
 version=$1
@@ -13,10 +15,29 @@ fail() {
 }
 arch=$(dpkg --print-architecture)
 deb=/srv/zux/zux_${version}_${arch}.deb
+collection=ansible-collection-zentrova-zux
+collection_deb=/srv/zux/${collection}_${version}_all.deb
+
+# The collection needs ansible-core only: where its package puts it,
+# ansible-doc finds its modules without being told; they carry no
+# interpreter line (ansible-core writes one for each host).
+dpkg -i "$collection_deb" >/tmp/dpkg.log 2>&1 || { cat /tmp/dpkg.log >&2; fail "dpkg -i $collection_deb"; }
+if dpkg-query -W -f '${Status}' zux 2>/dev/null | grep -q 'ok installed'; then fail "zux came with the collection"; fi
+ansible-doc -l zentrova.zux >/tmp/ansible-doc 2>&1 || fail "ansible-doc -l zentrova.zux: $(cat /tmp/ansible-doc)"
+for module in settings settings_facts; do
+    grep -q "^zentrova\.zux\.$module " /tmp/ansible-doc || fail "ansible-doc -l lists no zentrova.zux.$module: $(cat /tmp/ansible-doc)"
+done
+modules=$(dpkg -L "$collection" | grep '\.py$')
+[ -n "$modules" ] || fail "$collection holds no Python files"
+for f in $modules; do
+    if head -c 2 "$f" | grep -q '^#!'; then fail "$f keeps its interpreter line"; fi
+done
+dpkg --purge "$collection" >/tmp/dpkg.log 2>&1 || { cat /tmp/dpkg.log >&2; fail "dpkg --purge $collection"; }
 
 dpkg -i "$deb" >/tmp/dpkg.log 2>&1 || { cat /tmp/dpkg.log >&2; fail "dpkg -i $deb"; }
 [ "$(zux --version </dev/null 2>&1)" = "zux $version" ] || fail "zux --version: '$(zux --version 2>&1)'"
 [ "$(command -v zux)" = /usr/bin/zux ] || fail "zux is at '$(command -v zux)', not /usr/bin/zux"
+if dpkg -L zux | grep -q '^/usr/share/ansible'; then fail "zux ships the Ansible collection too"; fi
 # Every line of hardening-check says yes. Its stack clash check knows only
 # the probes of a variable-sized frame (alloca), which the program has none
 # of; for it, the probes of the large fixed frames must be there instead
@@ -51,13 +72,6 @@ done
 [ -f "$doc/copyright" ] || fail "no $doc/copyright"
 [ -f "$doc/changelog.gz" ] || fail "no $doc/changelog.gz"
 
-# Where the package puts the Ansible collection, ansible-core finds its
-# modules without being told.
-if command -v ansible-doc >/dev/null; then
-    ansible-doc -l zentrova.zux >/tmp/ansible-doc 2>&1 && grep -q '^zentrova.zux.settings ' /tmp/ansible-doc ||
-        fail "ansible-doc does not find the collection: $(cat /tmp/ansible-doc)"
-fi
-
 dpkg --purge zux >/tmp/dpkg.log 2>&1 || { cat /tmp/dpkg.log >&2; fail "dpkg --purge zux"; }
 # What the install and the purge changed, as the overlay recorded it: only
 # the package database, logs and caches may differ now. Folders that were
@@ -72,10 +86,12 @@ left=$(cd /srv/changes && find . -mindepth 1 \( -path ./var/lib/dpkg -o -path ./
     done)
 [ -z "$left" ] || fail "left behind after the purge:
 $left"
-if ls /var/lib/dpkg/info/zux.* >/dev/null 2>&1; then fail "dpkg still knows zux: $(ls /var/lib/dpkg/info/zux.*)"; fi
+for p in zux "$collection"; do
+    if ls /var/lib/dpkg/info/"$p".* >/dev/null 2>&1; then fail "dpkg still knows $p: $(ls /var/lib/dpkg/info/"$p".*)"; fi
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)" >&2
     exit 1
 fi
-echo "installed package: zux --version, hardening, man -w zux (en, de), documentation, Ansible collection, purge checked"
+echo "installed packages: the collection alone (ansible-doc), zux --version, hardening, man -w zux (en, de), documentation, purge checked"

@@ -5,20 +5,24 @@
 # own, so that installing, testing and purging a package there leaves the
 # real system as it was. DIR is bound at /srv/zux; the overlay's upper
 # layer (what the command changed) is shown read-only at /srv/changes, the
-# untouched root below it at /srv/lower.
+# untouched root below it at /srv/lower. The folder of this script is shown
+# read-only at /run/zux-tests, so that COMMAND can run the scripts beside
+# it wherever the checkout is: a checkout under /tmp, or at /srv/zux
+# itself, is hidden inside by the fresh /tmp and by DIR.
 #   throwaway_root.sh DIR COMMAND...
 # Needs root (or sudo).
 set -euo pipefail
 dir="$(readlink -f "$1")"
 shift
+tests="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)"
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -- "$0" "$dir" "$@"
 fi
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/zux-root-XXXXXX")"
 trap 'rmdir "$scratch"' EXIT
 unshare --mount --propagation private -- bash -euo pipefail -c '
-    dir=$1 scratch=$2
-    shift 2
+    dir=$1 scratch=$2 tests=$3
+    shift 3
     mount -t tmpfs -o size=2g,mode=0755 zux-root "$scratch"
     mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
     mount -t overlay overlay -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" "$scratch/root"
@@ -31,6 +35,8 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     mount --bind "$dir" "$root/srv/zux"
     mount --bind -o ro "$scratch/upper" "$root/srv/changes"
     mount --bind -o ro / "$root/srv/lower"
+    mkdir "$root/run/zux-tests"
+    mount --bind -o ro "$tests" "$root/run/zux-tests"
     exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
         TERM="${TERM:-xterm}" "$@"
-' bash "$dir" "$scratch" "$@"
+' bash "$dir" "$scratch" "$tests" "$@"

@@ -3,12 +3,14 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +59,28 @@ class TThrowawayUsers {
     }
 
     bool Ok() const { return ok_; }
+
+    // Whether another user may pass through every directory down to `dir`
+    // (a TMPDIR in root's home may not be).
+    static bool Reachable(const std::filesystem::path& dir) {
+        for (std::filesystem::path p = dir; !p.empty() && p != p.root_path(); p = p.parent_path()) {
+            struct stat info {};
+            if (::stat(p.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A copy of the program in `dir` that the users may run, wherever the
+    // build tree lives.
+    static std::string RunnableCopy(const std::string& program, const std::filesystem::path& dir) {
+        const std::filesystem::path copy = dir / std::filesystem::path(program).filename();
+        std::filesystem::copy_file(program, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(copy, std::filesystem::perms(0755));
+        return copy.string();
+    }
 
     // The program run as user `index` through runuser, without a terminal.
     TNoTtyRun Run(size_t index, const std::string& program, const std::vector<std::string>& args,

@@ -499,6 +499,73 @@ TEST(CursesTerminal, AltSendsEscapeInXtermAndLeavingIsClean) {
     }
 }
 
+// The answers to the queries at start that are still on their way when the
+// program leaves are awaited and dropped: typed into the shell's command
+// line they would be garbage there.
+TEST(CursesTerminal, LateAnswersDoNotReachTheShell) {
+    TChild child = Spawn([] {
+        TCursesTerminal t;
+        if (!t.Open())
+            return 2;
+        Mark(0);
+        t.Close();
+        // The shell reads raw, as readline does.
+        termios raw{};
+        tcgetattr(STDIN_FILENO, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        Say(poll(&in, 1, 300) > 0 ? "leak" : "clean");
+        return 0;
+    });
+    const std::string start = child.UntilMark(0);
+    EXPECT_NE(start.find("\x1B[>0q\x1B[c"), std::string::npos) << testing::PrintToString(start);
+    usleep(30000);
+    child.Send("\x1BP>|XTerm(379)\x1B\\\x1B[?64;1;2c");
+    EXPECT_NE(child.Rest().find("<<clean>>"), std::string::npos);
+    EXPECT_EQ(child.Wait(), 0);
+}
+
+// The title is set only where it can be put back: pushed and popped on the
+// terminal's title stack (xterm's entry does it with the alternate screen),
+// never in rxvt, which has no stack and does not tell its title.
+TEST(CursesTerminal, TitleOnlyWhereItCanBePutBack) {
+    const struct {
+        const char* Term;
+        const char* Multiplexer;
+        bool Title;
+    } cases[] = {
+        {"xterm-256color", nullptr, true},
+        {"xterm", nullptr, true},
+        {"tmux-256color", "TMUX", true},
+        {"screen", "STY", true},
+        {"rxvt-unicode-256color", nullptr, false},
+        {"rxvt-unicode", nullptr, false},
+        {"linux", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Term);
+        TChild child = Spawn(
+            [&c] {
+                unsetenv("TMUX");
+                unsetenv("STY");
+                if (c.Multiplexer != nullptr)
+                    setenv(c.Multiplexer, "1", 1);
+                TCursesTerminal t;
+                if (!t.Open())
+                    return 2;
+                t.SetTitle("ZUX-Titel");
+                t.Close();
+                return 0;
+            },
+            c.Term);
+        const std::string out = child.Rest();
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(out.find("ZUX-Titel") != std::string::npos, c.Title)
+            << testing::PrintToString(out);
+    }
+}
+
 void WriteCleanupMark() {
     [[maybe_unused]] const ssize_t w = write(STDOUT_FILENO, "<<cleanup>>", 11);
 }

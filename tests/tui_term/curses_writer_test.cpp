@@ -83,6 +83,8 @@ TEST(CursesWriter, FirstFrames) {
         {"a blank between words stays", ascii, Row("Ä b  "), home + "\x1B[37;40mAe b "},
         {"blanks give the columns back", ascii, Row("│Größe  │"),
          home + "\x1B[37;40m\x1B(0x\x1B(BGroesse\x1B(0x"},
+        {"a line before any blank: the word cut", ascii, Row("│Größe│ü"),
+         home + "\x1B[37;40m\x1B(0x\x1B(BGroes\x1B(0x\x1B(Bu"},
         {"cut at the edge", ascii, Row("ÄÄ"), home + "\x1B[37;40mAe"},
         {"others as their letter or ?", ascii, Row("éÇ€"), home + "\x1B[37;40meC?"},
     };

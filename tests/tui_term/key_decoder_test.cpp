@@ -472,6 +472,24 @@ TEST(KeyDecoder, SplitSequencesUsersMet) {
             << testing::PrintToString(std::string(c.Head)) << " " << c.Pause << " " << c.Tail;
 }
 
+// The answers to the queries at start are read, not typed, also when they
+// come in pieces or after their string was given up.
+TEST(KeyDecoder, TerminalAnswersAreReadNotTyped) {
+    TKeyDecoder d;
+    d.Feed("\x1BP>|XTerm(379)\x1B\\\x1B[?64;1;2;6;9;15;16;17;18;21;22;28c", 0);
+    EXPECT_EQ(d.TakeVersionReply(), "XTerm(379)");
+    EXPECT_TRUE(d.TakeDeviceAttributesReply());
+    EXPECT_FALSE(d.TakeVersionReply().has_value());
+    EXPECT_FALSE(d.TakeDeviceAttributesReply());
+    d.Feed("\x1BP>|tmux", 1000);
+    d.Feed(" 3.3a\x1B\\", 1000 + TKeyDecoder::kSequenceMs + 100);
+    EXPECT_EQ(d.TakeVersionReply(), "tmux 3.3a");
+    // A DA2 answer (CSI > ... c) is another question's.
+    d.Feed("\x1B[>41;379;0c", 5000);
+    EXPECT_FALSE(d.TakeDeviceAttributesReply());
+    EXPECT_EQ(Drain(d), "");
+}
+
 // xterm without metaSendsEscape, outside UTF-8: Alt sets the eighth bit.
 TEST(KeyDecoder, EightBitMetaOutsideUtf8) {
     const TCase cases[] = {

@@ -9,11 +9,22 @@
   xterm_screen.py rows TYPESCRIPT COLS
       How many rows of a COLS wide terminal what the program wrote after
       leaving its alternate screen (CSI ? 1049 l) takes.
+  xterm_screen.py after TYPESCRIPT
+      What the program wrote after leaving its alternate screen, without
+      escape sequences and line ends; fails on a byte beyond ASCII.
   xterm_screen.py glyphs REFERENCE.xwd SHOT.xwd COLS ROWS
       No character cell of the screenshot shows the glyph that the first
       cell of the reference shows (what xterm draws for a character its font
       lacks): cells are compared as the shape of their pixels that differ
       from the cell's most common colour.
+  xterm_screen.py contrast SHOT.xwd COLS ROWS
+      Every character cell that shows a glyph has a contrast ratio (WCAG 2)
+      of at least 3:1 between its glyph's colour and its background (the
+      cell's most common colour).
+  xterm_screen.py same REFERENCE.xwd SHOT.xwd COLS ROWS
+      The cells that the screenshot shows on black and the reference on
+      another background (a shadow fallen on them) show the same glyphs in
+      both: what lies under a shadow keeps its letters.
 """
 import collections
 import re
@@ -37,6 +48,16 @@ def rows_after_leaving(typescript, cols):
     if lines and lines[-1] == "":
         lines.pop()
     print(sum(max(1, -(-len(line) // cols)) for line in lines))
+    return 0
+
+
+def text_after_leaving(typescript):
+    data = read_typescript(typescript)
+    tail = re.sub(rb"\x1b\[[0-9;?]*[ -/]*[@-~]", b"", data[data.rindex(b"\x1b[?1049l"):])
+    if any(c >= 0x80 for c in tail):
+        print("FAIL: bytes beyond ASCII after leaving: %r" % tail, file=sys.stderr)
+        return 1
+    print(tail.decode("ascii").replace("\r", "").strip("\n"))
     return 0
 
 
@@ -104,15 +125,21 @@ def read_xwd(path):
     return width, height, pixels
 
 
+def grid(width, height, cols, rows):
+    """Cell width and height, and where the first cell starts: after the
+    terminal's inner border (2 pixels in xterm) and the window's own border
+    that xwd takes in (1 pixel)."""
+    cw, ch = (width - 4) // cols, (height - 4) // rows
+    return cw, ch, (width - cols * cw) // 2, (height - rows * ch) // 2
+
+
 def cells(path, cols, rows):
     width, height, pixels = read_xwd(path)
-    # xterm's default inner border is 2 pixels on each side.
-    border = 2
-    cw, ch = (width - 2 * border) // cols, (height - 2 * border) // rows
+    cw, ch, bx, by = grid(width, height, cols, rows)
     out = {}
     for row in range(rows):
         for col in range(cols):
-            x0, y0 = border + col * cw, border + row * ch
+            x0, y0 = bx + col * cw, by + row * ch
             cell = [pixels[y0 + y][x0:x0 + cw] for y in range(ch)]
             back = collections.Counter(p for line in cell for p in line).most_common(1)[0][0]
             out[(col, row)] = tuple(tuple(p != back for p in line) for line in cell)
@@ -131,13 +158,118 @@ def check_glyphs(reference, shot, cols, rows):
     return 1 if bad else 0
 
 
+def luminance(pixel):
+    def linear(v):
+        c = v / 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def cell_colours(path, cols, rows):
+    """Per cell: (background, glyph colour or None)."""
+    width, height, pixels = read_xwd(path)
+    cw, ch, bx, by = grid(width, height, cols, rows)
+    out = {}
+    for row in range(rows):
+        for col in range(cols):
+            x0, y0 = bx + col * cw, by + row * ch
+            counts = collections.Counter(p for y in range(ch) for p in pixels[y0 + y][x0:x0 + cw])
+            common = counts.most_common(2)
+            # A glyph of a pixel or two is no letter (a dot of the font's
+            # blank); the shades and blocks have many.
+            glyph = common[1][0] if len(common) > 1 and common[1][1] >= 3 else None
+            out[(col, row)] = (common[0][0], glyph)
+    return out
+
+
+def check_contrast(shot, cols, rows):
+    bad = []
+    measured = 0
+    lowest = None
+    for where, (back, glyph) in sorted(cell_colours(shot, cols, rows).items(),
+                                       key=lambda kv: (kv[0][1], kv[0][0])):
+        if glyph is None:
+            continue
+        la, lb = luminance(back), luminance(glyph)
+        ratio = (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+        measured += 1
+        if lowest is None or ratio < lowest[0]:
+            lowest = (ratio, where, back, glyph)
+        if ratio < 3.0:
+            bad.append((where, ratio, back, glyph))
+    if measured < 100:
+        print("FAIL: only %d cells with a glyph in %s" % (measured, shot), file=sys.stderr)
+        return 1
+    for (col, row), ratio, back, glyph in bad[:10]:
+        print("FAIL: %s column %d row %d: #%06X on #%06X is %.2f:1"
+              % (shot, col, row, glyph, back, ratio), file=sys.stderr)
+    if not bad:
+        print("%s: %d cells, lowest %.2f:1 (#%06X on #%06X)"
+              % (shot, measured, lowest[0], lowest[3], lowest[2]))
+    return 1 if bad else 0
+
+
+def cell_pixels(path, cols, rows):
+    width, height, pixels = read_xwd(path)
+    cw, ch, bx, by = grid(width, height, cols, rows)
+    return {(col, row): [pixels[by + row * ch + y][bx + col * cw:bx + (col + 1) * cw]
+                         for y in range(ch)]
+            for row in range(rows) for col in range(cols)}
+
+
+def check_same(reference, shot, cols, rows):
+    # The cells a shadow fell on between the two shots are black with at
+    # most one other colour now, and were in other colours before; the
+    # shadow is the lowest row of them and the two columns that end it,
+    # upwards. Black cells inside the window that opened (its
+    # buttons' shadows) are neither.
+    def colours(path):
+        return {w: set(p for line in px for p in line)
+                for w, px in cell_pixels(path, cols, rows).items()}
+    before, after = colours(reference), colours(shot)
+    darkened = {w for w in after
+                if 0 in after[w] and len(after[w]) <= 2 and after[w] != before[w]}
+    if not darkened:
+        print("FAIL: no shadow fell between the screenshots", file=sys.stderr)
+        return 1
+    bottom = max(w[1] for w in darkened)
+    right = max(x for x, y in darkened if y == bottom)
+    left = min(x for x, y in darkened if y == bottom)
+    # A block under the shadow is a blank of the shadow's text colour.
+    shadow = [(x, bottom) for x in range(left, right + 1)]
+    y = bottom - 1
+    while (right, y) in darkened and (right - 1, y) in darkened:
+        shadow += [(right - 1, y), (right, y)]
+        y -= 1
+    before_shapes, after_shapes = cells(reference, cols, rows), cells(shot, cols, rows)
+    letters = [w for w in shadow if any(any(line) for line in before_shapes[w])]
+    wrong = [w for w in shadow if before_shapes[w] != after_shapes[w]]
+    for col, row in sorted(wrong, key=lambda w: (w[1], w[0]))[:10]:
+        print("FAIL: under the shadow, column %d row %d shows another glyph" % (col, row),
+              file=sys.stderr)
+    if len(letters) < 2:
+        print("FAIL: the shadow fell on %d cells with a glyph" % len(letters), file=sys.stderr)
+        return 1
+    if not wrong:
+        print("%d cells under the shadow, %d of them with a glyph, drawn as before"
+              % (len(shadow), len(letters)))
+    return 1 if wrong else 0
+
+
 def main(argv):
     if len(argv) == 3 and argv[0] == "bytes":
         return check_bytes(argv[1], argv[2])
+    if len(argv) == 2 and argv[0] == "after":
+        return text_after_leaving(argv[1])
     if len(argv) == 3 and argv[0] == "rows":
         return rows_after_leaving(argv[1], int(argv[2]))
     if len(argv) == 5 and argv[0] == "glyphs":
         return check_glyphs(argv[1], argv[2], int(argv[3]), int(argv[4]))
+    if len(argv) == 4 and argv[0] == "contrast":
+        return check_contrast(argv[1], int(argv[2]), int(argv[3]))
+    if len(argv) == 5 and argv[0] == "same":
+        return check_same(argv[1], argv[2], int(argv[3]), int(argv[4]))
     print(__doc__, file=sys.stderr)
     return 2
 

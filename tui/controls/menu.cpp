@@ -126,171 +126,199 @@ void TMenuBar::HandleEvent(TEvent& event) {
         PutEvent(TEvent::Command(command));
 }
 
+// One modal run of the open menu: the box below the open title, and what
+// the keys and the mouse have chosen so far.
+class TMenuBar::TRun {
+  public:
+    TRun(TMenuBar& bar, TGroup& host, bool byMouse) : bar_(bar), host_(host), mouseHeld_(byMouse) {}
+    // However the run ends, the box closes and no title stays open.
+    ~TRun() {
+        CloseBox();
+        bar_.current_ = -1;
+        bar_.DrawView();
+    }
+    TRun(const TRun&) = delete;
+    TRun& operator=(const TRun&) = delete;
+
+    bool Done() const { return done_; }
+    uint16_t Result() const { return result_; }
+
+    // Opens title `index`, with its box below it when it has items.
+    void Open(int index) {
+        CloseBox();
+        bar_.current_ = index;
+        bar_.DrawView();
+        const TMenuItem& title = bar_.menus_[index];
+        if (title.SubMenu.empty())
+            return;
+        const TPoint at =
+            bar_.MakeGlobal({bar_.TitleStarts()[index], 1}) - host_.MakeGlobal({0, 0});
+        box_ = host_.Insert(std::make_unique<TMenuBox>(at, host_.Size(), title.SubMenu));
+        box_->Select(box_->Next(-1, 1));
+        bar_.Invalidate();
+    }
+
+    void Key(const TKeyEvent& key);
+    void Mouse(const TEvent& e);
+    void MouseUp(TPoint where);
+    // Another command while the menu is open (a status key, a resize): the
+    // menu closes and the event runs as if it had come first.
+    void Leave(const TEvent& e) {
+        if (e.What != evCommand || e.Message.Command != cmMenu)
+            bar_.PutEvent(e);
+        done_ = true;
+    }
+
+  private:
+    int Count() const { return static_cast<int>(bar_.menus_.size()); }
+    void CloseBox() {
+        if (box_ != nullptr) {
+            host_.Destroy(box_);
+            box_ = nullptr;
+        }
+    }
+    void Choose(uint16_t command) {
+        result_ = command;
+        done_ = true;
+    }
+    // The command of the open title itself, for a title without a box; a
+    // disabled one chooses nothing.
+    void ChooseTitle() {
+        const TMenuItem& title = bar_.menus_[bar_.current_];
+        result_ = title.SubMenu.empty() && bar_.CommandEnabled(title.Command) ? title.Command : 0;
+        done_ = result_ != 0;
+    }
+    void SelectInBox(int item) {
+        if (box_ != nullptr && item >= 0)
+            box_->Select(item);
+    }
+
+    TMenuBar& bar_;
+    TGroup& host_;
+    TMenuBox* box_ = nullptr;
+    bool mouseHeld_;
+    uint16_t result_ = 0;
+    bool done_ = false;
+};
+
+void TMenuBar::TRun::Key(const TKeyEvent& key) {
+    switch (key.KeyCode) {
+        case kbEsc:
+        case kbF10:
+            done_ = true;
+            return;
+        case kbLeft:
+            Open((bar_.current_ + Count() - 1) % Count());
+            return;
+        case kbRight:
+            Open((bar_.current_ + 1) % Count());
+            return;
+        case kbUp:
+        case kbDown:
+            if (box_ != nullptr)
+                SelectInBox(box_->Next(box_->Selected(), key.KeyCode == kbDown ? 1 : -1));
+            return;
+        case kbHome:
+        case kbEnd:
+            if (box_ != nullptr)
+                SelectInBox(key.KeyCode == kbHome ? box_->Next(-1, 1) : box_->Next(-1, -1));
+            return;
+        case kbEnter:
+            if (box_ == nullptr)
+                ChooseTitle();
+            else if (box_->Choosable(box_->Selected()))
+                Choose(box_->Items()[box_->Selected()].Command);
+            return;
+        default:
+            break;
+    }
+    const char alt = GetAltChar(key.KeyCode);
+    if (alt != 0 && bar_.TitleWithHotKey(alt) >= 0) {
+        Open(bar_.TitleWithHotKey(alt));
+        return;
+    }
+    // A plain letter: an item of the box, else a title.
+    if (key.CharCode != 0 && alt == 0) {
+        bool found = false;
+        const int item = box_ != nullptr ? box_->ItemWithHotKey(key.CharCode, &found) : -1;
+        if (item >= 0)
+            Choose(box_->Items()[item].Command);
+        else if (!found && bar_.TitleWithHotKey(key.CharCode) >= 0)
+            Open(bar_.TitleWithHotKey(key.CharCode));
+        return;
+    }
+    if (const TMenuItem* item = bar_.ItemWithKeyCode(key.KeyCode))
+        Choose(item->Command);
+}
+
+// A press, or a move with the button held: titles open under the mouse,
+// items are selected; a press anywhere else closes the menu.
+void TMenuBar::TRun::Mouse(const TEvent& e) {
+    if (e.What != evMouseDown && !mouseHeld_)
+        return;
+    if (e.What == evMouseDown)
+        mouseHeld_ = true;
+    const TPoint where = e.Mouse.Where;
+    if (bar_.MouseInView(where)) {
+        const int title = bar_.TitleAt(where);
+        if (title >= 0 && title != bar_.current_)
+            Open(title);
+        else if (e.What == evMouseDown)
+            done_ = true;  // the open title again, or no title: close
+    } else if (box_ != nullptr && box_->InBox(where)) {
+        box_->Select(box_->ItemAt(where));
+    } else if (e.What == evMouseDown) {
+        done_ = true;
+    }
+}
+
+// The release chooses the item or the title under the mouse.
+void TMenuBar::TRun::MouseUp(TPoint where) {
+    if (!mouseHeld_)
+        return;
+    mouseHeld_ = false;
+    if (box_ != nullptr && box_->InBox(where)) {
+        const int item = box_->ItemAt(where);
+        if (box_->Choosable(item))
+            Choose(box_->Items()[item].Command);
+    } else if (bar_.MouseInView(where)) {
+        if (bar_.TitleAt(where) == bar_.current_ && box_ == nullptr)
+            ChooseTitle();
+    } else {
+        done_ = true;
+    }
+}
+
 uint16_t TMenuBar::ExecuteMenu(int openIndex, bool byMouse) {
     // The boxes open in the bar's owner, the program, over everything else.
     TGroup* host = Owner();
     if (host == nullptr || openIndex < 0 || static_cast<size_t>(openIndex) >= menus_.size())
         return 0;
-    const int count = static_cast<int>(menus_.size());
-    TMenuBox* box = nullptr;
-    auto closeBox = [&] {
-        if (box != nullptr) {
-            host->Destroy(box);
-            box = nullptr;
-        }
-    };
-    auto open = [&](int index) {
-        closeBox();
-        current_ = index;
-        DrawView();
-        const TMenuItem& title = menus_[index];
-        if (title.SubMenu.empty())
-            return;
-        const TPoint at = MakeGlobal({TitleStarts()[index], 1}) - host->MakeGlobal({0, 0});
-        box = host->Insert(std::make_unique<TMenuBox>(at, host->Size(), title.SubMenu));
-        box->Select(box->Next(-1, 1));
-        Invalidate();
-    };
-    // The command of the open title itself, for a title without a box.
-    auto titleCommand = [&]() -> uint16_t {
-        const TMenuItem& title = menus_[current_];
-        return title.SubMenu.empty() && CommandEnabled(title.Command) ? title.Command : 0;
-    };
-
-    open(openIndex);
-    uint16_t result = 0;
-    bool done = false;
-    bool mouseHeld = byMouse;
-    while (!done) {
+    TRun run(*this, *host, byMouse);
+    run.Open(openIndex);
+    while (!run.Done()) {
         TEvent e;
         if (!GetEvent(e))
             break;
         switch (e.What) {
-            case evKeyDown: {
-                const TKeyEvent& key = e.KeyDown;
-                const char alt = GetAltChar(key.KeyCode);
-                switch (key.KeyCode) {
-                    case kbEsc:
-                    case kbF10:
-                        done = true;
-                        continue;
-                    case kbLeft:
-                        open((current_ + count - 1) % count);
-                        continue;
-                    case kbRight:
-                        open((current_ + 1) % count);
-                        continue;
-                    case kbUp:
-                    case kbDown:
-                        if (box != nullptr) {
-                            const int next =
-                                box->Next(box->Selected(), key.KeyCode == kbDown ? 1 : -1);
-                            if (next >= 0)
-                                box->Select(next);
-                        }
-                        continue;
-                    case kbHome:
-                    case kbEnd:
-                        if (box != nullptr) {
-                            const int next =
-                                key.KeyCode == kbHome ? box->Next(-1, 1) : box->Next(-1, -1);
-                            if (next >= 0)
-                                box->Select(next);
-                        }
-                        continue;
-                    case kbEnter:
-                        if (box == nullptr) {
-                            result = titleCommand();
-                            done = result != 0;
-                        } else if (box->Choosable(box->Selected())) {
-                            result = box->Items()[box->Selected()].Command;
-                            done = true;
-                        }
-                        continue;
-                    default:
-                        break;
-                }
-                if (alt != 0 && TitleWithHotKey(alt) >= 0) {
-                    open(TitleWithHotKey(alt));
-                    continue;
-                }
-                if (key.CharCode != 0 && alt == 0) {
-                    bool found = false;
-                    const int item =
-                        box != nullptr ? box->ItemWithHotKey(key.CharCode, &found) : -1;
-                    if (item >= 0) {
-                        result = box->Items()[item].Command;
-                        done = true;
-                    } else if (!found && TitleWithHotKey(key.CharCode) >= 0) {
-                        open(TitleWithHotKey(key.CharCode));
-                    }
-                    continue;
-                }
-                if (const TMenuItem* item = ItemWithKeyCode(key.KeyCode)) {
-                    result = item->Command;
-                    done = true;
-                }
-                continue;
-            }
+            case evKeyDown:
+                run.Key(e.KeyDown);
+                break;
             case evMouseDown:
             case evMouseMove:
-            case evMouseAuto: {
-                if (e.What != evMouseDown && !mouseHeld)
-                    continue;
-                if (e.What == evMouseDown)
-                    mouseHeld = true;
-                const TPoint where = e.Mouse.Where;
-                if (MouseInView(where)) {
-                    const int title = TitleAt(where);
-                    if (title >= 0 && title != current_)
-                        open(title);
-                    else if (e.What == evMouseDown)
-                        done = true;  // the open title again, or no title: close
-                } else if (box != nullptr && box->InBox(where)) {
-                    box->Select(box->ItemAt(where));
-                } else if (e.What == evMouseDown) {
-                    done = true;
-                }
-                continue;
-            }
-            case evMouseUp: {
-                if (!mouseHeld)
-                    continue;
-                mouseHeld = false;
-                const TPoint where = e.Mouse.Where;
-                if (box != nullptr && box->InBox(where)) {
-                    const int item = box->ItemAt(where);
-                    if (box->Choosable(item)) {
-                        result = box->Items()[item].Command;
-                        done = true;
-                    }
-                } else if (MouseInView(where)) {
-                    if (TitleAt(where) == current_ && box == nullptr) {
-                        result = titleCommand();
-                        done = result != 0;
-                    }
-                } else {
-                    done = true;
-                }
-                continue;
-            }
+            case evMouseAuto:
+                run.Mouse(e);
+                break;
+            case evMouseUp:
+                run.MouseUp(e.Mouse.Where);
+                break;
             case evCommand:
-                // A status key pressed while the menu is open: close the menu
-                // and let the command run as if it had come first.
-                if (e.Message.Command != cmMenu)
-                    PutEvent(e);
-                done = true;
-                continue;
             case evResize:
-                PutEvent(e);
-                done = true;
-                continue;
+                run.Leave(e);
+                break;
             default:
-                continue;
+                break;
         }
     }
-    closeBox();
-    current_ = -1;
-    DrawView();
-    return result;
+    return run.Result();
 }

@@ -26,6 +26,7 @@ class TMenuBar : public TView {
     std::vector<int> TitleStarts() const;
 
   private:
+    class TRun;
     // Runs the menu modally; returns the chosen command or 0.
     uint16_t ExecuteMenu(int openIndex, bool byMouse);
     int TitleAt(TPoint global) const;

@@ -27,10 +27,6 @@ void TDesktop::FocusWindow(TWindow* window) {
         SetCurrent(window);
 }
 
-void TDesktop::Center(TView* view) const {
-    CenterChild(view);
-}
-
 void TDesktop::ChangeBounds(const TRect& bounds) {
     TGroup::ChangeBounds(bounds);
     for (TView* child : Children())

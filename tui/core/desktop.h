@@ -24,8 +24,6 @@ class TDesktop : public TGroup {
         FocusWindow(raw);
         return raw;
     }
-    // Places a view according to its centring options.
-    void Center(TView* view) const;
 
   private:
     void FocusWindow(TWindow* window);

@@ -143,8 +143,9 @@ bool TCursesTerminal::Open() {
     // Which terminal it is, for what its terminfo entry cannot say: whether
     // its repeat works for any character. Nothing waits for the answer; the
     // frames until it comes repeat only ASCII, which works everywhere.
-    if (!caps_.Rep.empty())
-        start += kVersionQuery;
+    answerAwaited_ = !caps_.Rep.empty();
+    if (answerAwaited_)
+        start += std::string(kVersionQuery) + std::string(kAttributesQuery);
     KeepStopHandler(programModes_, start);
     // A terminal that takes no bytes at start shows its failure in the
     // first frame.
@@ -178,6 +179,7 @@ void TCursesTerminal::Close() {
     if (!open_)
         return;
     open_ = false;
+    AwaitAnswers();
     // The same bytes and modes as on a fatal signal; nothing when exit()
     // has given the terminal back already, as it would land on the shell's
     // screen. ncurses' endwin() is not called: after leaving the alternate
@@ -235,6 +237,29 @@ void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCurso
     // Cut short, the terminal shows part of the frame: the next one is drawn
     // whole instead of against what it was meant to show.
     valid_ = WriteAll(kOut, out);
+}
+
+void TCursesTerminal::AwaitAnswers() {
+    // An answer that comes after the program has gone is typed into the
+    // shell's command line: what is still on its way is awaited a little
+    // and dropped with the rest of the unread input.
+    constexpr int kAnswerMs = 100;
+    const int64_t end = NowNs() / 1000000 + kAnswerMs;
+    while (answerAwaited_) {
+        const int64_t now = NowNs() / 1000000;
+        pollfd in{kIn, POLLIN, 0};
+        if (now >= end || poll(&in, 1, static_cast<int>(end - now)) <= 0)
+            break;
+        char buf[4096];
+        const ssize_t n = read(kIn, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        decoder_.Feed(std::string_view(buf, static_cast<size_t>(n)), NowNs() / 1000000);
+        if (decoder_.TakeDeviceAttributesReply())
+            answerAwaited_ = false;
+    }
+    answerAwaited_ = false;
+    tcflush(kIn, TCIFLUSH);
 }
 
 void TCursesTerminal::TakeVersion(std::string_view reply) {
@@ -302,6 +327,8 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
         decoder_.Timeout(nowMs);
         if (const auto version = decoder_.TakeVersionReply())
             TakeVersion(*version);
+        if (decoder_.TakeDeviceAttributesReply())
+            answerAwaited_ = false;
         if (auto e = decoder_.Take())
             return *e;
         if (end >= 0 && now >= end)

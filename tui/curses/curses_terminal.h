@@ -51,6 +51,9 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     bool ReadInput(int64_t nowMs);
     // The terminal's answer to the version query.
     void TakeVersion(std::string_view reply);
+    // Before the terminal is given back: the answers to the queries at
+    // start, if they are not in yet.
+    void AwaitAnswers();
     std::string BuildRestoreBytes() const;
 
     bool open_ = false;
@@ -60,6 +63,7 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     termios programModes_{};
     int resizePipe_[2] = {-1, -1};
     bool mouse_ = false;
+    bool answerAwaited_ = false;  // the queries at start, until answered
     TTerminalCaps caps_;
     TTitleCodes title_;
     TCursesWriter writer_;

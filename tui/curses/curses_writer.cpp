@@ -354,14 +354,20 @@ TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int
         // A letter spelt out takes a column more; the next blank on the row
         // that no word needs (one of several, or one before a line or the
         // edge) gives it back, so frames and columns further on keep their
-        // place.
+        // place. A line that comes first takes its own column back from the
+        // word before it, which loses its last letters ("Netzwerkueberblic"
+        // in a box it filled): a frame broken by a column is worse.
         int to = 0;
         int owed = 0;
         for (int x = 0; x < w; ++x) {
             const TCell& cell = screen.At(x, y);
+            const char32_t ch = Safe(cell.Ch);
+            if (owed > 0 && GlyphFor(ch) != nullptr) {
+                to -= owed;
+                owed = 0;
+            }
             if (columns != nullptr)
                 (*columns)[static_cast<size_t>(y) * w + x] = std::min(to, w - 1);
-            const char32_t ch = Safe(cell.Ch);
             if (ch == U' ' && owed > 0) {
                 const char32_t next = x + 1 < w ? Safe(screen.At(x + 1, y).Ch) : U' ';
                 if (next == U' ' || GlyphFor(next) != nullptr) {

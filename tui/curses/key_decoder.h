@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tui/core/event.h"
@@ -86,6 +87,10 @@ class TKeyDecoder {
     // The terminal's name and version from its answer to XTVERSION (DCS > |
     // text ST), once it has come: which terminal it is, whatever TERM says.
     std::optional<std::string> TakeVersionReply();
+    // Whether the terminal's answer to the primary device attributes query
+    // (CSI ? ... c) has come since the last call: every terminal answers
+    // it, and in the order asked, so it says the answers before it are in.
+    bool TakeDeviceAttributesReply() { return std::exchange(attributes_, false); }
 
   private:
     // What is being dropped unbuffered: a broken or overlong CSI or SS3
@@ -144,6 +149,7 @@ class TKeyDecoder {
     bool paste_ = false;
     bool eightBitMeta_ = false;
     std::optional<std::string> version_;
+    bool attributes_ = false;
 
     uint8_t buttons_ = 0;
     uint8_t lastClickButton_ = 0;

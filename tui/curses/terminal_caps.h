@@ -72,6 +72,9 @@ TTerminalCaps::TLineSet LineSetFromAcsc(std::string_view acsc, bool hasSmacs);
 // that do not know it ignore it. The answer comes as a DCS string
 // (TKeyDecoder::TakeVersionReply).
 inline constexpr std::string_view kVersionQuery = "\x1B[>0q";
+// The primary device attributes query, which every terminal answers, after
+// it: once its answer is in, so is the version, if any.
+inline constexpr std::string_view kAttributesQuery = "\x1B[c";
 // Whether the terminal that answered XTVERSION so repeats any character.
 bool RepeatsAnyCharacter(std::string_view versionReply);
 

@@ -45,14 +45,19 @@ TTitleCodes ReadTitleCodes(const char* term) {
         codes.Begin = kOscTitle;
         codes.End = kBell;
     }
-    // A status line that is no OSC string has no stack to put it back from;
     // xterm's entry pushes and pops the title with the alternate screen
-    // already (smcup, rmcup).
+    // already (smcup, rmcup). A status line that is no OSC string has no
+    // stack to put it back from, and neither has rxvt: rxvt-unicode (9.30
+    // tested) ignores CSI 22 t and CSI 23 t and answers CSI 21 t with an
+    // empty title. Where the title cannot be put back it is not set at all.
     const bool screenKeepsTitle = TerminfoString("smcup").find("\x1B[22;") != std::string::npos;
-    if (StartsWith(codes.Begin, "\x1B]") && !screenKeepsTitle) {
+    const bool noStack = !multiplexer && term != nullptr && StartsWith(term, "rxvt");
+    if (StartsWith(codes.Begin, "\x1B]") && !screenKeepsTitle && !noStack) {
         codes.Save = kPushTitle;
         codes.Restore = kPopTitle;
     }
+    if (codes.Restore.empty() && !screenKeepsTitle)
+        codes = TTitleCodes{};
     return codes;
 }
 
