@@ -442,7 +442,8 @@ class TChecker {
                 lines += (lines.empty() ? "" : ", ") + std::to_string(seen.Lines[i]);
             }
             if (seen.Lines.size() > kDuplicateLinesNamedMax) {
-                lines += ", \u2026; " + std::to_string(seen.Lines.size()) + " Zeilen";
+                lines += " und " + std::to_string(seen.Lines.size() - kDuplicateLinesNamedMax) +
+                         " weitere";
             }
             const std::string counts = seen.Counting == 0
                                            ? "keine davon wird gelesen"

@@ -21,11 +21,17 @@ std::optional<std::vector<size_t>> ResolveKeys(const std::vector<std::string>& n
 }
 
 int RunGet(const TCliRequest& request, TCliStreams& io) {
+    // The file is found first, so that trouble with a key names it too, and
+    // read only once every key is known.
+    const std::optional<std::string> path = LocateIniFile(request, io);
+    if (!path) {
+        return 1;
+    }
     const std::optional<std::vector<size_t>> keys = ResolveKeys(request.Operands, io);
     if (!keys) {
         return 1;
     }
-    const std::optional<TSettings> record = LoadRequestedIni(request, io);
+    const std::optional<TSettings> record = LoadOrReport(*path, io);
     if (!record) {
         return 1;
     }
@@ -37,7 +43,7 @@ int RunGet(const TCliRequest& request, TCliStreams& io) {
             labels.push_back(KeyLabel(IniKeyLines()[index]));
             asked.push_back(values[index]);
         }
-        io.Out << ValuesJson(record->IniPath, labels, asked);
+        io.Out << ValuesJson(*path, labels, asked);
         return 0;
     }
     for (size_t index : *keys) {

@@ -46,12 +46,10 @@ std::optional<TGathered> GatherInput(const TCliRequest& request, TCliStreams& io
 }  // namespace
 
 int RunSet(const TCliRequest& request, TCliStreams& io) {
-    const std::optional<TGathered> gathered = GatherInput(request, io);
-    if (!gathered) {
-        return 1;
-    }
+    // The file is found first, so that trouble with the values names it.
     const std::optional<std::string> path = LocateIniFile(request, io);
-    if (!path) {
+    const std::optional<TGathered> gathered = GatherInput(request, io);
+    if (!path || !gathered) {
         return 1;
     }
     // Held from the read to the write, so that a second `set` beside this

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/app_e2e/zux_run.h"
+#include "tests/support/throwaway_users.h"
 
 namespace {
 
@@ -308,6 +309,8 @@ TEST_F(AppEndToEnd, FailedSaveShowsTheErrorAndKeepsRunning) {
 TEST_F(AppEndToEnd, ReadOnlyDirectoryKeepsRunning) {
     if (::geteuid() != 0 || !Exists("/usr/bin/setpriv"))
         GTEST_SKIP() << "needs root to drop privileges with setpriv";
+    if (!TThrowawayUsers::Reachable(dir_))
+        GTEST_SKIP() << "the temporary directory is out of other users' reach";
     ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
     // A line added by hand: the save has something to change (the same
     // bytes would need no write at all).

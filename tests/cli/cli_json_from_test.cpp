@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   R"j({"file": "ZENTROVA.INI", "changes": [], "written": false})j",
                   ""},
-        // Trouble: the file worked on (null before one is known), a code
-        // and the message without "zux BEFEHL: ".
+        // Trouble: the file worked on (null when none is found), a code and
+        // the message without "zux BEFEHL: ".
         TJsonCase{"GetUnknownKey",
                   {"get", "--json", "Mainbord"},
                   1,
-                  R"j({"file": null, "error": {"code": "unknown-key",
+                  R"j({"file": "ZENTROVA.INI", "error": {"code": "unknown-key",
                        "text": "unbekannter Schlüssel „Mainbord“ (gemeint: „Mainboard“?)"}})j",
                   "zux get: unbekannter Schlüssel „Mainbord“ (gemeint: „Mainboard“?)\n"},
         TJsonCase{"GetUnknownKeyOfAFile",
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         TJsonCase{"SetFromMissing",
                   {"set", "--json", "--from", "missing.txt"},
                   1,
-                  R"j({"file": null, "error": {"code": "bad-input",
+                  R"j({"file": "ZENTROVA.INI", "error": {"code": "bad-input",
                        "text": "missing.txt: Datei existiert nicht"}})j",
                   "zux set: missing.txt: Datei existiert nicht\n"},
         // A wrong call is answered in JSON when it asks for JSON.

@@ -206,7 +206,7 @@ TEST_F(HostileCheck, AKeyInManyLinesNamesTheFirstTenOfThem) {
     EXPECT_EQ(Lines(r.Out), 50u);
     const size_t first = r.Out.find("steht mehrfach (Zeilen ");
     ASSERT_NE(first, std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find(", \u2026; 51 Zeilen), es gilt Zeile ", first), std::string::npos)
+    EXPECT_NE(r.Out.find(" und 41 weitere), es gilt Zeile ", first), std::string::npos)
         << r.Out.substr(first, 200);
     EXPECT_LT(r.Out.size(), 50u * 250u);
 }

@@ -488,6 +488,20 @@ TEST(KeyDecoder, TerminalAnswersAreReadNotTyped) {
     d.Feed("\x1B[>41;379;0c", 5000);
     EXPECT_FALSE(d.TakeDeviceAttributesReply());
     EXPECT_EQ(Drain(d), "");
+
+    // While answers are awaited, an answer split right after ESC P is one
+    // (its "e" would create a file in the missing-file dialog); once the
+    // device attributes are in, ESC P is Alt+P again.
+    TKeyDecoder asked;
+    asked.AwaitAnswers();
+    asked.Feed("\x1BP", 0);
+    asked.Feed(">|XTerm(379)\x1B\\", 100);
+    asked.Feed("\x1BP", 200);
+    asked.Feed(">|XTerm(379)\x1B\\\x1B[?1;2c", 200 + TKeyDecoder::kSequenceMs + 100);
+    EXPECT_EQ(asked.TakeVersionReply(), "XTerm(379)");
+    asked.Feed("\x1BP", 5000);
+    asked.Timeout(5000 + TKeyDecoder::kEscDelayMs);
+    EXPECT_EQ(Drain(asked), "k1900 m8");
 }
 
 // xterm without metaSendsEscape, outside UTF-8: Alt sets the eighth bit.

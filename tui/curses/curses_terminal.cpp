@@ -153,6 +153,8 @@ bool TCursesTerminal::Open() {
 
     decoder_ = TKeyDecoder(caps_.Keys);
     decoder_.SetEightBitMeta(caps_.EightBitMeta);
+    if (answerAwaited_)
+        decoder_.AwaitAnswers();
     valid_ = false;
     return true;
 }

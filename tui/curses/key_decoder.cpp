@@ -85,7 +85,7 @@ bool TKeyDecoder::SequenceBegun() const {
         s.remove_prefix(1);
     if (s.size() < 2 || s[0] != kEsc)
         return false;
-    if (s[1] == '[' || s[1] == ']' || s[1] == 'O')
+    if (s[1] == '[' || s[1] == ']' || s[1] == 'O' || (s[1] == 'P' && awaiting_))
         return true;
     // ESC P and the other string introducers are Alt+P ... until a byte
     // follows them: terminals send strings only as answers.
@@ -212,7 +212,7 @@ size_t TKeyDecoder::AltIntroducer(std::string_view s, bool flush, uint8_t mods) 
     // ESC [, ESC O and ESC ] waited the long time: sequences, not keys.
     if (s[1] == '[' || s[1] == 'O')
         return GiveUp(false);
-    if (s[1] == ']')
+    if (s[1] == ']' || (s[1] == 'P' && awaiting_))
         return GiveUp(true);
     EmitChar(static_cast<unsigned char>(s[1]), mods | kbAltShift);
     return 2;

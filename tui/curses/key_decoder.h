@@ -91,6 +91,10 @@ class TKeyDecoder {
     // (CSI ? ... c) has come since the last call: every terminal answers
     // it, and in the order asked, so it says the answers before it are in.
     bool TakeDeviceAttributesReply() { return std::exchange(attributes_, false); }
+    // While the answers to queries are on their way (until the device
+    // attributes answer comes), ESC P is the start of one (DCS), not Alt+P,
+    // and waits as long as ESC [ does.
+    void AwaitAnswers() { awaiting_ = true; }
 
   private:
     // What is being dropped unbuffered: a broken or overlong CSI or SS3
@@ -150,6 +154,7 @@ class TKeyDecoder {
     bool eightBitMeta_ = false;
     std::optional<std::string> version_;
     bool attributes_ = false;
+    bool awaiting_ = false;
 
     uint8_t buttons_ = 0;
     uint8_t lastClickButton_ = 0;

@@ -74,8 +74,10 @@ void TKeyDecoder::DispatchCsi(char prefix, std::string_view params, char final, 
             DispatchMouse(nums[0], nums[1] - 1, nums[2] - 1, final == 'm', false);
         return;
     }
-    if (prefix == '?' && final == 'c')
+    if (prefix == '?' && final == 'c') {
         attributes_ = true;
+        awaiting_ = false;
+    }
     if (prefix != 0)
         return;  // replies to queries, never keys
     const int first = nums.empty() ? 1 : nums[0];
