@@ -182,6 +182,8 @@ void TOptionDialog::SwitchAll() {
     }
     DrawView();
     flag = !flag;
+    if (keepToggles_)
+        TakeOpened();
 }
 
 void RunRunStateDialog(TProgram& app, const TTableDialogDef& def, TRunState& state) {

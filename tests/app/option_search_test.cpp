@@ -517,6 +517,60 @@ TEST(RewrittenLinesTest, EveryLineTheSaveWritesOtherwise) {
     for (const auto& c : cases) EXPECT_EQ(RewrittenLines(c.onDisk, written), c.lines) << c.onDisk;
 }
 
+// Where Abbruch keeps what the toggle wrote (Plug&Play), the toggle counts as
+// taken at once, with the controls as they were at the press; where Abbruch
+// drops it (Hardwaremenü), it waits for OK.
+TEST_F(ChangesTest, ToggleCountsAsTakenWhereAbbruchKeepsIt) {
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
+    auto app = MakeApp();
+    const std::string path = app->State().Record.IniPath;
+    Then([&] { term_.PushCommand(cmReportOptions); });
+    Then([&] { term_.PushAlt('H'); });
+    Then([&] { term_.PushCommand(cmToggleAll); });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Hardwaremenü");
+        EXPECT_EQ(app->Title(), "ZUX - " + path);
+        term_.PushKey(kbF4);
+    });
+    Then([&] {
+        EXPECT_TRUE(ScreenHas(term_, "(Hardwaremenü, wartet auf OK)"));
+        term_.PushKey(kbEsc);
+    });
+    Then([&] { term_.PushAlt('P'); });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Plug&Play-Optionen");
+        term_.PushCommand(cmToggleAll);
+    });
+    Then([&] {
+        EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
+        term_.PushKey(kbSpace);  // the first check box, after the press
+    });
+    Then([&] {
+        const TDialogRecords records = RecordsOfOpenDialogs(*app->Desktop(), app->State().Record);
+        const std::vector<std::string> lines =
+            ChangeLines(app->State(), records.Closed, records.Shown);
+        const auto has = [&](std::string_view line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        EXPECT_TRUE(has("PnP-Karten: Ja -> Nein (Plug&Play-Optionen)"));
+        EXPECT_TRUE(has("PnP-OnBoard Geräte: Ja -> Nein (Plug&Play-Optionen)"));
+        EXPECT_TRUE(has("PnP-OnBoard Geräte: Nein -> Ja (Plug&Play-Optionen, wartet auf OK)"));
+        EXPECT_TRUE(has("Mainboard: Ja -> Nein (Hardwaremenü, wartet auf OK)"));
+        EXPECT_FALSE(has("Mainboard: Ja -> Nein (Hardwaremenü)"));
+    });
+    Then([&] { term_.PushKey(kbEsc); });  // Abbruch keeps the toggle's write
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Hardwaremenü");
+        EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
+        EXPECT_EQ(app->State().Record.PnpReport & 0x7F, 0);
+        term_.PushKey(kbEsc);
+    });
+    Then([&] { term_.PushKey(kbEsc); });
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
 // The order of F4's list: the edits, those waiting for an open dialog's OK,
 // the lines a save rewrites, then what the check finds; with no file read
 // yet, that the file is still to be saved.
