@@ -101,11 +101,13 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsRanked) {
           "Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen"}},
         // begins, holds, by the key, by the help text
         {"mainb",
-         {"Mainboard | Reportoptionen > Hardwaremenü", "CPU-/Mainboard | Reportoptionen > Benchmarkmenü",
+         {"Mainboard | Reportoptionen > Hardwaremenü",
+          "CPU-/Mainboard | Reportoptionen > Benchmarkmenü",
           "PCI-Analyse | Analyseoptionen > Sonstige Optionen",
           "PCI-Register im Report | Analyseoptionen > Sonstige Optionen"}},
         {"dump",
-         {"Dump C-Bereich | Reportoptionen > Sonstiges", "Dump F-Bereich | Reportoptionen > Sonstiges",
+         {"Dump C-Bereich | Reportoptionen > Sonstiges",
+          "Dump F-Bereich | Reportoptionen > Sonstiges",
           "DMI-Dump im Report | Analyseoptionen > Sonstige Optionen",
           "Angepasst | Reportoptionen > Sonstiges"}},
         {"vesa",
@@ -325,8 +327,8 @@ TEST_F(OptionSearchTest, InsideADialogItsOwnOptionsAndThoseBehindItAreChosen) {
     Then([&] { term_.PushText("pnp-escd"); });
     Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
-        EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü",
-                                                                "Plug&Play-Optionen"}));
+        EXPECT_EQ(WindowTitles(*app),
+                  (std::vector<std::string>{"Menüauswahl", "Hardwaremenü", "Plug&Play-Optionen"}));
         EXPECT_EQ(FocusedControl(*app), "PnP-ESCD");
         term_.PushKey(kbEsc);
     });
@@ -356,9 +358,13 @@ TEST_F(OptionSearchTest, SelectionDialogsOpenTheOptionsBehindThem) {
         std::vector<std::string> windows;
         std::string focused;
     } cases[] = {
-        {cmAnalysisOptions, "cyrix", {"Analyseauswahl", "Prozessoroptionen"},
+        {cmAnalysisOptions,
+         "cyrix",
+         {"Analyseauswahl", "Prozessoroptionen"},
          "Cyrix-Bit für CPUID setzen"},
-        {cmReportOptions, "comx", {"Menüauswahl", "Hardwaremenü", "Schnittstellen-Diagnose"},
+        {cmReportOptions,
+         "comx",
+         {"Menüauswahl", "Hardwaremenü", "Schnittstellen-Diagnose"},
          "~C~OM-Benutzerdefiniert"},
         {cmReportOptions, "systemueberblick", {"Menüauswahl"}, "Systemüberblick"},
         {cmFilePaths, "dateiname7", {"Dateipfade"}, "Datei ~7~"},
@@ -421,7 +427,9 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     auto app = MakeApp();
     const std::string path = app->State().Record.IniPath;
     std::vector<std::string> shown;
-    auto lines = [&] { return ChangeLines(app->State(), app->State().Record, app->State().Record); };
+    auto lines = [&] {
+        return ChangeLines(app->State(), app->State().Record, app->State().Record);
+    };
     EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
     EXPECT_EQ(app->Title(), "ZUX - " + path);
     // Edited in the order opposite to the file's.
@@ -583,7 +591,8 @@ TEST_F(ChangesTest, EditsRewritesAndFindingsInTheirOrder) {
               std::vector<std::string>{"Keine Änderungen."});
     EXPECT_FALSE(HasUnsavedChanges(state, state.Record));
     const size_t at = bytes.find("Diagnose COMX..=");
-    const auto line = static_cast<unsigned>(std::count(bytes.begin(), bytes.begin() + at, '\n') + 1);
+    const auto line =
+        static_cast<unsigned>(std::count(bytes.begin(), bytes.begin() + at, '\n') + 1);
     bytes.insert(bytes.find("\r\n", at), " ");
     SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = bytes}, state.Record);
     EXPECT_TRUE(HasUnsavedChanges(state, state.Record));
