@@ -2,11 +2,11 @@
 #include "dialogs/pending_changes_rewrites.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "text/cp437.h"
+#include "text/shown_input.h"
 
 namespace {
 
@@ -48,29 +48,8 @@ std::vector<TLine> SplitLines(std::string_view bytes, size_t& afterCtrlZ) {
     return lines;
 }
 
-// A line of the file in German quotes, in UTF-8; control bytes as escapes,
-// so that a tab or a NUL shows where it stands.
 std::string Quoted(std::string_view cp437) {
-    const bool cut = cp437.size() > kShownMax;
-    cp437 = cp437.substr(0, kShownMax);
-    std::string out = "\u201E";
-    size_t plain = 0;
-    for (size_t i = 0; i < cp437.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp437[i]);
-        if (byte >= 0x20)
-            continue;
-        out += Cp437ToUtf8(cp437.substr(plain, i - plain));
-        if (byte == '\t') {
-            out += "\\t";
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            out += escape;
-        }
-        plain = i + 1;
-    }
-    out += Cp437ToUtf8(cp437.substr(plain));
-    return out + (cut ? "…\u201C" : "\u201C");
+    return QuotedFileText(cp437, kShownMax);
 }
 
 std::string Zeile(size_t index) {
