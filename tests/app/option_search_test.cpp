@@ -523,6 +523,22 @@ TEST(RewrittenLinesTest, EveryLineTheSaveWritesOtherwise) {
         {"", {"vor Zeile 1 neu: „A“", "vor Zeile 1 neu: „B“", "vor Zeile 1 neu: „C“"}},
     };
     for (const auto& c : cases) EXPECT_EQ(RewrittenLines(c.onDisk, written), c.lines) << c.onDisk;
+    // A file read as UTF-8: compared by its characters, written in code
+    // page 437 ("ü" is 0x81 there).
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string onDisk;
+        std::vector<std::string> lines;
+    } utf8[] = {
+        {bom + "ü\r\nB\r\n",
+         {"Die UTF-8-Kennung am Dateianfang entfällt",
+          "1 Zeile wird in Codepage 437 statt in UTF-8 geschrieben"}},
+        {bom + "ö\r\nB\r\n", {"Zeile 1: „ö“ -> „ü“", "Die UTF-8-Kennung am Dateianfang entfällt"}},
+    };
+    for (const auto& c : utf8) EXPECT_EQ(RewrittenLines(c.onDisk, "\x81\r\nB\r\n"), c.lines);
+    // Of a long line the part the reader reads.
+    EXPECT_EQ(RewrittenLines(std::string(300, 'x') + "\r\nB\r\nC\r\n", written),
+              std::vector<std::string>{"Zeile 1: „" + std::string(255, 'x') + "…“ -> „A“"});
 }
 
 // Where Abbruch keeps what the toggle wrote (Plug&Play), the toggle counts as
