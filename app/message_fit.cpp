@@ -27,8 +27,7 @@ std::string_view Take(std::string_view utf8, size_t cells, bool fromEnd) {
 std::vector<std::string_view> Split(std::string_view path) {
     std::vector<std::string_view> parts;
     size_t start = 0;
-    for (size_t slash; (slash = path.find('/', start)) != std::string_view::npos;
-         start = slash + 1)
+    for (size_t slash; (slash = path.find('/', start)) != std::string_view::npos; start = slash + 1)
         parts.push_back(path.substr(start, slash - start));
     parts.push_back(path.substr(start));
     return parts;
@@ -52,7 +51,8 @@ std::string ShortenPath(std::string_view path, size_t cells) {
         std::string out;
         for (size_t i = 0; i < front; ++i) out += std::string(parts[i]) + "/";
         out += kEllipsis;
-        for (size_t i = parts.size() - back; i < parts.size(); ++i) out += "/" + std::string(parts[i]);
+        for (size_t i = parts.size() - back; i < parts.size(); ++i)
+            out += "/" + std::string(parts[i]);
         return out;
     };
     // The leading "/" of an absolute path stays with the first folder.

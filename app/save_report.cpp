@@ -54,8 +54,8 @@ std::vector<TMessageLine> SaveReport(const TSaveResult& result) {
         case TSaveOutcome::Written: {
             TMessageLine backup;
             if (!result.BackupPath.empty())
-                backup = {{" (vorige Fassung: "}, {Printable(Absolute(result.BackupPath)), true},
-                          {")"}};
+                backup = {
+                    {" (vorige Fassung: "}, {Printable(Absolute(result.BackupPath)), true}, {")"}};
             std::vector<TMessageLine> lines{line("Konfiguration gespeichert: ", backup)};
             if (!result.JournalLeft.empty())
                 lines.push_back({{Printable(
@@ -65,8 +65,9 @@ std::vector<TMessageLine> SaveReport(const TSaveResult& result) {
         case TSaveOutcome::Unchanged:
             return {line("Konfiguration unverändert: ")};
         case TSaveOutcome::ChangedOnDisk:
-            return {line("Konfiguration nicht geschrieben (keine Änderungen): ",
-                         {{" wurde inzwischen von einem anderen Programm geändert und bleibt so."}})};
+            return {
+                line("Konfiguration nicht geschrieben (keine Änderungen): ",
+                     {{" wurde inzwischen von einem anderen Programm geändert und bleibt so."}})};
         case TSaveOutcome::Failed:
             break;
     }
@@ -80,7 +81,8 @@ TMessageLine Mended(const std::string& path, const std::string& journal) {
 }
 
 TMessageLine Waiting(const std::string& path) {
-    return {{"wartet auf "}, {Printable(path), true}, {" (ein anderes Programm speichert gerade) ..."}};
+    return {
+        {"wartet auf "}, {Printable(path), true}, {" (ein anderes Programm speichert gerade) ..."}};
 }
 
 TMessageLine NotSaved(const std::string& path) {

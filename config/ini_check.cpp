@@ -18,6 +18,7 @@
 #include "config/key_names.h"
 #include "config/value_codec.h"
 #include "text/cp437.h"
+#include "text/shown_input.h"
 
 namespace {
 
@@ -48,30 +49,8 @@ class TTakingUi : public TIniUserInterface {
 const std::string kOpen = "\u201E";
 const std::string kClose = "\u201C";
 
-// A text of the file in quotes, in UTF-8; control bytes as escapes, so that
-// a tab or a NUL shows where it stands.
 std::string Quoted(std::string_view cp437) {
-    std::string out = kOpen;
-    size_t plain = 0;
-    const auto flush = [&](size_t to) { out += Cp437ToUtf8(cp437.substr(plain, to - plain)); };
-    for (size_t i = 0; i < cp437.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp437[i]);
-        if (byte >= 0x20) {
-            continue;
-        }
-        flush(i);
-        if (byte == '\t') {
-            out += "\\t";
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            out += escape;
-        }
-        plain = i + 1;
-    }
-    flush(cp437.size());
-    out += kClose;
-    return out;
+    return QuotedFileText(cp437);
 }
 
 std::string Hex(unsigned char byte) {

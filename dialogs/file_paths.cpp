@@ -59,10 +59,6 @@ const TTableDialogDef& FilePathsDef() {
     return def;
 }
 
-std::unique_ptr<TDialog> NewFilePathsDialog(TRunState& state) {
-    return std::make_unique<TRunStateDialog>(FilePathsDef(), state);
-}
-
 void RunFilePathsDialog(TProgram& app, TRunState& state) {
     RunRunStateDialog(app, FilePathsDef(), state);
 }

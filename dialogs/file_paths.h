@@ -13,8 +13,5 @@
 // "Dateipfade": ten input lines for ExtraFileNames.
 const TTableDialogDef& FilePathsDef();
 
-// The dialog, built and loaded.
-std::unique_ptr<TDialog> NewFilePathsDialog(TRunState& state);
-
 // Command 101: OK takes the ten texts, any other end leaves them.
 void RunFilePathsDialog(TProgram& app, TRunState& state);

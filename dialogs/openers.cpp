@@ -19,6 +19,7 @@ void RunStandardOpener(TProgram& app, const TOptionDialogDef& def, TRunState& st
 }
 
 uint16_t RunUnsavedOpener(TProgram& app, std::unique_ptr<TOptionDialog> dialog) {
+    dialog->KeepToggles();
     const auto run = app.ExecDialog(std::move(dialog));
     if (run.Command == cmOK)
         run.Dialog->GetData();

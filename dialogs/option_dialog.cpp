@@ -8,8 +8,8 @@
 #include "dialogs/option_search.h"
 #include "dialogs/pending_changes.h"
 #include "dialogs/toggle_flags.h"
-#include "tui/core/commands.h"
 #include "tui/controls/cluster.h"
+#include "tui/core/commands.h"
 #include "tui/core/keys.h"
 #include "tui/core/view.h"
 
@@ -58,8 +58,8 @@ void SwitchText(const TControlRow& row, TSettings& s, bool on) {
 }  // namespace
 
 TRunStateDialog::TRunStateDialog(const TTableDialogDef& def, TRunState& state)
-    : TRunStateDialog(def.Title, def.Bounds, def.Controls, state, {}, def.Focus,
-                      hcRunStateDialog) {}
+    : TRunStateDialog(def.Title, def.Bounds, def.Controls, state, {}, def.Focus, hcRunStateDialog) {
+}
 
 TRunStateDialog::TRunStateDialog(const std::string& title, TRect bounds,
                                  const TDialogTable& controls, TRunState& state,
@@ -182,6 +182,8 @@ void TOptionDialog::SwitchAll() {
     }
     DrawView();
     flag = !flag;
+    if (keepToggles_)
+        TakeOpened();
 }
 
 void RunRunStateDialog(TProgram& app, const TTableDialogDef& def, TRunState& state) {

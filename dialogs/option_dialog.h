@@ -37,6 +37,8 @@ class TRunStateDialog : public TTableDialog {
     TRunStateDialog(const std::string& title, TRect bounds, const TDialogTable& controls,
                     TRunState& state, std::string_view toggleTitle, TStartFocus focus,
                     uint16_t helpContext);
+    // The record holds what Abbruch keeps from now on.
+    void TakeOpened() { opened_ = TSavedFields(Controls(), Record()); }
 
   private:
     // F3: the search on top; an option of this dialog gets the focus, one
@@ -59,6 +61,9 @@ class TOptionDialog : public TRunStateDialog {
     void HandleEvent(TEvent& event) override;
 
     const TOptionDialogDef& Def() const { return def_; }
+    // Run by an opener that keeps on Abbruch what the toggle wrote: each
+    // press then counts as taken, with what the controls held at it.
+    void KeepToggles() { keepToggles_ = true; }
 
   private:
     void SwitchAll();
@@ -66,6 +71,7 @@ class TOptionDialog : public TRunStateDialog {
     void ShowHelp();
 
     const TOptionDialogDef& def_;
+    bool keepToggles_ = false;
 };
 
 // Runs a table dialog on the run state; OK takes its controls into the

@@ -14,7 +14,8 @@ struct TToggleTitles {
 inline constexpr TToggleTitles kToggleTitles{"Alles a~n~", "Alles au~s~"};
 inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
 
-// Everything that tells one option dialog from another. Adding one:
+// Everything that tells one option dialog from another. Adding one touches
+// program files and golden files only:
 //  1. Define it in a file of its own in dialogs/ (and dialogs/CMakeLists.txt):
 //     a function `const TOptionDialogDef& XDef()` returning a static
 //     definition. The clusters are bound by TWordField to the record's
@@ -37,11 +38,17 @@ inline constexpr TToggleTitles kShortToggleTitles{"A. a~n~", "A. au~s~"};
 //     config/ini_layout.h), and the rows InputLine(bounds, TTextField(...))
 //     and its Label, which take that length from the key line. The command
 //     line, the check and the search follow from the layout.
+//  6. Run scripts/golden: it writes the new dialog's golden text, the
+//     changed text of the dialog below and the INI golden files anew
+//     (tests/dialogs/golden/, tests/config/golden/); review the diff and
+//     commit it. If a picture of docs/screens shows a changed dialog,
+//     scripts/screens draws it anew.
 // The coverage test (tests/dialogs/coverage_test.cpp) fails for a row
 // without its key line, a key line no dialog edits, a word missing from
 // kOptionWords, a hot key used twice, a command number used twice and an
-// opener button that opens another dialog than its row names. What
-// the toggle switches follows from the table: every check-box cluster, and
+// opener button that opens another dialog than its row names; the golden
+// test for a dialog whose golden text is missing or differs. What the
+// toggle switches follows from the table: every check-box cluster, and
 // every address line with its kept text.
 struct TOptionDialogDef {
     std::string Title{};

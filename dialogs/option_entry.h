@@ -22,7 +22,7 @@ struct TOptionEntry {
     std::string DialogTitle{};       // the title of the dialog that holds it
     // The menu command, then the commands of the buttons on the way.
     std::vector<uint16_t> Commands{};
-    const TDialogTable* Dialog = nullptr;            // the table holding the control
+    const TDialogTable* Dialog = nullptr;  // the table holding the control
     // The tables of the dialogs on the way, the menu's first, Dialog last:
     // one for each of Commands.
     std::vector<const TDialogTable*> Tables{};

@@ -118,8 +118,8 @@ void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optio
                     const TOptionDialogDef& def = row.Opens();
                     std::vector<const TDialogTable*> way = tables;
                     way.push_back(&def.Controls);
-                    Walk(def.Controls, &def, def.Title, path + " > " + PlainTitle(row.Text),
-                         deeper, way);
+                    Walk(def.Controls, &def, def.Title, path + " > " + PlainTitle(row.Text), deeper,
+                         way);
                 }
                 break;
             case TRowKind::Label:

@@ -109,8 +109,7 @@ TOptionSearchDialog::TOptionSearchDialog(TPoint room, const TOptionIndex& index,
     message_ = Insert(std::make_unique<TStaticText>(
         TRect(3, listBottom, size.X - 3, listBottom + 1), std::string()));
     help_ = Insert(std::make_unique<TStaticText>(
-        TRect(3, listBottom + 1, size.X - 3, std::min(listBottom + 2, size.Y - 1)),
-        std::string()));
+        TRect(3, listBottom + 1, size.X - 3, std::min(listBottom + 2, size.Y - 1)), std::string()));
     SetCurrent(input_);
     Rebuild();
 }
@@ -185,7 +184,6 @@ void TOptionSearchDialog::HandleEvent(TEvent& event) {
                 if (list_->Range() > 0)
                     Choose(list_->Focused());
                 return;
-
             default:
                 break;
         }

@@ -2,9 +2,11 @@
 #include "dialogs/pending_changes_rewrites.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "text/cp437.h"
+#include "text/shown_input.h"
 
 namespace {
 
@@ -13,9 +15,15 @@ constexpr char kCtrlZ = '\x1A';
 // their place: a file that large is no INI file the writer wrote.
 constexpr size_t kMaxTable = 4'000'000;
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// A line longer than this is shown with its start only: the reader reads no
+// more of it.
+constexpr size_t kShownMax = 255;
+
 struct TLine {
-    std::string_view Text;
-    bool CrLf = false;  // ended by CR LF, as the writer ends every line
+    std::string_view Text;  // code page 437
+    bool CrLf = false;      // ended by CR LF, as the writer ends every line
+    bool Recoded = false;   // Text was converted from the file's UTF-8
 };
 
 // CR LF, CR and LF each end a line; Ctrl+Z ends the file, as for the reader.
@@ -40,27 +48,8 @@ std::vector<TLine> SplitLines(std::string_view bytes, size_t& afterCtrlZ) {
     return lines;
 }
 
-// A line of the file in German quotes, in UTF-8; control bytes as escapes,
-// so that a tab or a NUL shows where it stands.
 std::string Quoted(std::string_view cp437) {
-    std::string out = "\u201E";
-    size_t plain = 0;
-    for (size_t i = 0; i < cp437.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp437[i]);
-        if (byte >= 0x20)
-            continue;
-        out += Cp437ToUtf8(cp437.substr(plain, i - plain));
-        if (byte == '\t') {
-            out += "\\t";
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            out += escape;
-        }
-        plain = i + 1;
-    }
-    out += Cp437ToUtf8(cp437.substr(plain));
-    return out + "\u201C";
+    return QuotedFileText(cp437, kShownMax);
 }
 
 std::string Zeile(size_t index) {
@@ -113,12 +102,30 @@ std::vector<std::pair<size_t, size_t>> Common(const std::vector<TLine>& a,
 }  // namespace
 
 std::vector<std::string> RewrittenLines(std::string_view onDisk, std::string_view written) {
+    // A file that begins with the UTF-8 mark is read as UTF-8 and written in
+    // code page 437: its lines are compared, and shown, by their characters.
+    const bool utf8 = onDisk.starts_with(kUtf8Bom);
+    if (utf8)
+        onDisk.remove_prefix(kUtf8Bom.size());
     size_t afterCtrlZ = 0;
-    const std::vector<TLine> before = SplitLines(onDisk, afterCtrlZ);
+    std::vector<TLine> before = SplitLines(onDisk, afterCtrlZ);
+    std::vector<std::string> converted;
+    if (utf8) {
+        converted.reserve(before.size());
+        for (TLine& line : before) {
+            const std::optional<std::string> cp437 = Utf8ToCp437(line.Text);
+            if (!cp437 || *cp437 == line.Text)
+                continue;
+            converted.push_back(*cp437);
+            line.Text = converted.back();
+            line.Recoded = true;
+        }
+    }
     size_t none = 0;
     const std::vector<TLine> after = SplitLines(written, none);
     std::vector<std::string> out;
     size_t lineEnds = 0;
+    size_t recoded = 0;
     size_t i = 0;
     size_t j = 0;
     // Between two common lines: the file's lines there are written as the
@@ -136,10 +143,17 @@ std::vector<std::string> RewrittenLines(std::string_view onDisk, std::string_vie
         differing(a, b);
         if (!before[a].CrLf)
             ++lineEnds;
+        if (before[a].Recoded)
+            ++recoded;
         i = a + 1;
         j = b + 1;
     }
     differing(before.size(), after.size());
+    if (utf8)
+        out.emplace_back("Die UTF-8-Kennung am Dateianfang entfällt");
+    if (recoded > 0)
+        out.push_back(std::to_string(recoded) + (recoded == 1 ? " Zeile wird" : " Zeilen werden") +
+                      " in Codepage 437 statt in UTF-8 geschrieben");
     if (lineEnds > 0)
         out.push_back(std::to_string(lineEnds) +
                       (lineEnds == 1 ? " Zeile bekommt" : " Zeilen bekommen") +

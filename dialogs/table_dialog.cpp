@@ -9,9 +9,6 @@
 #include "tui/core/commands.h"
 #include "tui/core/view.h"
 
-TTableDialog::TTableDialog(const TTableDialogDef& def, TSettings& record)
-    : TTableDialog(def.Title, def.Bounds, def.Controls, record, nullptr, {}, def.Focus) {}
-
 TTableDialog::TTableDialog(const std::string& title, TRect bounds, const TDialogTable& controls,
                            TSettings& record, TRunState* state, std::string_view toggleTitle,
                            TStartFocus focus)
@@ -57,10 +54,4 @@ void TTableDialog::HandleEvent(TEvent& event) {
         return;
     row->Opener(*app, *state_);
     ClearEvent(event);
-}
-
-void RunTableDialog(TProgram& app, const TTableDialogDef& def, TSettings& record) {
-    auto run = app.ExecDialog(std::make_unique<TTableDialog>(def, record));
-    if (run.Command == cmOK)
-        run.Dialog->GetData();
 }

@@ -33,10 +33,6 @@ struct TTableDialogDef {
 // of the dialog, which stays open below.
 class TTableDialog : public TDialog {
   public:
-    // For a table whose buttons open nothing: it edits the record alone. A
-    // dialog on the run state is a TRunStateDialog (option_dialog.h).
-    TTableDialog(const TTableDialogDef& def, TSettings& record);
-
     void HandleEvent(TEvent& event) override;
 
     TSettings& Record() const { return record_; }
@@ -59,7 +55,3 @@ class TTableDialog : public TDialog {
     TRunState* state_;  // nullptr when the buttons open nothing
     TButton* toggle_ = nullptr;
 };
-
-// Runs the dialog on the desktop; OK takes its controls into the record, any
-// other end leaves the record as the dialog and the dialogs it opened left it.
-void RunTableDialog(TProgram& app, const TTableDialogDef& def, TSettings& record);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "text/cp437.h"
 #include "text/utf8.h"
 
 namespace {
@@ -67,4 +68,28 @@ bool HasNoControls(std::string_view utf8) {
         i += n;
     }
     return true;
+}
+
+std::string QuotedFileText(std::string_view cp437, size_t maxBytes) {
+    const bool cut = cp437.size() > maxBytes;
+    cp437 = cp437.substr(0, maxBytes);
+    std::string out = "\u201E";
+    size_t plain = 0;
+    for (size_t i = 0; i < cp437.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp437[i]);
+        if (byte >= 0x20) {
+            continue;
+        }
+        out += Cp437ToUtf8(cp437.substr(plain, i - plain));
+        if (byte == '\t') {
+            out += "\\t";
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            out += escape;
+        }
+        plain = i + 1;
+    }
+    out += Cp437ToUtf8(cp437.substr(plain));
+    return out + (cut ? "\u2026\u201C" : "\u201C");
 }

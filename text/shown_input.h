@@ -17,5 +17,11 @@ std::string EscapeControls(std::string_view utf8);
 inline constexpr size_t kShownInputMax = 80;
 std::string ShownInput(std::string_view utf8, size_t maxChars = kShownInputMax);
 
+// Bytes of a code page 437 file in German quotes („…“), in UTF-8: a control
+// byte as an escape ("\t", "\x00"), so that a tab or a NUL shows where it
+// stands, rather than as the glyph code page 437 gives it. Past `maxBytes`
+// the text is cut and ends in "…".
+std::string QuotedFileText(std::string_view cp437, size_t maxBytes = std::string_view::npos);
+
 // True when the text holds nothing that EscapeControls would change.
 bool HasNoControls(std::string_view utf8);

@@ -147,7 +147,7 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
         return wrong;
     };
     TCliRequest r;
-    r.Action = sub.Action;
+    r.Action = TCliAction::Subcommand;
     r.Command = sub.Word;
     optind = 0;
     opterr = 0;
@@ -185,6 +185,7 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
     if (n > sub.MaxOperands) {
         return usage("überzähliges Argument " + Quoted(r.Operands[sub.MaxOperands]));
     }
+    r.Subcommand = &sub;
     return r;
 }
 

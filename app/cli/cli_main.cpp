@@ -32,13 +32,12 @@ int Dispatch(const TCliRequest& request, TCliStreams& io) {
                 io.Trouble = TCliTrouble{TTroubleCode::Usage, request.Problem.substr(text + 2)};
             }
             return 2;
+        case TCliAction::Subcommand:
+            return request.Subcommand->Run(request, io);
         case TCliAction::Editor:
-            return 2;
-        default:
             break;
     }
-    const TSubcommand* sub = SubcommandFor(request.Action);
-    return sub != nullptr ? sub->Run(request, io) : 2;
+    return 2;
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostrea
             return kExitSavedOutputFailed;
         }
         err << "zux: Fehler beim Schreiben der Ausgabe\n";
-        const TSubcommand* sub = SubcommandFor(request.Action);
+        const TSubcommand* sub = request.Subcommand;
         code = std::max(code, sub != nullptr ? sub->Trouble : 1);
     }
     return code;

@@ -55,21 +55,19 @@ std::string CheckDiffSides(const TCliRequest& request) {
 
 using enum TCliOptionId;
 
-// A new subcommand: a TCliAction (before New), a row here with the options
-// it takes, its Run function declared in subcommands.h and written in a file
-// of its own, and its synopsis and section in both manual pages
+// A new subcommand: a row here with the options it takes, its Run function
+// declared in subcommands.h and written in a file of its own (listed in
+// app/cli/CMakeLists.txt), and its synopsis and section in both manual pages
 // (docs/man/zux.1 and docs/man/de/zux.1; the docs test names what is
 // missing). The completion takes the word and the options from --help; only
 // what its operands are (keys, files) goes into the case at the end of
 // docs/completion/zux.
 constexpr std::array kSubcommands = {
     TSubcommand{.Word = "show",
-                .Action = TCliAction::Show,
                 .Options = {File, Json},
                 .Run = RunShow,
                 .Help = "alle Schlüssel mit ihren Werten"},
     TSubcommand{.Word = "get",
-                .Action = TCliAction::Get,
                 .MinOperands = 1,
                 .MaxOperands = kManyOperands,
                 .OperandName = "SCHLÜSSEL",
@@ -78,7 +76,6 @@ constexpr std::array kSubcommands = {
                 .Run = RunGet,
                 .Help = "die Werte, einer je Zeile"},
     TSubcommand{.Word = "set",
-                .Action = TCliAction::Set,
                 .MaxOperands = kManyOperands,
                 .OperandName = "SCHLÜSSEL=WERT",
                 .Operands = "[SCHLÜSSEL=WERT...]",
@@ -87,13 +84,11 @@ constexpr std::array kSubcommands = {
                 .Run = RunSet,
                 .Help = "Werte setzen, alle oder keinen"},
     TSubcommand{.Word = "check",
-                .Action = TCliAction::Check,
                 .Options = {File, Json, All},
                 .Run = RunCheck,
                 .Trouble = 2,
                 .Help = "melden, was anders gelesen wird"},
     TSubcommand{.Word = "diff",
-                .Action = TCliAction::Diff,
                 .MaxOperands = 1,
                 .OperandName = "ANDERE_DATEI",
                 .Operands = "(--defaults | ANDERE_DATEI)",
@@ -103,7 +98,6 @@ constexpr std::array kSubcommands = {
                 .Trouble = 2,
                 .Help = "abweichende Werte zeigen"},
     TSubcommand{.Word = "new",
-                .Action = TCliAction::New,
                 .Options = {File, Force},
                 .CheckOperands = CheckWritableFile,
                 .Run = RunNew,
@@ -152,8 +146,8 @@ constexpr TCliOption kHelp{.Id = {}, .Short = 'h', .Long = "help", .Help = "dies
 constexpr TCliOption kVersion{
     .Id = {}, .Short = 'V', .Long = "version", .Help = "die Version zeigen"};
 
-// The option table is indexed by TCliOptionId, and each subcommand action
-// has its row.
+// The option table is indexed by TCliOptionId, and each subcommand word
+// has one row.
 constexpr bool OptionsInIdOrder() {
     for (size_t i = 0; i < kOptions.size(); ++i) {
         if (static_cast<size_t>(kOptions[i].Id) != i) {
@@ -165,18 +159,17 @@ constexpr bool OptionsInIdOrder() {
 static_assert(OptionsInIdOrder(),
               "kOptions holds each TCliOptionId once, in the order of the enum");
 
-constexpr bool EveryActionHasOneRow() {
-    for (auto a = static_cast<int>(TCliAction::Show); a <= static_cast<int>(TCliAction::New); ++a) {
-        if (std::count_if(kSubcommands.begin(), kSubcommands.end(), [a](const TSubcommand& sub) {
-                return sub.Action == static_cast<TCliAction>(a);
-            }) != 1) {
-            return false;
+constexpr bool EveryWordOnce() {
+    for (size_t i = 0; i < kSubcommands.size(); ++i) {
+        for (size_t j = i + 1; j < kSubcommands.size(); ++j) {
+            if (kSubcommands[i].Word == kSubcommands[j].Word) {
+                return false;
+            }
         }
     }
-    return kSubcommands.size() ==
-           static_cast<size_t>(TCliAction::New) - static_cast<size_t>(TCliAction::Show) + 1;
+    return true;
 }
-static_assert(EveryActionHasOneRow(), "each subcommand action has exactly one row in kSubcommands");
+static_assert(EveryWordOnce(), "a subcommand word stands twice in kSubcommands");
 
 }  // namespace
 
@@ -199,15 +192,6 @@ const TCliOption& VersionOption() {
 const TSubcommand* FindSubcommand(std::string_view word) {
     for (const TSubcommand& sub : kSubcommands) {
         if (sub.Word == word) {
-            return &sub;
-        }
-    }
-    return nullptr;
-}
-
-const TSubcommand* SubcommandFor(TCliAction action) {
-    for (const TSubcommand& sub : kSubcommands) {
-        if (sub.Action == action) {
             return &sub;
         }
     }

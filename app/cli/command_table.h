@@ -81,8 +81,7 @@ class TCliOptionSet {
 inline constexpr size_t kManyOperands = static_cast<size_t>(-1);
 
 struct TSubcommand {
-    std::string_view Word = {};
-    TCliAction Action;
+    std::string_view Word;
     size_t MinOperands = 0;
     size_t MaxOperands = 0;
     std::string_view OperandName = {};  // named when one is missing ("SCHLÜSSEL")
@@ -106,8 +105,6 @@ const TCliOption& HelpOption();
 const TCliOption& VersionOption();
 
 const TSubcommand* FindSubcommand(std::string_view word);
-// nullptr for the actions that are no subcommand (Editor, Help, ...).
-const TSubcommand* SubcommandFor(TCliAction action);
 bool TakesOption(const TSubcommand& sub, const TCliOption& option);
 
 // The subcommand whose word is close to `word` (a typo of one letter in

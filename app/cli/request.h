@@ -6,22 +6,19 @@
 
 // What the command line asks for, before anything is read or written.
 enum class TCliAction {
-    Editor,   // the full-screen program, maybe with a file or directory
-    Help,     // usage on stdout
-    Version,  // one line with the version
-    Usage,    // a wrong call: the one line in Problem, exit 2
-    // The subcommands, each with its row in command_table.cpp; a new one
-    // goes before New, so that the table's test looks for its row.
-    Show,
-    Get,
-    Set,
-    Check,
-    Diff,
-    New,
+    Editor,      // the full-screen program, maybe with a file or directory
+    Help,        // usage on stdout
+    Version,     // one line with the version
+    Usage,       // a wrong call: the one line in Problem, exit 2
+    Subcommand,  // the row of command_table.cpp in Subcommand
 };
+
+struct TSubcommand;
 
 struct TCliRequest {
     TCliAction Action = TCliAction::Editor;
+    // With Action Subcommand: its row in the command table.
+    const TSubcommand* Subcommand = nullptr;
     std::string Command;  // the subcommand word as typed, for messages
     std::string Problem;  // Usage: what is wrong (German, no "zux:" in front)
     std::string File;     // -f DATEI, or the editor's DATEI/VERZEICHNIS

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Times "zux get" and "zux set" on the default file against the tools a
 // script would otherwise use on the same file: grep for one key line and
-// sed -i for one line. Every figure is whole processes, start to exit, in
+// sed -i for one line; and zux set beside git config setting a value in a
+// file of its own (a locked save by rename, as zux's). Every figure is whole processes, start to exit, in
 // one run on one machine, so the ratios compare like with like.
 #include <fcntl.h>
 #include <spawn.h>
@@ -113,6 +114,14 @@ int main(int argc, char** argv) {
     Print("sed -i one line (peer)", sed, nullptr);
     Print("zux set Mainboard (changes, safe save)", set, &sed);
     Print("zux set Mainboard (no change, no write)", same, &sed);
+
+    const std::string gitFile = dir + "/config";
+    if (RunOnce({"git", "config", "-f", gitFile, "zentrova.mainboard", "Ja"})) {
+        const TFigure git = Time({{"git", "config", "-f", gitFile, "zentrova.mainboard", "Nein"},
+                                  {"git", "config", "-f", gitFile, "zentrova.mainboard", "Ja"}});
+        Print("git config -f FILE a value (peer)", git, nullptr);
+        Print("zux set Mainboard (changes; goal <= 1.3 x)", set, &git);
+    }
 
     std::filesystem::remove_all(dir);
     return 0;

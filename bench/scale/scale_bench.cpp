@@ -448,7 +448,7 @@ void IniTable(const Options& o, const fs::path& work) {
             std::printf("%-14s %8s %12s %12s %7s %12s %7s %7.1f MB%s\n", KindName(kind), label,
                         MinMed(zux).c_str(), MinMed(awk).c_str(), Ratio(zux, awk).c_str(),
                         MinMed(awkPlain).c_str(), Ratio(zux, awkPlain).c_str(), peak / 1024.0,
-                        goal ? "  goal <=1.2" : "");
+                        goal ? "  goal <=1.0" : "");
             std::fflush(stdout);
         }
     }

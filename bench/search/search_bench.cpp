@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The option search: how long the list takes to be rebuilt on a key, for all
-// 157 options, beside the time of one full-screen frame of the program; and
+// The option search: how long the list takes to be rebuilt on a key, over
+// every option, beside the time of one full-screen frame of the program; and
 // the bytes the terminal receives when the search opens, beside those of the
 // file dialog, on an 80x25 pseudo terminal. Figures only: nothing here fails.
 //

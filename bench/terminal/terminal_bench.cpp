@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -328,6 +329,33 @@ ToggleFigures MeasureToggle(const Subject& subject, const std::string& term) {
     return f;
 }
 
+// From the start to the end of the first frame (the first pause in the
+// output), the program ended right after.
+double StartOnce(const Subject& subject) {
+    TTermSession::Options o;
+    o.Program = subject.Program;
+    o.Args = subject.Args;
+    o.Cwd = subject.Cwd;
+    const int64_t start = TTermSession::NowNs();
+    TTermSession s(o);
+    double ms = -1;
+    if (s.WaitUntil([&] { return s.BytesReceived() > 0; }, 5000)) {
+        s.WaitQuiet(60, 5000);
+        ms = Ms(s.LastOutputNs() - start);
+    }
+    s.Signal(SIGTERM);
+    s.WaitExit(3000, nullptr);
+    return ms;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) {
+        return -1;
+    }
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 std::string Shown(const std::string& bytes) {
     std::string shown;
     for (unsigned char c : bytes) {
@@ -419,7 +447,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> terms = {"xterm-256color", "xterm", "linux"};
     std::printf("Terminal figures at 80x25, TERM=%s, idle over %d s\n\n", terms[0].c_str(),
                 seconds);
-    std::printf("%-30s", "figure (target)");
+    std::printf("%-32s", "figure (target)");
     std::vector<Figures> all;
     std::vector<std::vector<ToggleFigures>> toggles;
     for (const Subject& subj : subjects) {
@@ -430,6 +458,20 @@ int main(int argc, char** argv) {
         for (const std::string& term : terms) {
             toggles.back().push_back(MeasureToggle(subj, term));
         }
+    }
+    // Start-up, the programs taking turns, so that the machine's load
+    // falls on each alike.
+    constexpr int kStartRuns = 11;
+    std::vector<std::vector<double>> starts(subjects.size());
+    for (int r = 0; r < kStartRuns; ++r) {
+        for (size_t i = 0; i < subjects.size(); ++i) {
+            if (const double ms = StartOnce(subjects[i]); ms >= 0) {
+                starts[i].push_back(ms);
+            }
+        }
+    }
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        all[i].FirstFrameMs = Median(starts[i]);
     }
     // ZUX beside dialog(1), where both ran.
     const Figures* zuxFigures = nullptr;
@@ -447,7 +489,7 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
     auto row = [&](const char* label, auto get, const char* fmt, bool ratio) {
-        std::printf("%-30s", label);
+        std::printf("%-32s", label);
         for (const Figures& f : all) {
             std::printf("%14s", Fmt(get(f), fmt).c_str());
         }
@@ -471,7 +513,7 @@ int main(int argc, char** argv) {
         "first frame bytes (<= 5300)",
         [](const Figures& f) { return static_cast<double>(f.FirstFrameBytes); }, "%.0f", false);
     row(
-        "start to first frame ms (<= 0.85 x)", [](const Figures& f) { return f.FirstFrameMs; },
+        "start to 1st frame ms (<=0.85x)", [](const Figures& f) { return f.FirstFrameMs; },
         "%.1f", true);
     row(
         "cells painted twice (0)",
@@ -490,11 +532,14 @@ int main(int argc, char** argv) {
         "RSS at start MB", [&](const Figures& f) { return mb(f.StartRssKb); }, "%.2f", true);
     row(
         "peak RSS MB", [&](const Figures& f) { return mb(f.PeakRssKb); }, "%.2f", true);
-    std::printf("  memory on the first screen, idle; private: Private_Clean + Private_Dirty\n");
+    std::printf(
+        "  start: median of %d starts each, taking turns; memory on the first screen, idle;\n"
+        "  private: Private_Clean + Private_Dirty\n",
+        kStartRuns);
 
     std::printf("\nbytes per toggled check box (<= 12), after a clock tick / at once again\n");
     for (size_t t = 0; t < terms.size(); ++t) {
-        std::printf("  %-28s", ("TERM=" + terms[t]).c_str());
+        std::printf("  %-30s", ("TERM=" + terms[t]).c_str());
         for (const auto& perSubject : toggles) {
             const ToggleFigures& f = perSubject[t];
             std::printf("%14s", (Fmt(static_cast<double>(f.First), "%.0f") + " / " +

@@ -101,11 +101,13 @@ TEST(OptionIndexTest, SearchWordsGiveTheRowsRanked) {
           "Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen"}},
         // begins, holds, by the key, by the help text
         {"mainb",
-         {"Mainboard | Reportoptionen > Hardwaremenü", "CPU-/Mainboard | Reportoptionen > Benchmarkmenü",
+         {"Mainboard | Reportoptionen > Hardwaremenü",
+          "CPU-/Mainboard | Reportoptionen > Benchmarkmenü",
           "PCI-Analyse | Analyseoptionen > Sonstige Optionen",
           "PCI-Register im Report | Analyseoptionen > Sonstige Optionen"}},
         {"dump",
-         {"Dump C-Bereich | Reportoptionen > Sonstiges", "Dump F-Bereich | Reportoptionen > Sonstiges",
+         {"Dump C-Bereich | Reportoptionen > Sonstiges",
+          "Dump F-Bereich | Reportoptionen > Sonstiges",
           "DMI-Dump im Report | Analyseoptionen > Sonstige Optionen",
           "Angepasst | Reportoptionen > Sonstiges"}},
         {"vesa",
@@ -325,8 +327,8 @@ TEST_F(OptionSearchTest, InsideADialogItsOwnOptionsAndThoseBehindItAreChosen) {
     Then([&] { term_.PushText("pnp-escd"); });
     Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
-        EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü",
-                                                                "Plug&Play-Optionen"}));
+        EXPECT_EQ(WindowTitles(*app),
+                  (std::vector<std::string>{"Menüauswahl", "Hardwaremenü", "Plug&Play-Optionen"}));
         EXPECT_EQ(FocusedControl(*app), "PnP-ESCD");
         term_.PushKey(kbEsc);
     });
@@ -356,9 +358,13 @@ TEST_F(OptionSearchTest, SelectionDialogsOpenTheOptionsBehindThem) {
         std::vector<std::string> windows;
         std::string focused;
     } cases[] = {
-        {cmAnalysisOptions, "cyrix", {"Analyseauswahl", "Prozessoroptionen"},
+        {cmAnalysisOptions,
+         "cyrix",
+         {"Analyseauswahl", "Prozessoroptionen"},
          "Cyrix-Bit für CPUID setzen"},
-        {cmReportOptions, "comx", {"Menüauswahl", "Hardwaremenü", "Schnittstellen-Diagnose"},
+        {cmReportOptions,
+         "comx",
+         {"Menüauswahl", "Hardwaremenü", "Schnittstellen-Diagnose"},
          "~C~OM-Benutzerdefiniert"},
         {cmReportOptions, "systemueberblick", {"Menüauswahl"}, "Systemüberblick"},
         {cmFilePaths, "dateiname7", {"Dateipfade"}, "Datei ~7~"},
@@ -421,7 +427,9 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
     auto app = MakeApp();
     const std::string path = app->State().Record.IniPath;
     std::vector<std::string> shown;
-    auto lines = [&] { return ChangeLines(app->State(), app->State().Record, app->State().Record); };
+    auto lines = [&] {
+        return ChangeLines(app->State(), app->State().Record, app->State().Record);
+    };
     EXPECT_EQ(lines(), std::vector<std::string>{"Keine Änderungen."});
     EXPECT_EQ(app->Title(), "ZUX - " + path);
     // Edited in the order opposite to the file's.
@@ -515,6 +523,76 @@ TEST(RewrittenLinesTest, EveryLineTheSaveWritesOtherwise) {
         {"", {"vor Zeile 1 neu: „A“", "vor Zeile 1 neu: „B“", "vor Zeile 1 neu: „C“"}},
     };
     for (const auto& c : cases) EXPECT_EQ(RewrittenLines(c.onDisk, written), c.lines) << c.onDisk;
+    // A file read as UTF-8: compared by its characters, written in code
+    // page 437 ("ü" is 0x81 there).
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string onDisk;
+        std::vector<std::string> lines;
+    } utf8[] = {
+        {bom + "ü\r\nB\r\n",
+         {"Die UTF-8-Kennung am Dateianfang entfällt",
+          "1 Zeile wird in Codepage 437 statt in UTF-8 geschrieben"}},
+        {bom + "ö\r\nB\r\n", {"Zeile 1: „ö“ -> „ü“", "Die UTF-8-Kennung am Dateianfang entfällt"}},
+    };
+    for (const auto& c : utf8) EXPECT_EQ(RewrittenLines(c.onDisk, "\x81\r\nB\r\n"), c.lines);
+    // Of a long line the part the reader reads.
+    EXPECT_EQ(RewrittenLines(std::string(300, 'x') + "\r\nB\r\nC\r\n", written),
+              std::vector<std::string>{"Zeile 1: „" + std::string(255, 'x') + "…“ -> „A“"});
+}
+
+// Where Abbruch keeps what the toggle wrote (Plug&Play), the toggle counts as
+// taken at once, with the controls as they were at the press; where Abbruch
+// drops it (Hardwaremenü), it waits for OK.
+TEST_F(ChangesTest, ToggleCountsAsTakenWhereAbbruchKeepsIt) {
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
+    auto app = MakeApp();
+    const std::string path = app->State().Record.IniPath;
+    Then([&] { term_.PushCommand(cmReportOptions); });
+    Then([&] { term_.PushAlt('H'); });
+    Then([&] { term_.PushCommand(cmToggleAll); });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Hardwaremenü");
+        EXPECT_EQ(app->Title(), "ZUX - " + path);
+        term_.PushKey(kbF4);
+    });
+    Then([&] {
+        EXPECT_TRUE(ScreenHas(term_, "(Hardwaremenü, wartet auf OK)"));
+        term_.PushKey(kbEsc);
+    });
+    Then([&] { term_.PushAlt('P'); });
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Plug&Play-Optionen");
+        term_.PushCommand(cmToggleAll);
+    });
+    Then([&] {
+        EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
+        term_.PushKey(kbSpace);  // the first check box, after the press
+    });
+    Then([&] {
+        const TDialogRecords records = RecordsOfOpenDialogs(*app->Desktop(), app->State().Record);
+        const std::vector<std::string> lines =
+            ChangeLines(app->State(), records.Closed, records.Shown);
+        const auto has = [&](std::string_view line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        EXPECT_TRUE(has("PnP-Karten: Ja -> Nein (Plug&Play-Optionen)"));
+        EXPECT_TRUE(has("PnP-OnBoard Geräte: Ja -> Nein (Plug&Play-Optionen)"));
+        EXPECT_TRUE(has("PnP-OnBoard Geräte: Nein -> Ja (Plug&Play-Optionen, wartet auf OK)"));
+        EXPECT_TRUE(has("Mainboard: Ja -> Nein (Hardwaremenü, wartet auf OK)"));
+        EXPECT_FALSE(has("Mainboard: Ja -> Nein (Hardwaremenü)"));
+    });
+    Then([&] { term_.PushKey(kbEsc); });  // Abbruch keeps the toggle's write
+    Then([&] {
+        ASSERT_EQ(TopTitle(*app), "Hardwaremenü");
+        EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
+        EXPECT_EQ(app->State().Record.PnpReport & 0x7F, 0);
+        term_.PushKey(kbEsc);
+    });
+    Then([&] { term_.PushKey(kbEsc); });
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
 }
 
 // The order of F4's list: the edits, those waiting for an open dialog's OK,
@@ -529,7 +607,8 @@ TEST_F(ChangesTest, EditsRewritesAndFindingsInTheirOrder) {
               std::vector<std::string>{"Keine Änderungen."});
     EXPECT_FALSE(HasUnsavedChanges(state, state.Record));
     const size_t at = bytes.find("Diagnose COMX..=");
-    const auto line = static_cast<unsigned>(std::count(bytes.begin(), bytes.begin() + at, '\n') + 1);
+    const auto line =
+        static_cast<unsigned>(std::count(bytes.begin(), bytes.begin() + at, '\n') + 1);
     bytes.insert(bytes.find("\r\n", at), " ");
     SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = bytes}, state.Record);
     EXPECT_TRUE(HasUnsavedChanges(state, state.Record));

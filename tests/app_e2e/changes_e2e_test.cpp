@@ -123,8 +123,7 @@ TEST_F(Changes, OpenDialogsEditsWaitForTheirOk) {
     ASSERT_TRUE(s.WaitForText("═ Hardwaremenü ═")) << s.Screen();
     s.Key("Space");  // "Mainboard", focused first
     s.Key("F4");
-    ASSERT_TRUE(s.WaitForText("Mainboard: Ja -> Nein (Hardwaremenü, wartet auf OK)"))
-        << s.Screen();
+    ASSERT_TRUE(s.WaitForText("Mainboard: Ja -> Nein (Hardwaremenü, wartet auf OK)")) << s.Screen();
     EXPECT_TRUE(Shows("Systemüberblick: Ja -> Nein (Menüauswahl, wartet auf OK)")) << s.Screen();
     s.Key("Esc");
     ASSERT_TRUE(WaitGone("wartet auf OK"));
@@ -143,9 +142,13 @@ TEST_F(Changes, OpenDialogsEditsWaitForTheirOk) {
     ASSERT_TRUE(s.WaitExit(5000, &status));
     // The one line that changed, in code page 437 ("ü" is 0x81).
     std::string expected = bytes;
-    const std::string before = "System\x81" "berblick=Ja\r\n";
+    const std::string before =
+        "System\x81"
+        "berblick=Ja\r\n";
     ASSERT_NE(expected.find(before), std::string::npos);
-    expected.replace(expected.find(before), before.size(), "System\x81" "berblick=Nein\r\n");
+    expected.replace(expected.find(before), before.size(),
+                     "System\x81"
+                     "berblick=Nein\r\n");
     EXPECT_EQ(ReadBytes(path), expected);
 }
 

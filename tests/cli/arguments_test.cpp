@@ -28,6 +28,9 @@ TEST_P(ArgumentsTest, GivesTheActionOrTheUsageLine) {
     const TCliRequest r = ParseCommandLine(c.Args);
     EXPECT_EQ(r.Action, c.Action);
     EXPECT_EQ(r.Problem, c.Problem);
+    // The subcommand's own row, and only for a subcommand to run.
+    EXPECT_EQ(r.Subcommand,
+              c.Action == TCliAction::Subcommand ? FindSubcommand(c.Args.at(0)) : nullptr);
 }
 
 // ctest lists each row by its place and its words.
@@ -45,14 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"get", "--help"}, TCliAction::Help, ""},
         TArgsCase{{"ZENTROVA.INI"}, TCliAction::Editor, ""},
         TArgsCase{{"--", "-datei.ini"}, TCliAction::Editor, ""},
-        TArgsCase{{"show", "--json", "-f", "x"}, TCliAction::Show, ""},
-        TArgsCase{{"get", "Mainboard", "-fx"}, TCliAction::Get, ""},
-        TArgsCase{{"set", "--dry-run", "Mainboard=Ja"}, TCliAction::Set, ""},
-        TArgsCase{{"set", "-n", "--file=x", "Mainboard=Ja"}, TCliAction::Set, ""},
-        TArgsCase{{"check"}, TCliAction::Check, ""},
-        TArgsCase{{"diff", "--defaults"}, TCliAction::Diff, ""},
-        TArgsCase{{"diff", "andere.ini"}, TCliAction::Diff, ""},
-        TArgsCase{{"new", "--force"}, TCliAction::New, ""},
+        TArgsCase{{"show", "--json", "-f", "x"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"get", "Mainboard", "-fx"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"set", "--dry-run", "Mainboard=Ja"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"set", "-n", "--file=x", "Mainboard=Ja"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"check"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"diff", "--defaults"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"diff", "andere.ini"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"new", "--force"}, TCliAction::Subcommand, ""},
         TArgsCase{{"--bogus"}, TCliAction::Usage, "zux: unbekannte Option „--bogus“"},
         TArgsCase{{"-x"}, TCliAction::Usage, "zux: unbekannte Option „-x“"},
         TArgsCase{{"-"}, TCliAction::Usage, "zux: unbekannte Option „-“"},
@@ -61,17 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"--version", "x"}, TCliAction::Usage, "zux: überzähliges Argument „x“"},
         TArgsCase{{"get"}, TCliAction::Usage, "zux get: SCHLÜSSEL fehlt"},
         TArgsCase{{"set"}, TCliAction::Usage, "zux set: SCHLÜSSEL=WERT oder --from DATEI fehlt"},
-        TArgsCase{{"set", "--from", "a.txt"}, TCliAction::Set, ""},
-        TArgsCase{
-            {"set", "--json", "--from=-", "--from", "b.ini", "Mainboard=Ja"}, TCliAction::Set, ""},
+        TArgsCase{{"set", "--from", "a.txt"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"set", "--json", "--from=-", "--from", "b.ini", "Mainboard=Ja"},
+                  TCliAction::Subcommand,
+                  ""},
         TArgsCase{{"set", "--from", "-", "--from", "-"},
                   TCliAction::Usage,
                   "zux set: die Standardeingabe (--from -) nur einmal"},
         TArgsCase{{"set", "--from"},
                   TCliAction::Usage,
                   "zux set: Option „--from“ braucht ein Argument (DATEI)"},
-        TArgsCase{{"get", "--json", "Mainboard"}, TCliAction::Get, ""},
-        TArgsCase{{"diff", "--json", "--defaults"}, TCliAction::Diff, ""},
+        TArgsCase{{"get", "--json", "Mainboard"}, TCliAction::Subcommand, ""},
+        TArgsCase{{"diff", "--json", "--defaults"}, TCliAction::Subcommand, ""},
         TArgsCase{
             {"show", "--from", "x"}, TCliAction::Usage, "zux show: unbekannte Option „--from“"},
         TArgsCase{{"set", "Mainboard"},
@@ -114,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ArgumentsTest, KeepsTheFileAndTheOperandsAsTyped) {
     const TCliRequest r = ParseCommandLine({"set", "Monitor über VESA-DDC ermitteln=ja", "-f",
                                             "/tmp/Ä b.ini", "DATEINAME1=c:\\a=b.txt"});
-    ASSERT_EQ(r.Action, TCliAction::Set);
+    ASSERT_EQ(r.Action, TCliAction::Subcommand);
     EXPECT_EQ(r.File, "/tmp/Ä b.ini");
     EXPECT_TRUE(r.FileGiven);
     EXPECT_EQ(r.Operands, (std::vector<std::string>{"Monitor über VESA-DDC ermitteln=ja",
@@ -132,7 +136,7 @@ TEST(CommandTable, EverySubcommandOnceAndItsOptionsApart) {
     std::set<std::string_view> words;
     for (const TSubcommand& sub : Subcommands()) {
         EXPECT_TRUE(words.insert(sub.Word).second) << sub.Word;
-        EXPECT_EQ(SubcommandFor(sub.Action), &sub) << sub.Word;
+        EXPECT_EQ(FindSubcommand(sub.Word), &sub) << sub.Word;
         EXPECT_FALSE(sub.Help.empty()) << sub.Word;
         EXPECT_LE(sub.MinOperands, sub.MaxOperands) << sub.Word;
         EXPECT_EQ(sub.MaxOperands == 0, sub.OperandName.empty()) << sub.Word;

@@ -207,7 +207,9 @@ TEST_F(CliEndToEnd, EverySubcommandOfTheHelpHasItsOwn) {
     for (const std::string& word : words) {
         const TCliRun r = Zux({word, "--help"});
         EXPECT_EQ(r.ExitCode, 0) << word;
-        EXPECT_EQ(r.Out.rfind("Aufruf: zux " + word + " ", 0), 0u) << r.Out;
+        EXPECT_TRUE(r.Out.starts_with("Aufruf: zux " + word + " ") ||
+                    r.Out.starts_with("Aufruf: zux " + word + "\n"))
+            << r.Out;
         EXPECT_NE(r.Out.find("  -h, --help "), std::string::npos) << r.Out;
         EXPECT_EQ(r.Out.find("BEFEHL"), std::string::npos) << r.Out;
         EXPECT_EQ(r.Err, "");

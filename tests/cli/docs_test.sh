@@ -66,9 +66,9 @@ for entry in "${pages[@]}"; do
         fi
         # The synopsis names the options of the command's own usage line.
         page_synopsis=$(awk -v h=".SY \"zux $sub\"" '$0 == h {on = 1; next} /^\.YS/ {on = 0} on' "$page" |
-            grep -oE -- '\\-(\\-)?[A-Za-z]([A-Za-z]|\\-)*' | sed 's/\\-/-/g' | sort -u)
-        help_synopsis=$("$zux" "$sub" --help | head -n 1 | grep -oE -- '(^|[][ (|,])--?[A-Za-z][A-Za-z-]*' |
-            sed 's/^[^-]*//' | sort -u)
+            { grep -oE -- '\\-(\\-)?[A-Za-z]([A-Za-z]|\\-)*' || true; } | sed 's/\\-/-/g' | sort -u)
+        help_synopsis=$("$zux" "$sub" --help | head -n 1 |
+            { grep -oE -- '(^|[][ (|,])--?[A-Za-z][A-Za-z-]*' || true; } | sed 's/^[^-]*//' | sort -u)
         [[ $page_synopsis == "$help_synopsis" ]] ||
             problem "$name: synopsis of $sub names '${page_synopsis//$'\n'/ }', zux $sub --help '${help_synopsis//$'\n'/ }'"
     done

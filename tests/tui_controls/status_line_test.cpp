@@ -84,11 +84,10 @@ TEST_F(StatusLineTest, KeysReachAModalDialog) {
 // A key that names a width shows its text only on a wider line and only
 // whole; it works on any width, by key, and by click where it shows.
 TEST(StatusLineWidthTest, WideKeysShowOnlyWhereTheyFitWhole) {
-    const std::vector<TStatusDef> defs = {{0,
-                                           0xFFFF,
-                                           {{"~F1~ Eins", kbF1, 101},
-                                            {"~F2~ Zwei", kbF2, 102, 20},
-                                            {"~F3~ Drei", kbF3, 103, 20}}}};
+    const std::vector<TStatusDef> defs = {
+        {0,
+         0xFFFF,
+         {{"~F1~ Eins", kbF1, 101}, {"~F2~ Zwei", kbF2, 102, 20}, {"~F3~ Drei", kbF3, 103, 20}}}};
     const struct {
         int width;
         std::string row;

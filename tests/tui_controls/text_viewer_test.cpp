@@ -48,7 +48,8 @@ TEST(WrapLineTest, BreaksAtBlanksAndKeepsEveryCharacter) {
         {"", 20, {""}},
         {"kurz", 20, {"kurz"}},
         {"genau zehn", 10, {"genau zehn"}},
-        {"Mainboard: Ja -> Nein (Hardwaremenü)", 16,
+        {"Mainboard: Ja -> Nein (Hardwaremenü)",
+         16,
          {"Mainboard: Ja ->", "  Nein", "  (Hardwaremenü)"}},
         {"Zeile 1: „Diagnose COMX..=3f8“", 13, {"Zeile 1:", "  „Diagnose", "  COMX..=3f8“"}},
         // No blank to break at: cut at the edge.
@@ -65,8 +66,8 @@ TEST_F(TextViewerTest, LongLinesWrapToTheViewAndScroll) {
     auto* viewer = Add(std::make_unique<TTextViewer>(
         TRect(2, 2, 14, 4), std::vector<std::string>{"eins zwei drei vier fünf", "sechs"}));
     viewer->Focus();
-    EXPECT_EQ(viewer->Rows(), (std::vector<std::string>{"eins zwei", "  drei vier", "  fünf",
-                                                        "sechs"}));
+    EXPECT_EQ(viewer->Rows(),
+              (std::vector<std::string>{"eins zwei", "  drei vier", "  fünf", "sechs"}));
     RunModal({TEvent::Key(kbEnd), TEvent::Command(cmCancel)});
     EXPECT_EQ(viewer->TopLine(), 2);
     EXPECT_EQ(Text(2, 2, 6), "  fünf");

@@ -187,10 +187,6 @@ void RestoreTerminalNow() {
     errno = savedErrno;
 }
 
-bool TerminalRestoreArmed() {
-    return armed != 0;
-}
-
 void SetSignalCleanup(void (*fn)()) {
     cleanup.store(fn);
     if (fn != nullptr)

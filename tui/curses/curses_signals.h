@@ -30,9 +30,6 @@ void DisarmTerminalRestore();
 // Restores now if still armed; safe in a signal handler. Runs at most once
 // per arming.
 void RestoreTerminalNow();
-// False once the restore has run (at exit() before a static owner's
-// destructor, say): the terminal is given back already.
-bool TerminalRestoreArmed();
 
 // A function the fatal handler calls first, before the terminal is given
 // back (a pending temporary file to unlink, say). It must be

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::array<int, 16> kVgaIn256 = VgaIn256();
+
 // The PC's colour numbers in ANSI order: PC 1 is blue, ANSI 1 is red.
 constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -156,7 +158,7 @@ TCursesWriter::TCursesWriter(TTerminalCaps caps) : caps_(std::move(caps)) {
     if (caps_.Cvvis.empty())
         caps_.Cvvis = caps_.Cnorm;
     if (caps_.VgaPalette && caps_.Colors >= 256)
-        vga_ = VgaIn256();
+        vga_ = kVgaIn256;
     Forget();
 }
 
@@ -270,8 +272,20 @@ void TCursesWriter::SetCharSet(bool alternate, std::string& out) {
     acs_ = alternate ? 1 : 0;
 }
 
+char32_t TCursesWriter::Safe(char32_t ch) const {
+    if (ch >= 0x20 && ch < 0x7F)
+        return ch;
+    // Screens repeat few characters many times (the desktop's pattern,
+    // the frames' lines): the last one asked for is answered at once.
+    if (ch != safeFrom_) {
+        safeFrom_ = ch;
+        safeTo_ = DisplaySafe(ch);
+    }
+    return safeTo_;
+}
+
 void TCursesWriter::Put(const TCell& cell, std::string& out) {
-    const char32_t ch = DisplaySafe(cell.Ch);
+    const char32_t ch = Safe(cell.Ch);
     SetAttr(cell.Attr, out, ch == U' ');
     PutChar(ch, out);
     Advance(1);
@@ -347,7 +361,7 @@ TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int
         int owed = 0;
         for (int x = 0; x < w; ++x) {
             const TCell& cell = screen.At(x, y);
-            const char32_t ch = DisplaySafe(cell.Ch);
+            const char32_t ch = Safe(cell.Ch);
             if (owed > 0 && GlyphFor(ch) != nullptr) {
                 to -= owed;
                 owed = 0;
@@ -355,7 +369,7 @@ TScreenBuffer TCursesWriter::Narrow(const TScreenBuffer& screen, std::vector<int
             if (columns != nullptr)
                 (*columns)[static_cast<size_t>(y) * w + x] = std::min(to, w - 1);
             if (ch == U' ' && owed > 0) {
-                const char32_t next = x + 1 < w ? DisplaySafe(screen.At(x + 1, y).Ch) : U' ';
+                const char32_t next = x + 1 < w ? Safe(screen.At(x + 1, y).Ch) : U' ';
                 if (next == U' ' || GlyphFor(next) != nullptr) {
                     --owed;
                     continue;
@@ -425,7 +439,7 @@ void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer*
             // menu bar and status line) goes as the character and a repeat
             // count when that is shorter.
             int run = 1;
-            const char32_t ch = DisplaySafe(c.Ch);
+            const char32_t ch = Safe(c.Ch);
             const bool ascii = ch >= 0x20 && ch < 0x7F;
             if (!caps_.Rep.empty() && (ascii || (caps_.Utf8 && !repTail_.empty()))) {
                 while (x + run < w && screen.At(x + run, y) == c &&

@@ -58,6 +58,8 @@ class TCursesWriter {
     // where a column of its own is kept for the cursor's sake.
     TScreenBuffer Narrow(const TScreenBuffer& screen, std::vector<int>* columns) const;
     void Put(const TCell& cell, std::string& out);
+    // The character as the terminal may get it: printable, one cell wide.
+    char32_t Safe(char32_t ch) const;
     void Advance(int n);
 
     TTerminalCaps caps_;
@@ -69,6 +71,8 @@ class TCursesWriter {
     // (spelt-out letters move what follows them), for the cursor.
     std::vector<int> columns_;
     int columnsWidth_ = 0;
+    mutable char32_t safeFrom_ = U' ';  // the last character made safe, and what it became
+    mutable char32_t safeTo_ = U' ';
 
     int cx_ = -1;  // where the terminal's cursor is, -1 if not known
     int cy_ = -1;
