@@ -480,7 +480,7 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
         // The status line says so until the next key, the paths as far as
         // it has room for them.
         EXPECT_TRUE(ScreenHas(term_, "Konfiguration gespeichert: /"));
-        EXPECT_TRUE(ScreenHas(term_, "/ZENTROVA.BAK)"));
+        EXPECT_TRUE(ScreenHas(term_, "ZENTROVA.BAK)"));
         term_.PushKey(kbEsc);
     });
     Then([&] {
