@@ -49,7 +49,7 @@ std::vector<std::string_view> OptionHelp(const TIniLine* line) {
     while (first > 0 && layout[first - 1].Kind == TLineKind::Comment) --first;
     std::vector<std::string_view> help;
     for (size_t k = first; k < i; ++k) {
-        std::string_view text = layout[k].Text.AsWritten;
+        std::string_view text = layout[k].Text.AsWritten();
         if (!text.empty() && text.front() == ';')
             text.remove_prefix(1);
         help.push_back(text);
