@@ -120,16 +120,17 @@ class TKeyText {
     static constexpr TKeyText Outside(const char* bothForms, std::size_t length) {
         TKeyText key;
         key.outside_ = bothForms;
+        key.isOutside_ = true;
         key.length_ = static_cast<uint16_t>(length);
         return key;
     }
 
     constexpr std::string_view AsWritten() const {
-        return outside_ != nullptr ? std::string_view(outside_, length_)
+        return isOutside_ ? std::string_view(outside_, length_)
                                    : IniLayoutText(text_, length_);
     }
     constexpr std::string_view UpperCase() const {
-        return outside_ != nullptr ? std::string_view(outside_ + length_, length_)
+        return isOutside_ ? std::string_view(outside_ + length_, length_)
                                    : IniLayoutText(upper_, length_);
     }
 
@@ -138,6 +139,9 @@ class TKeyText {
     uint16_t text_ = 0;
     uint16_t upper_ = 0;
     uint16_t length_ = 0;
+    // Not `outside_ != nullptr`: a sanitizing build cannot compare a
+    // literal's address while compiling.
+    bool isOutside_ = false;
 };
 
 template <cp437_literal::TUtf8Literal L>
