@@ -90,8 +90,7 @@ consteval TBytes<2 * N> BothForms(const TBytes<N>& asWritten, const TBytes<N>& u
 template <TUtf8Literal L>
 struct THolder {
     static constexpr TBytes<sizeof(L.Chars)> AsWritten = ToCp437(L, false);
-    static constexpr TBytes<2 * sizeof(L.Chars)> Key =
-        BothForms(AsWritten, ToCp437(L, true));
+    static constexpr TBytes<2 * sizeof(L.Chars)> Key = BothForms(AsWritten, ToCp437(L, true));
 };
 
 }  // namespace cp437_literal
@@ -126,12 +125,11 @@ class TKeyText {
     }
 
     constexpr std::string_view AsWritten() const {
-        return isOutside_ ? std::string_view(outside_, length_)
-                                   : IniLayoutText(text_, length_);
+        return isOutside_ ? std::string_view(outside_, length_) : IniLayoutText(text_, length_);
     }
     constexpr std::string_view UpperCase() const {
         return isOutside_ ? std::string_view(outside_ + length_, length_)
-                                   : IniLayoutText(upper_, length_);
+                          : IniLayoutText(upper_, length_);
     }
 
   private:

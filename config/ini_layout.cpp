@@ -450,7 +450,8 @@ constexpr auto kLayout = [] {
         const TSourceLine& line = kSource[i];
         const size_t length = line.AsWritten.size();
         const size_t upper = IsKeyLine(line.Kind) ? at + length : at;
-        lines[i] = {line.Kind, TKeyText::InLayout(at, upper, length), line.Word, line.Bit,
+        lines[i] = {line.Kind,  TKeyText::InLayout(at, upper, length),
+                    line.Word,  line.Bit,
                     line.Field, line.Kept};
         at = upper + length;
     }
