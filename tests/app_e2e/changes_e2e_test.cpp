@@ -233,8 +233,8 @@ TEST_F(Changes, SearchRanksAndShowsTheDetailsOfTheRow) {
 }
 
 // A file in a folder deeper than the screen is wide: Ctrl+S's line on the
-// status line and the line left on the shell shorten both paths in their
-// middle and end with the backup's name.
+// status line and the line left on the shell name the backup beside it by
+// its name and shorten the file's path in its middle.
 TEST_F(Changes, LongPathsShortenInTheirMiddle) {
     const std::filesystem::path deep = std::filesystem::path(Sub("pc-raum-3")) /
                                        "zentrova-einstellungen" / "labor-arbeitsplatz-12";
@@ -253,11 +253,9 @@ TEST_F(Changes, LongPathsShortenInTheirMiddle) {
     ASSERT_TRUE(s.WaitForText(" Konfiguration gespeichert: /")) << s.Screen();
     const auto expectShortened = [&](std::string line) {
         line.erase(line.find_last_not_of(' ') + 1);
-        EXPECT_TRUE(line.ends_with("/labor-arbeitsplatz-12/ZENTROVA.BAK)") ||
-                    line.ends_with("/…/ZENTROVA.BAK)"))
-            << line;
-        EXPECT_NE(line.find("/ZENTROVA.INI (vorige Fassung: /"), std::string::npos) << line;
-        EXPECT_NE(line.find("…/"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with("…/ZENTROVA.INI (vorige Fassung: ZENTROVA.BAK)")) << line;
+        // The folders from the start, as many as fit.
+        EXPECT_GT(line.find("…"), std::string("Konfiguration gespeichert: /").size()) << line;
     };
     expectShortened(StatusRow());
     s.Key("Alt+X");

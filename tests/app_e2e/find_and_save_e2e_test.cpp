@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/app_e2e/zux_run.h"
+#include "tests/support/path_shown.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(FindAndSave, ChangesListedThenSavedWithoutLeaving) {
     EXPECT_EQ(ReadBytes(path), saved);
     EXPECT_TRUE(s.TerminalRestored());
     EXPECT_TRUE(s.WaitForText("Konfiguration gespeichert: /")) << s.Screen();
-    EXPECT_TRUE(s.WaitForText("/ZENTROVA.BAK)")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("ZENTROVA.BAK)")) << s.Screen();
     // The title was set with the xterm sequence; the one found before is
     // pushed at the start (xterm's alternate screen does it) and popped on
     // the way out, after the last title.
@@ -144,7 +145,8 @@ TEST_F(FindAndSave, LeavingWithoutSavingNamesTheFile) {
     s.Key("J");
     ASSERT_TRUE(EndsCleanly());
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_TRUE(s.WaitForText("Konfiguration nicht gespeichert: " + path.substr(0, 30)))
+    EXPECT_TRUE(s.WaitUntil(
+        [&] { return NamesPath(s.Screen(), "Konfiguration nicht gespeichert: ", path); }))
         << s.Screen();
 }
 
