@@ -45,6 +45,7 @@ void TIniMessages::UseDefaultIniPath() {
 bool TIniMessages::AskOverwriteChanged(const TSaveResult& changed) {
     const std::string before = "Die Datei\n";
     std::string after;
+    uint16_t options = mfConfirmation | mfYesButton | mfNoButton;
     if (!changed.Found.Exists) {
         after = "\nwurde gelöscht, seit sie gelesen wurde. Trotzdem speichern?";
     } else {
@@ -54,6 +55,8 @@ bool TIniMessages::AskOverwriteChanged(const TSaveResult& changed) {
             "\nwurde von einem anderen Programm geändert, seit sie gelesen wurde. "
             "Trotzdem überschreiben? Die andere Fassung kommt in die Sicherungskopie " +
             BackupName(BasePart(written)) + ".";
+        // Enter keeps the other program's version: writing over it takes a "Ja".
+        options |= mfDefaultNo;
     }
     after += "\nNein: zurück, die Änderungen bleiben erhalten.";
     const TPoint room =
@@ -61,5 +64,5 @@ bool TIniMessages::AskOverwriteChanged(const TSaveResult& changed) {
     std::string text = before;
     text += ShortenInMiddle(changed.Path, PathRoomInMessageBox(room, before, after));
     text += after;
-    return MessageBox(program_, text, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+    return MessageBox(program_, text, options) == cmYes;
 }

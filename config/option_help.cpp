@@ -14,6 +14,18 @@ bool IsKeyLine(const TIniLine& line) {
             return true;
     }
 }
+
+std::string_view CommentText(const TIniLine& line) {
+    std::string_view text = line.Text.AsWritten;
+    if (!text.empty() && text.front() == ';')
+        text.remove_prefix(1);
+    return text;
+}
+
+// A rule of dashes, alone or under the heading that names a menu.
+bool IsRule(std::string_view text) {
+    return !text.empty() && text.find_first_not_of('-') == std::string_view::npos;
+}
 }  // namespace
 
 const TIniLine* FindYesNoLine(TWordField word, unsigned bit) {
@@ -47,12 +59,13 @@ std::vector<std::string_view> OptionHelp(const TIniLine* line) {
     while (i > 0 && IsKeyLine(layout[i - 1])) --i;
     size_t first = i;
     while (first > 0 && layout[first - 1].Kind == TLineKind::Comment) --first;
+    // A heading and its rule stand above a menu's options but explain none.
     std::vector<std::string_view> help;
     for (size_t k = first; k < i; ++k) {
-        std::string_view text = layout[k].Text.AsWritten;
-        if (!text.empty() && text.front() == ';')
-            text.remove_prefix(1);
-        help.push_back(text);
+        const std::string_view text = CommentText(layout[k]);
+        const bool heading = k + 1 < i && IsRule(CommentText(layout[k + 1]));
+        if (!IsRule(text) && !heading)
+            help.push_back(text);
     }
     return help;
 }

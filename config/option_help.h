@@ -20,5 +20,6 @@ const TIniLine* FindTextLine(TTextField field);
 
 // The comment lines (CP437, without their leading ';') that stand directly
 // above the run of key lines holding `line`, top to bottom; empty when that run
-// has no comment right above it. `line` must point into IniLayout().
+// has no comment right above it. A heading underlined by a rule of dashes,
+// and the rule, are no help. `line` must point into IniLayout().
 std::vector<std::string_view> OptionHelp(const TIniLine* line);

@@ -82,7 +82,12 @@ void TRunStateDialog::HandleEvent(TEvent& event) {
         command = cmFindOption;
     else if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF4)
         command = cmShowChanges;
-    if (command == cmFindOption) {
+    else if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF2)
+        command = cmOptionHelp;
+    if (command == cmOptionHelp) {
+        ClearEvent(event);
+        ShowHelp();
+    } else if (command == cmFindOption) {
         ClearEvent(event);
         FindOption();
     } else if (command == cmShowChanges) {
@@ -112,6 +117,20 @@ void TRunStateDialog::FindOption() {
         OpenOption(*app, *entry, &Controls());
 }
 
+void TRunStateDialog::ShowHelp() {
+    // Each row of the table is one view, in the same order.
+    const TIniLine* line = nullptr;
+    const auto& children = Children();
+    const auto at = std::find(children.begin(), children.end(), Current());
+    const auto row = static_cast<size_t>(at - children.begin());
+    if (at != children.end() && row < Controls().size()) {
+        const auto* cluster = dynamic_cast<const TCluster*>(Current());
+        line = OptionLineOf(Controls()[row], cluster != nullptr ? cluster->Selected() : 0);
+    }
+    if (TGroup* desktop = Owner(); desktop != nullptr)
+        ShowOptionHelp(*desktop, line);
+}
+
 void TRunStateDialog::ShowChanges() {
     if (TGroup* desktop = Owner(); desktop != nullptr) {
         const TDialogRecords records = RecordsOfOpenDialogs(*desktop, state_.Record);
@@ -128,40 +147,6 @@ void TOptionDialog::HandleEvent(TEvent& event) {
     TRunStateDialog::HandleEvent(event);
     if (event.What == evCommand && event.Message.Command == cmToggleAll)
         SwitchAll();
-    if ((event.What == evCommand && event.Message.Command == cmOptionHelp) ||
-        (event.What == evKeyDown && event.KeyDown.KeyCode == kbF2)) {
-        ClearEvent(event);
-        ShowHelp();
-    }
-}
-
-void TOptionDialog::ShowHelp() {
-    // The clusters stand in the dialog in the order of the table's cluster
-    // rows, so the focused one's place among them names its row.
-    const TControlRow* row = nullptr;
-    auto rows = def_.Controls.begin();
-    for (TView* child : Children()) {
-        auto* cluster = dynamic_cast<TCluster*>(child);
-        if (cluster == nullptr)
-            continue;
-        rows = std::find_if(rows, def_.Controls.end(), [](const TControlRow& r) {
-            return r.Kind == TRowKind::CheckBoxes || r.Kind == TRowKind::RadioButtons;
-        });
-        if (rows == def_.Controls.end())
-            break;
-        if (child == Current()) {
-            row = &*rows;
-            break;
-        }
-        ++rows;
-    }
-    const TIniLine* line = nullptr;
-    if (row != nullptr) {
-        const auto* cluster = static_cast<const TCluster*>(Current());
-        line = OptionLineOf(row->Word, row->Kind == TRowKind::RadioButtons, cluster->Selected());
-    }
-    if (TGroup* desktop = Owner(); desktop != nullptr)
-        ShowOptionHelp(*desktop, line);
 }
 
 void TOptionDialog::SwitchAll() {

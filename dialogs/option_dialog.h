@@ -17,9 +17,9 @@
 // How to add an option dialog: see TOptionDialogDef (option_dialog_def.h).
 
 // A table dialog on the run state: the selection dialogs, the file paths and
-// every option dialog. F3 (or its status key) searches the options, F4 lists
-// what a save would write, the edits in this dialog's controls marked as
-// waiting for its OK.
+// every option dialog. F2 explains the focused option as the file does, F3
+// (or its status key) searches the options, F4 lists what a save would
+// write, the edits in this dialog's controls marked as waiting for its OK.
 class TRunStateDialog : public TTableDialog {
   public:
     TRunStateDialog(const TTableDialogDef& def, TRunState& state);
@@ -44,6 +44,8 @@ class TRunStateDialog : public TTableDialog {
     // F3: the search on top; an option of this dialog gets the focus, one
     // in a dialog behind its buttons is opened there.
     void FindOption();
+    // F2: the file's own explanation of the focused option.
+    void ShowHelp();
     void ShowChanges();
 
     TRunState& state_;
@@ -67,8 +69,6 @@ class TOptionDialog : public TRunStateDialog {
 
   private:
     void SwitchAll();
-    // F2: the file's own explanation of the focused option.
-    void ShowHelp();
 
     const TOptionDialogDef& def_;
     bool keepToggles_ = false;

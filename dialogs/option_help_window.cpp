@@ -13,12 +13,19 @@ constexpr std::string_view kNoHelp = "Keine Hilfe zu dieser Option.";
 constexpr std::string_view kKeyInFile = "Schlüssel in der Datei: ";
 }  // namespace
 
-const TIniLine* OptionLineOf(TWordField word, bool radioButtons, int item) {
-    if (radioButtons)
-        return word == TWordField(&TSettings::ScreenModeLimit)
-                   ? FindLineOfKind(TLineKind::ScreenMode)
-                   : nullptr;
-    return item < 0 ? nullptr : FindYesNoLine(word, static_cast<unsigned>(item));
+const TIniLine* OptionLineOf(const TControlRow& row, int item) {
+    switch (row.Kind) {
+        case TRowKind::CheckBoxes:
+            return item < 0 ? nullptr : FindYesNoLine(row.Word, static_cast<unsigned>(item));
+        case TRowKind::RadioButtons:
+            return row.Word == TWordField(&TSettings::ScreenModeLimit)
+                       ? FindLineOfKind(TLineKind::ScreenMode)
+                       : nullptr;
+        case TRowKind::InputLine:
+            return FindTextLine(row.Field);
+        default:
+            return nullptr;
+    }
 }
 
 void ShowOptionHelp(TGroup& desktop, const TIniLine* line) {

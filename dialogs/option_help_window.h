@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "config/ini_layout.h"
+#include "dialogs/dialog_table.h"
 #include "tui/core/group.h"
 
 // The last line of every help window.
@@ -14,6 +15,7 @@ inline constexpr std::string_view kMoreKeys = "F3 Option suchen   F4 Änderungen
 // top, ending with the keys that reach every option. Esc closes it.
 void ShowOptionHelp(TGroup& desktop, const TIniLine* line);
 
-// The file line that an option dialog's cluster item stands for: its yes/no
-// line, or the screen-mode line for the radio buttons; nullptr for none.
-const TIniLine* OptionLineOf(TWordField word, bool radioButtons, int item);
+// The file line that item `item` of a dialog's table row stands for: a check
+// box's yes/no line, the screen-mode line for the radio buttons, an input
+// line's text line; nullptr for none (labels, buttons, frames).
+const TIniLine* OptionLineOf(const TControlRow& row, int item);

@@ -95,19 +95,19 @@ void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optio
             case TRowKind::CheckBoxes:
                 for (size_t k = 0; k < row.Items.size(); ++k) {
                     TOptionEntry box = entry;
-                    box.Line = FindYesNoLine(row.Word, static_cast<unsigned>(k));
+                    box.Line = OptionLineOf(row, static_cast<int>(k));
                     box.Label = PlainTitle(row.Items[k]);
                     box.Item = static_cast<int>(k);
                     Add(std::move(box));
                 }
                 break;
             case TRowKind::RadioButtons:
-                entry.Line = OptionLineOf(row.Word, true, 0);
+                entry.Line = OptionLineOf(row, 0);
                 entry.Label = LabelAfter(table, r);
                 Add(std::move(entry));
                 break;
             case TRowKind::InputLine:
-                entry.Line = FindTextLine(row.Field);
+                entry.Line = OptionLineOf(row, 0);
                 entry.Label = LabelAfter(table, r);
                 Add(std::move(entry));
                 break;

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "tests/app_e2e/zux_run.h"
+#include "tests/support/path_shown.h"
 #include "tests/support/throwaway_users.h"
 
 namespace {
@@ -78,29 +78,6 @@ std::string BoxText(const std::string& screen) {
     return text;
 }
 
-// Whether a message names the path as tried: whole, or, where the box has no
-// room for it, shortened in the middle to its start, "..." and a longer end.
-bool NamesPath(const std::string& text, const std::string& path) {
-    if (text.find(path) != std::string::npos)
-        return true;
-    for (size_t dots = text.find("..."); dots != std::string::npos;
-         dots = text.find("...", dots + 1)) {
-        // The longest start of the path right before the dots, and the
-        // longest end of it right after them.
-        size_t head = 0;
-        for (size_t k = 1; k <= std::min(dots, path.size()); ++k)
-            if (text.compare(dots - k, k, path, 0, k) == 0)
-                head = k;
-        size_t tail = 0;
-        for (size_t k = 1; dots + 3 + k <= text.size() && k <= path.size(); ++k)
-            if (text.compare(dots + 3, k, path, path.size() - k, k) == 0)
-                tail = k;
-        if (head > 0 && tail > head)
-            return true;
-    }
-    return false;
-}
-
 class AppEndToEnd : public TZuxRun {
   protected:
     // Waits for the end of the run; true when it ended with exit code 0.
@@ -149,7 +126,7 @@ class AppEndToEnd : public TZuxRun {
 void SaveFailsAndGoesOn(TTermSession& s, const std::string& path, std::string_view reason) {
     s.Key("Alt+X");
     ASSERT_TRUE(s.WaitForText("Fehler beim Erstellen der Datei")) << s.Screen();
-    EXPECT_TRUE(s.WaitUntil([&] { return NamesPath(BoxText(s.Screen()), path); })) << s.Screen();
+    EXPECT_TRUE(s.WaitUntil([&] { return NamesPath(BoxText(s.Screen()), "", path); })) << s.Screen();
     EXPECT_TRUE(s.WaitForText(reason)) << s.Screen();
     s.Key("Enter");
     ASSERT_TRUE(
@@ -176,8 +153,7 @@ TEST_F(AppEndToEnd, StartsWithFileAndSavesItUnchanged) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_FALSE(Exists(Sub("ZENTROVA.BAK")));
-    EXPECT_NE(Unwrapped(s.Screen(), 80).find("Konfiguration unverändert: " + Sub("ZENTROVA.INI")),
-              std::string::npos)
+    EXPECT_TRUE(NamesPath(Unwrapped(s.Screen(), 80), "Konfiguration unverändert: ", Sub("ZENTROVA.INI")))
         << s.Screen();
 }
 

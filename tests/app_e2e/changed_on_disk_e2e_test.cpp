@@ -92,6 +92,30 @@ TEST_F(ChangedOnDisk, AltXAsksAndBothAnswersDoWhatTheySay) {
     EXPECT_EQ(ReadBytes(Backup()), bySet);
 }
 
+// Ctrl+S over a file another program changed: the question's default is
+// "Nein", so Enter keeps the other program's file and the edit; J writes.
+TEST_F(ChangedOnDisk, CtrlSQuestionDefaultsToKeepingTheOtherFile) {
+    const std::string edited = WithValue(original_, "Grafikkartenerkennung", "Nein");
+    const std::string bySet = WithValue(original_, "Mainboard......", "Nein");
+    TTermSession& s = Start();
+    ASSERT_NO_FATAL_FAILURE(EditGraphics(s));
+    ASSERT_EQ(Set("Mainboard=Nein").ExitCode, 0);
+
+    s.Key("Ctrl+S");
+    ASSERT_TRUE(s.WaitForText(kChanged)) << s.Screen();
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitUntil([&] { return s.Screen().find(kChanged) == std::string::npos; }));
+    EXPECT_TRUE(s.Running());
+    EXPECT_TRUE(ReadBytes(Ini()) == bySet) << "Enter wrote over the other program's file";
+
+    s.Key("Ctrl+S");
+    ASSERT_TRUE(s.WaitForText(kChanged)) << s.Screen();
+    s.Type("J");
+    ASSERT_TRUE(s.WaitUntil([&] { return s.Screen().find(kChanged) == std::string::npos; }));
+    ASSERT_TRUE(s.WaitUntil([&] { return ReadBytes(Ini()) == edited; })) << s.Screen();
+    EXPECT_EQ(ReadBytes(Backup()), bySet);
+}
+
 // A run of the editor without edits writes nothing over a newer file and
 // says so on the shell.
 TEST_F(ChangedOnDisk, RunWithoutEditsLeavesTheNewerFile) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/app_e2e/zux_run.h"
+#include "tests/support/path_shown.h"
 
 namespace {
 
@@ -177,7 +178,8 @@ TEST_F(FindAndSave, LeavingWithoutSavingNamesTheFile) {
     s.Key("J");
     ASSERT_TRUE(EndsCleanly());
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_TRUE(s.WaitForText("Konfiguration nicht gespeichert: " + path.substr(0, 30)))
+    EXPECT_TRUE(s.WaitUntil(
+        [&] { return NamesPath(s.Screen(), "Konfiguration nicht gespeichert: ", path); }))
         << s.Screen();
 }
 

@@ -58,3 +58,30 @@ TEST(OptionHelpTest, NoBlockDirectlyAboveGivesNoHelp) {
     EXPECT_EQ(FindYesNoLine(TWordField(&TSettings::ProcessorOpts), 15), nullptr);
     EXPECT_TRUE(OptionHelp(nullptr).empty());
 }
+
+// A heading that names a menu and the rule of dashes under it say nothing of
+// the option below them: for every key line, no help line is a rule or the
+// heading a rule underlines, and the first key of a menu has no help.
+TEST(OptionHelpTest, NoOptionTakesAHeadingForItsHelp) {
+    const auto isRule = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of('-') == std::string_view::npos;
+    };
+    for (const TIniLine& line : IniLayout()) {
+        if (line.Kind == TLineKind::Header || line.Kind == TLineKind::Comment ||
+            line.Kind == TLineKind::Empty)
+            continue;
+        const std::vector<std::string> help = HelpUtf8(&line);
+        SCOPED_TRACE(Cp437ToUtf8(line.Text.AsWritten));
+        for (size_t i = 0; i < help.size(); ++i) {
+            EXPECT_FALSE(isRule(help[i])) << help[i];
+            EXPECT_EQ(help[i].find("Menü "), std::string::npos) << help[i];
+        }
+    }
+    const TWordField firstOfMenu[] = {
+        TWordField(&THardwareReport::Mainboard), TWordField(&TSettings::MemoryReport),
+        TWordField(&TSettings::DriveReport),     TWordField(&TSettings::SoftwareReport),
+        TWordField(&TSettings::BenchmarkReport), TWordField(&TSettings::SystemFilesReport),
+        TWordField(&TSettings::OtherReport)};
+    for (const TWordField word : firstOfMenu)
+        EXPECT_TRUE(OptionHelp(FindYesNoLine(word, 0)).empty());
+}

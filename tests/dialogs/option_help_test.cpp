@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "dialogs/analysis_options.h"
+#include "dialogs/file_paths.h"
 #include "dialogs/hardware_report.h"
 #include "dialogs/openers.h"
+#include "dialogs/report_menu.h"
 #include "tests/dialogs/dialog_harness.h"
 #include "tui/core/keys.h"
 
@@ -20,6 +22,8 @@ struct THelpCase {
     std::vector<uint16_t> Keys;  // then these keys before F2
     const char* First;
     const char* Last;
+    // A selection dialog instead of the option dialog of Def.
+    void (*Run)(TProgram&, TRunState&) = nullptr;
 };
 
 class OptionHelpTest : public ::testing::TestWithParam<THelpCase> {};
@@ -50,7 +54,10 @@ TEST_P(OptionHelpTest, F2ShowsTheCommentOfTheFocusedItemAndEscCloses) {
         EXPECT_EQ(h.Front()->Title(), title);
         h.Term.PushKey(kbEsc);
     });
-    RunStandardOpener(h.App, c.Def(), h.State);
+    if (c.Run != nullptr)
+        c.Run(h.App, h.State);
+    else
+        RunStandardOpener(h.App, c.Def(), h.State);
     EXPECT_TRUE(h.AllStepsRan());
 }
 
@@ -79,7 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 'G',
                                 {kbDown},
                                 "Keine Hilfe zu dieser Option.",
-                                "Keine Hilfe zu dieser Option."}),
+                                "Keine Hilfe zu dieser Option."},
+                      // The first key of a menu stands under the menu's heading.
+                      THelpCase{"UnderAMenuHeading",
+                                HardwareReportDef,
+                                0,
+                                {},
+                                "Keine Hilfe zu dieser Option.",
+                                "Schlüssel in der Datei: Mainboard......"},
+                      // The selection dialogs give help on their options too.
+                      THelpCase{"SelectionCheckBox",
+                                nullptr,
+                                0,
+                                {},
+                                "Hier wird für jedes Analysefenster einzeln",
+                                "Systemüberblick",
+                                RunReportSelection},
+                      THelpCase{"FilePathInputLine",
+                                nullptr,
+                                0,
+                                {kbTab},
+                                "Hier können weitere Dateien zum Anzeigen",
+                                "Schlüssel in der Datei: DATEINAME2..",
+                                RunFilePathsDialog}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

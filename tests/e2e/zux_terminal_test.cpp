@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/path_shown.h"
 #include "tests/support/program_test.h"
 #include "tests/support/term_session.h"
 
@@ -196,16 +197,14 @@ TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         s.Pump(100);
         ASSERT_TRUE(Saved());
-        // The line wraps at the terminal's width when the path is long.
-        const std::string line = "Konfiguration gespeichert: " + (dir_ / "ZENTROVA.INI").string();
-        std::string rows;
-        for (int y = 0; y < s.Rows(); ++y) rows += s.Row(y);
-        const size_t found = rows.find(line);
-        const int at = found == std::string::npos ? -1 : static_cast<int>(found) / s.Cols();
-        const int taken = (static_cast<int>(line.size()) + s.Cols() - 1) / s.Cols();
+        const std::string label = "Konfiguration gespeichert: ";
+        int at = -1;
+        for (int y = 0; y < s.Rows() && at < 0; ++y)
+            if (NamesPath(s.Row(y), label, (dir_ / "ZENTROVA.INI").string()))
+                at = y;
         std::string rest;
         for (int y = 0; y < s.Rows(); ++y)
-            if (at < 0 || y < at || y >= at + taken)
+            if (y != at)
                 rest += s.Row(y);
         if (alternateScreen) {
             EXPECT_EQ(s.Row(0).substr(0, 2), "A ") << s.Screen();
@@ -216,7 +215,7 @@ TEST_F(ZuxTerminal, TheExitLineComesRightBelowTheCommand) {
             EXPECT_EQ(at, 0) << s.Screen();
             EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos) << s.Screen();
         }
-        EXPECT_EQ(s.CursorPos().Y, at + taken) << s.Screen();
+        EXPECT_EQ(s.CursorPos().Y, at + 1) << s.Screen();
         EXPECT_EQ(s.CursorPos().X, 0);
         EXPECT_TRUE(s.TerminalRestored());
     }

@@ -60,6 +60,48 @@ TEST_F(ButtonTest, ColoursFollowFocusDefaultAndCommandSet) {
     EXPECT_TRUE(other_->GetState(sfDisabled));
 }
 
+// The hot letter stands out the same way on every button: the one Enter
+// presses is told apart by its face, never by swapping letter and title.
+TEST_F(ButtonTest, HotLetterLooksAlikeWhateverButtonEnterPresses) {
+    struct Case {
+        const char* What;
+        bool FocusOk;  // else the focus goes to the input line or to Abbruch
+        bool FocusOther;
+        bool OnOk;  // the button measured: OK (hot letter at 6, title at 7), else Abbruch
+        bool PressedByEnter;
+    };
+    const Case cases[] = {
+        {"the default button while the input line has the focus", false, false, true, true},
+        {"a plain button", false, false, false, false},
+        {"the focused button", false, true, false, true},
+        {"the default button stepped back", false, true, true, false},
+        {"the focused default button", true, false, true, true},
+        {"a plain button beside the focused default one", true, false, false, false},
+    };
+    Build();
+    Draw();
+    const TAttr plainFace = Cell(17, 3).Attr;
+    const TAttr plainHot = Cell(16, 3).Attr;
+    ASSERT_NE(AttrFg(plainFace), AttrFg(plainHot));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (c.FocusOk)
+            ok_->Focus();
+        else if (c.FocusOther)
+            other_->Focus();
+        else
+            line_->Focus();
+        Draw();
+        const int hotX = c.OnOk ? 6 : 16;
+        const TAttr face = Cell(hotX + 1, 3).Attr;
+        const TAttr hot = Cell(hotX, 3).Attr;
+        EXPECT_EQ(AttrFg(hot), AttrFg(plainHot));
+        EXPECT_EQ(AttrFg(face), AttrFg(plainFace));
+        EXPECT_EQ(AttrBg(hot), AttrBg(face));
+        EXPECT_EQ(face != plainFace, c.PressedByEnter);
+    }
+}
+
 TEST_F(ButtonTest, KeysAndClicksPressTheRightButton) {
     struct Case {
         const char* What;

@@ -90,6 +90,16 @@ TEST(MessageBox, AnswersByKeyMouseAndCloseIcon) {
              t.PushKey(kbEnter);
          },
          cmNo},
+        // "Nein" as the default: Enter answers it, J and Shift+Tab back to "Ja" still say yes.
+        {"Enter on Nein", yesNo | mfDefaultNo, [](THeadlessTerminal& t) { t.PushKey(kbEnter); },
+         cmNo},
+        {"J on Nein", yesNo | mfDefaultNo, [](THeadlessTerminal& t) { t.PushChar(U'j'); }, cmYes},
+        {"Shift+Tab Enter on Nein", yesNo | mfDefaultNo,
+         [](THeadlessTerminal& t) {
+             t.PushKey(kbShiftTab);
+             t.PushKey(kbEnter);
+         },
+         cmYes},
         {"K", mfError | mfOKButton, [](THeadlessTerminal& t) { t.PushChar(U'k'); }, cmOK},
         {"click Nein", yesNo, [](THeadlessTerminal& t) { t.PushClick(Find(t, "Nein")); }, cmNo},
         {"close icon", mfInformation | mfOKButton,

@@ -45,6 +45,10 @@ wait_for "sent $run 'Aenderungen zu'" 50 || fail "Alt+F4 asked nothing"
 xdotool key j
 wait_for "[ -s '$work/$run.rc' ]" 100 || fail "still running after Alt+F4, J"
 exit_line=$(python3 "$here/xterm_screen.py" after "$work/$run.typescript")
-[[ $exit_line == "Konfiguration nicht gespeichert: $work/Uebung/ZENTROVA.INI" ]] ||
+# The path whole, or, when the row has no room for it, shortened in the
+# middle with the file's name whole.
+said="Konfiguration nicht gespeichert: " file="$work/Uebung/ZENTROVA.INI"
+[[ $exit_line == "$said$file" ||
+    ($exit_line == "$said/"*"/ZENTROVA.INI" && ${#exit_line} -lt ${#said}+${#file}) ]] ||
     fail "exit line: $(printf %q "$exit_line")"
 exit $status

@@ -61,14 +61,24 @@ uint16_t RunBox(TProgram& program, const TRect& bounds, std::string_view text, u
         if ((options & c.Flag) != 0)
             chosen.push_back(&c);
     const int n = static_cast<int>(chosen.size());
+    int fallback = 0;
+    if ((options & mfDefaultNo) != 0)
+        for (int i = 0; i < n; ++i)
+            if (chosen[i]->Flag == mfNoButton)
+                fallback = i;
     int x = (w - (n * kButtonWidth + (n - 1) * kButtonGap)) / 2;
+    TView* focused = nullptr;
     for (int i = 0; i < n; ++i) {
-        box->Insert(std::make_unique<TButton>(TRect(x, h - 3, x + kButtonWidth, h - 1),
-                                              chosen[i]->Title, chosen[i]->Command,
-                                              i == 0 ? bfDefault : bfNormal));
+        TView* button = box->Insert(
+            std::make_unique<TButton>(TRect(x, h - 3, x + kButtonWidth, h - 1), chosen[i]->Title,
+                                      chosen[i]->Command, i == fallback ? bfDefault : bfNormal));
+        if (i == fallback)
+            focused = button;
         x += kButtonWidth + kButtonGap;
     }
-    if (TView* first = box->FirstSelectable())
+    if (focused != nullptr)
+        box->SetCurrent(focused);
+    else if (TView* first = box->FirstSelectable())
         box->SetCurrent(first);
 
     return program.ExecDialog(std::move(box)).Command;

@@ -18,6 +18,9 @@ enum : uint16_t {
     mfNoButton = 0x0200,
     mfOKButton = 0x0400,
     mfCancelButton = 0x0800,
+    // "Nein", not the first button, answers Enter: for questions whose "Ja"
+    // loses something.
+    mfDefaultNo = 0x1000,
     mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton,
     mfOKCancel = mfOKButton | mfCancelButton,
 };

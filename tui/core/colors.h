@@ -53,10 +53,12 @@
     ROLE(LabelShortcut, 0x74, Text)                                                \
     ROLE(ButtonNormal, 0x20, Text)                                                 \
     ROLE(ButtonShortcut, 0x21, Text)                                               \
-    /* The button Enter presses: the focused one, else the default */              \
-    ROLE(ButtonDefault, 0x21, Text)                                                \
-    ROLE(ButtonSelected, 0x21, Text)                                               \
-    ROLE(ButtonSelShortcut, 0x20, Text)                                            \
+    /* The button Enter presses (the focused one, else the default) has a cyan     \
+       face: on green only black and blue read, and both are taken by the title    \
+       and its hot letter, which must look alike on every button */                \
+    ROLE(ButtonDefault, 0x30, Text)                                                \
+    ROLE(ButtonSelected, 0x30, Text)                                               \
+    ROLE(ButtonSelShortcut, 0x31, Text)                                            \
     ROLE(ButtonDisabled, 0x78, Text)                                               \
     ROLE(ButtonShadow, 0x70, Shape)                                                \
     ROLE(ClusterNormal, 0x30, Text)                                                \
