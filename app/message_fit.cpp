@@ -74,35 +74,36 @@ std::string ShortenPath(std::string_view path, size_t cells) {
 }
 
 std::string FitLine(const TMessageLine& line, size_t cells) {
-    size_t total = 0;
-    for (const TMessagePart& part : line) total += Cells(part.Text);
-    if (total <= cells)
+    const auto cellsOf = [](const TMessageLine& parts) {
+        size_t total = 0;
+        for (const TMessagePart& part : parts) total += Cells(part.Text);
+        return total;
+    };
+    if (cellsOf(line) <= cells)
         return Joined(line);
-    // Each path's room, taken a cell at a time from the longest: two paths
-    // of one folder keep as much of theirs each.
-    TMessageLine fitted = line;
-    std::vector<size_t> room(line.size(), 0);
-    std::vector<size_t> floor(line.size(), 0);
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (!line[i].IsPath)
-            continue;
-        const std::string_view text = line[i].Text;
-        room[i] = Cells(text);
-        // Never shorter than "/…/" and the file's name: the message is then
-        // longer than the screen, but names its file.
-        floor[i] = std::min(room[i], Cells(text.substr(text.rfind('/') + 1)) + 3);
+    TMessageLine shorter = line;
+    size_t longest = 0;
+    for (TMessagePart& part : shorter) {
+        if (part.IsPath && !part.Short.empty())
+            part.Text = part.Short;
+        if (part.IsPath)
+            longest = std::max(longest, Cells(part.Text));
     }
-    while (total > cells) {
-        size_t longest = line.size();
-        for (size_t i = 0; i < line.size(); ++i)
-            if (room[i] > floor[i] && (longest == line.size() || room[i] > room[longest]))
-                longest = i;
-        if (longest == line.size())
+    // The same room for every path, so that two paths of one folder lose
+    // as much; never shorter than "/…/" and the file's name: the message is
+    // then longer than the screen, but names its file.
+    TMessageLine fitted = shorter;
+    for (size_t room = longest; room > 0; --room) {
+        fitted = shorter;
+        for (TMessagePart& part : fitted) {
+            if (!part.IsPath)
+                continue;
+            const std::string_view text = part.Text;
+            const size_t floor = std::min(Cells(text), Cells(text.substr(text.rfind('/') + 1)) + 3);
+            part.Text = ShortenPath(text, std::max(room, floor));
+        }
+        if (cellsOf(fitted) <= cells)
             break;
-        --room[longest];
-        const size_t was = Cells(fitted[longest].Text);
-        fitted[longest].Text = ShortenPath(line[longest].Text, room[longest]);
-        total -= was - Cells(fitted[longest].Text);
     }
     return Joined(fitted);
 }

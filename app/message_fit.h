@@ -11,6 +11,9 @@
 struct TMessagePart {
     std::string Text;  // UTF-8, no line end
     bool IsPath = false;
+    // What a path becomes first when the line is too long (empty: it has no
+    // shorter form): a file beside the one named before it by its name.
+    std::string Short = {};
 };
 using TMessageLine = std::vector<TMessagePart>;
 
@@ -22,5 +25,6 @@ std::string Joined(const TMessageLine& line);
 std::string ShortenPath(std::string_view path, size_t cells);
 
 // The line in at most `cells` cells where shortening its paths can make it
-// fit, the longest path first; its texts stay whole.
+// fit: the paths' short forms first, then every path cut to the same room,
+// as long as it is longer; its texts stay whole.
 std::string FitLine(const TMessageLine& line, size_t cells);

@@ -53,9 +53,18 @@ std::vector<TMessageLine> SaveReport(const TSaveResult& result) {
     switch (result.Outcome) {
         case TSaveOutcome::Written: {
             TMessageLine backup;
-            if (!result.BackupPath.empty())
-                backup = {
-                    {" (vorige Fassung: "}, {Printable(Absolute(result.BackupPath)), true}, {")"}};
+            if (!result.BackupPath.empty()) {
+                const std::string path = Printable(Absolute(result.BackupPath));
+                const size_t slash = path.rfind('/');
+                // Beside the file: its name says where it is, and the
+                // file's path keeps the room for its folders.
+                const bool beside = slash != std::string::npos &&
+                                    written.Text.compare(0, slash + 1, path, 0, slash + 1) == 0 &&
+                                    written.Text.find('/', slash + 1) == std::string::npos;
+                backup = {{" (vorige Fassung: "},
+                          {path, true, beside ? path.substr(slash + 1) : std::string()},
+                          {")"}};
+            }
             std::vector<TMessageLine> lines{line("Konfiguration gespeichert: ", backup)};
             if (!result.JournalLeft.empty())
                 lines.push_back({{Printable(

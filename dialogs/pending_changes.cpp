@@ -4,6 +4,7 @@
 #include "config/ini_check.h"
 #include "config/ini_format.h"
 #include "config/ini_layout.h"
+#include "config/ini_reader.h"
 #include "config/key_values.h"
 #include "dialogs/option_index.h"
 #include "dialogs/pending_changes_rewrites.h"
@@ -41,20 +42,42 @@ void AddEdits(const TRunState& state, const TSettings& from, const TSettings& to
     }
 }
 
+// Reads without a word to the user: the file was read (or was not) when the
+// run came to it, and its messages were shown then.
+class TQuietUi : public TIniUserInterface {
+  public:
+    void ShowError(std::string_view /*text*/) override {}
+    void ShowInformation(std::string_view /*text*/) override {}
+    bool AskConvertVersion(std::string_view /*text*/) override { return true; }
+    void UseDefaultIniPath() override {}
+};
+
+// What the file on disk holds as the reader reads it: the defaults set over
+// an existing file replace that file's lines on the next save.
+TSettings ReadOnDisk(const TFileSnapshot& onDisk) {
+    TSettings read;
+    ClearSettings(read);
+    TQuietUi ui;
+    ReadIniBytes(ui, read, onDisk.Bytes, "");
+    return read;
+}
+
 }  // namespace
 
 std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& closed,
                                      const TSettings& shown) {
     std::vector<std::string> lines;
-    if (!state.Saved) {
+    const bool onDisk = state.OnDisk && state.OnDisk->Exists;
+    if (!state.Saved && !onDisk) {
         lines.push_back(std::string(kNotSavedYet) + closed.IniPath);
         return lines;
     }
-    AddEdits(state, *state.Saved, closed, {}, lines);
+    const TSettings base = state.Saved ? *state.Saved : ReadOnDisk(*state.OnDisk);
+    AddEdits(state, base, closed, {}, lines);
     AddEdits(state, closed, shown, kWaitsForOk, lines);
-    if (state.OnDisk && state.OnDiskRewritten) {
+    if (onDisk && (state.OnDiskRewritten || !state.Saved)) {
         const std::vector<std::string> rewritten =
-            RewrittenLines(state.OnDisk->Bytes, FormatIniFile(*state.Saved));
+            RewrittenLines(state.OnDisk->Bytes, FormatIniFile(base));
         if (!rewritten.empty()) {
             if (!lines.empty())
                 lines.emplace_back();

@@ -33,7 +33,8 @@ void SettleFile(TRunState& state, TFileSnapshot onDisk, std::optional<TSettings>
 
 // "Label: alt -> neu (Dialog)" for every option whose value in `closed` (the
 // record as the closed dialogs left it) differs from the file as loaded or
-// last saved, in file order; then those that `shown` (what the open dialogs
+// last saved (after the defaults were set, from the file at the path, when
+// there is one; else the file is named as still to be saved), in file order; then those that `shown` (what the open dialogs
 // hold) changes further, marked as waiting for their dialog's OK; then the
 // lines a save rewrites because they were not read as written; or "Keine
 // Änderungen." when a save writes nothing new; then what the check finds in

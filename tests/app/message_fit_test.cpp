@@ -48,6 +48,31 @@ TEST(MessageFitTest, LineShortensItsPathsInTurnAndKeepsItsTexts) {
     EXPECT_EQ(FitLine(line, 40),
               "Konfiguration gespeichert: /…/ZENTROVA.INI (vorige Fassung: /…/ZENTROVA.BAK)");
     EXPECT_EQ(FitLine({{"ohne Pfad, zu lang"}}, 5), "ohne Pfad, zu lang");
+    // One cell too long: both lose their folders alike, not the first alone.
+    EXPECT_EQ(FitLine(line, Joined(line).size() - 1),
+              "Konfiguration gespeichert: /home/labor/…/ZENTROVA.INI (vorige Fassung: "
+              "/home/labor/…/ZENTROVA.BAK)");
+}
+
+// A path with a short form takes it before any path is cut.
+TEST(MessageFitTest, ShortFormGoesFirst) {
+    const TMessageLine line = {{"Konfiguration gespeichert: "},
+                               {"/work/qa-scratch/t1/ZENTROVA.INI", true},
+                               {" (vorige Fassung: "},
+                               {"/work/qa-scratch/t1/ZENTROVA.BAK", true, "ZENTROVA.BAK"},
+                               {")"}};
+    const struct {
+        size_t cells;
+        std::string shown;
+    } cases[] = {
+        {200, Joined(line)},
+        {90,
+         "Konfiguration gespeichert: /work/qa-scratch/t1/ZENTROVA.INI (vorige Fassung: "
+         "ZENTROVA.BAK)"},
+        {78, "Konfiguration gespeichert: /work/…/ZENTROVA.INI (vorige Fassung: ZENTROVA.BAK)"},
+        {40, "Konfiguration gespeichert: /…/ZENTROVA.INI (vorige Fassung: ZENTROVA.BAK)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitLine(line, c.cells), c.shown) << c.cells;
 }
 
 }  // namespace

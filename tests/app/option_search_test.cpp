@@ -611,7 +611,7 @@ TEST_F(ChangesTest, ChangesInFileOrderUntilSaved) {
         // The status line says so until the next key, the paths as far as
         // it has room for them.
         EXPECT_TRUE(ScreenHas(term_, "Konfiguration gespeichert: /"));
-        EXPECT_TRUE(ScreenHas(term_, "/ZENTROVA.BAK)"));
+        EXPECT_TRUE(ScreenHas(term_, "ZENTROVA.BAK)"));
         term_.PushKey(kbEsc);
     });
     Then([&] {
@@ -758,11 +758,51 @@ TEST_F(ChangesTest, EditsRewritesAndFindingsInTheirOrder) {
     EXPECT_EQ(lines[5], "");
     EXPECT_EQ(lines[6], "Was beim Lesen der Datei anders war:");
     EXPECT_EQ(lines[7].rfind(zeile + "Schlüssel „Diagnose COMX“", 0), 0u) << lines[7];
+    // Defaults set over that file: the same lines, against the file.
     state.Saved.reset();
+    EXPECT_EQ(ChangeLines(state, closed, shown), lines);
+    state.OnDisk = TFileSnapshot{};
     state.Record.IniPath = "/x/ZENTROVA.INI";
     EXPECT_EQ(ChangeLines(state, state.Record, state.Record),
               std::vector<std::string>{"Noch nicht gespeichert: /x/ZENTROVA.INI"});
     EXPECT_TRUE(HasUnsavedChanges(state, state.Record));
+}
+
+// "INI-Datei neu erstellen..." over a file that holds other values and lines
+// not written as read: F4 lists what the save of the defaults changes in it.
+TEST_F(ChangesTest, DefaultsOverAFileListWhatTheSaveChangesInIt) {
+    const std::string path = dir_.Sub("ZENTROVA.INI");
+    TSettings fixture = SampleRecord();
+    fixture.HardwareReport.Mainboard = 0;
+    WriteIniFixture(path, fixture);
+    std::string bytes = FileBytes(path);
+    const size_t at = bytes.find("Grafikkartenerkennung=Nein");
+    ASSERT_NE(at, std::string::npos);
+    bytes.insert(bytes.find("\r\n", at), " ");
+    { std::ofstream(path, std::ios::binary) << bytes; }
+    auto app = MakeApp();
+    Then([&] { term_.PushCommand(cmRecreateIni); });
+    Then([&] { term_.PushKey(kbEnter); });  // OK in "Standardwerte wurden gesetzt"
+    std::vector<std::string> lines;
+    Then([&] {
+        lines = ChangeLines(app->State(), app->State().Record, app->State().Record);
+        term_.PushKey(kbAltF4);
+    });
+    Then([&] { term_.PushChar(U'j'); });
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+    ASSERT_EQ(app->State().Record.IniPath, path);
+    const auto has = [&](std::string_view part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has("Mainboard: Nein -> Ja (Hardwaremenü)")) << testing::PrintToString(lines);
+    EXPECT_TRUE(has("Beim Speichern neu geschrieben")) << testing::PrintToString(lines);
+    EXPECT_TRUE(has("„Grafikkartenerkennung=Nein “ -> „Grafikkartenerkennung=Nein“"))
+        << testing::PrintToString(lines);
+    EXPECT_FALSE(has("Noch nicht gespeichert")) << testing::PrintToString(lines);
+    EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
 }
 
 // A file whose lines were read, but not as written: the title has its "*"

@@ -96,4 +96,29 @@ TEST(SaveReportTest, LineNamesFullPathsAndShowsNoControlCharacters) {
     EXPECT_EQ(SaveReportLine(failed), "");
 }
 
+// The backup beside the file has its name alone as its short form; one
+// elsewhere keeps its folders.
+TEST(SaveReportTest, BackupBesideTheFileShortensToItsName) {
+    TSaveResult written;
+    written.Outcome = TSaveOutcome::Written;
+    written.Path = written.WrittenPath = "/work/qa-scratch/t1/ZENTROVA.INI";
+    const struct {
+        std::string backup;
+        std::string shown;
+    } cases[] = {
+        {"/work/qa-scratch/t1/ZENTROVA.BAK",
+         "Konfiguration gespeichert: /work/…/ZENTROVA.INI (vorige Fassung: ZENTROVA.BAK)"},
+        {"/work/qa-scratch/t1/alt/ZENTROVA.BAK",
+         "Konfiguration gespeichert: /…/ZENTROVA.INI (vorige Fassung: /…/ZENTROVA.BAK)"},
+        {"/work/qa-scratch/ZENTROVA.BAK",
+         "Konfiguration gespeichert: /…/ZENTROVA.INI (vorige Fassung: /…/ZENTROVA.BAK)"},
+    };
+    for (const auto& c : cases) {
+        written.BackupPath = c.backup;
+        EXPECT_EQ(FitLine(SaveReport(written).front(), 78), c.shown) << c.backup;
+        EXPECT_EQ(SaveReportLine(written), Joined(SaveReport(written).front()) + "\n");
+        EXPECT_NE(SaveReportLine(written).find(c.backup), std::string::npos);
+    }
+}
+
 }  // namespace

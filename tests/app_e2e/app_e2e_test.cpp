@@ -178,19 +178,22 @@ TEST_F(AppEndToEnd, SaveKeepsTheBackupAndNamesBothFiles) {
     EXPECT_TRUE(s.TerminalRestored());
     EXPECT_FALSE(s.AltScreen());
     // One row of the shell's screen: both paths whole where they fit, else
-    // shortened in their middle, each file's name whole.
+    // the backup beside the file by its name, the file's path whole where
+    // that fits, else shortened in its middle, the file's name whole.
     const std::string full = "Konfiguration gespeichert: " + Sub("ZENTROVA.INI") +
                              " (vorige Fassung: " + Sub("ZENTROVA.BAK") + ")";
+    const std::string shorter =
+        "Konfiguration gespeichert: " + Sub("ZENTROVA.INI") + " (vorige Fassung: ZENTROVA.BAK)";
     const int row = s.RowOf("Konfiguration gespeichert: /");
     ASSERT_GE(row, 0) << s.Screen();
     std::string line = s.Row(row);
     line.erase(line.find_last_not_of(' ') + 1);
     if (full.size() <= 80) {
         EXPECT_EQ(line, full);
+    } else if (shorter.size() <= 80) {
+        EXPECT_EQ(line, shorter);
     } else {
-        EXPECT_NE(line.find("/ZENTROVA.INI (vorige Fassung: /"), std::string::npos) << line;
-        EXPECT_TRUE(line.ends_with("/ZENTROVA.BAK)")) << line;
-        EXPECT_NE(line.find("…"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with("…/ZENTROVA.INI (vorige Fassung: ZENTROVA.BAK)")) << line;
     }
 }
 

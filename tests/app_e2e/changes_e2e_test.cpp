@@ -53,7 +53,7 @@ class Changes : public TZuxRun {
 };
 
 // At 80 columns the status line is the three keys and nothing else; at 120
-// the keys that work where the focus is follow them, and a click on one
+// the keys that work in the window in front follow them, and a click on one
 // works like its key.
 TEST_F(Changes, StatusLineNamesTheKeysWhereThereIsRoom) {
     const std::string bytes = Defaults();
@@ -91,8 +91,25 @@ TEST_F(Changes, StatusLineNamesTheKeysWhereThereIsRoom) {
     // "F4 Änderungen" clicked in "Hardwaremenü".
     s.Click(static_cast<int>(parts.size()) + 24, s.Rows() - 1);
     ASSERT_TRUE(s.WaitForText("Keine Änderungen.")) << s.Screen();
+    // The windows opened from there take none of the keys: the three alone.
+    const std::string bare = parts + std::string(120 - Cells(parts), ' ');
+    ASSERT_TRUE(s.WaitUntil([&] { return StatusRow() == bare; })) << StatusRow();
     s.Key("Esc");
     ASSERT_TRUE(WaitGone("Keine Änderungen."));
+    const struct {
+        const char* key;
+        const char* title;
+    } windows[] = {{"F2", "═ Hilfe ═"}, {"F3", "Option suchen"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.title);
+        s.Key(w.key);
+        ASSERT_TRUE(s.WaitForText(w.title)) << s.Screen();
+        ASSERT_TRUE(s.WaitUntil([&] { return StatusRow() == bare; })) << StatusRow();
+        // The help's list of keys names those that work in the dialog.
+        EXPECT_FALSE(Shows("Strg+S")) << s.Screen();
+        s.Key("Esc");
+        ASSERT_TRUE(WaitGone(w.title));
+    }
     s.Key("Esc");
     ASSERT_TRUE(WaitGone("═ Hardwaremenü ═"));
     s.Key("Esc");
@@ -233,8 +250,8 @@ TEST_F(Changes, SearchRanksAndShowsTheDetailsOfTheRow) {
 }
 
 // A file in a folder deeper than the screen is wide: Ctrl+S's line on the
-// status line and the line left on the shell shorten both paths in their
-// middle and end with the backup's name.
+// status line and the line left on the shell name the backup beside it by
+// its name and shorten the file's path in its middle.
 TEST_F(Changes, LongPathsShortenInTheirMiddle) {
     const std::filesystem::path deep = std::filesystem::path(Sub("pc-raum-3")) /
                                        "zentrova-einstellungen" / "labor-arbeitsplatz-12";
@@ -253,11 +270,9 @@ TEST_F(Changes, LongPathsShortenInTheirMiddle) {
     ASSERT_TRUE(s.WaitForText(" Konfiguration gespeichert: /")) << s.Screen();
     const auto expectShortened = [&](std::string line) {
         line.erase(line.find_last_not_of(' ') + 1);
-        EXPECT_TRUE(line.ends_with("/labor-arbeitsplatz-12/ZENTROVA.BAK)") ||
-                    line.ends_with("/…/ZENTROVA.BAK)"))
-            << line;
-        EXPECT_NE(line.find("/ZENTROVA.INI (vorige Fassung: /"), std::string::npos) << line;
-        EXPECT_NE(line.find("…/"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with("…/ZENTROVA.INI (vorige Fassung: ZENTROVA.BAK)")) << line;
+        // The folders from the start, as many as fit.
+        EXPECT_GT(line.find("…"), std::string("Konfiguration gespeichert: /").size()) << line;
     };
     expectShortened(StatusRow());
     s.Key("Alt+X");

@@ -152,7 +152,7 @@ TEST_F(FindAndSave, ChangesListedThenSavedWithoutLeaving) {
     EXPECT_EQ(ReadBytes(path), saved);
     EXPECT_TRUE(s.TerminalRestored());
     EXPECT_TRUE(s.WaitForText("Konfiguration gespeichert: /")) << s.Screen();
-    EXPECT_TRUE(s.WaitForText("/ZENTROVA.BAK)")) << s.Screen();
+    EXPECT_TRUE(s.WaitForText("ZENTROVA.BAK)")) << s.Screen();
     // The title was set with the xterm sequence; the one found before is
     // pushed at the start (xterm's alternate screen does it) and popped on
     // the way out, after the last title.
