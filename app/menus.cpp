@@ -26,7 +26,7 @@ std::vector<TMenuItem> ConfigMenus() {
 
 std::vector<TStatusDef> ConfigStatusDefs() {
     // The same keys everywhere; on a terminal wider than 80 columns the keys
-    // that work where the focus is follow, so a newcomer finds them.
+    // that work in the window in front follow, so a newcomer finds them.
     const std::vector<TStatusItem> always = {
         {"~Alt-X~ Beenden mit Speichern", kbAltX, cmSaveAndExit},
         {"~Alt-F4~ Beenden ohne Speichern", kbAltF4, cmExitWithoutSaving},
@@ -46,6 +46,9 @@ std::vector<TStatusDef> ConfigStatusDefs() {
     return {
         TStatusDef{hcOptionDialog, hcOptionDialog, with({help, find, changes})},
         TStatusDef{hcRunStateDialog, hcRunStateDialog, with({find, changes})},
+        // A message, the search, a list to read: the keys of the desktop
+        // behind it wait until it is closed.
+        TStatusDef{hcPlainWindow, hcPlainWindow, always},
         TStatusDef{0, 0xFFFF, with({find, changes, save})},
     };
 }

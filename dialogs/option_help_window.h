@@ -7,8 +7,9 @@
 #include "dialogs/dialog_table.h"
 #include "tui/core/group.h"
 
-// The last line of every help window.
-inline constexpr std::string_view kMoreKeys = "F3 Option suchen   F4 Änderungen   Strg+S Speichern";
+// The last line of every help window: the keys that work in the dialog
+// behind it (Ctrl+S waits until the dialogs are closed).
+inline constexpr std::string_view kMoreKeys = "F3 Option suchen   F4 Änderungen";
 
 // F2 in an option dialog: the option's key as the file spells it and the
 // explanation the INI file itself gives for it, in a window of its own on

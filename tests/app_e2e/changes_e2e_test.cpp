@@ -53,7 +53,7 @@ class Changes : public TZuxRun {
 };
 
 // At 80 columns the status line is the three keys and nothing else; at 120
-// the keys that work where the focus is follow them, and a click on one
+// the keys that work in the window in front follow them, and a click on one
 // works like its key.
 TEST_F(Changes, StatusLineNamesTheKeysWhereThereIsRoom) {
     const std::string bytes = Defaults();
@@ -91,8 +91,25 @@ TEST_F(Changes, StatusLineNamesTheKeysWhereThereIsRoom) {
     // "F4 Änderungen" clicked in "Hardwaremenü".
     s.Click(static_cast<int>(parts.size()) + 24, s.Rows() - 1);
     ASSERT_TRUE(s.WaitForText("Keine Änderungen.")) << s.Screen();
+    // The windows opened from there take none of the keys: the three alone.
+    const std::string bare = parts + std::string(120 - Cells(parts), ' ');
+    ASSERT_TRUE(s.WaitUntil([&] { return StatusRow() == bare; })) << StatusRow();
     s.Key("Esc");
     ASSERT_TRUE(WaitGone("Keine Änderungen."));
+    const struct {
+        const char* key;
+        const char* title;
+    } windows[] = {{"F2", "═ Hilfe ═"}, {"F3", "Option suchen"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.title);
+        s.Key(w.key);
+        ASSERT_TRUE(s.WaitForText(w.title)) << s.Screen();
+        ASSERT_TRUE(s.WaitUntil([&] { return StatusRow() == bare; })) << StatusRow();
+        // The help's list of keys names those that work in the dialog.
+        EXPECT_FALSE(Shows("Strg+S")) << s.Screen();
+        s.Key("Esc");
+        ASSERT_TRUE(WaitGone(w.title));
+    }
     s.Key("Esc");
     ASSERT_TRUE(WaitGone("═ Hardwaremenü ═"));
     s.Key("Esc");

@@ -113,4 +113,34 @@ TEST(StatusLineWidthTest, WideKeysShowOnlyWhereTheyFitWhole) {
     }
 }
 
+// A window in front that names no help context is a plain window: the keys
+// of the desktop behind it are not its keys.
+TEST(StatusLineContextTest, PlainWindowHasItsOwnKeys) {
+    const std::vector<TStatusDef> defs = {
+        {hcPlainWindow, hcPlainWindow, {{"~F2~ Fenster", kbF2, 102}}},
+        {0, 0xFFFF, {{"~F1~ Eins", kbF1, 101}}},
+    };
+    const struct {
+        const char* front;
+        uint16_t context;
+        std::string row;
+    } cases[] = {
+        {"desktop", 0, " F1 Eins "},
+        {"plain window", 0, " F2 Fenster "},
+        {"window with a context", 7, " F1 Eins "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.front);
+        THeadlessTerminal term(40, 10);
+        TTestProgram app(term, {}, defs);
+        if (std::string_view(c.front) != "desktop") {
+            auto window = std::make_unique<TWindow>(TRect(0, 0, 20, 6), "W");
+            window->HelpCtx = c.context;
+            app.Desktop()->Insert(std::move(window));
+        }
+        app.Redraw();
+        EXPECT_EQ(term.Text(0, 9, static_cast<int>(c.row.size())), c.row);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tui/core/colors.h"
 #include "tui/core/commands.h"
 #include "tui/core/group.h"
+#include "tui/core/window.h"
 
 TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs)
     : TView(bounds), defs_(std::move(defs)) {
@@ -12,13 +13,16 @@ TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs)
 }
 
 const TStatusDef* TStatusLine::Current() const {
-    // The help context of the innermost focused view that names one.
+    // The help context of the innermost focused view that names one, within
+    // the innermost focused window.
     uint16_t context = 0;
     const TView* view = this;
     while (view->Owner() != nullptr) view = view->Owner();
     while (view != nullptr) {
         if (view->HelpCtx != 0)
             context = view->HelpCtx;
+        else if (dynamic_cast<const TWindow*>(view) != nullptr)
+            context = hcPlainWindow;
         const TGroup* group = dynamic_cast<const TGroup*>(view);
         view = group != nullptr ? group->Current() : nullptr;
     }

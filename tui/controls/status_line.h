@@ -17,6 +17,10 @@ struct TStatusItem {
     int WiderThan = 0;
 };
 
+// The help context of a window that names none: its own keys alone work
+// there, not those of the desktop behind it.
+inline constexpr uint16_t hcPlainWindow = 0xFFFF;
+
 // One set of keys for a range of help contexts.
 struct TStatusDef {
     uint16_t Min = 0;
