@@ -317,7 +317,7 @@ void TConfigApp::FindOption() {
     if (Desktop() == nullptr)
         return;
     const TOptionEntry* entry =
-        RunOptionSearch(*Desktop(), state_.Options.Index(), state_.Record, nullptr);
+        RunOptionSearch(*Desktop(), state_.Options.Index(), state_.Record, state_.Record, nullptr);
     if (entry != nullptr)
         OpenOption(*this, *entry, nullptr);
 }

@@ -109,11 +109,11 @@ void TRunStateDialog::FindOption() {
     TProgram* app = Program();
     if (desktop == nullptr || app == nullptr)
         return;
-    // The search shows the values of the record; what this dialog holds in
-    // its controls is still to be taken or dropped by OK or Abbruch.
-    if (const TOptionEntry* entry =
-            RunOptionSearch(*desktop, state_.Options.Index(),
-                            RecordOfClosedDialogs(*desktop, state_.Record), &Controls()))
+    // The search shows what the open dialogs hold, as the list of changes
+    // does; what differs from the record they leave on Abbruch waits for OK.
+    const TDialogRecords records = RecordsOfOpenDialogs(*desktop, state_.Record);
+    if (const TOptionEntry* entry = RunOptionSearch(*desktop, state_.Options.Index(), records.Shown,
+                                                    records.Closed, &Controls()))
         OpenOption(*app, *entry, &Controls());
 }
 

@@ -20,13 +20,22 @@ namespace {
 constexpr int kMaxWidth = 80;
 constexpr int kMaxHeight = 20;
 constexpr size_t kQueryMax = 60;
-// "Reportoptionen > Hardwaremenü > Port-Diag."
-constexpr int kPathCells = 42;
+// A dump range, "C000,0000-7FFF"; the mark of a value that waits for OK
+// follows it.
+constexpr int kValueCells = 14;
+constexpr std::string_view kWaitsMark = "*";
+// "Analyseoptionen > Sonstige Optionen"; a longer path loses its first
+// dialogs.
+constexpr int kPathCells = 35;
+constexpr int kLabelCells = 20;
 constexpr std::string_view kNoMatch = "Keine Treffer.";
 
+int Cells(std::string_view utf8) {
+    return static_cast<int>(DecodeForDisplay(utf8).size());
+}
+
 // The text cut or padded to exactly `cells` cells; a cut is marked with "…"
-// at the end, or at the start where the end says more (a path ends in the
-// dialog that holds the option).
+// at the end, or at the start where the end says more.
 std::string Fit(std::string_view utf8, int cells, bool keepEnd = false) {
     std::u32string chars = DecodeForDisplay(utf8);
     if (cells <= 0)
@@ -44,6 +53,29 @@ std::string Fit(std::string_view utf8, int cells, bool keepEnd = false) {
     return out;
 }
 
+// A path ends in the dialog that holds the option: one too long loses whole
+// dialogs at its start ("… > Hardwaremenü > Port-Diag.").
+std::string FitPath(std::string_view path, int cells) {
+    constexpr std::string_view kStep = " > ";
+    for (size_t at = 0; Cells(path.substr(at)) > cells;) {
+        at = path.find(kStep, at + 1);
+        if (at == std::string_view::npos)
+            return Fit(path, cells, true);
+        if (Cells(path.substr(at)) + 1 <= cells)
+            return Fit("…" + std::string(path.substr(at)), cells);
+    }
+    return Fit(path, cells);
+}
+
+// The value in its column, marked when it waits for its dialog's OK.
+std::string FitValue(std::string_view value, bool waiting, int cells) {
+    if (!waiting)
+        return Fit(value, cells);
+    std::string fitted = Fit(value, cells - Cells(kWaitsMark));
+    while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
+    return Fit(fitted + std::string(kWaitsMark), cells);
+}
+
 }  // namespace
 
 // The rows of the search, three columns: label, value, path.
@@ -53,9 +85,10 @@ class TOptionList : public TListViewer {
         : TListViewer(bounds, 1, bar), owner_(owner) {}
 
     void Show(const TOptionIndex& index, const std::vector<std::string>& values,
-              const std::vector<size_t>& found) {
+              const std::vector<bool>& waiting, const std::vector<size_t>& found) {
         index_ = &index;
         values_ = &values;
+        waiting_ = &waiting;
         found_ = &found;
         SetRange(static_cast<int>(found.size()));
     }
@@ -64,15 +97,16 @@ class TOptionList : public TListViewer {
         if (index_ == nullptr || item < 0 || static_cast<size_t>(item) >= found_->size())
             return {};
         const TOptionEntry& e = index_->Entries()[(*found_)[static_cast<size_t>(item)]];
-        // One cell at the start is the viewer's. The path tells options of
-        // the same name apart and keeps what the longest needs while the
-        // label has room for most.
-        const int cells = Size().X - 1;
-        const int value = 9;
-        const int path = std::min(kPathCells, std::max(10, cells - value - 2 - 20));
+        // One cell at the start is the viewer's, one at the end keeps the
+        // text off the scroll bar. The path tells options of the same name
+        // apart; the whole label stands under the list.
+        const int cells = Size().X - 2;
+        const int value = kValueCells + Cells(kWaitsMark);
+        const int path = std::min(kPathCells, std::max(10, cells - value - 2 - kLabelCells));
         const int label = std::max(1, cells - value - path - 2);
-        const std::string& shown = (*values_)[e.KeyIndex];
-        return Fit(e.Label, label) + ' ' + Fit(shown, value) + ' ' + Fit(e.Path, path, true);
+        return Fit(e.Label, label) + ' ' +
+               FitValue((*values_)[e.KeyIndex], (*waiting_)[e.KeyIndex], value) + ' ' +
+               FitPath(e.Path, path);
     }
 
     void SelectItem(int item) override { owner_.Choose(item); }
@@ -85,16 +119,23 @@ class TOptionList : public TListViewer {
     TOptionSearchDialog& owner_;
     const TOptionIndex* index_ = nullptr;
     const std::vector<std::string>* values_ = nullptr;
+    const std::vector<bool>* waiting_ = nullptr;
     const std::vector<size_t>* found_ = nullptr;
 };
 
 TOptionSearchDialog::TOptionSearchDialog(TPoint room, const TOptionIndex& index,
-                                         const TSettings& record, const TDialogTable* here)
+                                         const TSettings& shown, const TSettings& taken,
+                                         const TDialogTable* here)
     : TDialog(TRect(0, 0, std::min(room.X, kMaxWidth), std::min(room.Y, kMaxHeight)),
               "Option suchen"),
       index_(index),
       here_(here),
-      values_(KeyValues(record)) {
+      values_(KeyValues(shown)),
+      waiting_(values_.size(), false) {
+    if (&taken != &shown) {
+        const std::vector<std::string> takenValues = KeyValues(taken);
+        for (size_t k = 0; k < values_.size(); ++k) waiting_[k] = values_[k] != takenValues[k];
+    }
     Options |= ofCentered;
     const TPoint size = Size();
     input_ = Insert(
@@ -126,12 +167,18 @@ void TOptionSearchDialog::ShowDetails() {
         return;
     const TOptionEntry* entry = Focused();
     if (entry == nullptr) {
-        message_->SetText(found_.empty() ? std::string(kNoMatch) : std::string());
+        std::string_view why;
+        if (found_.empty())
+            why = foundElsewhere_ ? kOnlyInOtherDialogs : kNoMatch;
+        message_->SetText(std::string(why));
         help_->SetText(std::string());
         return;
     }
     const int cells = message_->Size().X;
-    message_->SetText(Fit(entry->Label + "   Schlüssel: " + entry->Key, cells));
+    std::string details = entry->Label + "   Schlüssel: " + entry->Key;
+    if (waiting_[entry->KeyIndex])
+        details += "   " + std::string(kWaitsMark) + " wartet auf OK";
+    message_->SetText(Fit(details, cells));
     help_->SetText(Fit(entry->FirstHelpLine, cells));
 }
 
@@ -140,23 +187,25 @@ void TOptionSearchDialog::SetQuery(std::string query) {
     Rebuild();
 }
 
+bool TOptionSearchDialog::Reaches(const TOptionEntry& entry) const {
+    return here_ == nullptr ||
+           std::find(entry.Tables.begin(), entry.Tables.end(), here_) != entry.Tables.end();
+}
+
 void TOptionSearchDialog::Rebuild() {
     query_ = input_->Text();
     index_.Find(query_, found_);
+    const size_t hits = found_.size();
+    std::erase_if(found_, [&](size_t i) { return !Reaches(index_.Entries()[i]); });
+    foundElsewhere_ = hits > 0 && found_.empty();
     // Showing the rows focuses the first, which shows its details.
-    list_->Show(index_, values_, found_);
+    list_->Show(index_, values_, waiting_, found_);
 }
 
 void TOptionSearchDialog::Choose(int item) {
     if (item < 0 || static_cast<size_t>(item) >= found_.size())
         return;
-    const TOptionEntry& entry = index_.Entries()[found_[static_cast<size_t>(item)]];
-    if (here_ != nullptr &&
-        std::find(entry.Tables.begin(), entry.Tables.end(), here_) == entry.Tables.end()) {
-        message_->SetText(std::string(kCloseThisDialogFirst));
-        return;
-    }
-    chosen_ = &entry;
+    chosen_ = &index_.Entries()[found_[static_cast<size_t>(item)]];
     EndModal(cmOK);
 }
 
@@ -194,9 +243,10 @@ void TOptionSearchDialog::HandleEvent(TEvent& event) {
 }
 
 const TOptionEntry* RunOptionSearch(TGroup& desktop, const TOptionIndex& index,
-                                    const TSettings& record, const TDialogTable* here) {
+                                    const TSettings& shown, const TSettings& taken,
+                                    const TDialogTable* here) {
     auto run = desktop.ExecDialog(
-        std::make_unique<TOptionSearchDialog>(desktop.Size(), index, record, here));
+        std::make_unique<TOptionSearchDialog>(desktop.Size(), index, shown, taken, here));
     return run.Command == cmOK ? run.Dialog->Chosen() : nullptr;
 }
 

@@ -56,8 +56,9 @@ void InProcess() {
     THeadlessTerminal term(80, 25);
     TConfigApp app(term, term, nullptr, path);
     TDesktop& desktop = *app.Desktop();
-    auto* search = desktop.Insert(std::make_unique<TOptionSearchDialog>(
-        desktop.Size(), app.State().Options.Index(), app.State().Record, nullptr));
+    auto* search = desktop.Insert(
+        std::make_unique<TOptionSearchDialog>(desktop.Size(), app.State().Options.Index(),
+                                              app.State().Record, app.State().Record, nullptr));
     std::vector<double> perKey;
     std::vector<double> findOnly;
     std::vector<size_t> found;

@@ -292,8 +292,8 @@ TEST_F(OptionSearchTest, OpenedDialogsCancelAndToggleAsIfOpenedByHand) {
 }
 
 // Inside a dialog the search focuses an option of that dialog, opens one of
-// a dialog behind its buttons on top of it, and refuses any other, saying
-// why; nothing of the open dialog is lost.
+// a dialog behind its buttons on top of it, and lists no other, saying why;
+// nothing of the open dialog is lost.
 TEST_F(OptionSearchTest, InsideADialogItsOwnOptionsAndThoseBehindItAreChosen) {
     WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
     auto app = MakeApp();
@@ -305,21 +305,22 @@ TEST_F(OptionSearchTest, InsideADialogItsOwnOptionsAndThoseBehindItAreChosen) {
         term_.PushKey(kbF3);
     });
     Then([&] { term_.PushText("cyrix"); });
-    Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
-        ASSERT_NE(Search(*app), nullptr) << "an option of another dialog closed the search";
-        EXPECT_TRUE(ScreenHas(term_, kCloseThisDialogFirst));
-        // Typing on clears the message.
-        term_.PushKey(kbBack);
+        ASSERT_NE(Search(*app), nullptr);
+        EXPECT_TRUE(Search(*app)->Found().empty());
+        EXPECT_TRUE(ScreenHas(term_, kOnlyInOtherDialogs));
+        term_.PushKey(kbEnter);
     });
     Then([&] {
-        EXPECT_FALSE(ScreenHas(term_, kCloseThisDialogFirst));
+        ASSERT_NE(Search(*app), nullptr) << "an option of another dialog closed the search";
+        EXPECT_TRUE(ScreenHas(term_, kOnlyInOtherDialogs));
         term_.PushKey(kbHome);
         for (int i = 0; i < 5; ++i) term_.PushKey(kbDel);
         term_.PushText("modem");
     });
     Then([&] { term_.PushKey(kbEnter); });
     Then([&] {
+        EXPECT_FALSE(ScreenHas(term_, kOnlyInOtherDialogs));
         EXPECT_EQ(WindowTitles(*app), (std::vector<std::string>{"Menüauswahl", "Hardwaremenü"}));
         EXPECT_EQ(FocusedControl(*app), "Modem");
         term_.PushKey(kbF3);
@@ -346,6 +347,136 @@ TEST_F(OptionSearchTest, InsideADialogItsOwnOptionsAndThoseBehindItAreChosen) {
     app->Run();
     EXPECT_TRUE(StepsDone());
     EXPECT_EQ(app->State().Record.HardwareReport.Mainboard, before ^ 1u);
+}
+
+// Inside a dialog the list holds what that dialog reaches, its own options
+// and those behind its buttons, so every row can be opened; words that only
+// other dialogs' options hold are named as such.
+TEST_F(OptionSearchTest, InsideADialogOnlyWhatItReachesIsListed) {
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), SampleRecord());
+    const struct {
+        uint16_t menu;
+        char button;  // Alt+letter in the menu's dialog, or 0
+        std::string_view query;
+        std::vector<std::string> rows;  // label | path
+        std::string_view message;       // under the empty list
+    } cases[] = {
+        {cmAnalysisOptions, 'G', "comx", {}, kOnlyInOtherDialogs},
+        {cmAnalysisOptions, 'G', "xyzzy", {}, "Keine Treffer."},
+        {cmReportOptions, 0, "grafikkarten", {"Grafikkarte | Reportoptionen > Hardwaremenü"}, {}},
+        {cmAnalysisOptions,
+         0,
+         "grafikkarten",
+         {"Grafikkartenerkennung | Analyseoptionen > Grafikoptionen",
+          "Monitor über VESA-DDC ermitteln | Analyseoptionen > Grafikoptionen"},
+         {}},
+        {cmReportOptions, 'H', "vesa-ddc", {"VESA-DDC | Reportoptionen > Hardwaremenü"}, {}},
+        {cmFilePaths, 0, "grafikkarten", {}, kOnlyInOtherDialogs},
+    };
+    auto app = MakeApp();
+    const TOptionIndex& index = app->State().Options.Index();
+    for (const auto& c : cases) {
+        Then([&] { term_.PushCommand(c.menu); });
+        if (c.button != 0)
+            Then([&] { term_.PushAlt(c.button); });
+        Then([&] { term_.PushKey(kbF3); });
+        Then([&] {
+            ASSERT_NE(Search(*app), nullptr) << c.query;
+            term_.PushText(c.query);
+        });
+        Then([&] {
+            std::vector<std::string> rows;
+            for (size_t i : Search(*app)->Found())
+                rows.push_back(index.Entries()[i].Label + " | " + index.Entries()[i].Path);
+            EXPECT_EQ(rows, c.rows) << c.query;
+            if (!c.message.empty()) {
+                EXPECT_TRUE(ScreenHas(term_, c.message)) << c.query;
+            }
+            term_.PushKey(kbEsc);
+        });
+        Then([&] {
+            term_.PushKey(kbEsc);
+            if (c.button != 0)
+                term_.PushKey(kbEsc);
+        });
+        Then([&] { EXPECT_TRUE(WindowTitles(*app).empty()) << c.query; });
+    }
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
+// The value column shows what the open dialog holds, as the list of changes
+// does, an edit still waiting for the dialog's OK marked with "*".
+TEST_F(OptionSearchTest, ValuesAreThoseTheOpenDialogHolds) {
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), DefaultRecord());
+    const struct {
+        std::string_view value;  // in the row after Space on the check box
+        bool waits;
+    } cases[] = {{"Nein*", true}, {"Ja ", false}};
+    auto app = MakeApp();
+    Then([&] { term_.PushCommand(cmReportOptions); });
+    Then([&] { term_.PushKey(kbF3); });
+    Then([&] { term_.PushText("systemueberblick"); });
+    Then([&] { term_.PushKey(kbEnter); });
+    for (const auto& c : cases) {
+        Then([&] {
+            ASSERT_EQ(FocusedControl(*app), "Systemüberblick");
+            term_.PushKey(kbSpace);
+            term_.PushKey(kbF3);
+        });
+        Then([&] { term_.PushText("systemueberblick"); });
+        Then([&] {
+            ASSERT_NE(Search(*app), nullptr);
+            const std::string row = term_.RowText(FindOnScreen(term_, "Systemüberblick").Y);
+            EXPECT_NE(row.find(c.value), std::string::npos) << row;
+            EXPECT_EQ(row.find('*') != std::string::npos, c.waits) << row;
+            EXPECT_EQ(ScreenHas(term_, "wartet auf OK"), c.waits);
+            term_.PushKey(kbEnter);
+        });
+    }
+    Then([&] { term_.PushKey(kbEsc); });
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
+}
+
+// The rows keep a cell free before the scroll bar, the value column holds a
+// whole dump range, and a path too long for its column keeps its end.
+TEST_F(OptionSearchTest, RowsFitBesideTheScrollBar) {
+    TSettings record = SampleRecord();
+    record.CustomDump = "C000,0000-7FFF";
+    WriteIniFixture(dir_.Sub("ZENTROVA.INI"), record);
+    const struct {
+        std::string_view query;
+        std::string_view label, shown;  // on one row
+    } cases[] = {
+        {"angepasst", "Angepasst", "C000,0000-7FFF"},
+        {"comx", "COM-Benutzerdefin", "… > Hardwaremenü > Port-Diag."},
+        {"konfigurationsdateien", "", ""},
+        {"", "", ""},
+    };
+    auto app = MakeApp();
+    for (const auto& c : cases) {
+        Then([&] { term_.PushKey(kbF3); });
+        Then([&] { term_.PushText(c.query); });
+        Then([&] {
+            const TPoint up = FindOnScreen(term_, "▲");
+            const TPoint down = FindOnScreen(term_, "▼");
+            ASSERT_GE(up.Y, 0) << c.query;
+            for (int y = up.Y; y <= down.Y; ++y)
+                EXPECT_EQ(term_.CellAt(up.X - 1, y).Ch, U' ')
+                    << c.query << ": " << term_.RowText(y);
+            if (!c.label.empty()) {
+                const std::string row = term_.RowText(FindOnScreen(term_, c.label).Y);
+                EXPECT_NE(row.find(c.shown), std::string::npos) << row;
+            }
+            term_.PushKey(kbEsc);
+        });
+    }
+    ThenQuit();
+    app->Run();
+    EXPECT_TRUE(StepsDone());
 }
 
 // The selection dialogs and the file paths search too: from there every

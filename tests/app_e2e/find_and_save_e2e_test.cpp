@@ -47,7 +47,7 @@ TEST_F(FindAndSave, SearchOpensPortDiagnosisAtTheComAddress) {
     ASSERT_TRUE(s.WaitForText("Option suchen")) << s.Screen();
     s.Type("comx");
     ASSERT_TRUE(s.WaitUntil([&] {
-        return s.Screen().find("Reportoptionen > Hardwaremenü > Port-Diag.") != std::string::npos;
+        return s.Screen().find("Hardwaremenü > Port-Diag.") != std::string::npos;
     })) << s.Screen();
     s.Key("Enter");
     ASSERT_TRUE(s.WaitForText("Schnittstellen-Diagnose")) << s.Screen();
@@ -71,6 +71,39 @@ TEST_F(FindAndSave, SearchOpensPortDiagnosisAtTheComAddress) {
     s.Key("Alt+X");
     ASSERT_TRUE(EndsCleanly());
     EXPECT_NE(ReadBytes(path).find("Diagnose COMX..=02F8\r\n"), std::string::npos);
+}
+
+// F3 inside "Menüauswahl": the list holds what that dialog reaches, the
+// value its controls hold marked as waiting for OK, and each row ends
+// before the scroll bar.
+TEST_F(FindAndSave, SearchInsideADialogListsWhatItReachesAsItHoldsIt) {
+    StartOnDefaults();
+    TTermSession& s = *session_;
+    FindAndOpen("systemueberblick", "Menüauswahl");
+    s.Key("Space");
+    s.Key("F3");
+    ASSERT_TRUE(s.WaitForText("Option suchen")) << s.Screen();
+    s.Type("grafikkarten");
+    ASSERT_TRUE(s.WaitForText("Reportoptionen > Hardwaremenü")) << s.Screen();
+    ASSERT_TRUE(s.WaitQuiet(100));
+    EXPECT_EQ(s.RowOf("Analyseoptionen"), -1) << s.Screen();
+    s.Key("Ctrl+U");
+    s.Type("system");
+    ASSERT_TRUE(s.WaitUntil([&] {
+        const int row = s.RowOf("Systemüberblick");
+        return row >= 0 && s.Row(row).find(" Nein* ") != std::string::npos;
+    })) << s.Screen();
+    EXPECT_GE(s.RowOf("wartet auf OK"), 0) << s.Screen();
+    s.Key("Ctrl+U");
+    s.Type("comx");
+    ASSERT_TRUE(s.WaitUntil([&] {
+        const int found = s.RowOf("Port-Diag.");
+        return found >= 0 && found == s.RowOf("▲");
+    })) << s.Screen();
+    const int row = s.RowOf("Port-Diag.");
+    EXPECT_LT(s.ColumnOf(row, "Port-Diag.") + 10, s.ColumnOf(row, "▲")) << s.Screen();
+    s.Key("Enter");
+    ASSERT_TRUE(s.WaitForText("Schnittstellen-Diagnose")) << s.Screen();
 }
 
 // Two edits: F4 names both in the order of the file; Ctrl+S writes them and

@@ -18,6 +18,13 @@ tests="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)"
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -- "$0" "$dir" "$@"
 fi
+# A dpkg run on this machine half-way through shows in the overlay as its
+# journal in /var/lib/dpkg/updates, on which dpkg and autopkgtest refuse to
+# work: it is waited for (a shared machine installs packages at any time).
+for _ in $(seq 120); do
+    [ -z "$(ls -A /var/lib/dpkg/updates 2>/dev/null)" ] && break
+    sleep 0.5
+done
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/zux-root-XXXXXX")"
 trap 'rmdir "$scratch"' EXIT
 unshare --mount --propagation private -- bash -euo pipefail -c '
