@@ -276,7 +276,7 @@ class TChecker {
         const TValueRead result = ReadValue(entry, match.Upper, soFar_);
         const std::string readAs =
             ValueText(entry, entry.Kind == TLineKind::YesNo ? read_ : soFar_);
-        const size_t after = entry.Text.UpperCase.size() + 1;
+        const size_t after = entry.Text.UpperCase().size() + 1;
         const std::string written = Quoted(LineRest(match.Text, after));
         counts = true;
         switch (entry.Kind) {
@@ -398,7 +398,7 @@ class TChecker {
             // The reader compares the key with its padding dots.
             Add(TFindingCode::KeyPadding, Label(*match.Index),
                 Named(*match.Index) + " steht als " + Quoted(name) + " statt " +
-                    Quoted(IniKeyLines()[*match.Index].Text.AsWritten) +
+                    Quoted(IniKeyLines()[*match.Index].Text.AsWritten()) +
                     ", die Zeile wird übergangen");
         } else if (!match.Nearest.empty()) {
             Add(TFindingCode::UnknownKey, std::nullopt,

@@ -14,7 +14,7 @@ void AppendLine(std::string& out, const TIniLine& line, const TSettings& s) {
             out.append(IniVersion);
             break;
         case TLineKind::Comment:
-            out.append(line.Text.AsWritten);
+            out.append(line.Text.AsWritten());
             break;
         case TLineKind::Empty:
             break;
@@ -24,7 +24,7 @@ void AppendLine(std::string& out, const TIniLine& line, const TSettings& s) {
         case TLineKind::ComAddress:
         case TLineKind::LptAddress:
         case TLineKind::DumpRange:
-            out.append(line.Text.AsWritten);
+            out.append(line.Text.AsWritten());
             out.push_back('=');
             out.append(ValueText(line, s));
             break;

@@ -23,14 +23,14 @@ class TKeyIndex {
                 case TLineKind::YesNo:
                 case TLineKind::ScreenMode:
                 case TLineKind::FileName:
-                    byKey_[entry.Text.UpperCase].push_back(static_cast<uint16_t>(i));
+                    byKey_[entry.Text.UpperCase()].push_back(static_cast<uint16_t>(i));
                     break;
                 case TLineKind::ComAddress:
                 case TLineKind::LptAddress:
                 case TLineKind::DumpRange:
                     anywhere_.push_back(static_cast<uint16_t>(i));
-                    if (anywhereFirsts_.find(entry.Text.UpperCase.front()) == std::string::npos) {
-                        anywhereFirsts_.push_back(entry.Text.UpperCase.front());
+                    if (anywhereFirsts_.find(entry.Text.UpperCase().front()) == std::string::npos) {
+                        anywhereFirsts_.push_back(entry.Text.UpperCase().front());
                     }
                     break;
                 case TLineKind::Header:
@@ -67,7 +67,7 @@ class TKeyIndex {
         };
         for (size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) {
             for (size_t k = 0; k < anywhere_.size(); ++k) {
-                if (line.substr(at).starts_with(keys[anywhere_[k]].Text.UpperCase)) {
+                if (line.substr(at).starts_with(keys[anywhere_[k]].Text.UpperCase())) {
                     found |= 1U << k;
                 }
             }

@@ -7,32 +7,48 @@
 
 namespace {
 
-constexpr TIniLine Header() {
-    return {TLineKind::Header, {kHeaderPrefix, kHeaderPrefix}, {}, 0, {}, {}};
+// A line as the table below spells it. The program keeps the table packed
+// (kLayout at the end): texts in one block, lines naming places in it.
+struct TSourceLine {
+    TLineKind Kind = TLineKind::Empty;
+    std::string_view AsWritten;
+    std::string_view UpperCase;
+    TWordField Word;
+    unsigned Bit = 0;
+    TTextField Field;
+    TTextField Kept;
+};
+
+constexpr TSourceLine Header() {
+    return {TLineKind::Header, kHeaderPrefix, kHeaderPrefix, {}, 0, {}, {}};
 }
-constexpr TIniLine Empty() {
-    return {TLineKind::Empty, {}, {}, 0, {}, {}};
+constexpr TSourceLine Empty() {
+    return {TLineKind::Empty, {}, {}, {}, 0, {}, {}};
 }
-constexpr TIniLine Comment(std::string_view text) {
-    return {TLineKind::Comment, {text, text}, {}, 0, {}, {}};
+constexpr TSourceLine Comment(std::string_view text) {
+    return {TLineKind::Comment, text, text, {}, 0, {}, {}};
 }
-constexpr TIniLine YesNo(TKeyText key, TWordField word, unsigned bit) {
-    return {TLineKind::YesNo, key, word, bit, {}, {}};
+constexpr TSourceLine Key(TLineKind kind, TKeyText key, TWordField word, unsigned bit,
+                          TTextField field, TTextField kept) {
+    return {kind, key.AsWritten(), key.UpperCase(), word, bit, field, kept};
 }
-constexpr TIniLine ScreenMode(TKeyText key) {
-    return {TLineKind::ScreenMode, key, TWordField(&TSettings::ScreenModeLimit), 0, {}, {}};
+constexpr TSourceLine YesNo(TKeyText key, TWordField word, unsigned bit) {
+    return Key(TLineKind::YesNo, key, word, bit, {}, {});
+}
+constexpr TSourceLine ScreenMode(TKeyText key) {
+    return Key(TLineKind::ScreenMode, key, TWordField(&TSettings::ScreenModeLimit), 0, {}, {});
 }
 // A free text: key "=" the text, as long as the line leaves (ValueMax).
-constexpr TIniLine Text(TKeyText key, TTextField field) {
-    return {TLineKind::FileName, key, {}, 0, field, {}};
+constexpr TSourceLine Text(TKeyText key, TTextField field) {
+    return Key(TLineKind::FileName, key, {}, 0, field, {});
 }
 // Entry n (1 to kFileNameCount) of ExtraFileNames.
-constexpr TIniLine FileName(TKeyText key, size_t n) {
+constexpr TSourceLine FileName(TKeyText key, size_t n) {
     return Text(key, TTextField::FileName(n));
 }
-constexpr TIniLine Address(TLineKind kind, TKeyText key, std::string TSettings::*field,
-                           std::string TSettings::*kept) {
-    return {kind, key, {}, 0, TTextField(field), TTextField(kept)};
+constexpr TSourceLine Address(TLineKind kind, TKeyText key, std::string TSettings::*field,
+                              std::string TSettings::*kept) {
+    return Key(kind, key, {}, 0, TTextField(field), TTextField(kept));
 }
 constexpr TWordField Word(uint16_t TSettings::*word) {
     return TWordField(word);
@@ -42,7 +58,7 @@ constexpr TWordField Hw(uint16_t THardwareReport::*word) {
 }
 
 // clang-format off
-constexpr TIniLine kLayout[] = {
+constexpr TSourceLine kSource[] = {
     Header(),
     Empty(),
     Comment(";WICHTIG: Zeilen, die mit einem Semikolon beginnen, sind Kommentare !"_cp437),
@@ -370,23 +386,23 @@ constexpr TIniLine kLayout[] = {
 // clang-format on
 
 constexpr auto CountOf(TLineKind kind) {
-    return std::count_if(std::begin(kLayout), std::end(kLayout),
-                         [kind](const TIniLine& line) { return line.Kind == kind; });
+    return std::count_if(std::begin(kSource), std::end(kSource),
+                         [kind](const TSourceLine& line) { return line.Kind == kind; });
 }
 
 // The file's shape is fixed; a slip while editing the table must not build.
-static_assert(std::size(kLayout) == 320);
+static_assert(std::size(kSource) == 320);
 static_assert(CountOf(TLineKind::Header) + CountOf(TLineKind::Comment) == 133);
 static_assert(CountOf(TLineKind::Empty) == 30);
 static_assert(CountOf(TLineKind::YesNo) == 143);
 static_assert(CountOf(TLineKind::FileName) == kFileNameCount);
 static_assert(CountOf(TLineKind::ScreenMode) == 1 && CountOf(TLineKind::ComAddress) == 1 &&
               CountOf(TLineKind::LptAddress) == 1 && CountOf(TLineKind::DumpRange) == 1);
-static_assert(std::all_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {
-    return line.Text.AsWritten.size() < kTextMax && line.Bit < 16;
+static_assert(std::all_of(std::begin(kSource), std::end(kSource), [](const TSourceLine& line) {
+    return line.AsWritten.size() < kTextMax && line.Bit < 16;
 }));
 // Each line binds the fields its kind needs, and no others.
-static_assert(std::all_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {
+static_assert(std::all_of(std::begin(kSource), std::end(kSource), [](const TSourceLine& line) {
     const bool address = line.Kind == TLineKind::ComAddress || line.Kind == TLineKind::LptAddress ||
                          line.Kind == TLineKind::DumpRange;
     const bool word = line.Kind == TLineKind::YesNo || line.Kind == TLineKind::ScreenMode;
@@ -395,21 +411,60 @@ static_assert(std::all_of(std::begin(kLayout), std::end(kLayout), [](const TIniL
            static_cast<bool>(line.Kept) == address;
 }));
 // The reader finds a key's end at the first "=" of a line.
-static_assert(std::none_of(std::begin(kLayout), std::end(kLayout), [](const TIniLine& line) {
+static_assert(std::none_of(std::begin(kSource), std::end(kSource), [](const TSourceLine& line) {
     return line.Kind != TLineKind::Comment && line.Kind != TLineKind::Header &&
-           line.Text.AsWritten.find('=') != std::string_view::npos;
+           line.AsWritten.find('=') != std::string_view::npos;
 }));
 
-constexpr bool IsKeyLine(const TIniLine& line) {
-    return line.Kind != TLineKind::Header && line.Kind != TLineKind::Comment &&
-           line.Kind != TLineKind::Empty;
+constexpr bool IsKeyLine(TLineKind kind) {
+    return kind != TLineKind::Header && kind != TLineKind::Comment && kind != TLineKind::Empty;
 }
 
+// The block of texts: each line's text as written, a key's upper-cased form
+// after it.
+constexpr size_t kTextBytes = [] {
+    size_t n = 0;
+    for (const TSourceLine& line : kSource) {
+        n += line.AsWritten.size() * (IsKeyLine(line.Kind) ? 2 : 1);
+    }
+    return n;
+}();
+static_assert(kTextBytes <= UINT16_MAX);
+
+constexpr auto kTexts = [] {
+    std::array<char, kTextBytes> texts{};
+    size_t at = 0;
+    for (const TSourceLine& line : kSource) {
+        for (char c : line.AsWritten) texts[at++] = c;
+        if (IsKeyLine(line.Kind)) {
+            for (char c : line.UpperCase) texts[at++] = c;
+        }
+    }
+    return texts;
+}();
+
+constexpr auto kLayout = [] {
+    std::array<TIniLine, std::size(kSource)> lines{};
+    size_t at = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TSourceLine& line = kSource[i];
+        const size_t length = line.AsWritten.size();
+        const size_t upper = IsKeyLine(line.Kind) ? at + length : at;
+        lines[i] = {line.Kind,  TKeyText::InLayout(at, upper, length),
+                    line.Word,  line.Bit,
+                    line.Field, line.Kept};
+        at = upper + length;
+    }
+    return lines;
+}();
+
 constexpr auto kKeyLines = [] {
-    std::array<TIniLine, std::count_if(std::begin(kLayout), std::end(kLayout), IsKeyLine)> keys{};
+    std::array<TIniLine, std::count_if(std::begin(kLayout), std::end(kLayout),
+                                       [](const TIniLine& line) { return IsKeyLine(line.Kind); })>
+        keys{};
     size_t n = 0;
     for (const TIniLine& line : kLayout) {
-        if (IsKeyLine(line)) {
+        if (IsKeyLine(line.Kind)) {
             keys[n++] = line;
         }
     }
@@ -417,6 +472,10 @@ constexpr auto kKeyLines = [] {
 }();
 
 }  // namespace
+
+std::string_view IniLayoutText(size_t at, size_t length) {
+    return {kTexts.data() + at, length};
+}
 
 std::span<const TIniLine> IniLayout() {
     return kLayout;

@@ -51,7 +51,7 @@ std::span<const TIniLine> IniKeyLines();
 // kTextMax characters of a line, key and "=" included, so a longer value
 // would not come back whole. Each line's own, from the length of its key.
 constexpr size_t ValueMax(const TIniLine& line) {
-    return kTextMax - line.Text.AsWritten.size() - 1;
+    return kTextMax - line.Text.AsWritten().size() - 1;
 }
 
 // The key line that carries a text field, or nullptr.

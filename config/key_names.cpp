@@ -21,11 +21,11 @@ std::string_view WithoutPadding(std::string_view key) {
 }  // namespace
 
 std::string KeyLabel(const TIniLine& line) {
-    return Cp437ToUtf8(WithoutPadding(line.Text.AsWritten));
+    return Cp437ToUtf8(WithoutPadding(line.Text.AsWritten()));
 }
 
 std::string KeyAsWritten(const TIniLine& line) {
-    return Cp437ToUtf8(line.Text.AsWritten);
+    return Cp437ToUtf8(line.Text.AsWritten());
 }
 
 TKeyMatch FindKey(std::string_view utf8Name) {
@@ -41,14 +41,14 @@ TKeyMatch FindKeyCp437(std::string_view cp437Name) {
     const std::string wanted = UpperCaseGerman(WithoutPadding(cp437Name));
     const auto keys = IniKeyLines();
     for (size_t i = 0; i < keys.size(); ++i) {
-        if (WithoutPadding(keys[i].Text.UpperCase) == wanted) {
+        if (WithoutPadding(keys[i].Text.UpperCase()) == wanted) {
             match.Index = i;
             return match;
         }
     }
     size_t best = static_cast<size_t>(-1);
     for (const TIniLine& key : keys) {
-        const std::string_view name = WithoutPadding(key.Text.UpperCase);
+        const std::string_view name = WithoutPadding(key.Text.UpperCase());
         // The distance is at least the difference in length: a long line
         // of a damaged file is not compared letter by letter with each key.
         const size_t shorter = std::min(wanted.size(), name.size());

@@ -16,7 +16,7 @@ bool IsKeyLine(const TIniLine& line) {
 }
 
 std::string_view CommentText(const TIniLine& line) {
-    std::string_view text = line.Text.AsWritten;
+    std::string_view text = line.Text.AsWritten();
     if (!text.empty() && text.front() == ';')
         text.remove_prefix(1);
     return text;

@@ -181,7 +181,7 @@ bool SameFileValues(const TSettings& a, const TSettings& b) {
 }
 
 TValueRead ReadValue(const TIniLine& line, std::string_view upperLine, TSettings& s) {
-    const std::string_view value = LineRest(upperLine, line.Text.UpperCase.size() + 1);
+    const std::string_view value = LineRest(upperLine, line.Text.UpperCase().size() + 1);
     switch (line.Kind) {
         case TLineKind::Header:
         case TLineKind::Comment:

@@ -33,7 +33,7 @@ void ShowOptionHelp(TGroup& desktop, const TIniLine* line) {
     // The key as the file spells it, for those who edit the file by hand or
     // set it with zux set.
     if (line != nullptr) {
-        lines.push_back(std::string(kKeyInFile) + Cp437ToUtf8(line->Text.AsWritten));
+        lines.push_back(std::string(kKeyInFile) + Cp437ToUtf8(line->Text.AsWritten()));
         lines.emplace_back();
     }
     const std::vector<std::string_view> help = OptionHelp(line);

@@ -134,7 +134,7 @@ void TOptionIndex::Walk(const TDialogTable& table, const TOptionDialogDef* optio
 void TOptionIndex::Add(TOptionEntry entry) {
     if (entry.Line == nullptr)
         return;
-    entry.Key = Cp437ToUtf8(entry.Line->Text.AsWritten);
+    entry.Key = Cp437ToUtf8(entry.Line->Text.AsWritten());
     // A control without a label of its own (the screen modes) is named by
     // its key, without the dots that pad keys in the file.
     if (entry.Label.empty()) {

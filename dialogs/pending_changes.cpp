@@ -71,7 +71,7 @@ void AddEdits(const TRunState& state, const TSettings& from, const TSettings& to
         if (before[i] == value)
             continue;
         const TOptionEntry* entry = state.Options.Index().EntryOfKey(i);
-        std::string line = entry != nullptr ? entry->Label : Cp437ToUtf8(keys[i].Text.AsWritten);
+        std::string line = entry != nullptr ? entry->Label : Cp437ToUtf8(keys[i].Text.AsWritten());
         line += ": " + before[i] + " -> " + value;
         if (entry != nullptr)
             line += " (" + entry->DialogTitle + std::string(mark) + refused + ")";

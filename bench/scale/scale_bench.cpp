@@ -237,9 +237,9 @@ void WriteIni(const std::string& path, Kind kind, size_t bytes) {
     std::vector<std::string> lines;
     for (const TIniLine& l : IniLayout()) {
         if (kind == Kind::KeyLines && l.Kind == TLineKind::YesNo)
-            lines.push_back(std::string(l.Text.AsWritten) + (lines.size() % 3 ? "=Ja" : "=Nein"));
+            lines.push_back(std::string(l.Text.AsWritten()) + (lines.size() % 3 ? "=Ja" : "=Nein"));
         if (kind == Kind::Comments && l.Kind == TLineKind::Comment)
-            lines.push_back(std::string(l.Text.AsWritten));
+            lines.push_back(std::string(l.Text.AsWritten()));
     }
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f << out;
@@ -411,7 +411,7 @@ void IniTable(const Options& o, const fs::path& work) {
     {
         // The upper-cased keys, as the reader compares them (CP437 bytes).
         std::ofstream k(keys, std::ios::binary);
-        for (const TIniLine& l : IniKeyLines()) k << l.Text.UpperCase << "\n";
+        for (const TIniLine& l : IniKeyLines()) k << l.Text.UpperCase() << "\n";
     }
     std::printf(
         "INI reading: ZUX start-up to the first frame with the file as ZENTROVA.INI; awk "

@@ -65,7 +65,7 @@ TEST(OptionIndexTest, EveryKeyLineHasOneControl) {
     for (const TOptionEntry& e : index.Entries()) {
         EXPECT_TRUE(lines.insert(e.Line).second) << e.Key;
         EXPECT_FALSE(e.Label.empty()) << e.Key;
-        EXPECT_EQ(IniKeyLines()[e.KeyIndex].Text.AsWritten, e.Line->Text.AsWritten) << e.Key;
+        EXPECT_EQ(IniKeyLines()[e.KeyIndex].Text.AsWritten(), e.Line->Text.AsWritten()) << e.Key;
     }
     EXPECT_EQ(index.Entries().size(), IniKeyLines().size());
     // Every listed option dialog is behind some button on the way.

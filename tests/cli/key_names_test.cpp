@@ -77,7 +77,7 @@ TEST(KeyNamesTest, BoundedDistanceAgreesWithTheWholeTable) {
         "",          "A",         "AB",       "BA",          "CPUID",         "CPUDI",
         "MAINBOARD", "MAINBAORD", "MAINBORD", "XMAINBOARDX", "DIAGNOSE COMX", "DIAGNOSE LPTX"};
     for (const TIniLine& line : IniKeyLines()) {
-        words.emplace_back(line.Text.UpperCase);
+        words.emplace_back(line.Text.UpperCase());
     }
     words.push_back(std::string(100, 'A'));
     words.push_back(std::string(99, 'A') + "B");

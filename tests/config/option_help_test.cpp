@@ -71,7 +71,7 @@ TEST(OptionHelpTest, NoOptionTakesAHeadingForItsHelp) {
             line.Kind == TLineKind::Empty)
             continue;
         const std::vector<std::string> help = HelpUtf8(&line);
-        SCOPED_TRACE(Cp437ToUtf8(line.Text.AsWritten));
+        SCOPED_TRACE(Cp437ToUtf8(line.Text.AsWritten()));
         for (size_t i = 0; i < help.size(); ++i) {
             EXPECT_FALSE(isRule(help[i])) << help[i];
             EXPECT_EQ(help[i].find("Menü "), std::string::npos) << help[i];

@@ -128,9 +128,10 @@ TEST(ValueCodec, ATextLineTakesWhatItsKeyLeavesAndNoMore) {
         }
     }
     for (const TIniLine* line : lines) {
-        const size_t key = line->Text.AsWritten.size();
+        const size_t key = line->Text.AsWritten().size();
         for (size_t length = 236; length <= 244; ++length) {
-            SCOPED_TRACE(std::string(line->Text.AsWritten) + " value of " + std::to_string(length));
+            SCOPED_TRACE(std::string(line->Text.AsWritten()) + " value of " +
+                         std::to_string(length));
             TSettings s;
             ClearSettings(s);
             const std::optional<std::string> rule = SetValue(*line, std::string(length, 'a'), s);

@@ -26,7 +26,7 @@
 namespace {
 
 std::string KeyOf(const TIniLine& line) {
-    return Cp437ToUtf8(line.Text.AsWritten);
+    return Cp437ToUtf8(line.Text.AsWritten());
 }
 
 const TIniLine* YesNoLine(TWordField word, unsigned bit) {

@@ -13,7 +13,7 @@
 inline size_t KeyLineNumber(std::string_view keyCp437) {
     const auto layout = IniLayout();
     for (size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].Text.AsWritten == keyCp437 && layout[i].Kind != TLineKind::Comment) {
+        if (layout[i].Text.AsWritten() == keyCp437 && layout[i].Kind != TLineKind::Comment) {
             return i + 1;
         }
     }
