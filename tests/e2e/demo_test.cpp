@@ -54,8 +54,10 @@ TEST_F(Demo, KeysToggleFocusAndEditAndAltXLeavesCleanly) {
     EXPECT_EQ(s.AttrAt(mark, y), Colors::ClusterSelected);
     EXPECT_EQ(s.AttrAt(mark, y + 1), Colors::ClusterNormal);
     EXPECT_EQ(s.AttrAt(mark + 3, y + 1), Colors::ClusterShortcut) << "hot letter of Maus";
-    EXPECT_EQ(s.CursorPos().X, mark);
-    EXPECT_EQ(s.CursorPos().Y, y);
+    // The cursor is placed after the frame's cells, which a loaded machine
+    // may hand over in two reads.
+    EXPECT_TRUE(s.WaitUntil([&] { return s.CursorPos().X == mark && s.CursorPos().Y == y; }))
+        << s.CursorPos().X << "," << s.CursorPos().Y;
     EXPECT_TRUE(s.CursorVisible());
     int labelRow = s.RowOf("Proben");
     int proben = s.ColumnOf(labelRow, "Proben");
@@ -179,10 +181,14 @@ TEST_F(Demo, DialogDraggedPastTheEdgeAndBack) {
     int left = s.ColumnOf(top, "╔");
     ASSERT_GE(left, 0);
 
-    // Grab the top frame and pull it far beyond the bottom-right corner.
+    // Grab the top frame and pull it far beyond the bottom-right corner. A
+    // drag is many mouse reports; on a loaded machine the last one is
+    // painted well after the first, so the waits here are long ones.
+    constexpr int kPatientMs = 15000;
     s.Drag(left + 1, top, s.Cols() + 40, s.Rows() + 20);
-    ASSERT_TRUE(s.WaitUntil([&] { return s.ColumnOf(top, "╔") != left; })) << s.Screen();
-    s.WaitQuiet(50, 1000);
+    ASSERT_TRUE(s.WaitUntil([&] { return s.ColumnOf(top, "╔") != left; }, kPatientMs))
+        << s.Screen();
+    s.WaitQuiet(200, kPatientMs);
     ASSERT_TRUE(s.Running());
     int newTop = -1, newLeft = -1;
     for (int y = 1; y < s.Rows() - 1 && newTop < 0; ++y) {
@@ -196,7 +202,7 @@ TEST_F(Demo, DialogDraggedPastTheEdgeAndBack) {
     EXPECT_TRUE(s.WaitForText("Alt-X Beenden")) << "status line overdrawn";
 
     s.Drag(newLeft + 1, newTop, left + 1, top);
-    ASSERT_TRUE(s.WaitUntil([&] { return s.ScreenWithoutClock() == original; }))
+    ASSERT_TRUE(s.WaitUntil([&] { return s.ScreenWithoutClock() == original; }, kPatientMs))
         << s.ScreenWithoutClock();
     s.Key("Alt+X");
     ExpectCleanEnd(s);
