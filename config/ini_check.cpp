@@ -200,8 +200,7 @@ class TChecker {
         const std::string_view version = HeaderVersion(line);
         if (version != IniVersion) {
             Add(TFindingCode::OtherVersion, std::nullopt,
-                "Die Datei ist für Version " + Cp437ToUtf8(version) + ", ZUX liest Version " +
-                    std::string(IniVersion) +
+                OtherVersionFact(version) +
                     "; beim Laden bietet der Editor an, eine Datei für Version " +
                     std::string(IniVersion) +
                     " zu erstellen (Standardwerte, geändert durch die Zeilen der Datei)");

@@ -15,6 +15,11 @@ std::string VersionQuestion(std::string_view fileVersionCp437) {
     return text;
 }
 
+std::string OtherVersionFact(std::string_view fileVersionCp437) {
+    return "Die Datei ist für Version " + Cp437ToUtf8(fileVersionCp437) + ", ZUX liest Version " +
+           std::string(IniVersion);
+}
+
 std::string MendedMessage(std::string_view journalUtf8) {
     return "Die Datei war von einem abgebrochenen Speichern unvollständig und wurde aus " +
            EscapeControls(journalUtf8) + " wiederhergestellt.";

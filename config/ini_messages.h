@@ -30,3 +30,6 @@ std::string JournalLeftMessage(std::string_view journalUtf8, std::string_view re
 
 // The question asked for a file of another version; the version is CP437.
 std::string VersionQuestion(std::string_view fileVersionCp437);
+// The same fact as a statement, for reports that ask nothing: "Die Datei
+// ist für Version 2.70, ZUX liest Version 2.80".
+std::string OtherVersionFact(std::string_view fileVersionCp437);

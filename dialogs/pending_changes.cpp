@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/pending_changes.h"
 
+#include "config/address_rules.h"
 #include "config/ini_check.h"
 #include "config/ini_format.h"
 #include "config/ini_layout.h"
@@ -23,21 +24,57 @@ constexpr std::string_view kFindings = "Was beim Lesen der Datei anders war:";
 
 namespace {
 
+// An address or range typed in an open dialog, which its OK checks: what
+// the OK stores of it and whether it takes it. Empty when the line holds no
+// typed text (the toggle emptied it, or it is as the dialog found it).
+struct TTyped {
+    std::string Text;  // as typed (UTF-8)
+    std::string Stored;
+    bool Accepted = false;
+};
+std::optional<TTyped> TypedAddress(const TIniLine& key, const TSettings& from,
+                                   const TSettings& to) {
+    const bool port = key.Kind == TLineKind::ComAddress || key.Kind == TLineKind::LptAddress;
+    if (!port && key.Kind != TLineKind::DumpRange)
+        return std::nullopt;
+    const std::string& text = key.Field.Of(to);
+    if (text.empty() || text == key.Field.Of(from))
+        return std::nullopt;
+    if (port) {
+        TPortRule rule = ApplyPortRule(text);
+        return TTyped{Cp437ToUtf8(text), Cp437ToUtf8(rule.Stored), rule.Accepted};
+    }
+    const TDumpRule rule = ApplyDumpRule(text);
+    return TTyped{Cp437ToUtf8(text), Cp437ToUtf8(rule.Stored), rule.Result == 0};
+}
+
 // "Label: alt -> neu (Dialog)" for every key line whose value differs, in
-// file order; `mark` after the dialog's title.
+// file order; `mark` after the dialog's title. With `typed`, an address
+// line shows what its open dialog holds, and says so when its OK will
+// refuse it.
 void AddEdits(const TRunState& state, const TSettings& from, const TSettings& to,
-              std::string_view mark, std::vector<std::string>& lines) {
+              std::string_view mark, bool typed, std::vector<std::string>& lines) {
     const std::vector<std::string> before = KeyValues(from);
     const std::vector<std::string> now = KeyValues(to);
     const auto keys = IniKeyLines();
     for (size_t i = 0; i < keys.size() && i < before.size() && i < now.size(); ++i) {
-        if (before[i] == now[i])
+        const std::optional<TTyped> address =
+            typed ? TypedAddress(keys[i], from, to) : std::nullopt;
+        std::string value = now[i];
+        std::string refused;
+        if (address && address->Accepted) {
+            value = address->Stored;
+        } else if (address) {
+            value = address->Text;
+            refused = "; OK weist „" + address->Text + "“ ab und setzt " + address->Stored;
+        }
+        if (before[i] == value)
             continue;
         const TOptionEntry* entry = state.Options.Index().EntryOfKey(i);
         std::string line = entry != nullptr ? entry->Label : Cp437ToUtf8(keys[i].Text.AsWritten());
-        line += ": " + before[i] + " -> " + now[i];
+        line += ": " + before[i] + " -> " + value;
         if (entry != nullptr)
-            line += " (" + entry->DialogTitle + std::string(mark) + ")";
+            line += " (" + entry->DialogTitle + std::string(mark) + refused + ")";
         lines.push_back(std::move(line));
     }
 }
@@ -73,8 +110,8 @@ std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& cl
         return lines;
     }
     const TSettings base = state.Saved ? *state.Saved : ReadOnDisk(*state.OnDisk);
-    AddEdits(state, base, closed, {}, lines);
-    AddEdits(state, closed, shown, kWaitsForOk, lines);
+    AddEdits(state, base, closed, {}, false, lines);
+    AddEdits(state, closed, shown, kWaitsForOk, true, lines);
     if (onDisk && (state.OnDiskRewritten || !state.Saved)) {
         const std::vector<std::string> rewritten =
             RewrittenLines(state.OnDisk->Bytes, FormatIniFile(base));

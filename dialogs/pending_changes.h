@@ -34,11 +34,12 @@ void SettleFile(TRunState& state, TFileSnapshot onDisk, std::optional<TSettings>
 // "Label: alt -> neu (Dialog)" for every option whose value in `closed` (the
 // record as the closed dialogs left it) differs from the file as loaded or
 // last saved (after the defaults were set, from the file at the path, when
-// there is one; else the file is named as still to be saved), in file order; then those that `shown` (what the open dialogs
-// hold) changes further, marked as waiting for their dialog's OK; then the
-// lines a save rewrites because they were not read as written; or "Keine
-// Änderungen." when a save writes nothing new; then what the check finds in
-// the file.
+// there is one; else the file is named as still to be saved), in file order;
+// then those that `shown` (what the open dialogs hold) changes further,
+// marked as waiting for their dialog's OK, an address as typed with what
+// that OK sets when it refuses it; then the lines a save rewrites because
+// they were not read as written; or "Keine Änderungen." when a save writes
+// nothing new; then what the check finds in the file.
 std::vector<std::string> ChangeLines(const TRunState& state, const TSettings& closed,
                                      const TSettings& shown);
 

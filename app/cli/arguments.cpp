@@ -192,7 +192,11 @@ TCliRequest ParseSubcommand(const TSubcommand& sub, const std::vector<std::strin
 }  // namespace
 
 std::string UnknownSubcommand(std::string_view typed, std::string_view meant) {
-    return "zux: unbekannter Befehl " + Quoted(typed) + " (gemeint: " + Quoted(meant) + "?)";
+    std::string text = "zux: unbekannter Befehl " + Quoted(typed);
+    if (!meant.empty()) {
+        text += " (gemeint: " + Quoted(meant) + "?)";
+    }
+    return text;
 }
 
 TCliRequest ParseCommandLine(const std::vector<std::string>& args) {

@@ -11,5 +11,6 @@
 // reserved; any other single word is the editor's file or directory.
 TCliRequest ParseCommandLine(const std::vector<std::string>& args);
 
-// The usage line for a word that was meant as the subcommand `meant`.
+// The usage line for a word that was meant as a subcommand: `meant`, the
+// one it is close to, or "" for none.
 std::string UnknownSubcommand(std::string_view typed, std::string_view meant);

@@ -48,11 +48,13 @@ TCliRequest InterpretCommandLine(const std::vector<std::string>& args) {
         request.File.find_first_of("./") != std::string::npos) {
         return request;
     }
-    const std::string_view meant = NearestSubcommand(request.File);
+    // A word without a dot or a slash that names nothing there was meant
+    // as a subcommand, not as a new file for the editor.
     struct stat info {};
-    if (meant.empty() || ::lstat(request.File.c_str(), &info) == 0 || errno != ENOENT) {
+    if (::lstat(request.File.c_str(), &info) == 0 || errno != ENOENT) {
         return request;
     }
+    const std::string_view meant = NearestSubcommand(request.File);
     TCliRequest wrong;
     wrong.Action = TCliAction::Usage;
     wrong.Problem = UnknownSubcommand(request.File, meant);

@@ -16,7 +16,11 @@ std::string Quoted(std::string_view text) {
 // write cannot write back.
 std::string CheckWritableFile(const TCliRequest& request) {
     if (request.FileGiven && request.File == "-") {
-        return "-f - (die Standardeingabe) nur zum Lesen: show, get, check, diff";
+        std::string readers;
+        for (const std::string_view word : SubcommandsReadingStdin()) {
+            readers += (readers.empty() ? "" : ", ") + std::string(word);
+        }
+        return "-f - (die Standardeingabe) nur zum Lesen: " + readers;
     }
     return {};
 }
@@ -32,8 +36,12 @@ std::string CheckSetInput(const TCliRequest& request) {
         return "die Standardeingabe (--from -) nur einmal";
     }
     for (const std::string& pair : request.Operands) {
-        if (pair.find('=') == std::string::npos) {
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos) {
             return Quoted(pair) + " ist kein Paar SCHLÜSSEL=WERT";
+        }
+        if (pair.find_first_not_of(' ') >= equals) {
+            return Quoted(pair) + " nennt keinen SCHLÜSSEL vor \u201E=\u201C";
         }
     }
     return {};
@@ -80,6 +88,7 @@ constexpr std::array kSubcommands = {
                 .OperandName = "SCHLÜSSEL=WERT",
                 .Operands = "[SCHLÜSSEL=WERT...]",
                 .Options = {File, DryRun, Json, From},
+                .WritesFile = true,
                 .CheckOperands = CheckSetInput,
                 .Run = RunSet,
                 .Help = "Werte setzen, alle oder keinen"},
@@ -99,6 +108,7 @@ constexpr std::array kSubcommands = {
                 .Help = "abweichende Werte zeigen"},
     TSubcommand{.Word = "new",
                 .Options = {File, Force},
+                .WritesFile = true,
                 .CheckOperands = CheckWritableFile,
                 .Run = RunNew,
                 .Help = "Datei mit Standardwerten schreiben"},
@@ -115,7 +125,7 @@ constexpr std::array kOptions = {
                .Argument = "DATEI",
                .Given = &TCliRequest::FileGiven,
                .Value = &TCliRequest::File,
-               .Help = "diese INI-Datei statt ZENTROVA.INI (- = Standardeingabe)"},
+               .Help = "diese INI-Datei statt ZENTROVA.INI"},
     TCliOption{.Id = DryRun,
                .Short = 'n',
                .Long = "dry-run",
@@ -126,7 +136,7 @@ constexpr std::array kOptions = {
     TCliOption{.Id = All,
                .Long = "alle",
                .Given = &TCliRequest::All,
-               .Help = "auch Zeilen, die das Speichern nicht übernimmt"},
+               .Help = "auch Zeilen, die das Speichern ändert oder weglässt"},
     TCliOption{.Id = From,
                .Long = "from",
                .Argument = "DATEI",
@@ -206,6 +216,16 @@ std::vector<std::string_view> SubcommandsTaking(const TCliOption& option) {
     std::vector<std::string_view> words;
     for (const TSubcommand& sub : kSubcommands) {
         if (TakesOption(sub, option)) {
+            words.push_back(sub.Word);
+        }
+    }
+    return words;
+}
+
+std::vector<std::string_view> SubcommandsReadingStdin() {
+    std::vector<std::string_view> words;
+    for (const TSubcommand& sub : kSubcommands) {
+        if (sub.Options.Has(File) && !sub.WritesFile) {
             words.push_back(sub.Word);
         }
     }

@@ -87,6 +87,9 @@ struct TSubcommand {
     std::string_view OperandName = {};  // named when one is missing ("SCHLÜSSEL")
     std::string_view Operands = {};     // in the synopsis ("SCHLÜSSEL...")
     TCliOptionSet Options = {};
+    // -f names the file it writes, which standard input ("-f -") cannot be;
+    // the help offers "-" to the others.
+    bool WritesFile = false;
     TOperandCheck CheckOperands = nullptr;
     TSubcommandHandler Run;
     // The exit code for trouble, as output that cannot be written: diff
@@ -106,6 +109,9 @@ const TCliOption& VersionOption();
 
 const TSubcommand* FindSubcommand(std::string_view word);
 bool TakesOption(const TSubcommand& sub, const TCliOption& option);
+
+// The subcommands that read -f's file from standard input when it is "-".
+std::vector<std::string_view> SubcommandsReadingStdin();
 
 // The subcommand whose word is close to `word` (a typo of one letter in
 // three at most), or "".

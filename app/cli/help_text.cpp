@@ -71,6 +71,19 @@ std::string Synopsis(const TSubcommand& sub) {
     return text;
 }
 
+// What "-f -" does, where it does it: for `sub`, or in the overview, for
+// the subcommands it names on a line of its own.
+std::string StdinNote(const TSubcommand* sub) {
+    if (sub != nullptr) {
+        return sub->WritesFile ? "" : " (- = Standardeingabe)";
+    }
+    std::string readers;
+    for (const std::string_view word : SubcommandsReadingStdin()) {
+        readers += (readers.empty() ? "" : ", ") + std::string(word);
+    }
+    return " (- = Standardeingabe\n" + std::string(kOptionColumn, ' ') + "für " + readers + ")";
+}
+
 // "  -f, --file DATEI   ...", the subcommands that take it in front of the
 // help unless all do (or `sub` is the one asked about).
 std::string OptionLine(const TCliOption& o, const TSubcommand* sub) {
@@ -89,6 +102,9 @@ std::string OptionLine(const TCliOption& o, const TSubcommand* sub) {
         help += ": ";
     }
     help += o.Help;
+    if (o.Value == &TCliRequest::File) {
+        help += StdinNote(sub);
+    }
     return Columns(left, kOptionColumn, help);
 }
 
@@ -145,7 +161,8 @@ std::string Overview() {
         "\n"
         "Rückgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf; diff: 0 gleich,\n"
         "1 verschieden, 2 Fehler; check: 0 ohne Befund, 1 Befunde, 2 Fehler; set: 3\n"
-        "gespeichert, aber die Ausgabe nicht schreibbar.\n"
+        "gespeichert, aber die Ausgabe nicht schreibbar; set, new, Editor: 4\n"
+        "gespeichert, aber das Journal nicht entfernbar.\n"
         "Schreibende Aufrufe warten bis zu 5 Sekunden auf die Sperre eines anderen.\n"
         "\n"
         "Mehr in zux(1).\n";

@@ -8,31 +8,116 @@
 
 #include "app/cli/input_source.h"
 #include "config/file_problems.h"
+#include "config/hex_address.h"
+#include "config/ini_check.h"
 #include "config/ini_io.h"
+#include "config/ini_key_match.h"
+#include "config/ini_line_reader.h"
 #include "config/ini_location.h"
 #include "config/ini_messages.h"
 #include "config/ini_reader.h"
 #include "config/input_limits.h"
+#include "config/key_names.h"
 #include "config/link_guard.h"
+#include "config/option_help.h"
 #include "os/file_system.h"
 #include "os/read_all.h"
 #include "os/regular_file.h"
 
 namespace {
 
-// The reader's questions and boxes, collected with their line.
+// Check's findings that tell of a value the reader rejects with a box.
+bool TellsOfRejectedValue(TFindingCode code) {
+    switch (code) {
+        case TFindingCode::EmptyAddress:
+        case TFindingCode::BadAddress:
+        case TFindingCode::BadDumpRange:
+        case TFindingCode::DumpBackwards:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What a value box says, for one past the findings check lists.
+std::string RejectedValueStatement(std::string_view box) {
+    const bool dump = box == kDumpLineMessage;
+    const TIniLine* line = FindLineOfKind(dump                     ? TLineKind::DumpRange
+                                          : box == kLptAddrMessage ? TLineKind::LptAddress
+                                                                   : TLineKind::ComAddress);
+    return "Schl\u00FCssel \u201E" + KeyLabel(*line) +
+           "\u201C: Wert ung\u00FCltig, gelesen wird \u201E" +
+           std::string(dump ? kDumpPlaceholder : kPortPlaceholder) + "\u201C (nicht gesetzt)";
+}
+
+// The version the header in line `number` of the file names.
+std::string_view HeaderVersionAt(std::string_view bytes, unsigned number) {
+    TIniLineReader lines(bytes);
+    std::string_view line;
+    for (unsigned n = 0; n < number && lines.Next(line); ++n) {
+    }
+    if (line.starts_with(kUtf8Bom)) {
+        line.remove_prefix(kUtf8Bom.size());
+    }
+    return HeaderVersion(line);
+}
+
+// The reader's questions and boxes, collected with their line. The boxes
+// are the editor's words; a script gets statements of what the command
+// does, in the words of check where it has some (Restate).
 class TCollectingUi : public TIniUserInterface {
   public:
     explicit TCollectingUi(std::vector<TReadProblem>& problems) : problems_(problems) {}
 
     void ShowError(std::string_view text) override {
+        boxes_.push_back(problems_.size());
         problems_.push_back({line_, std::string(text)});
     }
     // A file of another version is not taken: the command line converts
     // nothing without being asked, and there is no one to ask.
     bool AskConvertVersion(std::string_view text) override {
+        version_ = problems_.size();
         problems_.push_back({line_, std::string(text), false, TTroubleCode::OtherVersion});
         return false;
+    }
+
+    // Puts the statements in place of the boxes' texts; `bytes` are those
+    // the reader read.
+    void Restate(std::string_view bytes) {
+        if (version_) {
+            TReadProblem& problem = problems_[*version_];
+            problem.Text = OtherVersionFact(HeaderVersionAt(bytes, problem.Line)) +
+                           "; die Befehlszeile liest sie nicht (der Editor bietet beim Laden an, "
+                           "eine Datei für Version " +
+                           std::string(IniVersion) + " zu erstellen)";
+        }
+        if (boxes_.empty()) {
+            return;
+        }
+        // The findings come in line order, as the boxes do; each box takes
+        // the next finding of its line that tells of a rejected value.
+        const std::vector<TIniFinding> findings = CheckIniBytes(bytes, false);
+        size_t next = 0;
+        for (const size_t box : boxes_) {
+            TReadProblem& problem = problems_[box];
+            const auto before = [&](size_t i) {
+                return findings[i].Line && *findings[i].Line < problem.Line;
+            };
+            while (next < findings.size() && before(next)) {
+                ++next;
+            }
+            size_t i = next;
+            while (i < findings.size() && findings[i].Line == problem.Line &&
+                   !TellsOfRejectedValue(findings[i].Code)) {
+                ++i;
+            }
+            if (i < findings.size() && findings[i].Line == problem.Line) {
+                problem.Text = findings[i].Text;
+                next = i + 1;
+            } else {
+                problem.Text = RejectedValueStatement(problem.Text);
+            }
+        }
     }
     void ShowFileError(std::string_view before, std::string_view path,
                        std::string_view after) override {
@@ -53,6 +138,8 @@ class TCollectingUi : public TIniUserInterface {
 
   private:
     std::vector<TReadProblem>& problems_;
+    std::vector<size_t> boxes_;      // the value boxes among the problems
+    std::optional<size_t> version_;  // the version question among them
     unsigned line_ = 0;
 };
 
@@ -168,7 +255,10 @@ TReadOutcome ReadIniForCli(const std::string& path, TFileSnapshot* seen) {
     }
     TCollectingUi ui(outcome.Problems);
     outcome.Record.IniPath = path;
-    outcome.Loaded = ReadIniFile(ui, outcome.Record, seen) == TReadResult::Ok;
+    TFileSnapshot read;
+    TFileSnapshot& snapshot = seen != nullptr ? *seen : read;
+    outcome.Loaded = ReadIniFile(ui, outcome.Record, &snapshot) == TReadResult::Ok;
+    ui.Restate(snapshot.Bytes);
     return outcome;
 }
 
@@ -183,10 +273,10 @@ TFileBytes ReadFileBytes(const std::string& path) {
     }
     TFileSystem fs;
     if (const TLinkCheck links = CheckLinksOnPath(path, fs); links.Planted) {
-        file.Problem = {0,
-                        FileErrorLine(kOpenErrorPrefix, path,
-                                      PlantedLinkReason(links.Link, links.LinkTarget)),
-                        false, TTroubleCode::UnsafeLink};
+        file.Problem = {
+            0,
+            FileErrorLine(kOpenErrorPrefix, path, PlantedLinkReason(links.Link, links.LinkTarget)),
+            false, TTroubleCode::UnsafeLink};
         return file;
     }
     const int fd = OpenRegularFile(path);
@@ -227,6 +317,7 @@ TReadOutcome ReadIniBytesForCli(std::string_view bytes, std::string_view name) {
     TCollectingUi ui(outcome.Problems);
     ClearSettings(outcome.Record);
     outcome.Loaded = ReadIniBytes(ui, outcome.Record, bytes, name) == TReadResult::Ok;
+    ui.Restate(bytes);
     return outcome;
 }
 

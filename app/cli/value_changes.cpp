@@ -18,10 +18,20 @@ std::vector<TValueChange> ValueChanges(const TSettings& from, const TSettings& t
     return changes;
 }
 
+namespace {
+
+// An empty value (a file name not given) as a visible pair of quotes, so
+// that the line does not read as if a word were missing.
+std::string Shown(const std::string& value) {
+    return value.empty() ? "\u201E\u201C" : value;
+}
+
+}  // namespace
+
 std::string ChangesText(const std::vector<TValueChange>& changes) {
     std::string text;
     for (const TValueChange& c : changes) {
-        text += c.Key + ": " + c.Old + " -> " + c.New + '\n';
+        text += c.Key + ": " + Shown(c.Old) + " -> " + Shown(c.New) + '\n';
     }
     return text;
 }

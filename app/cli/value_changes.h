@@ -17,5 +17,5 @@ struct TValueChange {
 // In file order.
 std::vector<TValueChange> ValueChanges(const TSettings& from, const TSettings& to);
 
-// One line "Key: old -> new" each.
+// One line "Key: old -> new" each; an empty value shows as „“.
 std::string ChangesText(const std::vector<TValueChange>& changes);

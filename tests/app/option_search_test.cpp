@@ -805,6 +805,42 @@ TEST_F(ChangesTest, DefaultsOverAFileListWhatTheSaveChangesInIt) {
     EXPECT_EQ(app->Title(), "ZUX - " + path + " *");
 }
 
+// An address or range typed in a dialog still open: what its OK will store,
+// or, for a text it refuses, the text and the placeholder it sets instead.
+TEST_F(ChangesTest, TypedAddressesWaitForTheCheckOfTheirOk) {
+    TRunState state;
+    state.Options = TOptionIndexOwner(OptionRoots());
+    state.Record.ComXAddr = state.Record.ComXAddrKept = "03F8";
+    SettleFile(state, TFileSnapshot{.Exists = true, .Bytes = FormatIniFile(state.Record)},
+               state.Record);
+    const struct {
+        std::string TSettings::*field;
+        std::string typed;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {&TSettings::ComXAddr,
+         "zz",
+         {"COM-Benutzerdefiniert: 03F8 -> zz (Schnittstellen-Diagnose, wartet auf OK; OK weist "
+          "„zz“ ab und setzt XXXX)"}},
+        {&TSettings::ComXAddr,
+         "2f8",
+         {"COM-Benutzerdefiniert: 03F8 -> 02F8 (Schnittstellen-Diagnose, wartet auf OK)"}},
+        {&TSettings::ComXAddr, "3f8", {"Keine Änderungen."}},
+        {&TSettings::CustomDump,
+         "c000,1000-0000",
+         {"Angepasst: XXXX,XXXX-XXXX -> c000,1000-0000 (Sonstiges, wartet auf OK; OK weist "
+          "„c000,1000-0000“ ab und setzt XXXX,XXXX-XXXX)"}},
+        {&TSettings::CustomDump,
+         "c000,0000-1000",
+         {"Angepasst: XXXX,XXXX-XXXX -> C000,0000-1000 (Sonstiges, wartet auf OK)"}},
+    };
+    for (const auto& c : cases) {
+        TSettings shown = state.Record;
+        shown.*c.field = c.typed;
+        EXPECT_EQ(ChangeLines(state, state.Record, shown), c.lines) << c.typed;
+    }
+}
+
 // A file whose lines were read, but not as written: the title has its "*"
 // and F4 names the line; Ctrl+S writes it as read, and then there is nothing
 // more to say.

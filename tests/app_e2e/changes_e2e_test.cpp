@@ -169,6 +169,42 @@ TEST_F(Changes, OpenDialogsEditsWaitForTheirOk) {
     EXPECT_EQ(ReadBytes(path), expected);
 }
 
+// An address typed in "Schnittstellen-Diagnose" that its OK will refuse:
+// F4 shows it as typed and what the OK sets instead (the rest of a long line
+// on the row below).
+TEST_F(Changes, RefusedAddressIsListedWithWhatOkSets) {
+    std::string bytes = Defaults();
+    const std::string key = "Diagnose COMX..=";
+    const size_t at = bytes.find(key);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at + key.size(), bytes.find("\r\n", at) - at - key.size(), "03F8");
+    TTermSession& s = StartOn(bytes);
+    s.Key("Alt+O");
+    ASSERT_TRUE(s.WaitForText("Reportoptionen...")) << s.Screen();
+    s.Key("R");
+    ASSERT_TRUE(s.WaitForText("═ Menüauswahl ═")) << s.Screen();
+    s.Key("Alt+H");
+    ASSERT_TRUE(s.WaitForText("═ Hardwaremenü ═")) << s.Screen();
+    s.Key("Alt+D");
+    ASSERT_TRUE(s.WaitForText("Schnittstellen-Diagnose")) << s.Screen();
+    s.Key("Alt+C");
+    s.Type("zz");
+    ASSERT_TRUE(s.WaitForText(" zz ")) << s.Screen();
+    s.Key("F4");
+    ASSERT_TRUE(s.WaitForText("OK weist „zz“ ab und setzt XXXX)")) << s.Screen();
+    EXPECT_TRUE(Shows("COM-Benutzerdefiniert: 03F8 -> zz (Schnittstellen-Diagnose, wartet auf OK;"))
+        << s.Screen();
+    EXPECT_FALSE(Shows("Keine Änderungen.")) << s.Screen();
+    s.Key("Esc");
+    ASSERT_TRUE(WaitGone("wartet auf OK"));
+    for (const char* title : {"Schnittstellen-Diagnose", "═ Hardwaremenü ═", "═ Menüauswahl ═"}) {
+        s.Key("Esc");
+        ASSERT_TRUE(WaitGone(title)) << s.Screen();
+    }
+    LeaveWithoutSaving();
+    EXPECT_EQ(ReadBytes(Sub("ZENTROVA.INI")), bytes);
+}
+
 // A file the save rewrites although nothing was edited (a trailing blank,
 // "3f8" for "03F8"): the title has its "*", F4 lists each line as it is and
 // as it will be, wrapped to the window; after Ctrl+S the file holds the

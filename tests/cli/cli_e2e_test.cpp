@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,15 @@ class CliEndToEnd : public testing::Test {
         old.replace(old.find("2.80"), 4, "2.70");
         WriteBytes(temp_.File("v270.ini"), old);
         WriteBytes(temp_.File("badcom.ini"), WithLine(DefaultBytes(), "Diagnose COMX..", "12345"));
+        WriteBytes(temp_.File("baddump.ini"),
+                   WithLine(DefaultBytes(), "Dump angepasst.", "C000,0000-1000x"));
+        // Past the findings check lists, the rejected range is still told.
+        std::string late = WithLine(DefaultBytes(), "Dump angepasst.", "C000,0000-1000x");
+        for (int i = 0; i < 1000; ++i) {
+            late.insert(late.find("\r\n") + 2, "kaputt\r\n");
+        }
+        WriteBytes(temp_.File("late.ini"), late);
+        WriteBytes(temp_.File("named.ini"), WithLine(DefaultBytes(), "DATEINAME1..", "C:\\X.BAT"));
         WriteBytes(temp_.File("empty.ini"), "");
         mkdir(temp_.File("dir").c_str(), 0755);
         mkfifo(temp_.File("fifo").c_str(), 0644);
@@ -72,9 +82,13 @@ TEST_P(CliExitCodes, AnswersWithoutTouchingTheFile) {
     EXPECT_EQ(Bytes(), DefaultBytes());
 }
 
-const std::string kComBox =
-    "Adresse  für  benutzerdefinierte COM-Diagnose ungültig, Std.-Wert wird gesetzt. Siehe "
-    "ZUX-Doku für genauere Infos.";
+// What check says of the line, the command line says when it reads it.
+const std::string kComRead =
+    "Schlüssel „Diagnose COMX“: Wert „12345“ ist keine Adresse aus bis zu 4 Hex-Stellen und "
+    "wird als „XXXX“ (nicht gesetzt) gelesen";
+const std::string kV270Read =
+    "v270.ini:1: Die Datei ist für Version 2.70, ZUX liest Version 2.80; die Befehlszeile liest "
+    "sie nicht";
 
 // ctest lists each row by its place and its words.
 std::string Named(const testing::TestParamInfo<TExitCase>& info) {
@@ -101,20 +115,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "zux get: missing.ini: Datei existiert nicht"},
         TExitCase{{"get", "-f", "dir", "Mainboard"}, 1, "", "dir: ist ein Verzeichnis"},
         TExitCase{{"get", "-f", "fifo", "Mainboard"}, 1, "", "fifo: ist keine reguläre Datei"},
-        TExitCase{{"get", "-f", "v270.ini", "Mainboard"},
-                  1,
-                  "",
-                  "v270.ini:1: Die INI-Datei basiert auf der Zentrovaxis-Version 2.70."},
+        TExitCase{{"get", "-f", "v270.ini", "Mainboard"}, 1, "", kV270Read},
         TExitCase{{"get", "-f", "empty.ini", "Mainboard", "Dump angepasst"},
                   0,
                   "Nein\nXXXX,XXXX-XXXX\n",
                   ""},
-        // Read as the editor reads it: the box becomes a warning, the value
-        // the placeholder.
+        // Read as the editor reads it: the box becomes a warning in check's
+        // words, the value the placeholder.
         TExitCase{{"get", "-f", "badcom.ini", "Diagnose COMX"},
                   0,
                   "XXXX\n",
-                  "badcom.ini:" + KeyLineText("Diagnose COMX..") + ": " + kComBox},
+                  "zux get: badcom.ini:" + KeyLineText("Diagnose COMX..") + ": " + kComRead},
+        TExitCase{{"get", "-f", "baddump.ini", "Mainboard"},
+                  0,
+                  "Ja\n",
+                  "baddump.ini:" + KeyLineText("Dump angepasst.") +
+                      ": Schlüssel „Dump angepasst“: Wert „C000,0000-1000x“ ist kein Bereich "
+                      "SEGMENT,START-ENDE aus je bis zu 4 Hex-Stellen und wird als "
+                      "„XXXX,XXXX-XXXX“ (nicht gesetzt) gelesen"},
+        TExitCase{{"get", "-f", "late.ini", "Mainboard"},
+                  0,
+                  "Ja\n",
+                  ": Schlüssel „Dump angepasst“: Wert ungültig, gelesen wird „XXXX,XXXX-XXXX“ "
+                  "(nicht gesetzt)\n"},
+        TExitCase{{"show", "-f", "v270.ini"}, 1, "", kV270Read},
+        TExitCase{{"set", "-f", "v270.ini", "Mainboard=Ja"}, 1, "", kV270Read},
+        TExitCase{{"set", "-n", "--from", "v270.ini"}, 1, "", kV270Read},
         TExitCase{{"check"}, 0, "", ""},
         TExitCase{{"check", "-f", "empty.ini"},
                   1,
@@ -138,7 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"diff", "--defaults"}, 0, "", ""},
         TExitCase{{"diff", "ZENTROVA.INI"}, 0, "", ""},
         TExitCase{{"diff", "missing.ini"}, 2, "", "missing.ini: Datei existiert nicht"},
-        TExitCase{{"diff", "v270.ini"}, 2, "", "Zentrovaxis-Version 2.70"},
+        TExitCase{{"diff", "v270.ini"}, 2, "", kV270Read},
+        // An empty value shows as such, in either direction.
+        TExitCase{
+            {"diff", "-f", "named.ini", "--defaults"}, 1, "DATEINAME1: C:\\X.BAT -> „“\n", ""},
+        TExitCase{{"set", "-n", "DATEINAME1=C:\\AUTOEXEC.BAT"},
+                  0,
+                  "DATEINAME1: „“ -> C:\\AUTOEXEC.BAT\n",
+                  "zux set: --dry-run: nichts geschrieben"},
         TExitCase{
             {"new"}, 1, "", "zux new: ZENTROVA.INI existiert bereits (überschreiben mit --force)"},
         TExitCase{{"set", "Mainboard=Jawohl"},
@@ -155,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"show", "extra"}, 2, "", "zux show: überzähliges Argument „extra“"},
         TExitCase{{"get"}, 2, "", "zux get: SCHLÜSSEL fehlt"},
         TExitCase{{"set", "Mainboard"}, 2, "", "kein Paar SCHLÜSSEL=WERT"},
+        TExitCase{{"set", "=Ja"}, 2, "", "zux set: „=Ja“ nennt keinen SCHLÜSSEL vor „=“"},
+        TExitCase{{"set", "Mainboard=Nein", " =Ja"}, 2, "", "„ =Ja“ nennt keinen SCHLÜSSEL"},
         TExitCase{{"set", "--force", "Mainboard=Nein"}, 2, "", "unbekannte Option „--force“"},
         TExitCase{{"diff"}, 2, "", "--defaults oder ANDERE_DATEI fehlt"},
         TExitCase{{"check", "-f"}, 2, "", "braucht ein Argument"},
@@ -163,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"sett"}, 2, "", "zux: unbekannter Befehl „sett“ (gemeint: „set“?)"},
         TExitCase{
             {"chekc", "-f", "x"}, 2, "", "zux: unbekannter Befehl „chekc“ (gemeint: „check“?)"},
+        // A word that is neither: no editor to start on a file that is not there.
+        TExitCase{{"bogus"}, 2, "", "zux: unbekannter Befehl „bogus“ (Hilfe: zux --help)"},
         TExitCase{{"set", "--dry-run", "Mainboard=Nein"},
                   0,
                   "Mainboard: Ja -> Nein\n",
@@ -216,6 +253,32 @@ TEST_F(CliEndToEnd, EverySubcommandOfTheHelpHasItsOwn) {
     }
     EXPECT_NE(Zux({"set", "--help"}).Out.find("\n  -n, --dry-run      Änderungen nur zeigen"),
               std::string::npos);
+}
+
+// The help offers "-f -" to a subcommand exactly when the subcommand takes
+// it; the overview names those.
+TEST_F(CliEndToEnd, HelpOffersStandardInputWhereItIsRead) {
+    const std::map<std::string, std::vector<std::string>> operands = {
+        {"show", {}},  {"get", {"Mainboard"}},   {"set", {"Mainboard=Ja"}},
+        {"check", {}}, {"diff", {"--defaults"}}, {"new", {}}};
+    // The entry of -f: its line and those that go on under its help.
+    const auto fileEntry = [](const std::string& help) {
+        const size_t from = help.find("  -f, --file ");
+        const size_t to = help.find("\n  -", from + 1);
+        return help.substr(from, to - from);
+    };
+    const std::string overview = fileEntry(Zux({"--help"}).Out);
+    for (const TSubcommand& sub : Subcommands()) {
+        const std::string word(sub.Word);
+        ASSERT_TRUE(operands.contains(word)) << "no operands for " << word;
+        std::vector<std::string> args = {word, "-f", "-"};
+        args.insert(args.end(), operands.at(word).begin(), operands.at(word).end());
+        const bool reads = Zux(args).ExitCode != 2;
+        const std::string entry = fileEntry(Zux({word, "--help"}).Out);
+        EXPECT_EQ(entry.find("Standardeingabe") != std::string::npos, reads) << entry;
+        EXPECT_EQ(overview.find(" " + word) != std::string::npos, reads) << overview;
+    }
+    EXPECT_EQ(Bytes(), DefaultBytes());
 }
 
 // A file or directory of a subcommand's near name is still the editor's.
@@ -316,7 +379,7 @@ TEST_F(CliEndToEnd, SetChangesOnlyTheNamedLinesAndSaysSo) {
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     EXPECT_EQ(r.Out,
               "Monitor über VESA-DDC ermitteln: Ja -> Nein\n"
-              "DATEINAME2:  -> C:\\CONFIG.SYS\n"
+              "DATEINAME2: „“ -> C:\\CONFIG.SYS\n"
               "Mainboard: Ja -> Nein\n"
               "Diagnose COMX: XXXX -> 03F8\n");
     EXPECT_EQ(r.Err, "");

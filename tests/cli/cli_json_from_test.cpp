@@ -65,9 +65,8 @@ TEST_P(CliJsonOutput, PrintsOneJsonObject) {
 }
 
 const std::string kOtherVersion =
-    "Die INI-Datei basiert auf der Zentrovaxis-Version 2.70. Das vorliegende ZUX 2.80 ist nicht "
-    "mit dieser INI-Version kompatibel. Soll eine zur ZUX-Version kompatible INI-Datei erstellt "
-    "werden ?";
+    "Die Datei ist für Version 2.70, ZUX liest Version 2.80; die Befehlszeile liest sie nicht "
+    "(der Editor bietet beim Laden an, eine Datei für Version 2.80 zu erstellen)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliJsonOutput,

@@ -26,6 +26,9 @@ help_commands=$(sed -n '/^Befehle/,/^$/p' <<<"$help" | grep -oE '^  [a-z]+' | se
 declare -A options_heading=([en]=OPTIONS [de]=OPTIONEN)
 declare -A files_heading=([en]=FILES [de]=DATEIEN)
 declare -A environment_heading=([en]=ENVIRONMENT [de]=UMGEBUNG)
+declare -A exit_heading=([en]="EXIT STATUS" [de]='R\(:UCKGABEWERT')
+# The exit codes --help lists, in its paragraph "Rückgabewert".
+help_exits=$(sed -n '/^Rückgabewert/,/^$/p' <<<"$help")
 
 # The lines of section HEADING of a page.
 section() { awk -v h=".SH $2" '$0 == h {on = 1; next} /^\.SH/ {on = 0} on' "$1"; }
@@ -71,6 +74,13 @@ for entry in "${pages[@]}"; do
             { grep -oE -- '(^|[][ (|,])--?[A-Za-z][A-Za-z-]*' || true; } | sed 's/^[^-]*//' | sort -u)
         [[ $page_synopsis == "$help_synopsis" ]] ||
             problem "$name: synopsis of $sub names '${page_synopsis//$'\n'/ }', zux $sub --help '${help_synopsis//$'\n'/ }'"
+    done
+
+    # Every exit status the page documents is in the list of --help.
+    exits=$(section "$page" "${exit_heading[$lang]}" | grep -A1 '^\.TP' | grep -oE '^\.B [0-9]+$' | cut -d' ' -f2)
+    [[ -n $exits ]] || problem "$name: no exit status in section ${exit_heading[$lang]}"
+    for code in $exits; do
+        grep -qE "(^|[ ;:,])$code( |$)" <<<"$help_exits" || problem "$name: exit status $code is not in the list of zux --help"
     done
 
     for file in ZENTROVA.INI ZENTROVA.BAK; do

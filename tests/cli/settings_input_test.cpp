@@ -110,11 +110,12 @@ TEST(SettingsInputTest, ReadsAnIniFileAsTheEditorDoes) {
     const TSettingsInput input = ParseSettingsInput(bytes, "ref.ini");
     ASSERT_TRUE(input.Record.has_value());
     EXPECT_TRUE(input.Problems.empty());
-    // The refused address reads as the editor reads it, and says so.
+    // The refused address reads as the editor reads it, and says so as check does.
     ASSERT_EQ(input.Warnings.size(), 1u);
-    EXPECT_EQ(input.Warnings[0].rfind("ref.ini:" + KeyLineText("Diagnose COMX..") + ": Adresse", 0),
-              0u)
-        << input.Warnings[0];
+    EXPECT_EQ(input.Warnings[0], "ref.ini:" + KeyLineText("Diagnose COMX..") +
+                                     ": Schlüssel „Diagnose COMX“: Wert „12345“ ist keine Adresse "
+                                     "aus bis zu 4 Hex-Stellen und wird als „XXXX“ (nicht "
+                                     "gesetzt) gelesen");
     const std::vector<std::string> values = KeyValues(*input.Record);
     EXPECT_EQ(values[*FindKey("Mainboard").Index], "Nein");
     EXPECT_EQ(values[*FindKey("Diagnose COMX").Index], "XXXX");
@@ -124,9 +125,9 @@ TEST(SettingsInputTest, ReadsAnIniFileAsTheEditorDoes) {
     const TSettingsInput other = ParseSettingsInput(old, "alt.ini");
     EXPECT_FALSE(other.Record.has_value());
     ASSERT_EQ(other.Problems.size(), 1u);
-    EXPECT_EQ(other.Problems[0].Text.rfind("alt.ini:1: Die INI-Datei basiert auf der "
-                                      "Zentrovaxis-Version 2.70.",
-                                      0),
+    EXPECT_EQ(other.Problems[0].Text.rfind("alt.ini:1: Die Datei ist für Version 2.70, ZUX liest "
+                                           "Version 2.80; die Befehlszeile liest sie nicht",
+                                           0),
               0u);
 }
 
