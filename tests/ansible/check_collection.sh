@@ -34,8 +34,15 @@ ansible-test sanity --python "$python" --color no
 took sanity
 ansible-test units --python "$python" --color no ${ZUX_JOBS:+--num-workers "$ZUX_JOBS"}
 took units
-PATH=$work/bin:$PATH ansible-test integration --python "$python" --color no
-took integration
+# Ansible's workers talk through POSIX semaphores, which live in /dev/shm. A
+# chroot that binds /dev without the tmpfs on /dev/shm has none to give; a
+# machine that boots has them. There the 20-PC test cannot start at all.
+if /usr/bin/python3 -c 'import multiprocessing; multiprocessing.Lock()' 2>/dev/null; then
+    PATH=$work/bin:$PATH ansible-test integration --python "$python" --color no
+    took integration
+else
+    echo "=== ansible: integration skipped: no POSIX semaphores here (/dev/shm is not a writable tmpfs)"
+fi
 # In the checkout, where ansible-lint asks git for the files to check; it
 # writes nothing there. The collection is found beside the playbook; the
 # other commands that ansible-lint runs are told where it is.
