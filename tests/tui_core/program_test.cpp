@@ -87,8 +87,10 @@ TEST(Program, IdleTimeoutReachesTheNextSecond) {
     THeadlessTerminal term;
     TTestProgram app(term);
     const int ms = app.IdleTimeout();
+    // One millisecond past the next full second: 1001 when the clock stands
+    // exactly on a second, as it does once in a thousand runs.
     EXPECT_GE(ms, 1);
-    EXPECT_LE(ms, 1000);
+    EXPECT_LE(ms, 1001);
 }
 
 TEST(Program, StatusKeyInsideAModalDialogReachesOnlyTheDialog) {
