@@ -7,7 +7,8 @@
 # Python, shell, CMake and YAML by their names, scripts by their "#!" line,
 # and the bash completion. Build folders and data (fuzz corpora, golden
 # files, pictures) are left out. debian/copyright grants the same: its
-# Expat text is the one in LICENSE.
+# Expat text is the one in LICENSE; and the README ends with a licence
+# section.
 #   check_licence.sh SOURCE_DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -21,6 +22,11 @@ debian=$(awk '/^License: Expat$/ { body = ""; on = 1; next }
               END { printf "%s", body }' "$source/debian/copyright")
 [ "$debian" = "$grant" ] || { echo "FAIL: the Expat text in debian/copyright is not the one in LICENSE:" >&2
     diff <(echo "$grant") <(echo "$debian") >&2; exit 1; }
+
+# The README ends with the licence, where a reader of the project looks.
+last=$(grep '^## ' "$source/README.md" | tail -n 1)
+[ "$last" = "## Licence" ] && sed -n '/^## Licence$/,$p' "$source/README.md" | grep -q 'LICENSE' ||
+    { echo "FAIL: README.md does not end with a \"## Licence\" section naming LICENSE (last section: $last)" >&2; exit 1; }
 
 is_source() {
     case $1 in
