@@ -179,6 +179,10 @@ expect_recap "$work/query" 0 0
 # every PC, as the real run does, and nothing is written.
 if [[ $(id -u) != 0 ]]; then
     echo "ansible: check mode of a user who cannot write skipped: needs root for a throw-away user"
+elif ! runuser -u nobody -- /usr/bin/python3 -c 'import multiprocessing; multiprocessing.Lock()' 2>/dev/null; then
+    # Ansible's workers need POSIX semaphores in /dev/shm; a chroot that binds
+    # /dev without its tmpfs leaves /dev/shm to root alone.
+    echo "ansible: check mode of a user who cannot write skipped: no POSIX semaphores for other users (/dev/shm is not the world-writable tmpfs of a booted machine)"
 else
     user=zuxans$$
     useradd --system --no-create-home --home-dir "$work/$user" --shell /usr/sbin/nologin "$user"
