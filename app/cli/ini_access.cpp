@@ -50,8 +50,9 @@ std::string RejectedValueStatement(std::string_view box) {
            std::string(dump ? kDumpPlaceholder : kPortPlaceholder) + "\u201C (nicht gesetzt)";
 }
 
-// The version the header in line `number` of the file names.
-std::string_view HeaderVersionAt(std::string_view bytes, unsigned number) {
+// The version the header in line `number` of the file names. A copy: the
+// line may live in the line reader's own buffer, which goes with it.
+std::string HeaderVersionAt(std::string_view bytes, unsigned number) {
     TIniLineReader lines(bytes);
     std::string_view line;
     for (unsigned n = 0; n < number && lines.Next(line); ++n) {
@@ -59,7 +60,7 @@ std::string_view HeaderVersionAt(std::string_view bytes, unsigned number) {
     if (line.starts_with(kUtf8Bom)) {
         line.remove_prefix(kUtf8Bom.size());
     }
-    return HeaderVersion(line);
+    return std::string(HeaderVersion(line));
 }
 
 // The reader's questions and boxes, collected with their line. The boxes
