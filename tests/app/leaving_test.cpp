@@ -6,6 +6,7 @@
 
 #include "config/ini_location.h"
 #include "tests/app/app_support.h"
+#include "tests/support/path_shown.h"
 #include "tui/core/keys.h"
 
 namespace {
@@ -137,8 +138,10 @@ TEST_F(LeavingTest, FailedSaveKeepsRunningWithTheEdits) {
     Then([&] { term_.PushKey(kbAltX); });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Fehler");
-        EXPECT_EQ(TopTexts(*app), "Fehler beim Erstellen der Datei ZENTROVA.INI!\n" + sub +
-                                      "/ZENTROVA.INI\nDas Verzeichnis existiert nicht.");
+        EXPECT_TRUE(IsMessageNaming(TopTexts(*app),
+                                    "Fehler beim Erstellen der Datei ZENTROVA.INI!\n",
+                                    sub + "/ZENTROVA.INI", "\nDas Verzeichnis existiert nicht."))
+            << TopTexts(*app);
         term_.PushKey(kbEnter);
     });
     Then([&] {

@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/missing_ini_dialog.h"
 #include "tests/app/app_support.h"
+#include "tests/support/path_shown.h"
 #include "tui/controls/button.h"
 #include "tui/controls/input_line.h"
 #include "tui/controls/static_text.h"
@@ -227,7 +228,8 @@ TEST_F(EnterPathTest, NoFileShowsTheMessageAndTheDialogStays) {
         Then([&] {
             ASSERT_EQ(TopTitle(*app), "Fehler") << entry;
             // The entry exactly as typed: upper-cased it would name another file.
-            EXPECT_EQ(TopTexts(*app), "Datei " + entry + " existiert nicht!");
+            EXPECT_TRUE(IsMessageNaming(TopTexts(*app), "Datei ", entry, " existiert nicht!"))
+                << TopTexts(*app);
             term_.PushKey(kbEnter);
         });
         Then([&] {
@@ -290,7 +292,9 @@ TEST_F(BrowseTest, AbbruchChangesNothingAndAChosenFileIsLoaded) {
     });
     Then([&] {
         ASSERT_EQ(TopTitle(*app), "Fehler");
-        EXPECT_EQ(TopTexts(*app), "Fehler beim Öffnen der Datei " + dir_.Sub("fehlt.ini"));
+        EXPECT_TRUE(IsMessageNaming(TopTexts(*app), "Fehler beim Öffnen der Datei ",
+                                    dir_.Sub("fehlt.ini"), ""))
+            << TopTexts(*app);
         term_.PushKey(kbEnter);
     });
     Then([&] {

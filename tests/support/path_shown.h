@@ -10,7 +10,8 @@
 // anywhere.
 inline bool NamesPath(std::string_view text, std::string_view label, std::string_view path) {
     const std::string_view name = path.substr(path.rfind('/') + 1);
-    for (size_t at = text.find(label); at != std::string_view::npos; at = text.find(label, at + 1)) {
+    for (size_t at = text.find(label); at != std::string_view::npos;
+         at = text.find(label, at + 1)) {
         const std::string_view rest = text.substr(at + label.size());
         if (rest.starts_with(path))
             return true;
@@ -25,4 +26,13 @@ inline bool NamesPath(std::string_view text, std::string_view label, std::string
         }
     }
     return false;
+}
+
+// Whether a message is exactly `before`, then `path` as NamesPath finds it,
+// then `after`: a message box shortens a path too long for it.
+inline bool IsMessageNaming(std::string_view text, std::string_view before, std::string_view path,
+                            std::string_view after) {
+    return text.starts_with(before) && text.ends_with(after) &&
+           text.size() >= before.size() + after.size() &&
+           NamesPath(text.substr(0, text.size() - after.size()), before, path);
 }
