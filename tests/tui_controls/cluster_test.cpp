@@ -157,3 +157,33 @@ TEST_F(ClusterTest, DataCarriesTheOtherBitsThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// The letter to press looks the same wherever the focus is: on a focused
+// item or button the colours of its text and of its hot key stay those of
+// the others, and only the face behind them says where the focus is.
+TEST(ClusterColors, HotLetterKeepsItsColourOnTheFocusedItem) {
+    struct Case {
+        const char* What;
+        Colors::TMenuColors Plain;
+        Colors::TMenuColors Focused;
+    };
+    const Case cases[] = {
+        {"cluster item", Colors::ClusterColors(false, false), Colors::ClusterColors(false, true)},
+        {"focused button", Colors::ButtonColors(true, false, false),
+         Colors::ButtonColors(true, true, false)},
+        {"default button", Colors::ButtonColors(true, false, false),
+         Colors::ButtonColors(true, false, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(AttrFg(c.Focused.Normal), AttrFg(c.Plain.Normal));
+        EXPECT_EQ(AttrFg(c.Focused.Hot), AttrFg(c.Plain.Hot));
+        EXPECT_NE(AttrFg(c.Plain.Hot), AttrFg(c.Plain.Normal));
+        EXPECT_EQ(AttrBg(c.Focused.Hot), AttrBg(c.Focused.Normal));
+        EXPECT_NE(AttrBg(c.Focused.Normal), AttrBg(c.Plain.Normal));
+    }
+}
+
+}  // namespace

@@ -18,7 +18,10 @@
 // classic colour fell short, the nearest that reaches it took its place:
 // black frame titles and blue highlighted labels for white, red hot keys on
 // grey for yellow (as the menus have them), blue on the green and cyan
-// controls for white and yellow, light grey shadows for dark grey.
+// controls for white and yellow, light grey shadows for dark grey. A
+// focused button or cluster item keeps the colours of its text and hot key
+// and changes its face instead (cyan for a button, green for an item), so
+// the letter to press looks the same everywhere.
 // tests/tui_term/palette_contrast_test.cpp measures every pair.
 //
 // Bright backgrounds (bit 7) are allowed because the program switches the
@@ -63,8 +66,8 @@
     ROLE(ButtonShadow, 0x70, Shape)                                                \
     ROLE(ClusterNormal, 0x30, Text)                                                \
     ROLE(ClusterShortcut, 0x31, Text)                                              \
-    ROLE(ClusterSelected, 0x31, Text)                                              \
-    ROLE(ClusterSelShortcut, 0x30, Text)                                           \
+    ROLE(ClusterSelected, 0x20, Text)                                              \
+    ROLE(ClusterSelShortcut, 0x21, Text)                                           \
     ROLE(ClusterDisabled, 0x78, Text)                                              \
     ROLE(InputNormal, 0x1F, Text)                                                  \
     ROLE(InputSelected, 0x20, Text)                                                \
