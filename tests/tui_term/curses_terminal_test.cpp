@@ -34,6 +34,15 @@
 
 namespace {
 
+// The child's environment as under the given multiplexer ("TMUX", "STY") or,
+// with none, as in a terminal of its own.
+void UnderMultiplexer(const char* variable) {
+    unsetenv("TMUX");
+    unsetenv("STY");
+    if (variable != nullptr)
+        setenv(variable, "1", 1);
+}
+
 void Mark(int n) {
     char buf[32];
     const int len = std::snprintf(buf, sizeof buf, "<<M%d>>", n);
@@ -224,10 +233,7 @@ TEST(CursesTerminal, SendsOnlyWhatChanged) {
 TEST(CursesTerminal, RepeatsNonAsciiOnlyWhereTheTerminalSaidItCan) {
     const auto firstFrame = [](std::string_view answer, const char* multiplexer) {
         TChild child = Spawn([multiplexer] {
-            unsetenv("TMUX");
-            unsetenv("STY");
-            if (multiplexer != nullptr)
-                setenv(multiplexer, "1", 1);
+            UnderMultiplexer(multiplexer);
             TCursesTerminal t;
             if (!t.Open())
                 return 2;
@@ -468,10 +474,7 @@ TEST(CursesTerminal, AltSendsEscapeInXtermAndLeavingIsClean) {
         SCOPED_TRACE(std::string(c.Term) + " " + (c.Multiplexer ? c.Multiplexer : ""));
         TChild child = Spawn(
             [&c] {
-                unsetenv("TMUX");
-                unsetenv("STY");
-                if (c.Multiplexer != nullptr)
-                    setenv(c.Multiplexer, "1", 1);
+                UnderMultiplexer(c.Multiplexer);
                 TCursesTerminal t;
                 if (!t.Open())
                     return 2;
@@ -547,10 +550,7 @@ TEST(CursesTerminal, TitleOnlyWhereItCanBePutBack) {
         SCOPED_TRACE(c.Term);
         TChild child = Spawn(
             [&c] {
-                unsetenv("TMUX");
-                unsetenv("STY");
-                if (c.Multiplexer != nullptr)
-                    setenv(c.Multiplexer, "1", 1);
+                UnderMultiplexer(c.Multiplexer);
                 TCursesTerminal t;
                 if (!t.Open())
                     return 2;
