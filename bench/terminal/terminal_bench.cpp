@@ -280,9 +280,10 @@ Figures Measure(const Subject& subject, int idleSeconds) {
 }
 
 struct ToggleFigures {
-    long First = -1;  // right after a clock tick, which left its own pen
-    long Next = -1;   // the same box again at once
-    std::string FirstSent;
+    long First = -1;   // right after a clock tick, which left its own pen
+    long Second = -1;  // back again, right after the next tick
+    long Next = -1;    // the same box again at once
+    std::string FirstSent, SecondSent;
 };
 
 long ToggleOnce(TTermSession& s, std::string* sent) {
@@ -318,6 +319,8 @@ ToggleFigures MeasureToggle(const Subject& subject, const std::string& term) {
     }
     AfterTick(s);
     f.First = ToggleOnce(s, &f.FirstSent);
+    AfterTick(s);
+    f.Second = ToggleOnce(s, &f.SecondSent);
     f.Next = ToggleOnce(s, nullptr);
     for (const std::string& k : subject.Quit) {
         s.Key(k);
@@ -537,22 +540,26 @@ int main(int argc, char** argv) {
         "  private: Private_Clean + Private_Dirty\n",
         kStartRuns);
 
-    std::printf("\nbytes per toggled check box (<= 12), after a clock tick / at once again\n");
+    std::printf(
+        "\nbytes per toggled check box (<= 12): after a clock tick, and back after the next;"
+        " at once again\n");
     for (size_t t = 0; t < terms.size(); ++t) {
         std::printf("  %-30s", ("TERM=" + terms[t]).c_str());
         for (const auto& perSubject : toggles) {
             const ToggleFigures& f = perSubject[t];
-            std::printf("%14s", (Fmt(static_cast<double>(f.First), "%.0f") + " / " +
+            std::printf("%14s", (Fmt(static_cast<double>(f.First), "%.0f") + ", " +
+                                 Fmt(static_cast<double>(f.Second), "%.0f") + "; " +
                                  Fmt(static_cast<double>(f.Next), "%.0f"))
                                     .c_str());
         }
         std::printf("\n");
     }
-    std::printf("\nbytes sent for the toggle after a tick:\n");
+    std::printf("\nbytes sent for the toggles after a tick:\n");
     for (size_t t = 0; t < terms.size(); ++t) {
         for (size_t i = 0; i < subjects.size(); ++i) {
-            std::printf("  %-15s %-10s %s\n", terms[t].c_str(), subjects[i].Name.c_str(),
-                        Shown(toggles[i][t].FirstSent).c_str());
+            std::printf("  %-15s %-10s %s\n  %-26s %s\n", terms[t].c_str(),
+                        subjects[i].Name.c_str(), Shown(toggles[i][t].FirstSent).c_str(), "",
+                        Shown(toggles[i][t].SecondSent).c_str());
         }
     }
     fs::remove_all(work);
