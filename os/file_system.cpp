@@ -115,6 +115,10 @@ int TFileSystem::Unlink(const std::string& path) {
     return ::unlink(path.c_str());
 }
 
+int TFileSystem::Link(const std::string& from, const std::string& to) {
+    return ::link(from.c_str(), to.c_str());
+}
+
 void TFileSystem::SyncDirectory(const std::string& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {

@@ -42,6 +42,8 @@ class TFileSystem {
     // links, a look just before the rename.
     virtual int RenameNoReplace(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
+    // A second name for the file at `from` (not following a final link).
+    virtual int Link(const std::string& from, const std::string& to);
     // Gives the file opened as toFd every extended attribute of the file at
     // `from` (its ACL, system.posix_acl_access, and the user.* ones among
     // them); a file system without attributes has nothing to copy.

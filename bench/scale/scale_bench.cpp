@@ -118,9 +118,13 @@ bool ShowsAFile(const TTermSession& s) {
     return screen.find("atei0") != std::string::npos || screen.find("ATEI0") != std::string::npos;
 }
 
-// Time until the output has been quiet for a while, from `from`.
+// Time until the output has been quiet for a while, from `from`; called once
+// the awaited screen is showing, so the rest of its frame comes at once. The
+// pause is short because ZUX's clock ticks on the second: a longer one would
+// now and then count the next tick as part of the frame (a tick within 150 ms
+// of the frame's end added up to 150 ms to every run it fell in).
 double UntilQuiet(TTermSession& s, int64_t from, int timeoutMs) {
-    s.WaitQuiet(150, timeoutMs);
+    s.WaitQuiet(30, timeoutMs);
     return Ms(s.LastOutputNs() - from);
 }
 
