@@ -228,7 +228,8 @@ std::string InDirectory(const std::string& directory) {
 // Where the new file is renamed over the old one, the old file itself, open
 // as `keptFd`, becomes the backup under a second name: the same bytes,
 // owner, mode, ACL and attributes, with nothing to write once its bytes are
-// known to be on disk (a flush that finds them there already costs little).
+// known to be on disk. Only its bytes: reading it may have changed its
+// access time, and that need not be flushed.
 // Elsewhere (the file is rewritten in place, keptFd -1), and where the file
 // system has no hard links, a copy.
 std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory,
@@ -240,7 +241,7 @@ std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory
         return problem;
     };
     TTempFile backup(fs);
-    const bool linked = keptFd >= 0 && fs.Fsync(keptFd) == 0 &&
+    const bool linked = keptFd >= 0 && fs.FlushData(keptFd) == 0 &&
                         backup.CreateLink(directory, BasePart(backupPath), oldPath, oldInfo);
     if (!linked) {
         if (!backup.Create(directory, BasePart(backupPath), 0600)) {

@@ -73,6 +73,10 @@ int TFileSystem::Fsync(int fd) {
     return ::fsync(fd);
 }
 
+int TFileSystem::FlushData(int fd) {
+    return ::fdatasync(fd);
+}
+
 int TFileSystem::Close(int fd) {
     return ::close(fd);
 }
@@ -133,6 +137,9 @@ int TFileSystem::CopyAttributes(const std::string& from, int toFd) {
         const ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
         if (size < 0) {
             return errno == ENOTSUP ? 0 : -1;
+        }
+        if (size == 0) {
+            return 0;  // the usual case: no attribute, no ACL
         }
         names.resize(static_cast<size_t>(size));
         const ssize_t got = ::llistxattr(from.c_str(), names.data(), names.size());

@@ -33,6 +33,9 @@ class TFileSystem {
     virtual ssize_t WriteAt(int fd, const char* data, size_t size, off_t offset);
     virtual int Truncate(int fd, off_t size);
     virtual int Fsync(int fd);
+    // The file's bytes (and what it takes to read them back) on disk, not
+    // necessarily its times: fdatasync.
+    virtual int FlushData(int fd);
     virtual int Close(int fd);
     virtual int Fchmod(int fd, mode_t mode);
     virtual int Fchown(int fd, uid_t owner, gid_t group);

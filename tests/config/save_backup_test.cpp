@@ -110,6 +110,16 @@ class TWatchingFileSystem : public TFileSystem {
         Look();
         return TFileSystem::Fsync(fd);
     }
+    int FlushData(int fd) override {
+        Look();
+        return TFileSystem::FlushData(fd);
+    }
+    int Link(const std::string& from, const std::string& to) override {
+        Look();
+        const int result = TFileSystem::Link(from, to);
+        Look();
+        return result;
+    }
     int Rename(const std::string& from, const std::string& to) override {
         Look();
         const int result = TFileSystem::Rename(from, to);
@@ -193,13 +203,13 @@ class TNoLinkedBackup : public TFileSystem {
         }
         return TFileSystem::Link(from, to);
     }
-    int Fsync(int fd) override {
+    int FlushData(int fd) override {
         struct stat info {};
         if (why_ == TWhy::FlushFails && fstat(fd, &info) == 0 && info.st_ino == old_) {
             errno = EIO;
             return -1;
         }
-        return TFileSystem::Fsync(fd);
+        return TFileSystem::FlushData(fd);
     }
 
   private:
