@@ -11,19 +11,24 @@
 # hot_code.txt lists those functions and tables by their symbol names
 # (scripts/hot-code writes it from a profiled start). Compiled with one
 # section per function and object, each lies in a section named after it:
-# a linker script inserted before the default script's .text and .rodata
-# takes them first, in the list's order, and with them the program's start
-# files, the static constructors and what the compiler marks hot. A name the
-# list has but the build does not match is no error: the function or table
-# stays where the default script puts it.
+# a linker script inserted into the default one takes them first, in the
+# list's order, and with them the program's start files, the static
+# constructors and what the compiler marks hot. The read-only data begins
+# with the small pieces that have no name of their own (a file's shared
+# literals and constants, the type names that dynamic_cast compares), then
+# the listed tables and jump tables, then the listed functions' literals;
+# the rest of it follows. A name the list has but the build does not match is
+# no error: the function or table stays among the cold ones.
 function(zux_place_hot_code target list)
   file(STRINGS "${list}" names REGEX "^[^#]")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list}")
   set(text "")
   set(data "")
+  set(strings "")
   foreach(name IN LISTS names)
     string(APPEND text "    *(.text.${name})\n")
-    string(APPEND data "    *(.rodata.${name} .rodata.${name}.*)\n")
+    string(APPEND data "    *(.rodata.${name})\n")
+    string(APPEND strings "    *(.rodata.${name}.*)\n")
   endforeach()
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_hot_code.ld")
   file(CONFIGURE OUTPUT "${script}" @ONLY CONTENT [=[
@@ -45,7 +50,7 @@ SECTIONS
   .rodata.hot :
   {
     *(.rodata.str* .rodata.cst* .rodata._ZTS*)
-@data@  }
+@data@@strings@  }
   .rodata.cold : { *(.rodata .rodata.*) }
 }
 INSERT AFTER .rodata;
