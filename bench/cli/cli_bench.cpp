@@ -29,6 +29,9 @@ extern char** environ;
 namespace {
 
 constexpr int kRuns = 200;
+// The figure with a goal: more turns, so that a machine shared with other
+// work moves its median less.
+constexpr int kSetRuns = 1000;
 
 using TCommand = std::vector<std::string>;
 
@@ -83,9 +86,9 @@ TFigure Summed(std::vector<double> us) {
 // Each list of commands is run in turn (so that a set really changes the
 // file every time); with two lists, the programs take turns too, so that a
 // machine that gets busier halfway slows both alike.
-std::vector<TFigure> Time(const std::vector<std::vector<TCommand>>& programs) {
+std::vector<TFigure> Time(const std::vector<std::vector<TCommand>>& programs, int runs = kRuns) {
     std::vector<std::vector<double>> us(programs.size());
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         for (size_t p = 0; p < programs.size(); ++p) {
             const auto& commands = programs[p];
             us[p].push_back(TimedRunUs(commands[static_cast<size_t>(i) % commands.size()]));
@@ -141,7 +144,8 @@ std::optional<TSetFigures> TimeSetAgainstGit(const std::string& zux, const std::
     const auto figures = Time(
         {{{zux, "set", "-f", file, "Mainboard=Nein"}, {zux, "set", "-f", file, "Mainboard=Ja"}},
          {{"git", "config", "-f", gitFile, "zentrova.mainboard", "Nein"},
-          {"git", "config", "-f", gitFile, "zentrova.mainboard", "Ja"}}});
+          {"git", "config", "-f", gitFile, "zentrova.mainboard", "Ja"}}},
+        kSetRuns);
     return TSetFigures{figures[1], figures[0]};
 }
 
@@ -166,14 +170,17 @@ int main(int argc, char** argv) {
     std::printf("%d runs each on the default file (%ju bytes), whole processes\n", kRuns,
                 static_cast<uintmax_t>(std::filesystem::file_size(file)));
 
-    const TFigure grep = Time({{{"grep", "-a", "^Mainboard......=", file}}})[0];
-    const TFigure get = Time({{{zux, "get", "-f", file, "Mainboard"}}})[0];
-    Print("grep ^Mainboard......= (peer)", grep, nullptr);
-    Print("zux get Mainboard", get, &grep);
+    const auto grepAndGet = Time(
+        {{{"grep", "-a", "^Mainboard......=", file}}, {{zux, "get", "-f", file, "Mainboard"}}});
+    Print("grep ^Mainboard......= (peer)", grepAndGet[0], nullptr);
+    Print("zux get Mainboard", grepAndGet[1], &grepAndGet[0]);
 
+    // sed on a file of its own, so that each really changes a line.
+    const std::string sedFile = *dir + "/SED.INI";
+    std::filesystem::copy_file(file, sedFile);
     const auto sedAndSet = Time(
-        {{{"sed", "-i", "s/^Mainboard......=Ja/Mainboard......=Nein/", file},
-          {"sed", "-i", "s/^Mainboard......=Nein/Mainboard......=Ja/", file}},
+        {{{"sed", "-i", "s/^Mainboard......=Ja/Mainboard......=Nein/", sedFile},
+          {"sed", "-i", "s/^Mainboard......=Nein/Mainboard......=Ja/", sedFile}},
          {{zux, "set", "-f", file, "Mainboard=Nein"}, {zux, "set", "-f", file, "Mainboard=Ja"}}});
     const TFigure same = Time({{{zux, "set", "-f", file, "Mainboard=Ja"}}})[0];
     Print("sed -i one line (peer)", sedAndSet[0], nullptr);
@@ -200,7 +207,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "\nzux set (lock, new file and backup flushed) against git config -f FILE, "
-        "one value changed each time:\n");
+        "one value changed each time, %d runs each:\n",
+        kSetRuns);
     std::printf("%-28s %22s %22s\n", "", "on disk", "on tmpfs");
     auto cell = [](const std::optional<TSetFigures>& f, bool zuxRow) {
         char text[64] = "not measured";
