@@ -28,7 +28,7 @@ def sections(binary):
 def main():
     binary, listfile = sys.argv[1], sys.argv[2]
     with open(listfile, encoding="utf-8") as f:
-        listed = [l.strip() for l in f if l.strip() and not l.startswith("#")]
+        listed = [line.strip() for line in f if line.strip() and not line.startswith("#")]
     symbols = {}
     out = subprocess.run(["nm", "--defined-only", binary], capture_output=True, text=True,
                          check=True).stdout
