@@ -8,6 +8,7 @@
 
 #include "app/blinking.h"
 #include "app/cli/cli_main.h"
+#include "app/cli/command_table.h"
 #include "app/cli/subcommands.h"
 #include "app/config_app.h"
 #include "config/ini_messages.h"
@@ -22,10 +23,14 @@ int main(int argc, char** argv) {
     // that only the command line uses.
     if (request.Action != TCliAction::Editor) {
         // A signal in the middle of `set` or `new` leaves no temporary file.
-        SetSignalCleanup(RemoveInterruptedSaveFiles);
-        const int code = RunCommandLineOnStdio(request);
-        SetSignalCleanup(nullptr);
-        return code;
+        // The subcommands that write nothing need no handler, and one set up
+        // stays until the process ends: putting the signals back would take
+        // some sixty system calls for nothing.
+        if (request.Action == TCliAction::Subcommand && request.Subcommand->WritesFile &&
+            !request.DryRun) {
+            SetSignalCleanup(RemoveInterruptedSaveFiles);
+        }
+        return RunCommandLineOnStdio(request);
     }
     if (std::string problem; !PrepareEditorStart(request, problem)) {
         std::fputs(problem.c_str(), stderr);

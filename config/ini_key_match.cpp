@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "config/upcase.h"
@@ -11,8 +10,9 @@
 
 namespace {
 
-// The key lines by key, built once: a line's key is looked up once instead
-// of being compared with every key of the layout.
+// The address keys, which may stand anywhere in a line. The others are
+// looked up by the text before the "=" in the layout's own index, once per
+// line instead of being compared with every key.
 class TKeyIndex {
   public:
     TKeyIndex() {
@@ -23,7 +23,6 @@ class TKeyIndex {
                 case TLineKind::YesNo:
                 case TLineKind::ScreenMode:
                 case TLineKind::FileName:
-                    byKey_[entry.Text.UpperCase()].push_back(static_cast<uint16_t>(i));
                     break;
                 case TLineKind::ComAddress:
                 case TLineKind::LptAddress:
@@ -46,20 +45,19 @@ class TKeyIndex {
     // address keys wherever they stand in the line.
     size_t Matches(std::string_view line, std::array<uint16_t, 8>& out) const {
         size_t n = 0;
+        const std::span<const TIniLine> keys = IniKeyLines();
         const size_t keyEnd = line.find('=');
         if (keyEnd != std::string_view::npos) {
-            const auto it = byKey_.find(line.substr(0, keyEnd));
-            if (it != byKey_.end()) {
-                for (uint16_t i : it->second) {
-                    if (n < out.size()) {
-                        out[n++] = i;
-                    }
-                }
+            const std::string_view key = line.substr(0, keyEnd);
+            const std::span<const uint16_t> byName = IniKeysByName();
+            const auto upper = [&](uint16_t i) { return keys[i].Text.UpperCase(); };
+            for (auto it = std::ranges::lower_bound(byName, key, {}, upper);
+                 it != byName.end() && upper(*it) == key && n < out.size(); ++it) {
+                out[n++] = *it;
             }
         }
         // One pass over the line for all address keys, comparing only
         // where a key's first letter stands.
-        const std::span<const TIniLine> keys = IniKeyLines();
         unsigned found = 0;  // bit k: anywhere_[k] is in the line
         const auto next = [&](size_t from) {
             return anywhereFirsts_.size() == 1 ? line.find(anywhereFirsts_[0], from)
@@ -86,7 +84,6 @@ class TKeyIndex {
     }
 
   private:
-    std::unordered_map<std::string_view, std::vector<uint16_t>> byKey_;
     std::vector<uint16_t> anywhere_;
     std::string anywhereFirsts_;  // the first letters of those keys
 };

@@ -471,6 +471,37 @@ constexpr auto kKeyLines = [] {
     return keys;
 }();
 
+constexpr bool EndsAtEquals(TLineKind kind) {
+    return kind == TLineKind::YesNo || kind == TLineKind::ScreenMode || kind == TLineKind::FileName;
+}
+
+constexpr auto kKeysByName = [] {
+    struct TNamed {
+        std::string_view Upper;
+        uint16_t Position = 0;
+    };
+    std::array<TNamed,
+               std::count_if(std::begin(kSource), std::end(kSource),
+                             [](const TSourceLine& line) { return EndsAtEquals(line.Kind); })>
+        named{};
+    size_t n = 0;
+    uint16_t position = 0;
+    for (const TSourceLine& line : kSource) {
+        if (EndsAtEquals(line.Kind)) {
+            named[n++] = {line.UpperCase, position};
+        }
+        position += IsKeyLine(line.Kind) ? 1 : 0;
+    }
+    std::ranges::sort(named, [](const TNamed& a, const TNamed& b) {
+        return a.Upper < b.Upper || (a.Upper == b.Upper && a.Position < b.Position);
+    });
+    std::array<uint16_t, named.size()> positions{};
+    for (size_t i = 0; i < named.size(); ++i) {
+        positions[i] = named[i].Position;
+    }
+    return positions;
+}();
+
 }  // namespace
 
 std::string_view IniLayoutText(size_t at, size_t length) {
@@ -483,6 +514,10 @@ std::span<const TIniLine> IniLayout() {
 
 std::span<const TIniLine> IniKeyLines() {
     return kKeyLines;
+}
+
+std::span<const uint16_t> IniKeysByName() {
+    return kKeysByName;
 }
 
 const TIniLine* KeyLineOf(TTextField field) {

@@ -46,6 +46,11 @@ inline constexpr std::string_view kHeaderMark = "ZENTROVAXIS KONFIGURATIONSDATEI
 std::span<const TIniLine> IniLayout();
 // The key lines of IniLayout alone, in the same order.
 std::span<const TIniLine> IniKeyLines();
+// The positions in IniKeyLines() of the lines whose key ends at the "=" (all
+// but the address lines), ordered by the upper-cased key and, for one key,
+// as in the file: the reader looks a line's key up here. Made when the
+// program is compiled, so no start builds an index of its own.
+std::span<const uint16_t> IniKeysByName();
 
 // The most characters a value of the key line can have: the reader keeps
 // kTextMax characters of a line, key and "=" included, so a longer value

@@ -50,6 +50,12 @@ class TDescriptor {
         }
     }
     int Get() const { return fd_; }
+    void Reset(int fd) {
+        if (fd_ >= 0) {
+            fs_.Close(fd_);
+        }
+        fd_ = fd;
+    }
     bool Close() {
         const int fd = fd_;
         fd_ = -1;
@@ -62,10 +68,10 @@ class TDescriptor {
 };
 
 // The previous content, read through a descriptor that is checked to be the
-// file that was looked at.
+// file that was looked at; `fd` stays open on it for the backup.
 std::optional<std::string> ReadOld(TFileSystem& fs, const std::string& path,
-                                   const struct stat& seen, TProblem& problem) {
-    TDescriptor fd(fs, fs.OpenForReading(path));
+                                   const struct stat& seen, TDescriptor& fd, TProblem& problem) {
+    fd.Reset(fs.OpenForReading(path));
     struct stat info {};
     if (fd.Get() < 0 || fs.Fstat(fd.Get(), info) != 0) {
         problem = FromErrno(errno);
@@ -103,24 +109,26 @@ class TTempFile {
     ~TTempFile() { Discard(); }
 
     bool Create(const std::string& directory, const std::string& base, mode_t mode) {
-        const std::string stem = directory + TempStem(base);
-        for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
-            // Known to the signal handler before the file exists.
-            path_ = stem + TempSuffix(attempt);
-            guard_.emplace(path_.c_str());
+        return Claim(directory, base, [&] {
             fd_ = fs_.CreateExclusive(path_, mode);
-            if (fd_ >= 0) {
-                return true;
-            }
-            const int error = errno;
-            guard_.reset();
-            path_.clear();
-            if (error != EEXIST) {
-                errno = error;
-                return false;
-            }
+            return fd_ >= 0;
+        });
+    }
+
+    // A second name for the file at `from`, which must be the one `old`
+    // describes: false, with nothing left behind, where the file system has
+    // no hard links or the name found another file.
+    bool CreateLink(const std::string& directory, const std::string& base, const std::string& from,
+                    const struct stat& old) {
+        if (!Claim(directory, base, [&] { return fs_.Link(from, path_) == 0; })) {
+            return false;
         }
-        errno = EEXIST;
+        struct stat linked {};
+        if (fs_.Lstat(path_, linked) == 0 && S_ISREG(linked.st_mode) &&
+            linked.st_dev == old.st_dev && linked.st_ino == old.st_ino) {
+            return true;
+        }
+        Discard();
         return false;
     }
 
@@ -172,6 +180,29 @@ class TTempFile {
     const struct stat& Info() const { return info_; }
 
   private:
+    // Tries names until `make` creates one that was free.
+    template <typename F>
+    bool Claim(const std::string& directory, const std::string& base, F make) {
+        const std::string stem = directory + TempStem(base);
+        for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
+            // Known to the signal handler before the file exists.
+            path_ = stem + TempSuffix(attempt);
+            guard_.emplace(path_.c_str());
+            if (make()) {
+                return true;
+            }
+            const int error = errno;
+            guard_.reset();
+            path_.clear();
+            if (error != EEXIST) {
+                errno = error;
+                return false;
+            }
+        }
+        errno = EEXIST;
+        return false;
+    }
+
     bool Moved(int renamed) {
         if (renamed != 0) {
             return false;
@@ -194,26 +225,40 @@ std::string InDirectory(const std::string& directory) {
 
 // The old bytes as the backup, on disk before anything else changes. An
 // older backup is replaced only by a complete new one.
+// Where the new file is renamed over the old one, the old file itself, open
+// as `keptFd`, becomes the backup under a second name: the same bytes,
+// owner, mode, ACL and attributes, with nothing to write once its bytes are
+// known to be on disk. Only its bytes: reading it may have changed its
+// access time, and that need not be flushed.
+// Elsewhere (the file is rewritten in place, keptFd -1), and where the file
+// system has no hard links, a copy.
 std::optional<TProblem> MakeBackup(TFileSystem& fs, const std::string& directory,
                                    const std::string& backupPath, const std::string& oldPath,
-                                   std::string_view old, const struct stat& oldInfo) {
+                                   std::string_view old, const struct stat& oldInfo, int keptFd) {
     auto failed = [&](TProblem problem) {
         problem.Reason = "Die Sicherungskopie " + BasePart(backupPath) +
                          " kann nicht angelegt werden: " + problem.Reason;
         return problem;
     };
-    TTempFile copy(fs);
-    if (!copy.Create(directory, BasePart(backupPath), 0600)) {
-        return failed(Refused(errno, kReasonDirectoryProtected));
+    TTempFile backup(fs);
+    const bool linked = keptFd >= 0 && fs.FlushData(keptFd) == 0 &&
+                        backup.CreateLink(directory, BasePart(backupPath), oldPath, oldInfo);
+    if (!linked) {
+        if (!backup.Create(directory, BasePart(backupPath), 0600)) {
+            return failed(Refused(errno, kReasonDirectoryProtected));
+        }
+        backup.TakeOwner(oldInfo);  // a backup of the user's own is good enough
+        if (!backup.TakeMode(oldInfo)) {
+            return failed(FromErrno(errno));
+        }
+        if (!backup.TakeAttributes(oldPath)) {
+            backup.NarrowMode(oldInfo);
+        }
+        if (!backup.Fill(old)) {
+            return failed(FromErrno(errno));
+        }
     }
-    copy.TakeOwner(oldInfo);  // a backup of the user's own is good enough
-    if (!copy.TakeMode(oldInfo)) {
-        return failed(FromErrno(errno));
-    }
-    if (!copy.TakeAttributes(oldPath)) {
-        copy.NarrowMode(oldInfo);
-    }
-    if (!copy.Fill(old) || !copy.MoveTo(backupPath)) {
+    if (!backup.MoveTo(backupPath)) {
         return failed(FromErrno(errno));
     }
     fs.SyncDirectory(InDirectory(directory));
@@ -332,7 +377,9 @@ struct TOldFile {
     std::string Bytes;
 };
 
-std::variant<TOldFile, TProblem> LookAtOld(TFileSystem& fs, const std::string& target) {
+// `kept` stays open on the old file.
+std::variant<TOldFile, TProblem> LookAtOld(TFileSystem& fs, const std::string& target,
+                                           TDescriptor& kept) {
     TOldFile old;
     old.Exists = fs.Lstat(target, old.Info) == 0;
     if (!old.Exists) {
@@ -356,7 +403,7 @@ std::variant<TOldFile, TProblem> LookAtOld(TFileSystem& fs, const std::string& t
         return TProblem{EINVAL, std::string(kReasonNotRegular)};
     }
     TProblem problem;
-    std::optional<std::string> bytes = ReadOld(fs, target, old.Info, problem);
+    std::optional<std::string> bytes = ReadOld(fs, target, old.Info, kept, problem);
     if (!bytes) {
         // Without the old bytes there is no backup, and without a backup the
         // old file is not given up.
@@ -428,7 +475,8 @@ TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
     const std::string directory = DirectoryPart(target);
     const std::string base = BasePart(target);
 
-    auto looked = LookAtOld(fs, target);
+    TDescriptor kept(fs, -1);
+    auto looked = LookAtOld(fs, target, kept);
     if (const TProblem* problem = std::get_if<TProblem>(&looked)) {
         return fail(*problem);
     }
@@ -461,7 +509,7 @@ TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
     }
     if (std::get<bool>(prepared)) {
         if (const auto problem =
-                MakeBackup(fs, directory, result.BackupPath, target, old.Bytes, old.Info)) {
+                MakeBackup(fs, directory, result.BackupPath, target, old.Bytes, old.Info, -1)) {
             return fail(*problem);
         }
         if (const auto problem =
@@ -477,8 +525,8 @@ TSaveResult ReplaceFileSafely(const TSaveLock& lock, const std::string& path,
         return fail(FromErrno(errno));
     }
     if (old.Exists) {
-        if (const auto problem =
-                MakeBackup(fs, directory, result.BackupPath, target, old.Bytes, old.Info)) {
+        if (const auto problem = MakeBackup(fs, directory, result.BackupPath, target, old.Bytes,
+                                            old.Info, kept.Get())) {
             return fail(*problem);
         }
     }

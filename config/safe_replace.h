@@ -13,16 +13,17 @@
 // every failure and is kept as the backup beside it (BackupName):
 // - the same bytes already there: nothing is written at all;
 // - otherwise the new bytes go to a new file in the same directory and are
-//   flushed; the old content is copied to the backup, flushed, and only then
-//   is the new file renamed over the old one, so the INI file is never
-//   missing. The old file's mode, ACL and extended attributes (and, where
-//   allowed, owner) carry over, the backup gets them too (owner-only when
-//   its ACL cannot follow); a new file gets 0666 less the umask and no
-//   backup;
+//   flushed; the old file, flushed too, becomes the backup under a second
+//   name (a hard link; a flushed copy where the file system has none), and
+//   only then is the new file renamed over the old one, so the INI file is
+//   never missing. The old file's mode, ACL and extended attributes (and,
+//   where allowed, owner) carry over, a copied backup gets them too
+//   (owner-only when its ACL cannot follow); a new file gets 0666 less the
+//   umask and no backup;
 // - where a rename would cost the file its other hard links, its owner, its
-//   group or an attribute that cannot be copied, the backup is made first and
-//   the file is then rewritten in place with every signal held back; a failed
-//   rewrite puts the old bytes back.
+//   group or an attribute that cannot be copied, the backup (a copy) is made
+//   first and the file is then rewritten in place with every signal held
+//   back; a failed rewrite puts the old bytes back.
 // With `expected`, a file that is no longer that one (other bytes, another
 // inode, gone, or there when it was not) is left alone: ChangedOnDisk, and
 // Found says what is there. The caller holds `lock` for the file from before

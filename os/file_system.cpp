@@ -73,6 +73,10 @@ int TFileSystem::Fsync(int fd) {
     return ::fsync(fd);
 }
 
+int TFileSystem::FlushData(int fd) {
+    return ::fdatasync(fd);
+}
+
 int TFileSystem::Close(int fd) {
     return ::close(fd);
 }
@@ -115,6 +119,10 @@ int TFileSystem::Unlink(const std::string& path) {
     return ::unlink(path.c_str());
 }
 
+int TFileSystem::Link(const std::string& from, const std::string& to) {
+    return ::link(from.c_str(), to.c_str());
+}
+
 void TFileSystem::SyncDirectory(const std::string& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -129,6 +137,9 @@ int TFileSystem::CopyAttributes(const std::string& from, int toFd) {
         const ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
         if (size < 0) {
             return errno == ENOTSUP ? 0 : -1;
+        }
+        if (size == 0) {
+            return 0;  // the usual case: no attribute, no ACL
         }
         names.resize(static_cast<size_t>(size));
         const ssize_t got = ::llistxattr(from.c_str(), names.data(), names.size());

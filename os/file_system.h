@@ -33,6 +33,9 @@ class TFileSystem {
     virtual ssize_t WriteAt(int fd, const char* data, size_t size, off_t offset);
     virtual int Truncate(int fd, off_t size);
     virtual int Fsync(int fd);
+    // The file's bytes (and what it takes to read them back) on disk, not
+    // necessarily its times: fdatasync.
+    virtual int FlushData(int fd);
     virtual int Close(int fd);
     virtual int Fchmod(int fd, mode_t mode);
     virtual int Fchown(int fd, uid_t owner, gid_t group);
@@ -42,6 +45,8 @@ class TFileSystem {
     // links, a look just before the rename.
     virtual int RenameNoReplace(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
+    // A second name for the file at `from` (not following a final link).
+    virtual int Link(const std::string& from, const std::string& to);
     // Gives the file opened as toFd every extended attribute of the file at
     // `from` (its ACL, system.posix_acl_access, and the user.* ones among
     // them); a file system without attributes has nothing to copy.

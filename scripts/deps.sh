@@ -66,5 +66,8 @@ ZUX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libvterm-dev tmux clang-14 pyth
 # The benchmarks compare with dialog(1) and awk.
 ZUX_BENCH_PACKAGES=(libbenchmark-dev dialog mawk)
 
+# scripts/hot-code profiles the editor's start in tmux under callgrind.
+ZUX_PROFILE_PACKAGES=(valgrind tmux binutils)
+
 # ZUX_JOBS caps the parallel jobs (default: one per processor).
 zux_jobs() { echo "${ZUX_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }

@@ -61,14 +61,12 @@ TCliRequest InterpretCommandLine(const std::vector<std::string>& args) {
     return wrong;
 }
 
-int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostream& rawErr) {
+int RunCommandLine(const TCliRequest& request, TCliOutput& rawOut, TCliOutput& rawErr) {
     // What zux prints may repeat what it was given (a file name, a key, a
     // line of a file). JSON escapes its control characters itself.
-    TEscapingBuffer escapedErr(*rawErr.rdbuf());
-    TEscapingBuffer escapedOut(*rawOut.rdbuf());
-    std::ostream err(&escapedErr);
-    std::ostream plainOut(&escapedOut);
-    std::ostream& out = request.Json ? rawOut : plainOut;
+    TEscapingOutput err(rawErr);
+    TEscapingOutput plainOut(rawOut);
+    TCliOutput& out = request.Json ? rawOut : plainOut;
     TCliStreams io{out, err, request.Command};
     if (request.FileGiven) {
         io.File = request.File;
@@ -87,7 +85,7 @@ int RunCommandLine(const TCliRequest& request, std::ostream& rawOut, std::ostrea
         out << ErrorJson(io.File, TroubleCodeName(io.Trouble->Code), io.Trouble->Text);
     }
     // A full disk or a closed pipe behind stdout must not pass for success.
-    if (!out.flush() || !rawOut.flush()) {
+    if (!out.Flush() || !rawOut.Flush()) {
         if (io.Saved) {
             // The file changed: a configuration tool must not take the host
             // for one where nothing happened.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/cli/arguments.h"
+#include "app/cli/cli_output.h"
 
 // ParseCommandLine, then a look at the file system for the editor's single
 // word: one that names nothing there and is close to a subcommand ("sett")
@@ -13,7 +13,7 @@
 TCliRequest InterpretCommandLine(const std::vector<std::string>& args);
 
 // Carries out a request that is not the editor and returns the exit code.
-int RunCommandLine(const TCliRequest& request, std::ostream& out, std::ostream& err);
+int RunCommandLine(const TCliRequest& request, TCliOutput& out, TCliOutput& err);
 
 // The same on the process's standard output and error.
 int RunCommandLineOnStdio(const TCliRequest& request);

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "app/cli/cli_output.h"
 
 // What keeps a subcommand from doing its work. Scripts match on the code's
 // name (the error object of --json), so a name, once given, stays; the
@@ -42,8 +43,8 @@ struct TCliTrouble {
 };
 
 struct TCliStreams {
-    std::ostream& Out;
-    std::ostream& Err;
+    TCliOutput& Out;
+    TCliOutput& Err;
     std::string Command;  // the subcommand as typed, in front of every message
     // The file the subcommand works on: -f's, or the one found; none until
     // it is known.

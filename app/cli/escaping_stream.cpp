@@ -3,39 +3,31 @@
 
 #include "text/shown_input.h"
 
-TEscapingBuffer::int_type TEscapingBuffer::overflow(int_type c) {
-    if (traits_type::eq_int_type(c, traits_type::eof())) {
-        return traits_type::not_eof(c);
+void TEscapingOutput::Put(std::string_view text) {
+    pending_ += text;
+    if (text.find('\n') != std::string_view::npos) {
+        Pass(false);
     }
-    pending_ += traits_type::to_char_type(c);
-    return c == '\n' && !Pass(false) ? traits_type::eof() : c;
 }
 
-std::streamsize TEscapingBuffer::xsputn(const char* s, std::streamsize n) {
-    pending_.append(s, static_cast<size_t>(n));
-    return Pass(false) ? n : 0;
+bool TEscapingOutput::Flush() {
+    Pass(true);
+    return to_.Flush();
 }
 
-int TEscapingBuffer::sync() {
-    return Pass(true) && to_.pubsync() == 0 ? 0 : -1;
-}
-
-bool TEscapingBuffer::Pass(bool all) {
+void TEscapingOutput::Pass(bool all) {
     size_t done = 0;
-    bool ok = true;
     for (;;) {
         const size_t end = pending_.find('\n', done);
         if (end == std::string::npos && !(all && done < pending_.size())) {
             break;
         }
         const size_t stop = end == std::string::npos ? pending_.size() : end;
-        const std::string shown =
-            EscapeControls(std::string_view(pending_).substr(done, stop - done)) +
-            (end == std::string::npos ? "" : "\n");
-        ok = ok && to_.sputn(shown.data(), static_cast<std::streamsize>(shown.size())) ==
-                       static_cast<std::streamsize>(shown.size());
+        to_ << EscapeControls(std::string_view(pending_).substr(done, stop - done));
+        if (end != std::string::npos) {
+            to_ << '\n';
+        }
         done = end == std::string::npos ? pending_.size() : end + 1;
     }
     pending_.erase(0, done);
-    return ok;
 }

@@ -192,6 +192,11 @@ class TFailingFileSystem : public TFileSystem {
     int Rename(const std::string& from, const std::string& to) override {
         return Fail(TFail::Rename, EXDEV, [&] { return TFileSystem::Rename(from, to); });
     }
+    int Link(const std::string& from, const std::string& to) override {
+        const int linked = TFileSystem::Link(from, to);
+        created_.push_back(to);
+        return linked;
+    }
 
     const std::vector<std::string>& Created() const { return created_; }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,6 +110,16 @@ class TWatchingFileSystem : public TFileSystem {
         Look();
         return TFileSystem::Fsync(fd);
     }
+    int FlushData(int fd) override {
+        Look();
+        return TFileSystem::FlushData(fd);
+    }
+    int Link(const std::string& from, const std::string& to) override {
+        Look();
+        const int result = TFileSystem::Link(from, to);
+        Look();
+        return result;
+    }
     int Rename(const std::string& from, const std::string& to) override {
         Look();
         const int result = TFileSystem::Rename(from, to);
@@ -148,6 +159,89 @@ TEST(SaveBackupTest, TheFileIsNeverMissingWhileTheBackupIsMade) {
     EXPECT_GT(watching.Looks, 4);
     EXPECT_EQ(watching.Gaps, 0);
     EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), kOldContent);
+}
+
+// Replaced by rename, the old file itself is the backup: nothing copied,
+// and it keeps everything it had.
+TEST(SaveBackupTest, FileReplacedByRenameBecomesTheBackup) {
+    TTempDir dir;
+    const TSettings s = Record(dir.File("ZENTROVA.INI"));
+    WriteBytes(s.IniPath, kOldContent);
+    ASSERT_EQ(chmod(s.IniPath.c_str(), 0640), 0);
+    const struct stat old = InfoOf(s.IniPath);
+    TFakeIniUi ui;
+    ASSERT_TRUE(SaveLocked(ui, s));
+    const struct stat backup = InfoOf(dir.File("ZENTROVA.BAK"));
+    EXPECT_EQ(backup.st_ino, old.st_ino);
+    EXPECT_EQ(backup.st_nlink, 1u);
+    EXPECT_EQ(backup.st_mode & 07777, 0640u);
+    EXPECT_EQ(backup.st_mtim.tv_sec, old.st_mtim.tv_sec);
+    EXPECT_EQ(backup.st_mtim.tv_nsec, old.st_mtim.tv_nsec);
+    EXPECT_NE(InfoOf(s.IniPath).st_ino, old.st_ino);
+    EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), kOldContent);
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"ZENTROVA.INI", "ZENTROVA.BAK"}));
+}
+
+// Where the old file cannot become the backup, a copy is: a file system
+// without hard links, an old file whose bytes cannot be flushed (they may
+// not be on disk), a link that found another file than the one read.
+class TNoLinkedBackup : public TFileSystem {
+  public:
+    enum class TWhy { NoLinks, FlushFails, OtherFile };
+    TNoLinkedBackup(TWhy why, ino_t old, std::string other)
+        : why_(why), old_(old), other_(std::move(other)) {}
+
+    int Link(const std::string& from, const std::string& to) override {
+        switch (why_) {
+            case TWhy::NoLinks:
+                errno = EPERM;
+                return -1;
+            case TWhy::OtherFile:
+                return TFileSystem::Link(other_, to);
+            case TWhy::FlushFails:
+                break;
+        }
+        return TFileSystem::Link(from, to);
+    }
+    int FlushData(int fd) override {
+        struct stat info {};
+        if (why_ == TWhy::FlushFails && fstat(fd, &info) == 0 && info.st_ino == old_) {
+            errno = EIO;
+            return -1;
+        }
+        return TFileSystem::FlushData(fd);
+    }
+
+  private:
+    TWhy why_;
+    ino_t old_;
+    std::string other_;
+};
+
+TEST(SaveBackupTest, BackupIsACopyWhereTheOldFileCannotBeIt) {
+    using TWhy = TNoLinkedBackup::TWhy;
+    for (TWhy why : {TWhy::NoLinks, TWhy::FlushFails, TWhy::OtherFile}) {
+        SCOPED_TRACE(static_cast<int>(why));
+        TTempDir other;
+        WriteBytes(other.File("other"), "another file\r\n");
+        TTempDir dir;
+        const TSettings s = Record(dir.File("ZENTROVA.INI"));
+        WriteBytes(s.IniPath, kOldContent);
+        ASSERT_EQ(chmod(s.IniPath.c_str(), 0604), 0);
+        const struct stat old = InfoOf(s.IniPath);
+        TNoLinkedBackup noLink(why, old.st_ino, other.File("other"));
+        TFakeIniUi ui;
+        ASSERT_TRUE(SaveLockedUsing(ui, s, noLink));
+        EXPECT_TRUE(ui.Errors.empty());
+        EXPECT_EQ(ReadBytes(s.IniPath), FormatIniFile(s));
+        const struct stat backup = InfoOf(dir.File("ZENTROVA.BAK"));
+        EXPECT_NE(backup.st_ino, old.st_ino);
+        EXPECT_EQ(backup.st_mode & 07777, 0604u);
+        EXPECT_EQ(ReadBytes(dir.File("ZENTROVA.BAK")), kOldContent);
+        EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"ZENTROVA.INI", "ZENTROVA.BAK"}));
+        EXPECT_EQ(ReadBytes(other.File("other")), "another file\r\n");
+        EXPECT_EQ(InfoOf(other.File("other")).st_nlink, 1u);
+    }
 }
 
 // No backup, no save: the file, the older backup's place and the edits stay.
