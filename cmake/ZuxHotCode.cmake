@@ -1,34 +1,37 @@
 # SPDX-License-Identifier: MIT
 # Lays out together what the editor's start and its idle clock use.
 #
-# The kernel maps a program's file pages in aligned runs of 16 (64 kB)
-# around each one the program touches, and each run counts to the private
+# The kernel maps a program's file pages in aligned runs of 16 (64 kB, or
+# the larger pieces the page cache may hold the file in) around each one the
+# program touches, and each run counts to the private
 # memory of the idle editor, whose pages no other process maps. Code and
 # tables that run at start, scattered over the whole binary, bring in
 # nearly all of it; gathered at the front of the code and of the read-only
 # data they fill two or three runs each.
 #
-# hot_code.txt lists those functions and tables by their symbol names
-# (scripts/hot-code writes it from a profiled start). Compiled with one
-# section per function and object, each lies in a section named after it:
-# a linker script inserted into the default one takes them first, in the
-# list's order, and with them the program's start files, the static
-# constructors and what the compiler marks hot. The read-only data begins
-# with the small pieces that have no name of their own (a file's shared
-# literals and constants, the type names that dynamic_cast compares), then
-# the listed tables and jump tables, then the listed functions' literals;
-# the rest of it follows. A name the list has but the build does not match is
-# no error: the function or table stays among the cold ones.
+# hot_code.txt lists those input sections by name (scripts/hot-code writes
+# it from a traced start and the link's map): compiled with one section per
+# function and object, each is named after what it holds. A linker script
+# inserted into the default one takes them first, and with them the
+# program's start files, the static constructors and what the compiler
+# marks hot; the rest follows. Read-only data named after no function or
+# object (a file's shared literals and constants) is listed with its file.
+# A section the list names but the build does not have is no error. The
+# link writes its map beside the program, for scripts/hot-code.
 function(zux_place_hot_code target list)
   file(STRINGS "${list}" names REGEX "^[^#]")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list}")
   set(text "")
   set(data "")
-  set(strings "")
   foreach(name IN LISTS names)
-    string(APPEND text "    *(.text.${name})\n")
-    string(APPEND data "    *(.rodata.${name})\n")
-    string(APPEND strings "    *(.rodata.${name}.*)\n")
+    if(name MATCHES "^\\.text")
+      string(APPEND text "    *(${name})\n")
+    elseif(name MATCHES "[(]")
+      # A file's section, "*archive:member(section)", as the script writes it.
+      string(APPEND data "    ${name}\n")
+    else()
+      string(APPEND data "    *(${name})\n")
+    endif()
   endforeach()
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_hot_code.ld")
   file(CONFIGURE OUTPUT "${script}" @ONLY CONTENT [=[
@@ -49,8 +52,7 @@ SECTIONS
 {
   .rodata.hot :
   {
-    *(.rodata.str* .rodata.cst* .rodata._ZTS*)
-@data@@strings@  }
+@data@  }
   .rodata.cold : { *(.rodata .rodata.*) }
 }
 INSERT AFTER .rodata;
@@ -59,7 +61,8 @@ INSERT AFTER .rodata;
   include(CheckLinkerFlag)
   check_linker_flag(CXX "-Wl,-T,${script}" ZUX_LINKER_INSERTS_SCRIPT)
   if(ZUX_LINKER_INSERTS_SCRIPT)
-    target_link_options(${target} PRIVATE "-Wl,-T,${script}")
+    target_link_options(${target} PRIVATE "-Wl,-T,${script}"
+                        "-Wl,-Map,$<TARGET_FILE_DIR:${target}>/${target}.map")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${script}")
   endif()
 endfunction()

@@ -45,11 +45,14 @@ def main():
             start, size = secs[name]
             if not start <= symbols.get(symbol, -1) < start + size:
                 problems.append("%s lies outside %s" % (symbol, name))
-    missing = [n for n in listed if n not in symbols]
-    if len(listed) - len(missing) < MOST * len(listed):
-        problems.append("%d of the %d names in %s are not in the program (renamed or gone): "
-                        "run scripts/hot-code\n  %s" %
-                        (len(missing), len(listed), listfile, "\n  ".join(missing[:20])))
+    # A function's section is named after it; a table's, and its literals',
+    # need not be.
+    functions = [n[len(".text."):] for n in listed if n.startswith(".text.")]
+    missing = [n for n in functions if n not in symbols]
+    if not functions or len(functions) - len(missing) < MOST * len(functions):
+        problems.append("%d of the %d functions in %s are not in the program (renamed or "
+                        "gone): run scripts/hot-code\n  %s" %
+                        (len(missing), len(functions), listfile, "\n  ".join(missing[:20])))
     for p in problems:
         print("check_hot_code: " + p)
     return 1 if problems else 0
