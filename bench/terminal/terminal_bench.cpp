@@ -7,6 +7,7 @@
 // here fails.
 //
 //   terminal_bench [--seconds N] [--zux PATH] [--demo PATH] [--dialog PATH]
+//                  [--start-only 1]   (only the start-up figures, quickly)
 
 #include <dirent.h>
 #include <signal.h>
@@ -28,6 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What xterm answers to the version query (XTVERSION) the moment it reads it;
+// its answer to the device attributes that follow comes from the emulator.
+constexpr const char* kXtermVersion = "\x1bP>|XTerm(379)\x1b\\";
+
 struct Subject {
     std::string Name;
     std::string Program;
@@ -44,6 +49,12 @@ struct Figures {
     double CpuPercent = -1;
     size_t FirstFrameBytes = 0;
     double FirstFrameMs = -1;
+    // The same where the terminal answers the version query as xterm does.
+    // The answer may come after the first frame: the median, and the
+    // largest, which is one drawn without it.
+    double AnsweredFirstFrameBytes = -1;
+    double LargestAnsweredFirstFrameBytes = -1;
+    double AnsweredFirstFrameMs = -1;
     int CellsPaintedTwice = -1;
     int CellsNeverPainted = -1;
     double EscMs = -1;
@@ -333,18 +344,22 @@ ToggleFigures MeasureToggle(const Subject& subject, const std::string& term) {
 }
 
 // From the start to the end of the first frame (the first pause in the
-// output), the program ended right after.
-double StartOnce(const Subject& subject) {
+// output), the program ended right after; the bytes up to then in `bytes`.
+double StartOnce(const Subject& subject, bool xtermAnswers, size_t* bytes = nullptr) {
     TTermSession::Options o;
     o.Program = subject.Program;
     o.Args = subject.Args;
     o.Cwd = subject.Cwd;
+    if (xtermAnswers)
+        o.VersionAnswer = kXtermVersion;
     const int64_t start = TTermSession::NowNs();
     TTermSession s(o);
     double ms = -1;
     if (s.WaitUntil([&] { return s.BytesReceived() > 0; }, 5000)) {
         s.WaitQuiet(60, 5000);
         ms = Ms(s.LastOutputNs() - start);
+        if (bytes != nullptr)
+            *bytes = s.BytesReceived();
     }
     s.Signal(SIGTERM);
     s.WaitExit(3000, nullptr);
@@ -382,6 +397,7 @@ std::string Fmt(double v, const char* fmt) {
 
 int main(int argc, char** argv) {
     int seconds = 10;
+    bool startOnly = false;
     std::string zux, demo, dialog = "/usr/bin/dialog";
 #ifdef ZUX_BINARY
     zux = ZUX_BINARY;
@@ -399,6 +415,8 @@ int main(int argc, char** argv) {
             demo = argv[i + 1];
         } else if (a == "--dialog") {
             dialog = argv[i + 1];
+        } else if (a == "--start-only") {
+            startOnly = std::atoi(argv[i + 1]) != 0;
         }
     }
 
@@ -456,25 +474,38 @@ int main(int argc, char** argv) {
     for (const Subject& subj : subjects) {
         std::printf("%14s", subj.Name.c_str());
         std::fflush(stdout);
-        all.push_back(Measure(subj, seconds));
+        all.push_back(startOnly ? Figures{} : Measure(subj, seconds));
         toggles.emplace_back();
         for (const std::string& term : terms) {
-            toggles.back().push_back(MeasureToggle(subj, term));
+            toggles.back().push_back(startOnly ? ToggleFigures{} : MeasureToggle(subj, term));
         }
     }
     // Start-up, the programs taking turns, so that the machine's load
     // falls on each alike.
-    constexpr int kStartRuns = 11;
+    const int kStartRuns = startOnly ? 41 : 11;
     std::vector<std::vector<double>> starts(subjects.size());
+    std::vector<std::vector<double>> answeredStarts(subjects.size());
+    std::vector<std::vector<double>> answeredBytes(subjects.size());
     for (int r = 0; r < kStartRuns; ++r) {
         for (size_t i = 0; i < subjects.size(); ++i) {
-            if (const double ms = StartOnce(subjects[i]); ms >= 0) {
+            if (const double ms = StartOnce(subjects[i], false); ms >= 0) {
                 starts[i].push_back(ms);
+            }
+            size_t bytes = 0;
+            if (const double ms = StartOnce(subjects[i], true, &bytes); ms >= 0) {
+                answeredStarts[i].push_back(ms);
+                answeredBytes[i].push_back(static_cast<double>(bytes));
             }
         }
     }
     for (size_t i = 0; i < subjects.size(); ++i) {
         all[i].FirstFrameMs = Median(starts[i]);
+        all[i].AnsweredFirstFrameMs = Median(answeredStarts[i]);
+        all[i].AnsweredFirstFrameBytes = Median(answeredBytes[i]);
+        all[i].LargestAnsweredFirstFrameBytes =
+            answeredBytes[i].empty()
+                ? 0
+                : *std::max_element(answeredBytes[i].begin(), answeredBytes[i].end());
     }
     // ZUX beside dialog(1), where both ran.
     const Figures* zuxFigures = nullptr;
@@ -516,7 +547,16 @@ int main(int argc, char** argv) {
         "first frame bytes (<= 5300)",
         [](const Figures& f) { return static_cast<double>(f.FirstFrameBytes); }, "%.0f", false);
     row(
-        "start to 1st frame ms (<=0.85x)", [](const Figures& f) { return f.FirstFrameMs; },
+        "start to 1st frame ms (<=0.85x)", [](const Figures& f) { return f.FirstFrameMs; }, "%.1f",
+        true);
+    row(
+        "  xterm answers: 1st frame bytes",
+        [](const Figures& f) { return f.AnsweredFirstFrameBytes; }, "%.0f", false);
+    row(
+        "    largest of them", [](const Figures& f) { return f.LargestAnsweredFirstFrameBytes; },
+        "%.0f", false);
+    row(
+        "  xterm answers: start ms", [](const Figures& f) { return f.AnsweredFirstFrameMs; },
         "%.1f", true);
     row(
         "cells painted twice (0)",
@@ -536,7 +576,9 @@ int main(int argc, char** argv) {
     row(
         "peak RSS MB", [&](const Figures& f) { return mb(f.PeakRssKb); }, "%.2f", true);
     std::printf(
-        "  start: median of %d starts each, taking turns; memory on the first screen, idle;\n"
+        "  start: median of %d starts each, taking turns; \"xterm answers\": the terminal\n"
+        "  answers the version query at once as xterm does;\n"
+        "  memory on the first screen, idle;\n"
         "  private: Private_Clean + Private_Dirty\n",
         kStartRuns);
 

@@ -288,7 +288,17 @@ std::string TTermSession::TRepExpander::Filter(const char* bytes, size_t len) {
 }
 
 void TTermSession::Feed(const char* bytes, size_t len) {
+    const size_t before = raw_.size();
     raw_.append(bytes, len);
+    if (!options_.VersionAnswer.empty()) {
+        // A query may arrive in two reads.
+        constexpr std::string_view kQuery = "\x1b[>0q";
+        for (size_t at =
+                 raw_.find(kQuery, before >= kQuery.size() ? before - kQuery.size() + 1 : 0);
+             at != std::string::npos; at = raw_.find(kQuery, at + kQuery.size())) {
+            toChild_ += options_.VersionAnswer;
+        }
+    }
     lastOutputNs_ = NowNs();
     std::string expanded = rep_.Filter(bytes, len);
     vterm_input_write(vt_, expanded.data(), expanded.size());

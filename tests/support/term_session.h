@@ -44,6 +44,11 @@ class TTermSession {
         // Starts the program with SIGHUP ignored, as nohup and some session
         // managers do.
         bool IgnoreHangUp = false;
+        // The answer to the version query (XTVERSION, CSI > 0 q), which the
+        // emulator itself leaves unanswered; sent the moment the query is
+        // read, before the emulator's answers to what follows it, as xterm
+        // answers. Empty: no answer, as from most terminals.
+        std::string VersionAnswer;
     };
 
     explicit TTermSession(Options options);

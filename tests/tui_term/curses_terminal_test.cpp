@@ -229,20 +229,34 @@ TEST(CursesTerminal, SendsOnlyWhatChanged) {
 // tmux repeats only ASCII (and says xterm-256color where TMUX is gone, after
 // ssh, sudo or env -i), and a repeated desktop pattern would leave every row
 // short there. A non-ASCII character is repeated only once the terminal has
-// named itself as xterm.
+// named itself as xterm: in the answer read with the keys, or in one that
+// is in before the first frame, which nothing waits for (keys typed with it
+// stay for the program).
 TEST(CursesTerminal, RepeatsNonAsciiOnlyWhereTheTerminalSaidItCan) {
-    const auto firstFrame = [](std::string_view answer, const char* multiplexer) {
-        TChild child = Spawn([multiplexer] {
+    const auto firstFrame = [](std::string_view answer, const char* multiplexer,
+                               bool beforeAnyKey) {
+        TChild child = Spawn([multiplexer, beforeAnyKey] {
             UnderMultiplexer(multiplexer);
             TCursesTerminal t;
             if (!t.Open())
                 return 2;
             Mark(0);
-            // The answer, if any, comes before the key that ends the wait.
-            while (t.WaitEvent(10000).What != evKeyDown) {
+            if (beforeAnyKey) {
+                // The terminal's bytes are there, unread, when the frame is made.
+                pollfd in{STDIN_FILENO, POLLIN, 0};
+                poll(&in, 1, 10000);
+                t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
+                Mark(1);
+                const TEvent e = t.WaitEvent(10000);
+                Say(e.What == evKeyDown ? std::string(1, static_cast<char>(e.KeyDown.CharCode))
+                                        : "no key");
+            } else {
+                // The answer, if any, comes before the key that ends the wait.
+                while (t.WaitEvent(10000).What != evKeyDown) {
+                }
+                t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
+                Mark(1);
             }
-            t.Present(DesktopFrame(), kCheckMark, TCursorShape::Underline);
-            Mark(1);
             t.Close();
             return 0;
         });
@@ -250,6 +264,8 @@ TEST(CursesTerminal, RepeatsNonAsciiOnlyWhereTheTerminalSaidItCan) {
         EXPECT_NE(start.find("\x1B[>0q"), std::string::npos) << "no version query";
         child.Send(std::string(answer) + "q");
         std::string first = child.UntilMark(1);
+        if (beforeAnyKey)
+            child.Until("<<q>>");
         child.Rest();
         EXPECT_EQ(child.Wait(), 0);
         return first;
@@ -275,12 +291,14 @@ TEST(CursesTerminal, RepeatsNonAsciiOnlyWhereTheTerminalSaidItCan) {
         {"", "TMUX", false},
         {"", "STY", false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(c.Answer)));
-        const std::string out = firstFrame(c.Answer, c.Multiplexer);
-        EXPECT_EQ(repeatsPattern(out), c.Repeats);
-        EXPECT_NE(out.find("VGA-Karte"), std::string::npos);
-    }
+    for (const bool beforeAnyKey : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(std::string(c.Answer)) +
+                         (beforeAnyKey ? " before any key" : " with a key"));
+            const std::string out = firstFrame(c.Answer, c.Multiplexer, beforeAnyKey);
+            EXPECT_EQ(repeatsPattern(out), c.Repeats);
+            EXPECT_NE(out.find("VGA-Karte"), std::string::npos);
+        }
 }
 
 // ncurses' stop handler would draw its screen again after the program gave

@@ -25,6 +25,11 @@
       The cells that the screenshot shows on black and the reference on
       another background (a shadow fallen on them) show the same glyphs in
       both: what lies under a shadow keeps its letters.
+  xterm_screen.py pattern SHOT.xwd COLS ROWS FIRST LAST
+      Every cell of the rows FIRST to LAST (0-based) shows one and the same
+      glyph, not a blank: the desktop's pattern, whole.
+  xterm_screen.py repeated TYPESCRIPT CHAR
+      The program sent the character followed by a repeat (CSI n b).
 """
 import collections
 import re
@@ -257,6 +262,27 @@ def check_same(reference, shot, cols, rows):
     return 1 if wrong else 0
 
 
+def check_pattern(shot, cols, rows, first, last):
+    shapes = cells(shot, cols, rows)
+    glyph = shapes[(0, first)]
+    if not any(any(line) for line in glyph):
+        print("FAIL: the first cell of row %d is blank" % first, file=sys.stderr)
+        return 1
+    bad = [(c, r) for r in range(first, last + 1) for c in range(cols) if shapes[(c, r)] != glyph]
+    if bad:
+        print("FAIL: %d cells of rows %d-%d differ from the pattern, first at column %d row %d"
+              % (len(bad), first, last, *min(bad, key=lambda w: (w[1], w[0]))), file=sys.stderr)
+    return 1 if bad else 0
+
+
+def check_repeated(typescript, char):
+    data = open(typescript, "rb").read()
+    if re.search(re.escape(char.encode()) + rb"\x1b\[[0-9]+b", data):
+        return 0
+    print("FAIL: %r never sent with a repeat" % char, file=sys.stderr)
+    return 1
+
+
 def main(argv):
     if len(argv) == 3 and argv[0] == "bytes":
         return check_bytes(argv[1], argv[2])
@@ -270,6 +296,10 @@ def main(argv):
         return check_contrast(argv[1], int(argv[2]), int(argv[3]))
     if len(argv) == 5 and argv[0] == "same":
         return check_same(argv[1], argv[2], int(argv[3]), int(argv[4]))
+    if len(argv) == 6 and argv[0] == "pattern":
+        return check_pattern(argv[1], *(int(a) for a in argv[2:]))
+    if len(argv) == 3 and argv[0] == "repeated":
+        return check_repeated(argv[1], argv[2])
     print(__doc__, file=sys.stderr)
     return 2
 

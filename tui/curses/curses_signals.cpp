@@ -134,14 +134,25 @@ void InstallHandlers() {
     // One handler at a time: a second signal waits until the first has
     // restored and re-raised.
     sigfillset(&sa.sa_mask);
+    // One call a signal sets the handler and reads the action before it;
+    // where that was "ignore", it goes back. Meanwhile the signals wait:
+    // one the parent ignores, arriving in between, is dropped as it would
+    // have been (putting SIG_IGN back discards it), not taken as fatal.
+    sigset_t all;
+    sigset_t mask;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &mask);
     caughtCount = 0;
     for (size_t i = 0; i < n; ++i) {
-        struct sigaction before {};
-        if (sigaction(sigs[i], nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
+        struct sigaction& before = previous[caughtCount];
+        if (sigaction(sigs[i], &sa, &before) != 0)
             continue;
-        if (sigaction(sigs[i], &sa, &previous[caughtCount]) == 0)
+        if (before.sa_handler == SIG_IGN)
+            sigaction(sigs[i], &before, nullptr);
+        else
             caught[caughtCount++] = sigs[i];
     }
+    sigprocmask(SIG_SETMASK, &mask, nullptr);
     handlersInstalled = true;
 }
 

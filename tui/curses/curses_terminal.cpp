@@ -46,11 +46,10 @@ int64_t NowNs() {
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Looked up first, with nothing of the lookup kept: a name without an entry
-// or a terminal without cursor addressing gets its own message. An empty
-// reason means the terminal can draw a screen.
-std::string CheckDescription(const char* term) {
-    switch (LookUpDescription(term, kOut)) {
+// A name without an entry or a terminal without cursor addressing gets its
+// own message. An empty reason means the terminal can draw a screen.
+std::string DescriptionProblem(TDescription found, const char* term) {
+    switch (found) {
         case TDescription::Missing:
             return std::string("Unbekannter Terminaltyp \"") + term + "\".";
         case TDescription::NoCursorAddressing:
@@ -89,24 +88,27 @@ bool TCursesTerminal::Open() {
     if (tcgetattr(kIn, &savedModes_) != 0)
         return Fail(std::string("tcgetattr: ") + std::strerror(errno));
 
-    std::setlocale(LC_ALL, "");
-    if (std::string reason = CheckDescription(term); !reason.empty())
-        return Fail(std::move(reason));
-
-    if (pipe2(resizePipe_, O_CLOEXEC | O_NONBLOCK) != 0)
-        return Fail(std::string("pipe: ") + std::strerror(errno));
-    NotifyResizeOn(resizePipe_[1]);
-    ArmTerminalRestore(kIn, kOut, savedModes_, {});
+    // The character set is all the program takes from the locale (UTF-8 or
+    // not). The other categories would each be looked up in files at every
+    // start for nothing, and numbers must come out the same in every locale.
+    std::setlocale(LC_CTYPE, "");
 
     // Only the terminal's description is read: frames go out through our
     // own writer, so ncurses' screens (three windows of the terminal's
     // size, kept for the whole run), its update code and its signal
     // handlers have nothing to do here.
-    terminfo_ = UseDescription(term, kOut);
-    if (terminfo_ == nullptr) {
-        ReleaseSignals();
-        return Fail(std::string("Unbekannter Terminaltyp \"") + term + "\".");
+    TDescription found = TDescription::Missing;
+    terminfo_ = UseDescription(term, kOut, found);
+    if (std::string reason = DescriptionProblem(found, term); !reason.empty())
+        return Fail(std::move(reason));
+
+    if (pipe2(resizePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ReleaseDescription(terminfo_);
+        terminfo_ = nullptr;
+        return Fail(std::string("pipe: ") + std::strerror(errno));
     }
+    NotifyResizeOn(resizePipe_[1]);
+    ArmTerminalRestore(kIn, kOut, savedModes_, {});
     caps_ = ReadTerminalCaps(term);
     title_ = ReadTitleCodes(term);
     writer_ = TCursesWriter(caps_);
@@ -181,6 +183,7 @@ void TCursesTerminal::Close() {
     if (!open_)
         return;
     open_ = false;
+    FlushPending();
     AwaitAnswers();
     // The same bytes and modes as on a fatal signal; nothing when exit()
     // has given the terminal back already, as it would land on the shell's
@@ -193,6 +196,7 @@ void TCursesTerminal::Close() {
     ReleaseSignals();
     shown_ = TScreenBuffer();
     valid_ = false;
+    pending_.clear();
 }
 
 std::string TCursesTerminal::ShellText(std::string_view utf8) const {
@@ -201,7 +205,7 @@ std::string TCursesTerminal::ShellText(std::string_view utf8) const {
 
 void TCursesTerminal::SetTitle(std::string_view utf8) {
     if (open_)
-        WriteAll(kOut, TitleBytes(title_, utf8));
+        pending_ += TitleBytes(title_, utf8);
 }
 
 void TCursesTerminal::ReleaseSignals() {
@@ -230,7 +234,12 @@ void TCursesTerminal::ReadSize() {
 void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) {
     if (!open_)
         return;
-    std::string out;
+    // The terminal that answered by now draws the first frame as what it
+    // is; one that has not gets the form every terminal can show.
+    if (answerAwaited_)
+        TakeArrivedInput();
+    std::string out = std::move(pending_);
+    pending_.clear();
     if (!valid_)
         writer_.Forget();
     writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.X, size_.Y, out);
@@ -264,6 +273,26 @@ void TCursesTerminal::AwaitAnswers() {
     tcflush(kIn, TCIFLUSH);
 }
 
+void TCursesTerminal::FlushPending() {
+    if (!pending_.empty())
+        (void)WriteAll(kOut, pending_);
+    pending_.clear();
+}
+
+void TCursesTerminal::TakeArrivedInput() {
+    pollfd in{kIn, POLLIN, 0};
+    if (poll(&in, 1, 0) > 0 && (in.revents & POLLIN))
+        ReadInput(NowNs() / 1000000);
+    TakeAnswers();
+}
+
+void TCursesTerminal::TakeAnswers() {
+    if (const auto version = decoder_.TakeVersionReply())
+        TakeVersion(*version);
+    if (decoder_.TakeDeviceAttributesReply())
+        answerAwaited_ = false;
+}
+
 void TCursesTerminal::TakeVersion(std::string_view reply) {
     const bool any = RepeatsAnyCharacter(reply);
     if (any == caps_.RepeatsAnyCharacter)
@@ -293,6 +322,7 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
         return *e;
     if (!open_)
         return TEvent{};
+    FlushPending();
     const int64_t start = NowNs();
     const int64_t end = timeoutMs < 0 ? -1 : start + static_cast<int64_t>(timeoutMs) * 1000000;
     for (;;) {
@@ -327,10 +357,7 @@ TEvent TCursesTerminal::WaitEvent(int timeoutMs) {
         if (r > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
             ReadInput(nowMs);
         decoder_.Timeout(nowMs);
-        if (const auto version = decoder_.TakeVersionReply())
-            TakeVersion(*version);
-        if (decoder_.TakeDeviceAttributesReply())
-            answerAwaited_ = false;
+        TakeAnswers();
         if (auto e = decoder_.Take())
             return *e;
         if (end >= 0 && now >= end)

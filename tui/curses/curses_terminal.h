@@ -51,6 +51,13 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     bool ReadInput(int64_t nowMs);
     // The terminal's answer to the version query.
     void TakeVersion(std::string_view reply);
+    // The answers the decoder has read so far.
+    void TakeAnswers();
+    // Before a frame, while the answers are awaited: what the terminal has
+    // sent already, read without waiting (keys typed ahead stay queued).
+    void TakeArrivedInput();
+    // Bytes that go out with the next frame, or before the program waits.
+    void FlushPending();
     // Before the terminal is given back: the answers to the queries at
     // start, if they are not in yet.
     void AwaitAnswers();
@@ -64,6 +71,9 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     int resizePipe_[2] = {-1, -1};
     bool mouse_ = false;
     bool answerAwaited_ = false;  // the queries at start, until answered
+    // For the terminal, not yet sent: the title, which goes out in one
+    // write with the frame after it.
+    std::string pending_;
     TTerminalCaps caps_;
     TTitleCodes title_;
     TCursesWriter writer_;

@@ -91,22 +91,20 @@ std::vector<TKeyDecoder::TSequence> TerminfoKeys() {
     return out;
 }
 
-TDescription LookUpDescription(const char* term, int fd) {
+void* UseDescription(const char* term, int fd, TDescription& found) {
     TERMINAL* before = cur_term;
     int status = 0;
     if (setupterm(term, fd, &status) != OK) {
         set_curterm(before);
-        return TDescription::Missing;
-    }
-    const bool addressable = !TerminfoString("cup").empty();
-    del_curterm(set_curterm(before));
-    return addressable ? TDescription::Usable : TDescription::NoCursorAddressing;
-}
-
-void* UseDescription(const char* term, int fd) {
-    int status = 0;
-    if (setupterm(term, fd, &status) != OK)
+        found = TDescription::Missing;
         return nullptr;
+    }
+    if (TerminfoString("cup").empty()) {
+        del_curterm(set_curterm(before));
+        found = TDescription::NoCursorAddressing;
+        return nullptr;
+    }
+    found = TDescription::Usable;
     return cur_term;
 }
 

@@ -20,13 +20,13 @@ bool TerminfoFlag(const char* capName);
 // The key sequences the entry lists, for the decoder to try first.
 std::vector<TKeyDecoder::TSequence> TerminfoKeys();
 
-// Whether the terminfo entry of a terminal exists and can address the
-// cursor, read without setting up a screen; nothing of the lookup stays.
+// Whether the terminfo entry of a terminal exists and can address the cursor.
 enum class TDescription { Missing, NoCursorAddressing, Usable };
-TDescription LookUpDescription(const char* term, int fd);
 
 // Sets terminfo up for a terminal of that type on fd (setupterm: no screen,
 // no windows, no signal handlers), the description every call above reads
-// until it is released. nullptr when there is no such entry.
-void* UseDescription(const char* term, int fd);
+// until it is released. The entry is found and read once: `found` says what
+// it is, and only a usable one is kept (nullptr otherwise, with nothing of
+// the lookup left behind).
+void* UseDescription(const char* term, int fd, TDescription& found);
 void ReleaseDescription(void* description);

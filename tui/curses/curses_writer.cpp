@@ -246,7 +246,17 @@ void TCursesWriter::SetAttr(TAttr attr, std::string& out, bool blank) {
 
 void TCursesWriter::PutChar(char32_t ch, std::string& out) {
     if (caps_.Utf8) {
-        AppendUtf8(out, ch);
+        if (ch < 0x80) {
+            out.push_back(static_cast<char>(ch));
+            return;
+        }
+        // As with Safe(): the same few characters over and over.
+        if (ch != encodedFrom_) {
+            encodedFrom_ = ch;
+            encoded_.clear();
+            AppendUtf8(encoded_, ch);
+        }
+        out += encoded_;
         return;
     }
     char byte = ch < 0x80 ? static_cast<char>(ch) : '?';
@@ -422,6 +432,10 @@ void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer*
     cols_ = cols;
     rows_ = rows;
     const bool all = shown == nullptr || shown->Size() != screen.Size();
+    // A whole frame in one allocation: three bytes a cell is the desktop's
+    // pattern without a repeat, and the colour changes fit in the rest.
+    if (all)
+        out.reserve(out.size() + static_cast<size_t>(cols) * rows * 4);
     const int w = std::min(screen.Width(), cols);
     const int h = std::min(screen.Height(), rows);
     // Without the late wrap, the bottom right cell would scroll the screen up
@@ -434,14 +448,24 @@ void TCursesWriter::FrameCells(const TScreenBuffer& screen, const TScreenBuffer*
             const TCell& c = screen.At(x, y);
             if ((!all && c == shown->At(x, y)) || scrolls(x, y))
                 continue;
+            const char32_t ch = Safe(c.Ch);
+            const bool ascii = ch >= 0x20 && ch < 0x7F;
+            const bool repeatable =
+                !caps_.Rep.empty() && (ascii || (caps_.Utf8 && !repTail_.empty()));
+            // Most cells of a whole frame follow the one before in its
+            // colours: only their character goes out.
+            if (!repeatable && caps_.Utf8 && c.Attr == attr_ && cx_ == x && cy_ == y &&
+                !wrapPending_) {
+                PutChar(ch, out);
+                Advance(1);
+                continue;
+            }
             MoveTo(x, y, screen, out);
             // A run of one character (the desktop pattern, blanks in dialogs,
             // menu bar and status line) goes as the character and a repeat
             // count when that is shorter.
             int run = 1;
-            const char32_t ch = Safe(c.Ch);
-            const bool ascii = ch >= 0x20 && ch < 0x7F;
-            if (!caps_.Rep.empty() && (ascii || (caps_.Utf8 && !repTail_.empty()))) {
+            if (repeatable) {
                 while (x + run < w && screen.At(x + run, y) == c &&
                        (all || !(shown->At(x + run, y) == c)) && !scrolls(x + run, y))
                     ++run;

@@ -73,6 +73,8 @@ class TCursesWriter {
     int columnsWidth_ = 0;
     mutable char32_t safeFrom_ = U' ';  // the last character made safe, and what it became
     mutable char32_t safeTo_ = U' ';
+    char32_t encodedFrom_ = U' ';  // the last character encoded, and its UTF-8 bytes
+    std::string encoded_ = " ";
 
     int cx_ = -1;  // where the terminal's cursor is, -1 if not known
     int cy_ = -1;
