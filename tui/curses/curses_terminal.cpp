@@ -234,16 +234,21 @@ void TCursesTerminal::ReadSize() {
 void TCursesTerminal::Present(const TScreenBuffer& screen, TPoint cursor, TCursorShape shape) {
     if (!open_)
         return;
-    // The terminal that answered by now draws the first frame as what it
-    // is; one that has not gets the form every terminal can show.
-    if (answerAwaited_)
-        TakeArrivedInput();
-    std::string out = std::move(pending_);
+    const auto compose = [&] {
+        std::string out = pending_;
+        if (!valid_)
+            writer_.Forget();
+        writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.X, size_.Y, out);
+        writer_.Cursor(cursor, shape, size_.X, size_.Y, out);
+        return out;
+    };
+    std::string out = compose();
+    // The terminal that has answered by now, even while the frame was
+    // made, gets it as what it is (the first frame, mostly); one that has
+    // not gets the form every terminal can show. Nothing waits for it.
+    if (answerAwaited_ && TakeArrivedInput())
+        out = compose();
     pending_.clear();
-    if (!valid_)
-        writer_.Forget();
-    writer_.Frame(screen, valid_ ? &shown_ : nullptr, size_.X, size_.Y, out);
-    writer_.Cursor(cursor, shape, size_.X, size_.Y, out);
     shown_ = screen;
     // Cut short, the terminal shows part of the frame: the next one is drawn
     // whole instead of against what it was meant to show.
@@ -279,26 +284,29 @@ void TCursesTerminal::FlushPending() {
     pending_.clear();
 }
 
-void TCursesTerminal::TakeArrivedInput() {
+bool TCursesTerminal::TakeArrivedInput() {
     pollfd in{kIn, POLLIN, 0};
     if (poll(&in, 1, 0) > 0 && (in.revents & POLLIN))
         ReadInput(NowNs() / 1000000);
-    TakeAnswers();
+    return TakeAnswers();
 }
 
-void TCursesTerminal::TakeAnswers() {
+bool TCursesTerminal::TakeAnswers() {
+    bool changed = false;
     if (const auto version = decoder_.TakeVersionReply())
-        TakeVersion(*version);
+        changed = TakeVersion(*version);
     if (decoder_.TakeDeviceAttributesReply())
         answerAwaited_ = false;
+    return changed;
 }
 
-void TCursesTerminal::TakeVersion(std::string_view reply) {
+bool TCursesTerminal::TakeVersion(std::string_view reply) {
     const bool any = RepeatsAnyCharacter(reply);
     if (any == caps_.RepeatsAnyCharacter)
-        return;
+        return false;
     caps_.RepeatsAnyCharacter = any;
     writer_ = TCursesWriter(caps_);
+    return true;
 }
 
 bool TCursesTerminal::ReadInput(int64_t nowMs) {

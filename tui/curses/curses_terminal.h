@@ -49,13 +49,16 @@ class TCursesTerminal : public TDisplay, public TInputSource, public TConsole {
     void ReleaseSignals();
     void ReadSize();
     bool ReadInput(int64_t nowMs);
-    // The terminal's answer to the version query.
-    void TakeVersion(std::string_view reply);
-    // The answers the decoder has read so far.
-    void TakeAnswers();
-    // Before a frame, while the answers are awaited: what the terminal has
-    // sent already, read without waiting (keys typed ahead stay queued).
-    void TakeArrivedInput();
+    // The terminal's answer to the version query; true when it changes how
+    // frames are written (the writer is then a new one, knowing nothing
+    // of what it sent before).
+    bool TakeVersion(std::string_view reply);
+    // The answers the decoder has read so far; true as TakeVersion.
+    bool TakeAnswers();
+    // Before a frame goes out, while the answers are awaited: what the
+    // terminal has sent already, read without waiting (keys typed ahead stay
+    // queued); true as TakeVersion.
+    bool TakeArrivedInput();
     // Bytes that go out with the next frame, or before the program waits.
     void FlushPending();
     // Before the terminal is given back: the answers to the queries at
