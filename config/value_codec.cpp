@@ -174,6 +174,10 @@ std::string ValueText(const TIniLine& line, const TSettings& s) {
 }
 
 bool SameFileValues(const TSettings& a, const TSettings& b) {
+    // The title asks at every idle call, mostly of a record as it was
+    // loaded or saved: equal records need no value spelt out.
+    if (a == b)
+        return true;
     for (const TIniLine& line : IniKeyLines())
         if (ValueText(line, a) != ValueText(line, b))
             return false;
