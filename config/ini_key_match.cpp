@@ -50,10 +50,18 @@ class TKeyIndex {
         if (keyEnd != std::string_view::npos) {
             const std::string_view key = line.substr(0, keyEnd);
             const std::span<const uint16_t> byName = IniKeysByName();
-            const auto upper = [&](uint16_t i) { return keys[i].Text.UpperCase(); };
-            for (auto it = std::ranges::lower_bound(byName, key, {}, upper);
-                 it != byName.end() && upper(*it) == key && n < out.size(); ++it) {
-                out[n++] = *it;
+            const std::span<const uint16_t> slots = IniKeySlots();
+            const auto upper = [&](size_t i) { return keys[byName[i]].Text.UpperCase(); };
+            for (size_t slot = IniKeyHash(key) & (slots.size() - 1); slots[slot] != 0;
+                 slot = (slot + 1) & (slots.size() - 1)) {
+                if (upper(slots[slot] - 1U) != key) {
+                    continue;
+                }
+                for (size_t i = slots[slot] - 1U;
+                     i < byName.size() && upper(i) == key && n < out.size(); ++i) {
+                    out[n++] = byName[i];
+                }
+                break;
             }
         }
         // One pass over the line for all address keys, comparing only

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 
 namespace {
@@ -475,15 +476,25 @@ constexpr bool EndsAtEquals(TLineKind kind) {
     return kind == TLineKind::YesNo || kind == TLineKind::ScreenMode || kind == TLineKind::FileName;
 }
 
-constexpr auto kKeysByName = [] {
+// The lines whose key ends at the "=", ordered by the upper-cased key (lines
+// of one key as in the file), and a table that finds a key's first line in
+// that order by its hash: open addressing, at most half of the slots used.
+constexpr size_t kNamedCount =
+    std::count_if(std::begin(kSource), std::end(kSource),
+                  [](const TSourceLine& line) { return EndsAtEquals(line.Kind); });
+constexpr size_t kKeySlotCount = std::bit_ceil(2 * kNamedCount);
+
+struct TKeyIndexTables {
+    std::array<uint16_t, kNamedCount> ByName{};
+    std::array<uint16_t, kKeySlotCount> Slots{};
+};
+
+constexpr TKeyIndexTables kKeyIndex = [] {
     struct TNamed {
         std::string_view Upper;
         uint16_t Position = 0;
     };
-    std::array<TNamed,
-               std::count_if(std::begin(kSource), std::end(kSource),
-                             [](const TSourceLine& line) { return EndsAtEquals(line.Kind); })>
-        named{};
+    std::array<TNamed, kNamedCount> named{};
     size_t n = 0;
     uint16_t position = 0;
     for (const TSourceLine& line : kSource) {
@@ -495,11 +506,19 @@ constexpr auto kKeysByName = [] {
     std::ranges::sort(named, [](const TNamed& a, const TNamed& b) {
         return a.Upper < b.Upper || (a.Upper == b.Upper && a.Position < b.Position);
     });
-    std::array<uint16_t, named.size()> positions{};
+    TKeyIndexTables tables;
     for (size_t i = 0; i < named.size(); ++i) {
-        positions[i] = named[i].Position;
+        tables.ByName[i] = named[i].Position;
+        if (i > 0 && named[i - 1].Upper == named[i].Upper) {
+            continue;
+        }
+        size_t slot = IniKeyHash(named[i].Upper) & (kKeySlotCount - 1);
+        while (tables.Slots[slot] != 0) {
+            slot = (slot + 1) & (kKeySlotCount - 1);
+        }
+        tables.Slots[slot] = static_cast<uint16_t>(i + 1);
     }
-    return positions;
+    return tables;
 }();
 
 }  // namespace
@@ -517,7 +536,11 @@ std::span<const TIniLine> IniKeyLines() {
 }
 
 std::span<const uint16_t> IniKeysByName() {
-    return kKeysByName;
+    return kKeyIndex.ByName;
+}
+
+std::span<const uint16_t> IniKeySlots() {
+    return kKeyIndex.Slots;
 }
 
 const TIniLine* KeyLineOf(TTextField field) {

@@ -51,6 +51,18 @@ std::span<const TIniLine> IniKeyLines();
 // as in the file: the reader looks a line's key up here. Made when the
 // program is compiled, so no start builds an index of its own.
 std::span<const uint16_t> IniKeysByName();
+// Finds a key in IniKeysByName() without a search: the slots, as many as a
+// power of two, are looked at from IniKeyHash(upper-cased key) on, each
+// following one in turn, until an empty one (0); any other holds 1 + the
+// place in IniKeysByName() of the first line of a key.
+std::span<const uint16_t> IniKeySlots();
+constexpr uint32_t IniKeyHash(std::string_view upper) {
+    uint32_t hash = 2166136261U;  // FNV-1a
+    for (char c : upper) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return hash;
+}
 
 // The most characters a value of the key line can have: the reader keeps
 // kTextMax characters of a line, key and "=" included, so a longer value
