@@ -508,17 +508,8 @@ constexpr std::array kFindingCodeNames = {
     TFindingCodeName{TFindingCode::MoreFindings, "more-findings"},
 };
 
-// The table is in the order of the enumeration, so a code is its index;
-// a code added without its row fails here.
-constexpr bool InEnumOrder() {
-    for (size_t i = 0; i < kFindingCodeNames.size(); ++i) {
-        if (static_cast<size_t>(kFindingCodeNames[i].Code) != i) {
-            return false;
-        }
-    }
-    return static_cast<size_t>(TFindingCode::MoreFindings) + 1 == kFindingCodeNames.size();
-}
-static_assert(InEnumOrder(), "kFindingCodeNames must list every TFindingCode in its order");
+static_assert(ListsEveryCodeInOrder(kFindingCodeNames, TFindingCode::MoreFindings),
+              "kFindingCodeNames must list every TFindingCode in its order");
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/code_names.h"
+
 // What the reader makes of a file that differs from what its lines say: a
 // value it does not take or changes, a key line it ignores or that is
 // missing, a key that stands twice, bytes it stops at. The command line's
@@ -46,10 +48,7 @@ enum class TFindingCode : unsigned char {
     MoreFindings,  // the last: a new code goes after it, with its row in the table of names
 };
 
-struct TFindingCodeName {
-    TFindingCode Code;
-    std::string_view Name;  // lower-case ASCII words with hyphens: "missing-key"
-};
+using TFindingCodeName = TCodeName<TFindingCode>;
 
 // Every code with its name, in the order of the enumeration.
 std::span<const TFindingCodeName> FindingCodeNames();

@@ -23,16 +23,8 @@ constexpr std::array kTroubleCodeNames = {
     TTroubleCodeName{TTroubleCode::SaveFailed, "save-failed"},
 };
 
-// The table is in the order of the enumeration, so a code is its index.
-constexpr bool InEnumOrder() {
-    for (size_t i = 0; i < kTroubleCodeNames.size(); ++i) {
-        if (static_cast<size_t>(kTroubleCodeNames[i].Code) != i) {
-            return false;
-        }
-    }
-    return static_cast<size_t>(TTroubleCode::SaveFailed) + 1 == kTroubleCodeNames.size();
-}
-static_assert(InEnumOrder(), "kTroubleCodeNames must list every TTroubleCode in its order");
+static_assert(ListsEveryCodeInOrder(kTroubleCodeNames, TTroubleCode::SaveFailed),
+              "kTroubleCodeNames must list every TTroubleCode in its order");
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/cli/cli_output.h"
+#include "text/code_names.h"
 
 // What keeps a subcommand from doing its work. Scripts match on the code's
 // name (the error object of --json), so a name, once given, stays; the
@@ -28,10 +29,7 @@ enum class TTroubleCode : unsigned char {
     SaveFailed,  // the last: a new code goes after it, with its row in the table of names
 };
 
-struct TTroubleCodeName {
-    TTroubleCode Code;
-    std::string_view Name;  // lower-case ASCII words with hyphens: "file-missing"
-};
+using TTroubleCodeName = TCodeName<TTroubleCode>;
 
 // Every code with its name, in the order of the enumeration.
 std::span<const TTroubleCodeName> TroubleCodeNames();
